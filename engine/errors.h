@@ -1,0 +1,45 @@
+// The error word, warnings and message blocks.
+//
+// A routine that finds an error writes its message block, records the code and returns; every
+// caller tests Error_Word > 0 after each call that can fail and returns in turn, up to LGO's end
+// block. Nothing throws and nothing stops the process.
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+#include "model/run_blocks.h"  // Error_Word, Warning_Registry
+
+// Records an error: for codes 1..199 writes two empty lines and
+// "Varno ended prematurely due to input error number <id>" to the report (for codes >= 200 the
+// runtime variant); code 125 adds the block of input error 25. Stores code in Error_Word.
+void Set_Error_Code(std::string_view id, int code);
+
+// Registers warning -code (a negative code); |code| outside 1..10000 is ignored.
+void Add_Warning(int code);
+
+// Writes the warning summary to the report and sets Warning_Count to the number of distinct
+// warnings; returns the warning result (0, the one code, or -300).
+int Report_Warning_Summary();
+
+// Where a message block goes.
+enum Block_Target {
+    To_Message = 1,             // run-message file only
+    To_Report = 2,              // output report only
+    To_Message_Then_Report = 3  // both, run-message file first
+};
+
+// Writes lines (each a whole line; "" is an empty line) to the target files.
+void Write_Block(Block_Target target, std::initializer_list<std::string_view> lines);
+
+// An input error block in the common shape: an empty line, "**** Input Data Error No. n ****", an
+// empty line, the given lines, an empty line; to the run-message file and the report; then
+// Set_Error_Code("INP000nn", 100 + n).
+void Input_Error(int n, std::initializer_list<std::string_view> lines);
+
+// A runtime error block in the same shape ("**** Runtime Error No. n ****"), then
+// Set_Error_Code("RUN000nn", 200 + n).
+void Runtime_Error(int n, std::initializer_list<std::string_view> lines);
+
+// The eight-character message id: "INP" or "RUN" and n in five digits.
+void Make_Error_Id(char (&id)[9], bool input_error, int n);

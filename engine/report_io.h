@@ -1,0 +1,121 @@
+// The run's output files and the report notation.
+//
+// Every line of the output report, the run-message file and the plot file goes through this module:
+// numbers are turned into text by the edit descriptors below (Iw, Fw.d, ESw.d, Tc, asterisks on overflow),
+// and the decimal comma of the call's decimal mode is applied here, per file, never by callers.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "model/run_blocks.h"
+
+// ---- pure formatting (no file, always a decimal point) ----------------------------------------
+
+// Every descriptor below writes nothing (an empty text) for a width w <= 0, and takes a negative
+// number of decimals d as 0. Rounding is to nearest from the exact binary value of the double, as
+// the C library's printf rounds it; an exact decimal tie goes to the even digit (0.125 in F.2 gives
+// 0.12, 0.375 gives 0.38). A value that rounds to zero is written without a minus sign.
+// Not-a-number and infinities are written as the texts "Not-a-Number", "Infinity", "-Infinity",
+// right-justified in w, or their first w characters when w is shorter.
+
+// Iw: integer right-justified in w characters; w asterisks when it does not fit.
+std::string Fmt_I(long long value, int w);
+// Fw.d: fixed form right-justified in w characters, a point always written (F6.0 of 1500 gives
+// " 1500."); w asterisks when it does not fit. A magnitude below 1 keeps its leading "0" unless
+// only dropping it lets the number fit.
+std::string Fmt_F(double value, int w, int d);
+// ESw.d: scientific form, one non-zero digit before the point, d decimals, "E", sign, two exponent
+// digits; beyond +-99 the exponent is written with a sign and three digits and no "E"
+// (ES12.4 of 1.5e150 gives "  1.5000+150"). Right-justified in w, asterisks on overflow.
+std::string Fmt_ES(double value, int w, int d);
+// Minimal-width integer ("I0").
+std::string Fmt_I0(long long value);
+// Fw.d with its blanks stripped (the run-time lines use w 15, d 3); asterisks on overflow.
+std::string Fmt_F_Trimmed(double value, int w, int d);
+// The adaptive cell of the report: exactly w characters, one blank, then the value in w - 1
+// characters in the form its magnitude band asks for; "  Not-a-Number", "      Infinity" or
+// "     -Infinity" in w characters (right-justified, or cut to the first w) for the
+// non-finite values. Bands whose decimals would be negative (w < 8) use 0 decimals.
+std::string Fmt_Real_Adaptive(double value, int w);
+
+// ---- output files -------------------------------------------------------------------------------
+
+// One line-oriented output file of the run. Output is buffered; a line is "open" between a
+// no-advance write and the next line end. `comma` makes every number written through the number
+// writers below carry a decimal comma (texts are never touched).
+struct Text_Output {
+    std::FILE* stream = nullptr;  // null: not open (output goes to standard error, see Out_Text)
+    std::string line;             // the open line, not yet written
+    bool line_open = false;
+    bool comma = false;
+    bool failed = false;          // a write failed; checked when the file is closed
+    std::size_t column = 0;       // 0-based position of the next character in the open line
+    std::string pending;          // completed lines not yet handed to the stream
+    std::string path;             // the file's name, kept to truncate it on a rewind
+};
+
+extern Text_Output Report_File;   // the output report
+extern Text_Output Plot_File;     // the plot output file (always decimal points)
+extern Text_Output Message_File;  // the run-message file
+
+// Opens (creates or truncates) the file, closing it first if it is open; false when it cannot be
+// created (the file then stays closed, and its lines go to standard error).
+bool Out_Open(Text_Output& f, const std::string& path, bool comma);
+// Ends the open line, writes what is buffered and closes; false when any write failed. A file that
+// is not open only has its open line ended (to standard error). The state is cleared for the next run.
+bool Out_Close(Text_Output& f);
+// Discards everything written to the file so far, the open line included (the report proper starts
+// after the echo); false when the file is not open or cannot be truncated.
+bool Out_Rewind(Text_Output& f);
+
+// Writes text into the open line (opens one) from the current column on, replacing what a tab back
+// left there. Lines of a file that is not open go to standard error.
+void Out_Text(Text_Output& f, std::string_view text);
+// Ends the open line; writes an empty line when none is open.
+void Out_End_Line(Text_Output& f);
+// Appends text to the open line (if any) and ends the line.
+void Out_Line(Text_Output& f, std::string_view text);
+// Tc: the next character of the open line lands in column c (1-based; c < 1 is taken as 1). Moving
+// right leaves blanks once something is written there; moving left makes the next write replace
+// what stands there (the trailing blanks of a fixed-width label before a tab do not show).
+void Out_Tab(Text_Output& f, int column);
+// Number writers: append to the open line; Out_F and Out_ES apply the file's decimal comma,
+// integers have none.
+void Out_I(Text_Output& f, long long value, int w);
+void Out_F(Text_Output& f, double value, int w, int d);
+void Out_ES(Text_Output& f, double value, int w, int d);
+// Appends a number text produced by one of the Fmt_ functions, applying the file's decimal comma.
+void Out_Number_Text(Text_Output& f, std::string_view number_text);
+
+// ---- report cell writers (they write to Report_File only) -------------------------------------------
+
+// The adaptive cell (Fmt_Real_Adaptive) with the report's decimal comma; line left open.
+void Write_Real_Adaptive(double value, int w);
+// Iw, line left open; a w outside 1..16 is taken as 10.
+void Write_Integer_Width(long long value, int w);
+// Ends the open line, or writes an empty line when none is open.
+void Write_Blank_Line();
+// The text at its full length as one line.
+void Write_Text_Line(std::string_view text);
+// One blank and the text without its trailing blanks as one line.
+void Write_Indented_Text(std::string_view text);
+// Exactly 10 characters (padded with blanks or cut), line left open.
+void Write_Text10_No_Advance(std::string_view text);
+// The 10 characters of Write_Text10_No_Advance centred in w columns, w 10..20: (w - 9) / 2 blanks
+// before, (w - 10) / 2 after; any other w writes nothing. Line left open.
+void Write_Centered_Text10(std::string_view text, int w);
+// n blanks, line left open; nothing for n <= 0.
+void Write_Indent(int n);
+// An empty line, 80 dashes, the title starting in column 41 - n / 2 (n its full length; column 1
+// when that is less than 1), 80 dashes, an empty line.
+void Write_Section_Title(std::string_view title);
+
+// ---- unit labels ------------------------------------------------------------------------------------
+
+// Fills Unit_Labels (model/run_blocks.h) for unit system 1 (US), 2 (SI) or 3 (general).
+void Set_Unit_Labels(int unit_system);
+// A fixed-width text field without its trailing blanks.
+std::string_view Trimmed(const char* field);

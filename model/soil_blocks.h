@@ -1,0 +1,138 @@
+// Soil blocks: layers, property profile, user p-y curves, p-y modifiers, p-y output depths, and the
+// working blocks of the p-y criteria.
+// Depths below the pile head: ft as read in US customary input, inches after the one-time scaling;
+// metres in SI. Layer c owns profile points 2c-1 (top) and 2c (bottom).
+#pragma once
+
+#include "model/capacities.h"
+
+constexpr int kMaxUserPYCurves = 2 * kMaxLayers;  // top and bottom curve of each layer
+constexpr int kMaxUserPYPoints = 49;              // points of one user p-y curve
+constexpr int kMaxPYModifierPoints = 80;
+constexpr int kMaxPYOutputDepths = 100;
+constexpr int kMaxPYOutputY = 50;                 // user deflections per output depth (never filled)
+
+struct Soil_Layer_Table_Block {
+    int i_Number_of_Layers;
+    int i_SoilLayer_py_Type[kLayerSlots + 1];  // soil type number 1..20 (index into Soil_Criterion_Codes)
+    double XLayerTop[kLayerSlots + 1];         // top of layer c; slot L + 1 exists past the last layer
+    double XLayerBottom[kLayerSlots + 1];      // bottom of layer c
+    double Ground_Surface_Depth;               // XLayerTop(1); negative above the pile head
+};
+extern Soil_Layer_Table_Block Soil_Layer_Table;
+
+// Per-point columns have kMaxProfilePoints slots; Layer_K_Top / Layer_K_Bottom are per layer.
+// Units after scaling: lengths in or m, stresses psi or kPa, unit weights and k pci or kN/m3.
+struct Soil_Property_Profile_Block {
+    int Strength_Point_Count;
+    int Unit_Weight_Point_Count;               // equals Strength_Point_Count
+    double Strength_Depth[kMaxProfilePoints + 1];
+    double Unit_Weight_Depth[kMaxProfilePoints + 1];
+    double Effective_Unit_Weight[kMaxProfilePoints + 1];
+    double Cohesion[kMaxProfilePoints + 1];            // undrained c; qu for WeakRock, Vuggy LS
+    double Friction_Angle[kMaxProfilePoints + 1];      // degrees
+    double Epsilon_50[kMaxProfilePoints + 1];
+    double Layer_K_Top[kLayerSlots + 1];               // k at the layer top; WeakRock: initial modulus Er
+    double Layer_K_Bottom[kLayerSlots + 1];            // the same at the layer bottom
+    double J_Factor[kMaxProfilePoints + 1];            // SoftClyJ
+    double Rock_RQD[kMaxProfilePoints + 1];            // percent
+    double SPT_Blowcount[kMaxProfilePoints + 1];       // (N1)60-cs HyLiqSnd, N60 Piedmont
+    double Cone_Tip_Resistance[kMaxProfilePoints + 1];
+    double Dilatometer_Modulus[kMaxProfilePoints + 1];
+    double Pressuremeter_Modulus[kMaxProfilePoints + 1];
+    double Elastic_Subgrade_Modulus[kMaxProfilePoints + 1];
+    double Rock_Compressive_Strength[kMaxProfilePoints + 1];  // MassRock qu
+    double Hoek_Brown_mi[kMaxProfilePoints + 1];       // stored by the soil echo from i_Rock_Type
+    double Geologic_Strength_Index[kMaxProfilePoints + 1];
+    double Poisson_Ratio[kMaxProfilePoints + 1];
+    double Rock_Mass_Modulus[kMaxProfilePoints + 1];   // MassRock option 2
+    double Intact_Rock_Modulus[kMaxProfilePoints + 1]; // MassRock option 1
+    double K_rm[kMaxProfilePoints + 1];                // WeakRock strain factor
+    double Residual_Strength[kMaxProfilePoints + 1];   // HyLiqSnd (psf as read, psi after scaling)
+    int i_Rock_Type[kMaxProfilePoints + 1];            // MassRock rock type 1..71
+    int i_Field_Test_Type[kMaxProfilePoints + 1];      // Piedmont: 1 SPT, 2 CPT, 3 DMT, 4 PMT
+};
+extern Soil_Property_Profile_Block Soil_Property_Profile;
+
+// Curve 2c-1 at the top of layer c, curve 2c at its bottom; indexed (curve, point).
+// y and p are never scaled: in and lb/in, or m and kN/m.
+struct User_PY_Curves_Block {
+    double User_PY_Depth[kMaxUserPYCurves + 1];
+    int User_PY_Count[kMaxUserPYCurves + 1];
+    double User_PY_y[kMaxUserPYCurves + 1][kMaxUserPYPoints + 1];
+    double User_PY_p[kMaxUserPYCurves + 1][kMaxUserPYPoints + 1];
+};
+extern User_PY_Curves_Block User_PY_Curves;
+
+// p- and y-multipliers versus depth (GROUPEFF / GROUP EFFECT FACTORS section).
+struct PY_Modifier_Table_Block {
+    int PY_Modifier_Count;
+    double PY_Modifier_Depth[kMaxPYModifierPoints + 1];
+    double P_Multiplier[kMaxPYModifierPoints + 1];
+    double Y_Multiplier[kMaxPYModifierPoints + 1];
+};
+extern PY_Modifier_Table_Block PY_Modifier_Table;
+
+// Depths at which p-y curves are printed, indexed (depth record, deflection).
+struct PY_Output_Depths_Block {
+    int PY_Output_Count;
+    double PY_Output_Depth[kMaxPYOutputDepths + 1];
+    int PY_Output_Y_Count[kMaxPYOutputDepths + 1];               // always 0
+    double PY_Output_Y[kMaxPYOutputDepths + 1][kMaxPYOutputY + 1];  // always 0
+};
+extern PY_Output_Depths_Block PY_Output_Depths;
+
+// Depths of the curves being printed (copied from PY_Output_Depth); entry i is curve i.
+struct PY_Print_Depth_Block {
+    double PY_Print_Depth[kMaxPYOutputDepths + 1];
+};
+extern PY_Print_Depth_Block PY_Print_Depth;
+
+struct Layer_Node_Ranges_Block {
+    int i_TopNodeInLayer[kLayerSlots + 1];     // first node of layer c; 0 when it holds none
+    int i_BottomNodeInLayer[kLayerSlots + 1];  // last node of layer c
+    int Node_Layer[kNodeSlots + 1];            // layer of each node (diagnostics only)
+    int Layer_First_Node;                      // range handed to the criterion in hand
+    int Layer_Last_Node;
+};
+extern Layer_Node_Ranges_Block Layer_Node_Ranges;
+
+struct Layering_Correction_Depths_Block {
+    double F0[kLayerSlots + 1];                    // ultimate resistance integrated over the layers above L (lb; kN)
+    double F1[kLayerSlots + 1];                    // the same over layer L's own thickness
+    double Equivalent_Top_Depth[kLayerSlots + 1];  // E(L); LGO sets E(1) = 0, E(2..40) = -10000
+    bool Layer_Below_Rock[kLayerSlots + 1];        // work flag: a rock layer or below one
+    bool Layer_Same_Type_Above[kLayerSlots + 1];   // work flag: same soil type number as the layer above
+};
+extern Layering_Correction_Depths_Block Layering_Correction_Depths;
+
+// Layers at or below a rock layer use the true depth instead of the equivalent depth.
+struct Rock_Layer_Marks_Block {
+    int Rock_Counter;
+    int Rock_Mark[kLayerSlots + 1];  // -1 marked, 0 not
+};
+extern Rock_Layer_Marks_Block Rock_Layer_Marks;
+
+// Values a criterion computes for the point in hand, shared with the routines it calls and with its
+// printed parameter block. Units of the run (in, lb; m, kN); angles in radians.
+struct Soil_Point_Scalars_Block {
+    double Point_Diameter;          // pile width b
+    double Point_Cohesion;          // c at the point
+    double Point_Avg_Cohesion;      // average cohesion ca
+    double Point_Avg_Unit_Weight;   // average effective unit weight from the ground surface
+    double J_Default;               // 0.5, set by LGO at every call
+    double J_In_Use;                // J of the soft-clay criterion in hand
+    double Point_Friction_Angle;    // phi (rad)
+    double Point_Alpha;             // phi / 2
+    double Point_Beta;              // pi/4 + phi/2
+    double Point_K0;                // at-rest coefficient, 0.4
+    double Point_Ka;                // active coefficient
+    double Point_Kp;                // passive coefficient
+    double Point_Wedge_Angle;       // massive rock: deep wedge angle pi/4 + phi_d/2
+    int Point_Field_Test_Type;      // Piedmont test type of the layer
+    double Point_Field_Test_Value;  // Piedmont test value v; loess q_c (Interpolate_Layer_Value result)
+    int Point_Index_1;              // profile points used by the last layer interpolation
+    int Point_Index_2;
+    bool b_AtNode;                  // last cohesion query hit an interior profile point (within 1e-6)
+};
+extern Soil_Point_Scalars_Block Soil_Point_Scalars;

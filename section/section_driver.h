@@ -1,0 +1,6 @@
+// The pile section analysis: one call per pile section.
+#pragma once
+
+// Analyses pile section Run_State.Current_Section: capacities, Moment_EI_Tables, section report,
+// moment-curvature files, and the per-node values of elastic sections.
+void Compute_Section_Properties();

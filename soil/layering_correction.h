@@ -1,0 +1,4 @@
+// Equivalent top depths of the soil layers below the first.
+#pragma once
+
+void Layering_Correction();
