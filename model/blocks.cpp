@@ -46,6 +46,7 @@ static_assert(std::is_trivially_copyable_v<Moment_EI_Tables_Block>, "Moment_EI_T
 static_assert(std::is_trivially_copyable_v<Section_Slice_Arrays_Block>, "Section_Slice_Arrays must stay plain data");
 static_assert(std::is_trivially_copyable_v<Section_Unit_Labels_Block>, "Section_Unit_Labels must stay plain data");
 static_assert(std::is_trivially_copyable_v<Moment_Curvature_Work_Block>, "Moment_Curvature_Work must stay plain data");
+static_assert(std::is_trivially_copyable_v<Moment_Curvature_Columns_Block>, "Moment_Curvature_Columns must stay plain data");
 static_assert(std::is_trivially_copyable_v<Load_Case_Results_Block>, "Load_Case_Results must stay plain data");
 static_assert(std::is_trivially_copyable_v<LRFD_Section_Results_Block>, "LRFD_Section_Results must stay plain data");
 static_assert(std::is_trivially_copyable_v<Equilibrium_Check_State_Block>, "Equilibrium_Check_State must stay plain data");
@@ -92,6 +93,7 @@ Moment_EI_Tables_Block Moment_EI_Tables;
 Section_Slice_Arrays_Block Section_Slice_Arrays;
 Section_Unit_Labels_Block Section_Unit_Labels;
 Moment_Curvature_Work_Block Moment_Curvature_Work;
+Moment_Curvature_Columns_Block Moment_Curvature_Columns;
 Load_Case_Results_Block Load_Case_Results;
 LRFD_Section_Results_Block LRFD_Section_Results;
 Equilibrium_Check_State_Block Equilibrium_Check_State;
@@ -139,6 +141,7 @@ void Reset_All_Blocks() {
     std::memset(&Section_Slice_Arrays, 0, sizeof Section_Slice_Arrays);
     std::memset(&Section_Unit_Labels, 0, sizeof Section_Unit_Labels);
     std::memset(&Moment_Curvature_Work, 0, sizeof Moment_Curvature_Work);
+    std::memset(&Moment_Curvature_Columns, 0, sizeof Moment_Curvature_Columns);
     std::memset(&Load_Case_Results, 0, sizeof Load_Case_Results);
     std::memset(&LRFD_Section_Results, 0, sizeof LRFD_Section_Results);
     std::memset(&Equilibrium_Check_State, 0, sizeof Equilibrium_Check_State);

@@ -11,6 +11,7 @@ constexpr int kMaxSlices = 100;           // slices of the working section
 constexpr int kMaxOutlinePoints = 300;    // outline / clipped-polygon / circle work points
 constexpr int kSectionUnitWidth = 8;
 constexpr int kMaxLoadingAngles = 1;      // loading angle list: only the first entry (0 degrees) is used
+constexpr int kMaxStepColumns = 12;       // columns of the moment-curvature step table
 
 // For every section s, thrust row t (row t belongs to Axial_Thrust_Values(t)) and point p, in
 // ascending curvature. Curves in kip units in US runs; MN in in-lb (1000 x in-kips) in US runs.
@@ -218,3 +219,11 @@ struct Moment_Curvature_Work_Block {
     double NA_Last_Step;                // last Newton step
 };
 extern Moment_Curvature_Work_Block Moment_Curvature_Work;
+
+// Column layout of the moment-curvature step table of the section in hand, set per thrust.
+struct Moment_Curvature_Columns_Block {
+    int Column_Code[kMaxStepColumns + 1];  // codes 1..12 in print order; 0 = no column
+    int Cell_Width;                        // W: 13 wide, 16 narrow
+    int Gap;                               // G: blanks after each numeric column, 1 wide, 3 narrow
+};
+extern Moment_Curvature_Columns_Block Moment_Curvature_Columns;
