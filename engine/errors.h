@@ -43,3 +43,9 @@ void Runtime_Error(int n, std::initializer_list<std::string_view> lines);
 
 // The eight-character message id: "INP" or "RUN" and n in five digits.
 void Make_Error_Id(char (&id)[9], bool input_error, int n);
+
+// Runtime error 10 of a case with pile-head loading type 4 does not stop the next case: the code is
+// kept aside and Error_Word cleared; the end block restores 210 unless another error was recorded.
+void Hold_Type4_Error();
+void Restore_Held_Errors();
+void Clear_Held_Errors();

@@ -1,0 +1,175 @@
+// The error word, the warning registry and the message blocks.
+#include "engine/errors.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/report_io.h"
+
+int Error_Word = 0;
+
+namespace {
+
+// The summary text of each warning number the engine registers, line by line ("" is an empty line).
+struct Warning_Text {
+    int number;
+    const char* lines[10];
+};
+
+const Warning_Text kWarningTexts[] = {
+    {302, {"", "**** Warning ****", "", "An unreasonable value was input for friction angle has been specified", "for a soil layer defined uisng the sand criteria. The input value is", "either smaller than 20 degrees or higher than 48 degrees. The input", "data should be checked for correctness.", ""}},
+    {303, {"**** Warning ****", "", "An unreasonable value was input for friction angle has been specified for a", "soil layer defined uisng the API sand criteria. The input value is either", "smaller than 20 degrees or higher than 48 degrees. The input data should", "be checked for correctness.", ""}},
+    {305, {"***** Warning *****", "", "Too many values were calculated for moment-curvature.", "This may indicate that the pile is too weak or is under-reinforced, ", "where all reinforcing steel has yielded. Please examine your input ", "data and increase the amount of steel reinforcement if necessary."}},
+    {308, {"", "**** Warning ****", "", "An unreasonable input value for uniaxial compressive strength has been ", "specified for a soil defined using the vuggy limestone criteria.", "The input value is outside of the range of 1,000 to 2,500 psi ", "(6,895 to 17,237 kPa).", "Please check your input data for correctness.", ""}},
+    {316, {"***** Warning *****", "", "The input value for k_rm used by the weak rock criteria is smaller than ", "0.00005. This value is outside the recommended range of 0.00005 to 0.0005.", "Please check your input data for accuracy.", ""}},
+    {317, {"**** Warning - Possible Input Data Error ****", "", "The input value for k_rm used by the weak rock criteria is greater than ", "0.0005. This value is outside the recommended range of 0.00005 to 0.0005.", "Please check your input data for accuracy.", ""}},
+    {330, {"WARNING:  The ratio of rock mass modulus to uniaxial compressive strength ", "          for massive rock appears to be outside the usual range of values. ", ""}},
+    {331, {"WARNING:  The ratio of intact rock modulus to uniaxial compressive strength ", "          for massive rock appears to be outside the usual range of values. ", ""}},
+    {354, {"**** Warning - Possible Modelling Error ****", "", "The depth of this liquefied sand layer is deeper than the recommended depth ", "limit of 6 meters for using the p-y criteria for liquefied sand.", "Please consult the Varno Technical Manual for additional background ", "information regarding limitations on the use of the liquefied sand criteria.", ""}},
+    {355, {"", "**** Warning - Possible Design Error ****", "", "Maximum moment capacity was reached at maximum compressive strains that are", "smaller than 0.003. This usually indicates that the pile section is under-", "reinforced. The user should carefully examine the moment-curve results to", "determine if additional reinforcement or higher prestressing force is needed", "to achieve the necessary moment capacity.", ""}},
+    {356, {"WARNING:  The maximum compression loading specified for the pile buckling ", "          analysis exceeds the structural capacity of the pile. The maximum ", "          compression loading has been reduced to the axial compression ", "          capacity of the pile.", ""}},
+    {400, {"", "**** Warning - Failure for One or More LRFD Load Cases ****", "", "This warning message is provided to alert the user that one or more of ", "LRFD load cases has overloaded the moment capacity of the pile."}},
+    {3041, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a soil", "defined using the soft clay criteria. The input value is greater than 1250 psf. ", "Please check your input data for correctness.", ""}},
+    {3042, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a soil", "defined using the soft clay criteria. The input value is greater than 59.85 kPa. ", "Please check your input data for correctness.", ""}},
+    {3051, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.", "defined using the stiff clay with free water criteria. The input value is ", "less than 500 psf. Please check your input data for correctness.", ""}},
+    {3052, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.", "defined using the stiff clay with free water criteria. The input value is ", "greater than 8000 psf. Please check your input data for", "correctness.", ""}},
+    {3053, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.", "defined using the stiff clay with free water criteria. The input value is ", "less than 23.94kPa. Please check your input data for correctness.", ""}},
+    {3054, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer. ", "defined using the stiff clay with free water criteria. The input value is ", "greater than 383.04 kPa. Please check your input data for correctness.", ""}},
+    {3061, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer. ", "defined using the stiff clay without free water criteria. The input value is ", "less than 500 psf. Please check your input data for correctness.", ""}},
+    {3062, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.", "defined using the stiff clay without free water criteria. The input value is ", "greater than 8000 psf. Please check your input data for correctness.", ""}},
+    {3063, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.", "defined using the stiff clay without free water criteria. The input value is ", "less than 23.94 kPa. Please check your input data for correctness.", ""}},
+    {3064, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.", "defined using the stiff clay without free water criteria. The input value is ", "greater than 383.04 kPa. Please check your input data for correctness.", ""}},
+    {3071, {"", "**** Warning ****", "", "An unreasonable input value for the compressive strength has been specified", "for a soil defined using the weak rock criteria. The input value is less ", "than 100 psi. Please check your input data for correctness.", ""}},
+    {3072, {"", "**** Warning ****", "", "An unreasonable input value for unconfined compressive strength has been ", "specified for a soil defined using the weak rock criteria. The input value", "is greater than 1000 psi. Please check your input data for correctness.", ""}},
+    {3073, {"", "**** Warning ****", "", "An unreasonable input value for unconfined compressive strength has been ", "specified for a soil defined using the weak rock criteria. The input value", "is less than 689.5 kPa. Please check your input data for correctness.", ""}},
+    {3074, {"", "**** Warning ****", "", "An unreasonable input value for unconfined compressive strength has been", "specified for a soil defined using the weak rock criteria. The input value", "is greater than 6895 kPa. Please check your input data for correctness.", ""}},
+    {3261, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.", "defined using the stiff clay without free water criteria using k.", "The input value is less than 500 psf.", "Please check your input data for correctness.", ""}},
+    {3262, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.", "defined using the stiff clay without free water criteria using k.", "The input value is greater than 8,000 psf.", "Please check your input data for correctness.", ""}},
+    {3263, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.", "defined using the stiff clay without free water criteria using k.", "The input value is less than 23.94 kPa.", "Please check your input data for correctness.", ""}},
+    {3264, {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.", "defined using the stiff clay without free water criteria using k.", "The input value is greater than 383.04 kPa.", "Please check your input data for correctness.", ""}},
+};
+
+const Warning_Text* Find_Warning_Text(int number) {
+    for (const Warning_Text& w : kWarningTexts)
+        if (w.number == number) return &w;
+    return nullptr;
+}
+
+// Runtime error 10 of a loading-type-4 case, kept aside while the next cases run.
+bool held_type4_error = false;
+
+void Write_Lines_To(Text_Output& f, std::initializer_list<std::string_view> lines) {
+    for (std::string_view line : lines) Out_Line(f, line);
+}
+
+}  // namespace
+
+void Make_Error_Id(char (&id)[9], bool input_error, int n) {
+    if (n < 0) n = 0;
+    if (n > 99999) n = 99999;
+    std::snprintf(id, sizeof id, "%s%05d", input_error ? "INP" : "RUN", n);
+}
+
+void Set_Error_Code(std::string_view id, int code) {
+    if (code >= 1 && code <= 199) {
+        Write_Blank_Line();
+        Write_Blank_Line();
+        Write_Text_Line(std::string("Varno ended prematurely due to input error number ").append(id));
+    } else if (code >= 200) {
+        Write_Blank_Line();
+        Write_Blank_Line();
+        Write_Text_Line(std::string("Varno ended prematurely due to runtime error number ").append(id));
+    }
+    if (code == 125) {
+        Write_Blank_Line();
+        Write_Text_Line("**** Input Data Error No. 25 ****");
+        Write_Blank_Line();
+        Write_Text_Line("Length of input file is 0 bytes. No analysis can be performed.");
+    }
+    Error_Word = code;
+}
+
+void Add_Warning(int code) {
+    const int n = std::abs(code);
+    if (n < 1 || n > kMaxWarningNumber) return;
+    Warning_Registry_Block& r = Warning_Registry;
+    if (r.Warning_Counter[n] >= kMaxWarningNumber) {
+        r.Warning_Count = r.Warning_Counter[n];
+        return;
+    }
+    r.Warning_Counter[n] += 1;
+    r.Warning_Count = r.Warning_Counter[n];
+    r.Warning_List[r.Warning_Count] = code;
+}
+
+int Report_Warning_Summary() {
+    Warning_Registry_Block& r = Warning_Registry;
+    int distinct = 0;
+    for (int n = 1; n <= kMaxWarningNumber; ++n)
+        if (r.Warning_Counter[n] > 0) ++distinct;
+    r.Warning_Count = distinct;
+    if (distinct == 0) {
+        Write_Blank_Line();
+        Write_Blank_Line();
+        Write_Text_Line("No error or warning messages were generated by this analysis.");
+        Write_Blank_Line();
+        return 0;
+    }
+    Write_Section_Title("Summary of Warning Messages");
+    int one_code = 0;
+    for (int n = 1; n <= kMaxWarningNumber; ++n) {
+        if (r.Warning_Counter[n] <= 0) continue;
+        one_code = -n;
+        Write_Text_Line("The following warning was reported " + Fmt_I0(r.Warning_Counter[n]) + " times");
+        Write_Blank_Line();
+        const Warning_Text* text = Find_Warning_Text(n);
+        if (text && r.Warning_Shown[n] == 0) {
+            for (const char* line : text->lines) {
+                if (!line) break;
+                Write_Text_Line(line);
+            }
+            r.Warning_Shown[n] = -1;
+        }
+    }
+    // One distinct number: the result is its (negative) code.
+    return distinct >= 2 ? -300 : one_code;
+}
+
+void Write_Block(Block_Target target, std::initializer_list<std::string_view> lines) {
+    if (target & To_Message) Write_Lines_To(Message_File, lines);
+    if (target & To_Report) Write_Lines_To(Report_File, lines);
+}
+
+namespace {
+
+void Error_Block(bool input_error, int n, std::initializer_list<std::string_view> lines) {
+    const std::string title = std::string(input_error ? "**** Input Data Error No. " : "**** Runtime Error No. ") +
+                              Fmt_I0(n) + " ****";
+    for (Text_Output* f : {&Message_File, &Report_File}) {
+        Out_Line(*f, "");
+        Out_Line(*f, title);
+        Out_Line(*f, "");
+        Write_Lines_To(*f, lines);
+        Out_Line(*f, "");
+    }
+    char id[9];
+    Make_Error_Id(id, input_error, n);
+    Set_Error_Code(std::string_view(id, 8), (input_error ? 100 : 200) + n);
+}
+
+}  // namespace
+
+void Input_Error(int n, std::initializer_list<std::string_view> lines) { Error_Block(true, n, lines); }
+
+void Runtime_Error(int n, std::initializer_list<std::string_view> lines) { Error_Block(false, n, lines); }
+
+void Hold_Type4_Error() {
+    held_type4_error = true;
+    Error_Word = 0;
+}
+
+void Restore_Held_Errors() {
+    if (held_type4_error && Error_Word <= 0) Error_Word = 210;
+}
+
+void Clear_Held_Errors() { held_type4_error = false; }

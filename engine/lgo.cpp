@@ -1,0 +1,465 @@
+// The run: version test, reset, NAMES.DAT, the run files, the input stage, the section stage, the
+// load cases, the optional analyses and the end block.
+#include "engine/lgo.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "engine/errors.h"
+#include "engine/load_cases.h"
+#include "engine/mesh.h"
+#include "engine/optional_analyses.h"
+#include "engine/report_io.h"
+#include "engine/run_files.h"
+#include "input/reader.h"
+#include "model/blocks.h"
+#include "model/text_field.h"
+#include "report/echo.h"
+#include "report/results_report.h"
+#include "section/section_driver.h"
+#include "soil/layering_correction.h"
+
+std::FILE* Input_Data_File = nullptr;
+
+namespace {
+
+constexpr int kVersionCode = 8004;
+constexpr int kDecimalCommaMode = 2;
+constexpr int kLineWidth = 256;
+
+// Criterion code of each soil type number.
+const char* const kSoilCodes[kSoilCodeCount + 1] = {
+    "",         "SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",     "API Sand",
+    "Liq Sand", "WeakRock", "Vuggy LS", "Piedmont", "Cem Silt", "KS Loess", "Elast SG",
+    "User p-y", "SoftClyJ", "MassRock", "HyLiqSnd", "Frz Soil", "Undefined", "Undefined"};
+
+double Now_Seconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Everything of one call that the end block needs.
+struct Run_Clock {
+    double start = 0;
+    double section_stage_end = 0;
+    bool section_stage_done = false;
+};
+
+void Reset_Run_State() {
+    Reset_All_Blocks();
+    Clear_Held_Errors();
+    for (int i = 1; i <= kSoilCodeCount; ++i) Set_Field(Soil_Criterion_Codes.Criterion_Code[i], kSoilCodes[i]);
+    Run_State.USCS_Code = 1;
+    Run_State.SI_Code = 2;
+    Run_State.EI_Only_Code = 2;
+    Run_State.Full_Analysis_Code = 3;
+    for (int i = 1; i <= 7; ++i) Section_Slice_Arrays.Code_List_7[i] = i;
+    for (int i = 1; i <= 9; ++i) Section_Slice_Arrays.Code_List_9[i] = i;
+    for (int i = 1; i <= 11; ++i) Section_Slice_Arrays.Code_List_11[i] = i;
+    Run_Options.ib_PrintSummaryOnly = false;
+    Run_Options.ib_PrintFullReport = true;
+    Run_Options.ib_PrintNarrowReport = false;
+    Run_Options.ib_Cyclic_Loading = false;
+    Soil_Point_Scalars.J_Default = 0.5;
+    Layering_Correction_Depths.Equivalent_Top_Depth[1] = 0.0;
+    for (int k = 2; k <= kMaxLayers; ++k) Layering_Correction_Depths.Equivalent_Top_Depth[k] = -10000.0;
+}
+
+// Reads one line of at most kLineWidth characters (a trailing carriage return dropped).
+// Returns false at the end of the file or on a read failure (`failed` tells which).
+bool Read_Name_Line(std::FILE* f, std::string& line, bool& failed) {
+    line.clear();
+    failed = false;
+    int c;
+    bool any = false;
+    while ((c = std::fgetc(f)) != EOF) {
+        any = true;
+        if (c == '\n') break;
+        if (line.size() < static_cast<size_t>(kLineWidth)) line.push_back(static_cast<char>(c));
+    }
+    if (!any) {
+        failed = std::ferror(f) != 0;
+        return false;
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+}
+
+bool Is_Blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
+
+// The early errors have no run-message file yet: their blocks go to standard error.
+void Early_Block(const char* title, const char* text) {
+    std::fprintf(stderr, "\n\n%s\n\n%s\n", title, text);
+}
+
+// NAMES.DAT: the four run file names. False when the run must end.
+bool Read_Names_File() {
+    std::FILE* f = std::fopen("NAMES.DAT", "rb");
+    if (!f) {
+        Early_Block("**** Runtime Error No. 2 ****", "Contents of file NAMES.DAT is corrupted.");
+        Set_Error_Code("RUN00002", 202);
+        return false;
+    }
+    struct Name_Line {
+        char* field;
+        const char* title;
+        const char* text;
+        const char* id;
+        int code;
+    };
+    const Name_Line lines[4] = {
+        {Run_File_Names.Input_File_Name, "**** Runtime Error No. 3 ****",
+         "The name of the input data file is corrupted.", "RUN00003", 203},
+        {Run_File_Names.Output_File_Name, "**** Runtime Error No. 4 ****",
+         "The name of the output report file is corrupted.", "RUN00004", 204},
+        {Run_File_Names.Plot_File_Name, "**** Runtime Error No. 5 ****",
+         "The name of the plot output file is corrupted.", "RUN00005", 205},
+        {Run_File_Names.Message_File_Name, "**** Runtime Error No. 6 ****",
+         "Name of runtime message file is corrupted", "RUN00006", 206},
+    };
+    std::string line;
+    for (const Name_Line& l : lines) {
+        bool failed = false;
+        if (Read_Name_Line(f, line, failed)) {
+            std::memset(l.field, 0, kFileNameWidth + 1);
+            std::memcpy(l.field, line.data(), line.size());
+        } else if (failed) {
+            Early_Block(l.title, l.text);
+            Set_Error_Code(l.id, l.code);
+            std::fclose(f);
+            return false;
+        }
+        // A missing line reads as a blank name (the blocks were cleared at entry).
+    }
+    std::fclose(f);
+
+    struct Blank_Test {
+        const char* field;
+        const char* text;
+    };
+    const Blank_Test tests[4] = {
+        {Run_File_Names.Input_File_Name, "Input data filename information corrupted. No analysis was performed."},
+        {Run_File_Names.Output_File_Name, "Output filename information is corrupted. No analysis was performed."},
+        {Run_File_Names.Plot_File_Name, "Plot output filename information is corrupted. No analysis was performed."},
+        {Run_File_Names.Message_File_Name, "Run message filename information is corrupted. No analysis performed."},
+    };
+    for (const Blank_Test& t : tests) {
+        if (Is_Blank(t.field)) {
+            std::fprintf(stderr, "**** Runtime Error No. 17 ****\n\n%s\n", t.text);
+            Set_Error_Code("RUN00017", 217);
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string Name_Of(const char* field) {
+    std::string s(field);
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+void Cannot_Open(int n, const char* what, const std::string& name) {
+    // The run-message file may not be open: the block goes wherever Out_Line sends it.
+    const std::string problem = std::string("Problem:  The ") + what + " " + name;
+    Write_Block(To_Message, {"", "", n == 7 ? "**** Runtime Error No. 7 ****" : "**** Runtime Error No. 8 ****", "",
+                             problem, n == 7 ? "          cannot be opened for reading."
+                                             : "          cannot be created or written.",
+                             "Solution: Check that the file exists, that its name in NAMES.DAT is right",
+                             "          and that the folder can be written.", ""});
+    Set_Error_Code(n == 7 ? "RUN00007" : "RUN00008", 200 + n);
+}
+
+// The four run files and the moment-curvature name list. False when the run must end.
+bool Open_Run_Files(bool comma) {
+    const std::string input = Name_Of(Run_File_Names.Input_File_Name);
+    const std::string report = Name_Of(Run_File_Names.Output_File_Name);
+    const std::string plot = Name_Of(Run_File_Names.Plot_File_Name);
+    const std::string message = Name_Of(Run_File_Names.Message_File_Name);
+
+    Input_Data_File = std::fopen(input.c_str(), "rb");
+    if (!Input_Data_File) {
+        Cannot_Open(7, "input data file", input);
+        return false;
+    }
+    if (!Out_Open(Report_File, report, comma)) {
+        Cannot_Open(8, "output report file", report);
+        return false;
+    }
+    if (!Out_Open(Plot_File, plot, false)) {
+        Cannot_Open(8, "plot output file", plot);
+        return false;
+    }
+    if (!Out_Open(Message_File, message, comma)) {
+        Cannot_Open(8, "run message file", message);
+        return false;
+    }
+
+    Run_File_Names.MC_File_Name_Count = 0;
+    std::FILE* list = std::fopen("M_vs_EI_report_names.txt", "rb");
+    if (!list) {
+        Out_Line(Message_File, "The list of moment-curvature file names M_vs_EI_report_names.txt was not found.");
+        return true;
+    }
+    std::string line;
+    bool failed = false;
+    while (Read_Name_Line(list, line, failed)) {
+        if (Run_File_Names.MC_File_Name_Count >= kMaxMcFileNames) break;  // more names than slots: ignored
+        const int k = ++Run_File_Names.MC_File_Name_Count;
+        Set_Field(Run_File_Names.MC_File_Name[k], line);
+    }
+    std::fclose(list);
+    return true;
+}
+
+long File_Size(std::FILE* f) {
+    if (std::fseek(f, 0, SEEK_END) != 0) return -1;
+    const long size = std::ftell(f);
+    std::rewind(f);
+    return size;
+}
+
+std::string Label_At_105(std::string fields, std::string_view label) {
+    if (fields.size() < 104) fields.append(104 - fields.size(), ' ');
+    return fields.append(label);
+}
+
+void Plot_Line_2() {
+    Out_Line(Plot_File, Label_At_105(Fmt_I(Pile_Section_Table.i_Number_of_Sections, 5),
+                                     "Line 2 : Total number of sections"));
+}
+
+void Set_Layer_Tops() {
+    Soil_Layer_Table_Block& s = Soil_Layer_Table;
+    const int n = s.i_Number_of_Layers < kMaxLayers ? s.i_Number_of_Layers : kMaxLayers;
+    for (int k = 1; k <= n; ++k) s.XLayerTop[k + 1] = s.XLayerBottom[k];
+    s.XLayerTop[1] = s.Ground_Surface_Depth;
+}
+
+// The input stage: tag, reader, unit labels, rewind, echo, scaling. False when the run must end.
+bool Input_Stage() {
+    if (File_Size(Input_Data_File) == 0) {
+        Write_Block(To_Message, {"", "", "**** Input Data Error No. 25 ****", "",
+                                 "Size of the input data file is 0 bytes. No analysis could be performed.", ""});
+        Set_Error_Code("INP00025", 125);
+        return false;
+    }
+    std::string tag;
+    bool failed = false;
+    if (!Read_Name_Line(Input_Data_File, tag, failed) || tag.compare(0, 7, "VARNOP8") != 0) {
+        // Running on whatever the blocks hold would report success for an analysis of nothing.
+        Input_Error(93, {"Problem:  The first line of the input data file does not start with the tag VARNOP8.",
+                         "Solution: Check that the file named in NAMES.DAT is an input data file of this program."});
+        return false;
+    }
+    Read_Input_Data();
+    if (Error_Word > 0) return false;
+    Out_Line(Message_File, "Reading of input data completed");
+    Out_Line(Message_File, "");
+
+    const int units = Run_Options.IUNITS;
+    if (units == 1) Run_State.ib_Units_Converted = false;
+    if (units == 2) Run_State.ib_Units_Converted = true;
+    Set_Unit_Labels(units);
+    if (!Out_Rewind(Report_File)) {
+        Cannot_Open(8, "output report file", Name_Of(Run_File_Names.Output_File_Name));
+        return false;
+    }
+    Out_Line(Plot_File, Fmt_I(Run_Options.i_Analysis_Type, 5) + Fmt_I(units, 5) +
+                            Fmt_I(Run_Options.ib_ComputeKmatrix ? 1 : 0, 5));
+    Set_Layer_Tops();
+    Echo_Input_Data();
+    if (Error_Word > 0) return false;
+    if (units == 1)
+        Scale_Input_US_Units();
+    else
+        Scale_Input_SI_Units();
+    return Error_Word <= 0;
+}
+
+void Section_Heading(int s) {
+    Write_Text_Line("Pile Section No. " + Fmt_I0(s) + ":");
+    Write_Text_Line("-------------------");
+}
+
+void Stage_Title_Lines() {
+    Write_Section_Title("Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
+    if (Run_Options.ib_ComputeInteraction)
+        Write_Text_Line("Axial thrust force values were determined from input values");
+    else if (Run_Options.ib_UseLRFD)
+        Write_Text_Line("Axial thrust force values were determined from LRFD load combinations");
+    else
+        Write_Text_Line("Axial thrust force values were determined from pile-head loading conditions");
+    Write_Blank_Line();
+}
+
+// "EI only" run: the sections alone.
+void EI_Only_Stage(Run_Clock& clock) {
+    Plot_Line_2();
+    for (int s = 1; s <= Pile_Section_Table.i_Number_of_Sections; ++s) {
+        Run_State.Current_Section = s;
+        Out_Line(Message_File, "Start computing nonlinear bending stiffness of EI only section " + Fmt_I0(s));
+        if (s == 1) Stage_Title_Lines();
+        Section_Heading(s);
+        Compute_Section_Properties();
+        if (Error_Word > 0) return;
+        Out_Line(Message_File, "Completed computing nonlinear bending stiffness of EI only section " + Fmt_I0(s));
+        Out_Line(Message_File, "");
+    }
+    clock.section_stage_end = Now_Seconds();
+    clock.section_stage_done = true;
+}
+
+void Full_Analysis_Stage(Run_Clock& clock) {
+    Set_Layer_Tops();
+    Plot_Line_2();
+    Build_Node_Mesh();
+    if (Error_Word > 0) return;
+    if (Run_Options.i_Analysis_Type == Run_State.Full_Analysis_Code) {
+        Assign_Nodes_To_Sections(Pile_Solution_State.Node_Count);
+        const int sections = Pile_Section_Table.i_Number_of_Sections;
+        for (int s = 1; s <= sections; ++s) {
+            if (s == 1) {
+                Stage_Title_Lines();
+                Write_Text_Line("Number of Pile Sections Analyzed = " + Fmt_I0(sections));
+                Write_Blank_Line();
+            }
+            Run_State.Current_Section = s;
+            Section_Heading(s);
+            Out_Line(Message_File, "Starting computation of nonlinear bending stiffness for section " + Fmt_I0(s));
+            Out_Line(Message_File, "");
+            Compute_Section_Properties();
+            if (Error_Word > 0) return;
+            Out_Line(Message_File, "Completed computation of nonlinear bending stiffness for section " + Fmt_I0(s));
+            Out_Line(Message_File, "");
+        }
+        clock.section_stage_end = Now_Seconds();
+        clock.section_stage_done = true;
+    }
+
+    // The criteria run without printing during the solution; the load-case loop restores the
+    // switch around the p-y output of the first case.
+    Run_Options.i_PrintPYCurves = 0;
+    if (Run_Options.ib_UseLRFD) {
+        Run_State.Load_Case_Count = LRFD_Combinations.LRFD_Combination_Count;
+        Load_Case_Table.Number_Of_Load_Cases = LRFD_Combinations.LRFD_Combination_Count;
+    } else {
+        Run_State.Load_Case_Count = Load_Case_Table.Number_Of_Load_Cases;
+    }
+    Layering_Correction();
+    Run_Load_Case_Loop();
+    if (Error_Word > 0) return;
+
+    Write_Pile_Head_Summary();
+    Out_Line(Message_File, "Completed Analysis of All Pile Loading Cases");
+
+    if (Run_Options.ib_ComputeKmatrix) {
+        const double load_1 = Load_Case_Table.Load_1[1], load_2 = Load_Case_Table.Load_2[1];
+        const double thrust = Load_Case_Table.Case_Axial_Thrust[1];
+        const int type = Load_Case_Table.Load_Type[1];
+        Out_Line(Message_File, "Computing pile-head stiffness matrix components.");
+        Out_Line(Message_File, "");
+        Compute_Pile_Head_Stiffness_Matrix();
+        Load_Case_Table.Load_1[1] = load_1;
+        Load_Case_Table.Load_2[1] = load_2;
+        Load_Case_Table.Case_Axial_Thrust[1] = thrust;
+        Load_Case_Table.Load_Type[1] = type;
+    }
+    if (Run_Options.ib_ComputePushover) {
+        Pushover_Analysis();
+    } else {
+        Out_Line(Plot_File, Label_At_105(Fmt_I(0, 5) + Fmt_I(0, 5) + Fmt_I(0, 5),
+                                         "Line 16: Number pushover steps computed, pushover BC type"));
+    }
+    if (Run_Options.ib_ComputePileBuckling) {
+        Pile_Buckling_Analysis();
+    } else {
+        Out_Line(Plot_File, Label_At_105(Fmt_I(0, 5) + Fmt_ES(0.0, 15, 7) + Fmt_ES(0.0, 15, 7),
+                                         "Line 18: Number of buckling points computed, Vtop, Mtop"));
+    }
+}
+
+void Ended_Line(const std::string& text) {
+    for (Text_Output* f : {&Message_File, &Report_File}) {
+        Out_Line(*f, "");
+        Out_Line(*f, text);
+        Out_Line(*f, "");
+    }
+}
+
+int End_Block(const Run_Clock& clock) {
+    Restore_Held_Errors();
+    const int e = Error_Word;
+    if (e >= 100 && e <= 199) Ended_Line("The analysis ended due to input error No. " + Fmt_I0(e - 100) + ".");
+    if (e >= 200 && e <= 299) Ended_Line("The analysis ended due to runtime error No. " + Fmt_I0(e - 200) + ".");
+
+    int warning_result = 0;
+    if (Warning_Registry.Warning_Count > 0) {
+        Write_Block(To_Message, {"", "",
+                                 "The analysis ended with one or more warning messages. See the output report "
+                                 "file for more details.",
+                                 "", ""});
+        warning_result = Report_Warning_Summary();
+    }
+    if (Error_Word == 0) Ended_Line("The analysis ended normally. ");
+
+    const double now = Now_Seconds();
+    const double mc = clock.section_stage_done ? clock.section_stage_end - clock.start : 0.0;
+    Out_Text(Message_File, "Runtime in moment-curvature computations = ");
+    Out_Number_Text(Message_File, Fmt_F_Trimmed(mc, 15, 3));
+    Out_Line(Message_File, " seconds");
+    Out_Text(Message_File, "Total runtime for analysis               = ");
+    Out_Number_Text(Message_File, Fmt_F_Trimmed(now - clock.start, 15, 3));
+    Out_Line(Message_File, " seconds");
+
+    if (Input_Data_File) {
+        std::fclose(Input_Data_File);
+        Input_Data_File = nullptr;
+    }
+    bool written = true;
+    for (Text_Output* f : {&Report_File, &Plot_File, &Message_File})
+        if (f->stream && !Out_Close(*f)) written = false;
+    if (!written && Error_Word <= 0) {
+        std::fprintf(stderr, "**** Runtime Error No. 8 ****\n\nAn output file of the run could not be written.\n");
+        Error_Word = 208;
+    }
+
+    if (Error_Word > 0) return Error_Word;
+    if (Error_Word == 0) return warning_result;
+    return 0;
+}
+
+}  // namespace
+
+int Run_LGO(int version_code, int decimal_mode) {
+    Run_Clock clock;
+    clock.start = Now_Seconds();
+    if (version_code != kVersionCode) {
+        Set_Field(Run_State.Decimal_Word, decimal_mode == kDecimalCommaMode ? "COMMA" : "POINT");
+        Set_Field(Run_State.Version_Text, "2015-08.004");
+        return 99;
+    }
+    // A previous call that failed part-way must not leave a file open.
+    for (Text_Output* f : {&Report_File, &Plot_File, &Message_File})
+        if (f->stream) Out_Close(*f);
+    if (Input_Data_File) {
+        std::fclose(Input_Data_File);
+        Input_Data_File = nullptr;
+    }
+    Reset_Run_State();
+    const bool comma = decimal_mode == kDecimalCommaMode;
+    Set_Field(Run_State.Decimal_Word, comma ? "COMMA" : "POINT");
+    Set_Field(Run_State.Version_Text, "2015-08.004");
+
+    if (!Read_Names_File()) return End_Block(clock);
+    if (!Open_Run_Files(comma)) return End_Block(clock);
+    if (!Input_Stage()) return End_Block(clock);
+
+    if (Run_Options.i_Analysis_Type == Run_State.EI_Only_Code)
+        EI_Only_Stage(clock);
+    else
+        Full_Analysis_Stage(clock);
+    return End_Block(clock);
+}
