@@ -21,6 +21,14 @@ struct Moment_EI_Tables_Block {
     double EI[kMaxSections + 1][kMaxThrusts + 1][kMaxCurvePoints + 1];    // secant bending stiffness
     double MOMENT[kMaxSections + 1][kMaxThrusts + 1][kMaxCurvePoints + 1];
     double MN[kMaxSections + 1][kMaxThrusts + 1];                         // nominal moment capacity
+
+    // Thrust rows of the section stage. Every section starts from the stage list (the thrust list
+    // as it stood before section 1; the distinct factored thrusts under LRFD) and keeps its own copy,
+    // so a capacity filter of one section never shortens the list of the next.
+    int Stage_Thrust_Count;
+    double Stage_Thrust[kMaxThrusts + 1];                                 // kips US, kN SI
+    int Section_Thrust_Count[kMaxSections + 1];                           // rows of section s
+    double Section_Thrust[kMaxSections + 1][kMaxThrusts + 1];             // thrust of row t of section s
 };
 extern Moment_EI_Tables_Block Moment_EI_Tables;
 
