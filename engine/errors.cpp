@@ -6,7 +6,6 @@
 
 #include "engine/report_io.h"
 
-int Error_Word = 0;
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "model/blocks.h"
 #include "model/text_field.h"
 #include "report/echo.h"
+#include "report/plot_records.h"
 #include "report/results_report.h"
 #include "section/section_driver.h"
 #include "soil/layering_correction.h"
@@ -221,15 +222,6 @@ long File_Size(std::FILE* f) {
     return size;
 }
 
-std::string Label_At_105(std::string fields, std::string_view label) {
-    if (fields.size() < 104) fields.append(104 - fields.size(), ' ');
-    return fields.append(label);
-}
-
-void Plot_Line_2() {
-    Out_Line(Plot_File, Label_At_105(Fmt_I(Pile_Section_Table.i_Number_of_Sections, 5),
-                                     "Line 2 : Total number of sections"));
-}
 
 void Set_Layer_Tops() {
     Soil_Layer_Table_Block& s = Soil_Layer_Table;
@@ -267,8 +259,7 @@ bool Input_Stage() {
         Cannot_Open(8, "output report file", Name_Of(Run_File_Names.Output_File_Name));
         return false;
     }
-    Out_Line(Plot_File, Fmt_I(Run_Options.i_Analysis_Type, 5) + Fmt_I(units, 5) +
-                            Fmt_I(Run_Options.ib_ComputeKmatrix ? 1 : 0, 5));
+    Plot_Run_Header(Run_Options.i_Analysis_Type, units, Run_Options.ib_ComputeKmatrix);
     Set_Layer_Tops();
     Echo_Input_Data();
     if (Error_Word > 0) return false;
@@ -297,7 +288,7 @@ void Stage_Title_Lines() {
 
 // "EI only" run: the sections alone.
 void EI_Only_Stage(Run_Clock& clock) {
-    Plot_Line_2();
+    Plot_Section_Count(Pile_Section_Table.i_Number_of_Sections);
     for (int s = 1; s <= Pile_Section_Table.i_Number_of_Sections; ++s) {
         Run_State.Current_Section = s;
         Out_Line(Message_File, "Start computing nonlinear bending stiffness of EI only section " + Fmt_I0(s));
@@ -314,7 +305,7 @@ void EI_Only_Stage(Run_Clock& clock) {
 
 void Full_Analysis_Stage(Run_Clock& clock) {
     Set_Layer_Tops();
-    Plot_Line_2();
+    Plot_Section_Count(Pile_Section_Table.i_Number_of_Sections);
     Build_Node_Mesh();
     if (Error_Word > 0) return;
     if (Run_Options.i_Analysis_Type == Run_State.Full_Analysis_Code) {
@@ -370,14 +361,12 @@ void Full_Analysis_Stage(Run_Clock& clock) {
     if (Run_Options.ib_ComputePushover) {
         Pushover_Analysis();
     } else {
-        Out_Line(Plot_File, Label_At_105(Fmt_I(0, 5) + Fmt_I(0, 5) + Fmt_I(0, 5),
-                                         "Line 16: Number pushover steps computed, pushover BC type"));
+        Plot_Pushover_Off();
     }
     if (Run_Options.ib_ComputePileBuckling) {
         Pile_Buckling_Analysis();
     } else {
-        Out_Line(Plot_File, Label_At_105(Fmt_I(0, 5) + Fmt_ES(0.0, 15, 7) + Fmt_ES(0.0, 15, 7),
-                                         "Line 18: Number of buckling points computed, Vtop, Mtop"));
+        Plot_Buckling_Count();
     }
 }
 
