@@ -1,0 +1,354 @@
+// Records of the plot output file.
+//
+// Every label text of the file lives in the tables of this file; a writer picks its row and appends
+// the counters its record carries. Numbers are formatted here with a decimal point and handed to
+// the file as text, so the decimal comma of the report never reaches this file.
+#include "report/plot_records.h"
+
+#include <cmath>
+
+#include "engine/report_io.h"
+#include "model/input_blocks.h"
+
+namespace {
+
+constexpr int kLabelColumn = 105;        // first column of every label
+constexpr double kNodeRowZero = 1e-20;   // node values below this are noise of the solution
+
+// One label in the two unit systems; a row with one text serves both.
+struct Label {
+    const char* us;
+    const char* si;
+};
+
+bool SI_Run() { return Run_Options.IUNITS == 2; }
+
+std::string_view Pick(const Label& label) {
+    return SI_Run() && label.si != nullptr ? label.si : label.us;
+}
+
+// ---- the label table -------------------------------------------------------------------------------
+
+constexpr Label kLine2 = {"Line 2 : Total number of sections", nullptr};
+
+// Indexed by Thrust_Count_Kind.
+constexpr Label kLine3[] = {
+    {"Line 3a : Number of axial thrusts for conventional analysis", nullptr},
+    {"Line 3b : Number of axial thrusts for input M-EI section", nullptr},
+    {"Line 3c : Number of axial thrusts for LRFD analyses", nullptr},
+    {"Line 3d : Number of axial thrusts for EI-only computations", nullptr},
+    {"Line 3e : Number of axial thrusts for elastic section", nullptr},
+    {"Line 3f : Number of axial thrusts for elastic-plastic section", nullptr},
+};
+
+// Indexed by Curve_Kind.
+constexpr Label kLine4[] = {
+    {"Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips), Section ",
+     "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), Section "},
+    {"Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips), Section ",
+     "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), Section "},
+    {"Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips) for linear EI pile at top of section",
+     "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kN) , Nom. Moment Cap. (kN-m) for linear EI pile at top of section"},
+    {"Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kip) at top of section",
+     "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m) at top of section"},
+};
+
+constexpr Label kLine5[] = {
+    {"Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=",
+     "Line 5acd : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#="},
+    {"Line 5b : Input M-EI Moment(in-lbs), EI (lb-in2), Curvature (rad/in) for Sect#=",
+     "Line 5b : Input M-EI Moment (kN-m),  EI A(kN-m2), Curvature (rad/m)  for Sect#="},
+    {"Line 5e : Elastic Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=",
+     "Line 5e : Elastic Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#="},
+    {"Line 5f : Elas-Plas Moment (in-kip), EI (kip-in^2), Curvature (rad/in) for Sect#=",
+     "Line 5f : Elas-Plas Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#="},
+};
+
+constexpr Label kLine6 = {"Line 6 : number of output p-y curves", nullptr};
+constexpr Label kLine7AboveGround = {"Line 7:  p-y curve depth, no. p-y points", nullptr};
+constexpr Label kLine9 = {"Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI", nullptr};
+constexpr Label kLine10 = {") : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)",
+                           ") : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)"};
+constexpr Label kLine11 = {"Line 11: Num. points on Ytop vs. Length curve for load case ", nullptr};
+constexpr Label kLine11LRFD = {"Line 11: Num. points on Ytop vs. Length curve for LRFD load case ", nullptr};
+constexpr Label kLine11a = {"Line 11a: Num. points on Ytop vs. pile length curve for load case ", nullptr};
+constexpr Label kLine11b = {"Line 11b: Num. points on Ytop vs. pile length curve for load case ", nullptr};
+constexpr Label kLine12 = {"Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)",
+                           "Line 12: pile length (m), Ytop (m), Max Moment(kN-m), Max Shear(kN)"};
+constexpr Label kLine13 = {"Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)",
+                           "Line 13: TopV(kN),  TopY(m),  Max Moment(kN-m),   Max Shear(kN),  Rotation(rad)"};
+constexpr Label kLine14 = {"Line 14: Number of stiffness matrix K-values computed", nullptr};
+constexpr Label kLine15 = {"  Line 15: V, M, K22, K23, K32, K33, ytop, theta", nullptr};
+constexpr Label kLine16 = {
+    "Line 16: # free-head pushover steps computed, # fixed-head pushover steps computed, pushover BC type",
+    nullptr};
+constexpr Label kLine16Off = {"Line 16: Number pushover steps computed, pushover BC type", nullptr};
+// The US text really ends without its closing parenthesis; the front end reads fields, not labels.
+constexpr Label kLine17 = {
+    "Line 17: point#, BC#, Top Y(in), Top M(in-lb), Mmax(in-lb), PO Shear(lb), X Mmax(ft), X MaxV(ft",
+    "Line 17: point#, BC#, Top Y(m), Top M(kN-m), Mmax(kN-m), PO Shear(kN), X Mmax(m), X MaxV(m)"};
+constexpr Label kLine17a = {"Line 17a: Num. Buckling points, Buckling capacity (lbs), a slope, b intercept",
+                            "Line 17a: Num. Buckling points, Buckling capacity (kN), a slope, b intercept"};
+constexpr Label kLine17b = {"Line 17b: Num. points on pile buckling curve for load case ", nullptr};
+constexpr Label kLine18Row = {"Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)",
+                              "Line 18: axial thrust (kN), Ytop (m), Max Moment (kN-m), Max Shear(kN)"};
+constexpr Label kLine18Count = {"Line 18: Number of buckling points computed, Vtop, Mtop", nullptr};
+
+// p-y curve labels by criterion code: Line 7 text before the curve number, Line 8 text after the
+// point number. Only "StfClyBW" has a cyclic Line 8 text of its own.
+struct PY_Labels {
+    const char* code;
+    Label line7;
+    Label line8;
+    Label line8_cyclic;  // null texts: the static text serves cyclic loading too
+};
+
+constexpr PY_Labels kPYLabels[] = {
+    {"SoftClay",
+     {"Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. ",
+      "Line 7:  Soft clay p-y curve depth (m), no. p-y points on curve no. "},
+     {"): y(in), p(lb/in), for soft clay", "): y(m),  p(kN/m),  for soft clay"},
+     {nullptr, nullptr}},
+    {"SoftClyJ",
+     {"Line 7:  API soft clay p-y curve depth (in), no. points on p-y curve no. ",
+      "Line 7:  API soft clay p-y curve depth (m), no. points on p-y curve no. "},
+     {"): y(in), p(lb/in), for API soft clay", "): y(m),  p(kN/m),  for API soft clay"},
+     {nullptr, nullptr}},
+    {"StfClyBW",
+     {"Line 7:  Stiff clay with free water p-y curve depth (in), no. p-y points on curve no. ",
+      "Line 7:  Stiff clay with free water p-y curve depth (m), no. p-y points on curve no. "},
+     {"): y(in), p(lb/in), for static stiff clay w/free water",
+      "): y(m),  p(kN/m),  for static stiff clay w/free water"},
+     {"): y(in), p(lb/in), for cyclic stiff clay w/free water",
+      "): y(m),  p(kN/m),  for cyclic stiff clay w/free water"}},
+    {"StfClyAW",
+     {"Line 7:  Stiff clay w/o free water p-y curve depth (in), no. p-y points on curve no. ",
+      "Line 7:  Stiff clay w/o free water p-y curve depth (m), no. p-y points on curve no. "},
+     {"): y(in), p(lb/in), for stiff clay w/o water", "): y(m),  p(kN/m),  for stiff clay w/o water"},
+     {nullptr, nullptr}},
+    {"StfClyAK",
+     {"Line 7:  Stiff clay w/o free water with k p-y curve depth (in), no. p-y points on curve no. ",
+      "Line 7:  Stiff clay w/o free water with k p-y curve depth (m), no. p-y points on curve no. "},
+     {"): y(in), p(lb/in), for stiff clay w/o water with k",
+      "): y(m),  p(kN/m),  for stiff clay w/o water with k"},
+     {nullptr, nullptr}},
+    {"Sand",
+     {"Line 7:  Reese sand p-y curve depth (in), no. p-y points on curve no. ",
+      "Line 7:  Reese sand p-y curve depth (m), no. p-y points on curve no. "},
+     {"): y(in), p(lb/in), for sand", "): y(m),  p(kN/m),  for sand"},
+     {nullptr, nullptr}},
+    {"API Sand",
+     {"Line 7:  API sand p-y curve depth (in), no. p-y points on curve no. ",
+      "Line 7:  API sand p-y curve depth (m), no. p-y points on curve no. "},
+     {"): y(in), p(lb/in), for API sand", "): y(m),  p(kN/m),  for API sand"},
+     {nullptr, nullptr}},
+    {"Liq Sand",
+     {"Line 7:  p-y curve depth in liquefied sand, no. p-y points on curve no. ", nullptr},
+     {"): y(in), p(lb/in), for liquefied sand", "): y(m),  p(kN/m),  for liquefied sand"},
+     {nullptr, nullptr}},
+    {"HyLiqSnd",
+     {"Line 7:  p-y curve depth for hybrid model for liquefied sand, Num. points on p-y curve no. ",
+      nullptr},
+     {"): y(in), p(lb/in), hybrid model for liquefied sand",
+      "): y(m), p(kN/m), hybrid model for liquefied sand"},
+     {nullptr, nullptr}},
+    {"WeakRock",
+     {"Line 7:  Weak rock p-y curve depth (in), no. p-y points on curve no. ",
+      "Line 7:  Weak rock p-y curve depth (m), no. p-y points on curve no. "},
+     {"): y(in), p(lb/in), for weak rock", "): y(m),  p(kN/m),  for weak rock"},
+     {nullptr, nullptr}},
+    {"Vuggy LS",
+     {"Line 7:  Vuggy limestone p-y curve depth (in), no. p-y points on curve no. ",
+      "Line 7:  Vuggy limestone p-y curve depth (m), no. p-y points on curve no. "},
+     {"): y(in), p(lb/in), for vuggy limestone rock", "): y(m),  p(kN/m),  for vuggy limestone rock"},
+     {nullptr, nullptr}},
+    {"MassRock",
+     {"Line 7:  Massive rock p-y curve depth (in) , no. p-y points on curve no. ",
+      "Line 7:  Massive rock p-y curve depth (m), no. p-y points on curve no. "},
+     {"): y (in), p (lb/in), for Massive Rock", "): y (m),  p (kN/m),  for Massive Rock"},
+     {nullptr, nullptr}},
+    {"Piedmont",
+     {"Line 7:  Piedmont residual p-y curve depth (in), no. p-y points on curve no. ",
+      "Line 7:  Piedmont residual p-y curve depth (m), no. p-y points on curve no. "},
+     {"): y(in), p(lb/in), for Piedmont residual soil", "): y(m),  p(kN/m),  for Piedmont residual soil"},
+     {nullptr, nullptr}},
+    {"Cem Silt",
+     {"Line 7:  Cemented silt p-y curve depth (in), no. p-y points on curve no. ",
+      "Line 7:  Cemented silt p-y curve depth (m), no. p-y points on curve no. "},
+     {"): y(in), p(lb/in), for cemented c-phi", "): y(m),  p(kN/m),  for cemented c-phi"},
+     {nullptr, nullptr}},
+    {"KS Loess",
+     {"Line 7:  Loess p-y curve depth (in), no. p-y points on curve no. ",
+      "Line 7:  Loess p-y curve depth (m), no. p-y points on curve no. "},
+     {"): y(in), p(lb/in), for Loess", "): y(m),  p(kN/m),  for Loess"},
+     {nullptr, nullptr}},
+    {"Elast SG",
+     {"Line 7:  elastic subgrade p-y curve depth (in) , no. p-y points on curve no. ",
+      "Line 7:  elastic subgrade p-y curve depth (m), no. p-y points on curve no. "},
+     {"): y(in), p(lb/in), for elastic subgrade", "): y(m),  p(kN/m),  for elastic subgrade"},
+     {nullptr, nullptr}},
+    {"User p-y",
+     {"Line 7:  User-input p-y curve depth (in), no. p-y points on curve no. ",
+      "Line 7:  User-input p-y curve depth (m), no. p-y points on curve no. "},
+     {"): y(in), p(lb/in), for user-input p-y curve", "): y(m),  p(kN/m),  for user-input p-y curve"},
+     {nullptr, nullptr}},
+};
+
+const PY_Labels* Find_PY_Labels(std::string_view code) {
+    while (!code.empty() && code.back() == ' ') code.remove_suffix(1);
+    for (const PY_Labels& row : kPYLabels)
+        if (code == row.code) return &row;
+    return nullptr;
+}
+
+// ---- fields ----------------------------------------------------------------------------------------
+
+std::string I5(long long value) { return Fmt_I(value, 5); }
+std::string ES15(double value) { return Fmt_ES(value, 15, 7); }
+double Node_Value(double v) { return std::fabs(v) < kNodeRowZero ? 0.0 : v; }
+
+void Write_Record(std::string_view data, std::string_view label) {
+    Out_Line(Plot_File, Plot_Record_Text(data, label));
+}
+
+template <typename E>
+int Index_Of(E kind) {
+    return static_cast<int>(kind);
+}
+
+}  // namespace
+
+std::string Plot_Record_Text(std::string_view data, std::string_view label) {
+    std::string text(data);
+    if (label.empty()) return text;
+    if (text.size() < static_cast<std::size_t>(kLabelColumn - 1))
+        text.append(static_cast<std::size_t>(kLabelColumn - 1) - text.size(), ' ');
+    text.append(label);
+    return text;
+}
+
+void Plot_Run_Header(int analysis_type, int unit_system, bool compute_kmatrix) {
+    Write_Record(I5(analysis_type) + I5(unit_system) + I5(compute_kmatrix ? 1 : 0), "");
+}
+
+void Plot_Section_Count(int section_count) { Write_Record(I5(section_count), Pick(kLine2)); }
+
+void Plot_Thrust_Count(Thrust_Count_Kind kind, int thrust_count) {
+    Write_Record(I5(thrust_count), Pick(kLine3[Index_Of(kind)]));
+}
+
+void Plot_Curve_Header(Curve_Kind kind, int point_count, double thrust, double nominal_moment,
+                       int section, int thrust_number) {
+    std::string label(Pick(kLine4[Index_Of(kind)]));
+    if (kind == Curve_Kind::Moment_Curvature) {
+        label += Fmt_I0(section) + ", Thrust " + Fmt_I0(thrust_number);
+    } else if (kind == Curve_Kind::Input_M_EI) {
+        label += Fmt_I0(section);
+    }
+    Write_Record(I5(point_count) + std::string(10, ' ') + ES15(thrust) + ES15(nominal_moment), label);
+}
+
+void Plot_Curve_Point(Curve_Kind kind, double moment, double ei, double curvature, int section,
+                      int thrust_number, int point) {
+    std::string label(Pick(kLine5[Index_Of(kind)]));
+    label += Fmt_I0(section) + ", AxLd#=" + Fmt_I0(thrust_number);
+    label += kind == Curve_Kind::Elastic_Plastic ? ", Pnt#=" : ", CurvPnt#=";
+    label += Fmt_I0(point);
+    Write_Record(ES15(moment) + ES15(ei) + ES15(curvature), label);
+}
+
+void Plot_PY_Count(int curve_count) { Write_Record(I5(curve_count), Pick(kLine6)); }
+
+void Plot_PY_Header(std::string_view criterion_code, double depth, int point_count, int curve_number) {
+    std::string label;
+    if (const PY_Labels* row = Find_PY_Labels(criterion_code))
+        label = std::string(Pick(row->line7)) + Fmt_I0(curve_number);
+    Write_Record(ES15(depth) + I5(point_count), label);
+}
+
+void Plot_PY_Header_Above_Ground(double depth) {
+    Write_Record(ES15(depth) + I5(0), Pick(kLine7AboveGround));
+}
+
+void Plot_PY_Point(std::string_view criterion_code, double y, double p, int point) {
+    std::string label;
+    if (const PY_Labels* row = Find_PY_Labels(criterion_code)) {
+        const Label& text =
+            Run_Options.ib_Cyclic_Loading && row->line8_cyclic.us != nullptr ? row->line8_cyclic : row->line8;
+        label = "Line 8(" + Fmt_I0(point) + std::string(Pick(text));
+    }
+    Write_Record(ES15(y) + ES15(p), label);
+}
+
+void Plot_Case_Header(int load_case_count, int node_count, int unit_system) {
+    Write_Record(I5(load_case_count) + I5(node_count) + I5(unit_system), Pick(kLine9));
+}
+
+void Plot_Node_Row(int node, double x, double y, double moment, double shear, double soil_reaction,
+                   double ei) {
+    std::string label = "Line 10(" + Fmt_I(node, 3) + std::string(Pick(kLine10));
+    Write_Record(ES15(x) + ES15(Node_Value(y)) + ES15(Node_Value(moment)) + ES15(Node_Value(shear)) +
+                     ES15(Node_Value(soil_reaction)) + ES15(ei),
+                 label);
+}
+
+void Plot_Length_Study_Placeholder(int load_case, bool lrfd) {
+    Write_Record("    0", std::string(Pick(lrfd ? kLine11LRFD : kLine11)) + Fmt_I0(load_case));
+}
+
+void Plot_Length_Study_Count(int point_count, int load_case) {
+    Write_Record(I5(point_count), std::string(Pick(kLine11a)) + Fmt_I0(load_case));
+}
+
+void Plot_Length_Study_None(int load_case) {
+    Write_Record(I5(0), std::string(Pick(kLine11b)) + Fmt_I0(load_case));
+}
+
+void Plot_Length_Study_Row(double pile_length, double head_deflection, double max_moment,
+                           double max_shear) {
+    Write_Record(ES15(pile_length) + ES15(head_deflection) + ES15(max_moment) + ES15(max_shear),
+                 Pick(kLine12));
+}
+
+void Plot_Head_Summary_Row(double head_shear, double head_deflection, double max_moment,
+                           double max_shear, double head_rotation) {
+    Write_Record(ES15(head_shear) + ES15(head_deflection) + ES15(max_moment) + ES15(max_shear) +
+                     ES15(head_rotation),
+                 Pick(kLine13));
+}
+
+void Plot_Stiffness_Count(int point_count) { Write_Record(I5(point_count), Pick(kLine14)); }
+
+void Plot_Stiffness_Row(double shear, double moment, double k22, double k23, double k32, double k33,
+                        double head_deflection, double head_rotation) {
+    // The only record whose label follows its data directly instead of starting in column 105.
+    Out_Line(Plot_File, ES15(shear) + ES15(moment) + ES15(k22) + ES15(k23) + ES15(k32) + ES15(k33) +
+                            ES15(head_deflection) + ES15(head_rotation) + std::string(Pick(kLine15)));
+}
+
+void Plot_Pushover_Count(int free_head_steps, int fixed_head_steps, int fixity) {
+    Write_Record(I5(free_head_steps) + I5(fixed_head_steps) + I5(fixity), Pick(kLine16));
+}
+
+void Plot_Pushover_Off() { Write_Record(I5(0) + I5(0) + I5(0), Pick(kLine16Off)); }
+
+void Plot_Pushover_Row(int point, int loading_type, double head_deflection, double head_shear,
+                       double max_moment, double max_shear, double max_moment_depth,
+                       double max_shear_depth) {
+    Write_Record(I5(point) + I5(loading_type) + ES15(head_deflection) + ES15(head_shear) +
+                     ES15(max_moment) + ES15(max_shear) + ES15(max_moment_depth) + ES15(max_shear_depth),
+                 Pick(kLine17));
+}
+
+void Plot_Buckling_Fit(int point_count, double capacity, double slope, double intercept) {
+    Write_Record(I5(point_count) + ES15(capacity) + ES15(slope) + ES15(intercept), Pick(kLine17a));
+}
+
+void Plot_Buckling_None() { Write_Record(I5(0), std::string(Pick(kLine17b)) + Fmt_I0(0)); }
+
+void Plot_Buckling_Row(double thrust, double head_deflection, double max_moment, double max_shear) {
+    Write_Record(ES15(thrust) + ES15(head_deflection) + ES15(max_moment) + ES15(max_shear),
+                 Pick(kLine18Row));
+}
+
+void Plot_Buckling_Count() { Write_Record(I5(0) + ES15(0.0) + ES15(0.0), Pick(kLine18Count)); }
