@@ -192,6 +192,7 @@ std::string Fmt_F(double value, int w, int d) {
     if (w <= 0) return std::string();
     if (d < 0) d = 0;
     if (!std::isfinite(value)) return Non_Finite_Text(value, w);
+    if (d >= w) return std::string(static_cast<std::size_t>(w), '*');  // even ".ddd" needs d + 1
     // '#' keeps the point of an F w.0 field ("1500.").
     std::string digits = Print_Double("%#.*f", d, std::fabs(value));
     bool negative = std::signbit(value) && Has_Nonzero_Digit(digits);
@@ -207,6 +208,7 @@ std::string Fmt_ES(double value, int w, int d) {
     if (w <= 0) return std::string();
     if (d < 0) d = 0;
     if (!std::isfinite(value)) return Non_Finite_Text(value, w);
+    if (d > w - 6) return std::string(static_cast<std::size_t>(w), '*');  // "d.ddddE+dd" needs d + 6
     std::string text = Print_Double("%#.*E", d, std::fabs(value));
     // Three exponent digits take the place of the "E".
     std::size_t e = text.find('E');

@@ -74,6 +74,8 @@ TEST(Fmt_F, FixedFormRoundingSignAndOverflow) {
         {0.3, 3, 0, " 0."},
         {2.5, 4, -1, "  2."},           // negative decimals are taken as 0
         {1.0, 0, 2, ""},
+        {0.5, 4, 3, ".500"},            // d + 1 columns are the least a fixed form needs
+        {1.0, 5, 1000000000, "*****"},  // so more decimals than columns overflow at once
         {kNaN, 15, 3, "   Not-a-Number"},
         {kNaN, 5, 3, "Not-a"},          // cut to the field
         {kInf, 10, 3, "  Infinity"},
@@ -123,6 +125,8 @@ TEST(Fmt_ES, ScientificFormWithTwoOrThreeExponentDigits) {
         {2500.0, 6, 0, "2.E+03"},              // exact tie 2.5 goes to the even digit
         {3500.0, 6, 0, "4.E+03"},
         {1.5e10, 9, 4, "*********"},
+        {1.5e10, 10, 4, "1.5000E+10"},         // d + 6 columns are the least ES needs
+        {1.5e10, 8, 1000000000, "********"},
         {1.5e150, 12, 4, "  1.5000+150"},      // three exponent digits replace the "E"
         {-2.5e-200, 12, 4, " -2.5000-200"},
         {1.0e100, 10, 4, "1.0000+100"},
