@@ -397,10 +397,11 @@ int End_Block(const Run_Clock& clock) {
     const double now = Now_Seconds();
     const double mc = clock.section_stage_done ? clock.section_stage_end - clock.start : 0.0;
     Out_Text(Message_File, "Runtime in moment-curvature computations = ");
-    Out_Number_Text(Message_File, Fmt_F_Trimmed(mc, 15, 3));
+    // Turned into text first, so the point stays in either decimal mode.
+    Out_Text(Message_File, Fmt_F_Trimmed(mc, 15, 3));
     Out_Line(Message_File, " seconds");
     Out_Text(Message_File, "Total runtime for analysis               = ");
-    Out_Number_Text(Message_File, Fmt_F_Trimmed(now - clock.start, 15, 3));
+    Out_Text(Message_File, Fmt_F_Trimmed(now - clock.start, 15, 3));
     Out_Line(Message_File, " seconds");
 
     if (Input_Data_File) {

@@ -33,10 +33,11 @@ constexpr double kAdaptiveTiny = 1e-25;
 constexpr std::string_view kNaNText = "Not-a-Number";
 constexpr std::string_view kInfText = "Infinity";
 constexpr std::string_view kMinusInfText = "-Infinity";
-// The adaptive cell writes them in 14 characters of their own, with no blank of the cell's.
+// The adaptive cell writes them with leading blanks of their own, right-justified in the cell
+// (cut to the cell when it is narrower).
 constexpr std::string_view kCellNaNText = "  Not-a-Number";
-constexpr std::string_view kCellInfText = "      Infinity";
-constexpr std::string_view kCellMinusInfText = "     -Infinity";
+constexpr std::string_view kCellInfText = "  Infinity";
+constexpr std::string_view kCellMinusInfText = " -Infinity";
 
 // printf into a std::string of the exact length it needs.
 std::string Print_Double(const char* format, int decimals, double value) {

@@ -175,8 +175,8 @@ TEST(Fmt_Real_Adaptive, BandsOfWidth12) {
         {-1.5e10, 12, " -1.5000E+10"},     // worked value
         {1.5e150, 12, "  1.5000+150"},     // three exponent digits
         {kNaN, 12, "  Not-a-Numb"},        // worked value: first 12 of "  Not-a-Number"
-        {kInf, 12, "      Infini"},        // placed like the not-a-number text
-        {-kInf, 12, "     -Infini"},
+        {kInf, 12, "    Infinity"},        // right-justified like the not-a-number text
+        {-kInf, 12, "   -Infinity"},
     };
     for (const Cell_Case& c : cases) {
         EXPECT_EQ(Fmt_Real_Adaptive(c.value, c.w), c.expected) << c.value;
