@@ -10,3 +10,23 @@ void Build_Axial_Load_List();
 void Scale_Input_US_Units();
 // SI input needs no scaling beyond what the reader did; kept for the stage order.
 void Scale_Input_SI_Units();
+
+// The section body readers, called by Read_Input_Data on their keyword line. Each reads from the
+// input data file where the keyword loop left it (Begin_Input, input/input_stream.h) and returns with
+// Error_Word > 0 after an input error.
+void Read_Title();
+void Read_Analysis_Options();
+void Read_Section_Data();
+void Read_Elastic_Section();          // type 11, record Run_State.Current_Section
+void Read_Elastic_Plastic_Section();  // type 12, record Run_State.Current_Section
+void Read_Axial_Thrust_Loads();
+void Read_Soil_Layers();
+void Read_Tip_Shear();
+void Read_Batter_And_Slope();
+void Read_PY_Multipliers();
+void Read_Pile_Head_Loading();
+void Read_Soil_Movement_Data();
+void Read_PY_Output_Depths();
+void Read_Foundation_Stiffness_Data();
+void Read_Pushover_Data();
+void Read_Buckling_Data();

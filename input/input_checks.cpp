@@ -1,0 +1,63 @@
+// Input errors 91 and 92 of the reader.
+#include "input/input_checks.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/errors.h"
+#include "input/input_stream.h"
+
+namespace {
+
+std::string In_Section() { return "In section \"" + std::string(Input_Section()) + "\""; }
+
+std::string Line_Text() { return "(line " + std::to_string(Input_Line_Number()) + " of the input data file)"; }
+
+}  // namespace
+
+void Capacity_Error(std::string_view item, int count, int capacity) {
+    std::string problem = "Problem:  " + In_Section() + " the number of " + std::string(item) + " is " +
+                          std::to_string(count) + ",";
+    std::string detail = "          more than the capacity of " + std::to_string(capacity) + " " + Line_Text() + ".";
+    std::string solution = "Solution: Reduce the number of " + std::string(item) + " to " + std::to_string(capacity) +
+                           " or fewer.";
+    Input_Error(91, {problem, detail, solution});
+}
+
+void Invalid_Value_Error(std::string_view item, std::string_view value, std::string_view allowed) {
+    std::string problem = "Problem:  " + In_Section() + " the " + std::string(item) + " is " + std::string(value) +
+                          ", which is not valid";
+    std::string detail = "          " + Line_Text() + ".";
+    std::string solution = "Solution: " + std::string(allowed);
+    Input_Error(92, {problem, detail, solution});
+}
+
+void Not_Supported_Error(std::string_view what) {
+    std::string problem = "Problem:  " + In_Section() + ": " + std::string(what) + " is not supported yet";
+    std::string detail = "          " + Line_Text() + ".";
+    Input_Error(92, {problem, detail,
+                     "Solution: Remove this input, or describe the problem with the options and section",
+                     "          types that this version reads."});
+}
+
+bool Check_Count(std::string_view item, int count, int capacity, int lowest) {
+    if (count > capacity) {
+        Capacity_Error(item, count, capacity);
+        return false;
+    }
+    if (count < lowest) {
+        Invalid_Value_Error("number of " + std::string(item), std::to_string(count),
+                            "Give a number of at least " + std::to_string(lowest) + ".");
+        return false;
+    }
+    return true;
+}
+
+std::string Value_Text(double value) {
+    char buf[40];
+    for (int digits = 6; digits <= 17; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, value);
+        if (std::strtod(buf, nullptr) == value) break;
+    }
+    return buf;
+}

@@ -1,0 +1,23 @@
+// Checks of the values read from the input data file: counts against the fixed capacities of the
+// blocks (input error 91) and codes against their valid sets (input error 92). Each check raises its
+// error through Input_Error and returns false; the reader then returns at once.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// A count read from the file: above `capacity` is input error 91; below `lowest` is input error 92.
+// `item` names what is counted ("soil layers", "points of the distributed-load profile 3").
+bool Check_Count(std::string_view item, int count, int capacity, int lowest = 0);
+
+// Input error 91: `item` holds `count`, more than `capacity`.
+void Capacity_Error(std::string_view item, int count, int capacity);
+
+// Input error 92: `item` holds `value`, which is not valid; `allowed` says what is.
+void Invalid_Value_Error(std::string_view item, std::string_view value, std::string_view allowed);
+
+// Input error 92 for a feature whose reading or analysis is not available in this version.
+void Not_Supported_Error(std::string_view what);
+
+// A real in a message: shortest form that reads back the same.
+std::string Value_Text(double value);

@@ -1,0 +1,275 @@
+// Line reader and free-format group reader of the input data file.
+#include "input/input_stream.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+#include "engine/errors.h"
+#include "engine/report_io.h"
+
+namespace {
+
+std::FILE* Source = nullptr;
+int Line_Number = 0;
+std::string Section_Name = "keyword lines";
+std::string Current_Line;  // the last line read, as stored (at most 256 characters)
+
+// Reads one physical line. False at the end of the file (no character left).
+bool Next_Line() {
+    Current_Line.clear();
+    if (Source == nullptr) return false;
+    int c = std::getc(Source);
+    if (c == EOF) return false;
+    std::size_t length = 0;  // characters of the physical line
+    int last = 0;
+    while (c != EOF && c != '\n') {
+        if (length < static_cast<std::size_t>(kInputLineWidth)) Current_Line.push_back(static_cast<char>(c));
+        ++length;
+        last = c;
+        c = std::getc(Source);
+    }
+    // The carriage return of a CRLF line is no part of the text.
+    if (last == '\r' && length <= static_cast<std::size_t>(kInputLineWidth)) Current_Line.pop_back();
+    ++Line_Number;
+    return true;
+}
+
+// The line as quoted in a message: no trailing blanks, control characters shown as '?'.
+std::string Quoted(std::string_view text) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    std::string out = "\"";
+    for (char ch : text) {
+        unsigned char u = static_cast<unsigned char>(ch);
+        out.push_back(u < 0x20 || u == 0x7f ? '?' : ch);
+    }
+    out.push_back('"');
+    return out;
+}
+
+void End_Of_File_Error() {
+    std::string problem = "Problem:  The input data file ends after line " + std::to_string(Line_Number) +
+                          " while section \"" + Section_Name + "\" is being read;";
+    Input_Error(90, {problem, "          the file must end with the line END.",
+                     "Solution: Complete the section and end the file with the line END."});
+}
+
+void Value_Error(std::string_view token, const char* expected) {
+    std::string problem = "Problem:  In section \"" + Section_Name + "\", line " + std::to_string(Line_Number) +
+                          " of the input data file holds " + Quoted(token) + " where " + expected +
+                          " is expected.";
+    std::string line = "          Line " + std::to_string(Line_Number) + ": " + Quoted(Current_Line);
+    Input_Error(90, {problem, line,
+                     "Solution: Write integers without a decimal point and reals in plain decimal or exponent",
+                     "          form, separated by blanks or commas."});
+}
+
+bool Is_Blank(char c) { return c == ' ' || c == '\t'; }
+bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
+
+// Integer: optional sign and digits only; must fit 4 bytes.
+bool Parse_Integer(std::string_view t, int& out) {
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    if (i == t.size()) return false;
+    long long v = 0;
+    for (std::size_t k = i; k < t.size(); ++k) {
+        if (!Is_Digit(t[k])) return false;
+        v = v * 10 + (t[k] - '0');
+        if (v > 2147483648LL) return false;
+    }
+    if (t[0] == '-') v = -v;
+    if (v > std::numeric_limits<int>::max() || v < std::numeric_limits<int>::min()) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+// Real: sign, digits with at most one decimal point (at least one digit), optional exponent
+// (E or D, optional sign, digits). Words such as INF or NAN are no numbers here; neither is a value
+// whose magnitude overflows a double.
+bool Parse_Real(std::string_view t, double& out) {
+    std::string s;
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) s.push_back(t[i++]);
+    int digits = 0;
+    bool point = false;
+    while (i < t.size() && (Is_Digit(t[i]) || (t[i] == '.' && !point))) {
+        if (t[i] == '.') point = true; else ++digits;
+        s.push_back(t[i++]);
+    }
+    if (digits == 0) return false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E' || t[i] == 'd' || t[i] == 'D')) {
+        s.push_back('e');
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) s.push_back(t[i++]);
+        int exp_digits = 0;
+        while (i < t.size() && Is_Digit(t[i])) {
+            s.push_back(t[i++]);
+            ++exp_digits;
+        }
+        if (exp_digits == 0) return false;
+    }
+    if (i != t.size()) return false;
+    errno = 0;
+    double v = std::strtod(s.c_str(), nullptr);
+    if (!std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
+
+// Stores one value into a target; false (after input error 90) when it cannot be read as its kind.
+bool Store(const Group_Target& target, std::string_view token, bool quoted) {
+    switch (target.kind) {
+        case Group_Target::Integer: {
+            int v = 0;
+            if (quoted || !Parse_Integer(token, v)) {
+                Value_Error(token, "an integer (a whole number without a decimal point)");
+                return false;
+            }
+            *static_cast<int*>(target.where) = v;
+            return true;
+        }
+        case Group_Target::Real: {
+            double v = 0.0;
+            if (quoted || !Parse_Real(token, v)) {
+                Value_Error(token, "a number");
+                return false;
+            }
+            *static_cast<double*>(target.where) = v;
+            return true;
+        }
+        case Group_Target::Word: {
+            char* dst = static_cast<char*>(target.where);
+            std::size_t n = token.size() < target.width - 1 ? token.size() : target.width - 1;
+            while (n > 0 && token[n - 1] == ' ') --n;
+            std::memcpy(dst, token.data(), n);
+            std::memset(dst + n, 0, target.width - n);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void Begin_Input(std::FILE* file, int lines_already_read) {
+    Source = file;
+    Line_Number = lines_already_read;
+    Current_Line.clear();
+    Section_Name = "keyword lines";
+}
+
+int Input_Line_Number() { return Line_Number; }
+
+void Set_Input_Section(std::string_view name) { Section_Name = std::string(name); }
+
+std::string_view Input_Section() { return Section_Name; }
+
+bool Read_Text_Line(std::string& line) {
+    if (!Next_Line()) {
+        End_Of_File_Error();
+        line.clear();
+        return false;
+    }
+    line = Current_Line;
+    return true;
+}
+
+bool Read_Group(const Group_Target* targets, std::size_t count) {
+    const Group_Target* target = targets;
+    const Group_Target* end = targets + count;
+    if (target == end) return true;
+    if (!Next_Line()) {
+        End_Of_File_Error();
+        return false;
+    }
+    std::size_t pos = 0;
+    bool after_separator = true;  // the start of the group counts as a separator: ",5" is an empty value, then 5
+    while (target != end) {
+        while (pos < Current_Line.size() && Is_Blank(Current_Line[pos])) ++pos;
+        if (pos >= Current_Line.size()) {
+            // The end of a line separates values like a blank; empty lines give no values.
+            if (!Next_Line()) {
+                End_Of_File_Error();
+                return false;
+            }
+            pos = 0;
+            continue;
+        }
+        char c = Current_Line[pos];
+        if (c == ',') {
+            if (after_separator) ++target;  // two separators in a row: an empty value
+            after_separator = true;
+            ++pos;
+            continue;
+        }
+        if (c == '/') return true;  // the remaining targets keep their values
+
+        // One value: a quoted text, or a run of characters up to a blank, a comma or a slash.
+        std::string token;
+        bool quoted = false;
+        if (c == '\'' || c == '"') {
+            quoted = true;
+            char quote = c;
+            ++pos;
+            while (pos < Current_Line.size()) {
+                if (Current_Line[pos] == quote) {
+                    if (pos + 1 < Current_Line.size() && Current_Line[pos + 1] == quote) {
+                        token.push_back(quote);  // a doubled quote stands for one
+                        pos += 2;
+                        continue;
+                    }
+                    ++pos;
+                    break;
+                }
+                token.push_back(Current_Line[pos++]);
+            }
+        } else {
+            while (pos < Current_Line.size() && !Is_Blank(Current_Line[pos]) && Current_Line[pos] != ',' &&
+                   Current_Line[pos] != '/') {
+                token.push_back(Current_Line[pos++]);
+            }
+        }
+        after_separator = false;
+
+        // A repeat r*v or r*: r copies of v, or r empty values.
+        int repeat = 1;
+        std::string_view value = token;
+        bool empty_value = false;
+        if (!quoted) {
+            std::size_t star = token.find('*');
+            if (star != std::string::npos && star > 0) {
+                int r = 0;
+                std::string_view count(token.data(), star);
+                bool all_digits = true;
+                for (char d : count) all_digits = all_digits && Is_Digit(d);
+                if (all_digits && Parse_Integer(count, r) && r > 0) {
+                    repeat = r;
+                    value = std::string_view(token).substr(star + 1);
+                    empty_value = value.empty();
+                }
+            }
+        }
+        for (int k = 0; k < repeat && target != end; ++k, ++target) {
+            if (empty_value) continue;
+            if (!Store(*target, value, quoted)) return false;
+        }
+    }
+    return true;
+}
+
+bool Line_Is(std::string_view line, std::string_view text) {
+    if (line.size() < text.size() || line.compare(0, text.size(), text) != 0) return false;
+    for (std::size_t i = text.size(); i < line.size(); ++i) {
+        if (line[i] != ' ') return false;
+    }
+    return true;
+}
+
+std::string Padded_Line(std::string_view line) {
+    std::string out(line.substr(0, kInputLineWidth));
+    out.resize(kInputLineWidth, ' ');
+    return out;
+}

@@ -1,0 +1,61 @@
+// The two kinds of read of the input data file: whole text lines and free-format groups.
+//
+// Text line: one line into a 256-character field (a trailing carriage return is dropped, characters
+// past 256 are ignored, leading blanks kept).
+// Free-format group: the values of one read request, list-directed: separated by blanks, tabs or a
+// comma; continued over lines; empty lines passed over; r*v repeats v, r* gives r empty values; an
+// empty value keeps its target; "/" ends the group and keeps the rest; text is one word or quoted;
+// whatever follows the last value on its line is skipped.
+//
+// Unreadable input (the end of the file inside a read, a word where a number is expected, an integer
+// written with a decimal point, a number out of range) is input error 90; every read then returns
+// false with Error_Word set, and the caller returns at once.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+constexpr int kInputLineWidth = 256;
+
+// Starts reading from an open file; `lines_already_read` lines (the tag line) lie behind it.
+void Begin_Input(std::FILE* file, int lines_already_read);
+// Number of the last line read (1-based), for messages.
+int Input_Line_Number();
+// The keyword section being read, named in the messages of the reads ("OPTIONS", ...).
+void Set_Input_Section(std::string_view name);
+std::string_view Input_Section();
+
+// Reads the next line into `line` (at most 256 characters, trailing blanks kept as in the file).
+// At the end of the file raises input error 90 and returns false.
+bool Read_Text_Line(std::string& line);
+
+// One target of a free-format group.
+struct Group_Target {
+    enum Kind { Integer, Real, Word };
+    Kind kind;
+    void* where;
+    std::size_t width;  // Word: room for the text (the field array's size, terminator included)
+
+    Group_Target(int& v) : kind(Integer), where(&v), width(0) {}
+    Group_Target(double& v) : kind(Real), where(&v), width(0) {}
+    template <std::size_t N>
+    Group_Target(char (&text)[N]) : kind(Word), where(text), width(N) {}
+};
+
+// Reads one free-format group into the targets, in order. False after input error 90.
+bool Read_Group(const Group_Target* targets, std::size_t count);
+inline bool Read_Group(std::initializer_list<Group_Target> targets) {
+    return Read_Group(targets.begin(), targets.size());
+}
+inline bool Read_Int(int& v) { return Read_Group({v}); }
+inline bool Read_Real(double& v) { return Read_Group({v}); }
+
+// A line matches a keyword or option text when it is the text followed only by blanks (case and
+// leading blanks respected).
+bool Line_Is(std::string_view line, std::string_view text);
+
+// The line padded with blanks to its full 256-character field.
+std::string Padded_Line(std::string_view line);

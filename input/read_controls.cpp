@@ -1,0 +1,184 @@
+// TITLE, PILE BATTER AND SLOPE, GROUPEFF, DEPTHS OF PRINTED P-Y CURVES and the control data of
+// the optional analyses.
+#include <cmath>
+#include <string>
+
+#include "engine/errors.h"
+#include "engine/report_io.h"
+#include "input/input_checks.h"
+#include "input/input_stream.h"
+#include "input/reader.h"
+#include "model/input_blocks.h"
+#include "model/soil_blocks.h"
+#include "model/text_field.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kSameDepth = 1e-6;  // depths closer than this (ft or m) print one curve
+
+// A code of an analysis that is switched on must be one of lowest..highest.
+bool Check_Code(std::string_view item, int value, int lowest, int highest, std::string_view meaning) {
+    if (value >= lowest && value <= highest) return true;
+    Invalid_Value_Error(item, std::to_string(value), meaning);
+    return false;
+}
+
+// The notice for a driver point count above 101; the reading goes on (the drivers limit the count).
+void Point_Count_Notice(std::string_view problem) {
+    Write_Block(To_Report, {"**** INPUT ERROR ****", "", problem});
+}
+
+}  // namespace
+
+void Read_Title() {
+    Out_Line(Message_File, "Reading title data");
+    std::string line;
+    for (int k = 1; k <= kTitleLines; ++k) {
+        if (!Read_Text_Line(line)) return;
+        Set_Field(Problem_Title.Title_Line[k], line);
+    }
+}
+
+void Read_Batter_And_Slope() {
+    Out_Line(Message_File, "Reading pile batter and ground slope angles");
+    double slope = 0.0;
+    double batter = 0.0;
+    if (!Read_Real(slope) || !Read_Real(batter)) return;
+    Batter_And_Slope.Ground_Slope_Angle = slope * kPi / 180.0;
+    Batter_And_Slope.Pile_Batter_Angle = batter * kPi / 180.0;
+    Batter_And_Slope.Effective_Slope_Angle = Batter_And_Slope.Ground_Slope_Angle - Batter_And_Slope.Pile_Batter_Angle;
+}
+
+void Read_PY_Multipliers() {
+    PY_Modifier_Table_Block& M = PY_Modifier_Table;
+    // The count is read whatever the option says; the points only when the option is on.
+    if (!Read_Int(M.PY_Modifier_Count)) return;
+    if (!Check_Count("p-multiplier points", M.PY_Modifier_Count, kMaxPYModifierPoints)) return;
+    if (!Run_Options.ib_UsePYModifiers) return;
+    Out_Line(Message_File, "Reading p-y multiplier data");
+    for (int k = 1; k <= M.PY_Modifier_Count; ++k) {
+        int number = 0;
+        if (!Read_Group({number, M.PY_Modifier_Depth[k], M.P_Multiplier[k], M.Y_Multiplier[k]})) return;
+    }
+}
+
+void Read_PY_Output_Depths() {
+    PY_Output_Depths_Block& P = PY_Output_Depths;
+    // User deflections are never read: the curves use the criteria's own points.
+    for (int o = 1; o <= kMaxPYOutputDepths; ++o) {
+        P.PY_Output_Y_Count[o] = 0;
+        for (int j = 1; j <= kMaxPYOutputY; ++j) P.PY_Output_Y[o][j] = 0.0;
+    }
+    int n = P.PY_Output_Count;
+    if (Run_Options.i_PrintPYCurves > 0) {
+        Out_Line(Message_File, "Reading p-y output depths and optional y-values data");
+        if (!Read_Int(P.PY_Output_Count)) return;
+        if (!Check_Count("p-y output depths", P.PY_Output_Count, kMaxPYOutputDepths)) return;
+        n = P.PY_Output_Count;
+        for (int o = 1; o <= n; ++o) {
+            int number = 0;
+            if (!Read_Group({number, P.PY_Output_Depth[o]})) return;
+        }
+    }
+    if (n > kMaxPYOutputDepths) n = kMaxPYOutputDepths;  // a count left by no read of this file
+    for (int i = 1; i <= n - 1; ++i) {
+        for (int j = i + 1; j <= n; ++j) {
+            if (P.PY_Output_Depth[i] > P.PY_Output_Depth[j]) {
+                double d = P.PY_Output_Depth[i];
+                P.PY_Output_Depth[i] = P.PY_Output_Depth[j];
+                P.PY_Output_Depth[j] = d;
+                int c = P.PY_Output_Y_Count[i];
+                P.PY_Output_Y_Count[i] = P.PY_Output_Y_Count[j];
+                P.PY_Output_Y_Count[j] = c;
+            }
+        }
+    }
+    for (int i = 1; i <= n; ++i) {
+        int j = i + 1;
+        while (j <= n) {
+            if (std::fabs(P.PY_Output_Depth[i] - P.PY_Output_Depth[j]) < kSameDepth) {
+                for (int k = j; k < n; ++k) {
+                    P.PY_Output_Depth[k] = P.PY_Output_Depth[k + 1];
+                    P.PY_Output_Y_Count[k] = P.PY_Output_Y_Count[k + 1];
+                }
+                --n;
+            } else {
+                ++j;
+            }
+        }
+    }
+    P.PY_Output_Count = n;
+}
+
+void Read_Foundation_Stiffness_Data() {
+    Stiffness_Control_Block& K = Stiffness_Control;
+    if (!Read_Int(K.Kmatrix_Method) || !Read_Int(K.Kmatrix_Points)) return;
+    if (!Check_Count("stiffness matrix points", K.Kmatrix_Points, 2147483647)) return;
+    if (K.Kmatrix_Points > kMaxDriverPoints) {
+        Point_Count_Notice("Problem:  The number of point for K matrix  = " + Fmt_I0(K.Kmatrix_Points) +
+                           " and exceeds the maximum of 101");
+    }
+    if (!Read_Int(K.Kmatrix_Distribution)) return;
+    // The section is read whatever the option says; its codes matter only when the analysis runs.
+    if (Run_Options.ib_ComputeKmatrix) {
+        if (!Check_Code("stiffness matrix method", K.Kmatrix_Method, 0, 2,
+                        "Give method 0 (loads of load case 1), 1 (displacements of load case 1) or 2 (given maxima).")) {
+            return;
+        }
+        if (!Check_Code("stiffness matrix point distribution", K.Kmatrix_Distribution, 0, 1,
+                        "Give 0 (logarithmic) or 1 (arithmetic).")) {
+            return;
+        }
+    }
+    if (K.Kmatrix_Method == 2) {
+        if (!Read_Real(K.Kmatrix_Max_Displacement) || !Read_Real(K.Kmatrix_Max_Rotation)) return;
+    }
+}
+
+void Read_Pushover_Data() {
+    Pushover_Control_Block& P = Pushover_Control;
+    if (!Run_Options.ib_ComputePushover) return;
+    if (!Read_Int(P.Pushover_Fixity)) return;
+    if (!Check_Code("push-over pile-head fixity", P.Pushover_Fixity, 0, 2,
+                    "Give 0 (free head), 1 (fixed head) or 2 (free and fixed head).")) {
+        return;
+    }
+    if (!Read_Int(P.Pushover_Method)) return;
+    if (!Check_Code("push-over deflection distribution", P.Pushover_Method, 0, 2,
+                    "Give 0 (logarithmic), 1 (arithmetic) or 2 (user-defined list).")) {
+        return;
+    }
+    if (!Read_Int(P.Pushover_Points)) return;
+    if (!Check_Count("push-over points", P.Pushover_Points, kMaxDriverPoints)) return;
+    if (P.Pushover_Method == 2) {
+        for (int k = 1; k <= P.Pushover_Points; ++k) {
+            if (!Read_Real(P.Pushover_Deflections[k])) return;
+        }
+    } else {
+        if (!Read_Real(P.Pushover_Max_Deflection) || !Read_Real(P.Pushover_Min_Deflection)) return;
+    }
+    Read_Real(P.Pushover_Axial_Thrust);
+}
+
+void Read_Buckling_Data() {
+    Buckling_Control_Block& B = Buckling_Control;
+    if (!Run_Options.ib_ComputePileBuckling) return;
+    if (!Read_Int(B.Buckling_Fixity)) return;
+    if (!Check_Code("buckling pile-head condition", B.Buckling_Fixity, 0, 2,
+                    "Give 0 (shear and moment), 1 (shear and slope) or 2 (shear and rotational stiffness).")) {
+        return;
+    }
+    if (!Read_Int(B.Buckling_Load_Count)) return;
+    if (!Check_Count("buckling axial loads", B.Buckling_Load_Count, 2147483647)) return;
+    if (B.Buckling_Load_Count > kMaxDriverPoints) {
+        Point_Count_Notice("Problem:  The number of pile buckling steps = " + Fmt_I0(B.Buckling_Load_Count) +
+                           " and exceeds the maximum of " + Fmt_I0(kMaxDriverPoints));
+    }
+    // All four head values are read whatever the condition.
+    if (!Read_Real(B.Buckling_Head_Shear) || !Read_Real(B.Buckling_Head_Moment) || !Read_Real(B.Buckling_Head_Slope) ||
+        !Read_Real(B.Buckling_Head_Rot_Stiffness)) {
+        return;
+    }
+    Read_Real(B.Buckling_Max_Compression);
+}

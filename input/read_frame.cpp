@@ -1,0 +1,123 @@
+// The input data file frame: keyword lines, the section bodies, and the checks at "END".
+#include <string>
+
+#include "engine/errors.h"
+#include "engine/report_io.h"
+#include "engine/run_files.h"
+#include "input/input_checks.h"
+#include "input/input_stream.h"
+#include "input/reader.h"
+#include "model/input_blocks.h"
+#include "model/pile_blocks.h"
+#include "model/soil_blocks.h"
+
+namespace {
+
+void Read_LRFD_Section() {
+    // The LRFD loads and factors are read by a later version; refusing them keeps their lines from
+    // being taken for keywords.
+    Not_Supported_Error("the LRFD load and factor input");
+}
+
+struct Keyword {
+    const char* line;
+    void (*read_body)();
+};
+
+const Keyword kKeywords[] = {
+    {"TITLE", Read_Title},
+    {"OPTIONS", Read_Analysis_Options},
+    {"SECTIONS", Read_Section_Data},
+    {"AXIAL THRUST LOADS", Read_Axial_Thrust_Loads},
+    {"SOIL LAYERS", Read_Soil_Layers},
+    {"TIP SHEAR", Read_Tip_Shear},
+    {"PILE BATTER AND SLOPE", Read_Batter_And_Slope},
+    {"GROUPEFF", Read_PY_Multipliers},
+    {"LRFD LOADS", Read_LRFD_Section},
+    {"LRFD FACTORS AND CASES", Read_LRFD_Section},
+    {"LOADING", Read_Pile_Head_Loading},
+    {"SOIL MOVEMENTS", Read_Soil_Movement_Data},
+    {"GROUP EFFECT FACTORS", Read_PY_Multipliers},
+    {"DEPTHS OF PRINTED P-Y CURVES", Read_PY_Output_Depths},
+    {"FOUNDATION STIFFNESS", Read_Foundation_Stiffness_Data},
+    {"PILE PUSHOVER ANALYSIS DATA", Read_Pushover_Data},
+    {"PILE BUCKLING ANALYSIS DATA", Read_Buckling_Data},
+};
+
+void Unrecognized_Line_Error(const std::string& line) {
+    std::string field = Padded_Line(line);
+    for (Block_Target to : {To_Report, To_Message}) {
+        Write_Block(to, {"", "", "***** Input Error No. 99 *****", "",
+                         "The following line is unrecognized or is out-of-order", "", field, "", ""});
+    }
+    Set_Error_Code("INP00099", 199);
+}
+
+// What the run needs of the options and sections as a whole; checked once the file is complete.
+bool Check_Complete_Input() {
+    const Run_Options_Block& O = Run_Options;
+    if (O.IUNITS != 1 && O.IUNITS != 2) {
+        Invalid_Value_Error("unit system", O.IUNITS == 0 ? "not given" : std::to_string(O.IUNITS),
+                            "Give the option line \"Units USCS\" or \"Units SI\" in the OPTIONS section.");
+        return false;
+    }
+    if (O.i_Analysis_Type != 2 && O.i_Analysis_Type != 3) {
+        Invalid_Value_Error("analysis type", "not given",
+                            "Give the option line \"ComputeEIOnly YES\" or \"ComputeEIOnly NO\" in the OPTIONS section.");
+        return false;
+    }
+    if (O.i_Analysis_Type != 3) return true;
+    if (O.i_Number_Pile_Increments < 40 || O.i_Number_Pile_Increments > 500) {
+        Invalid_Value_Error("number of pile increments", std::to_string(O.i_Number_Pile_Increments),
+                            "Give \"NumberPileIncrements\" with a value from 40 to 500 in the OPTIONS section.");
+        return false;
+    }
+    if (O.i_Iterations_Limit < 30 || O.i_Iterations_Limit > 1000) {
+        Invalid_Value_Error("iterations limit", std::to_string(O.i_Iterations_Limit),
+                            "Give \"IterationsLimit\" with a value from 30 to 1000 in the OPTIONS section.");
+        return false;
+    }
+    if (Soil_Layer_Table.i_Number_of_Layers < 1) {
+        Invalid_Value_Error("number of soil layers", std::to_string(Soil_Layer_Table.i_Number_of_Layers),
+                            "A full analysis needs the SOIL LAYERS section with at least one layer.");
+        return false;
+    }
+    // Without a section the pile has no length, and the mesh spacing would be zero.
+    if (Pile_Section_Table.i_Number_of_Sections < 1 || !(Pile_Section_Table.Total_Pile_Length > 0.0)) {
+        Invalid_Value_Error("total pile length", Value_Text(Pile_Section_Table.Total_Pile_Length),
+                            "A full analysis needs the SECTIONS section with a pile of positive length.");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void Read_Input_Data() {
+    Out_Line(Message_File, "Input of data begun");
+    Out_Line(Message_File, "");
+    Begin_Input(Input_Data_File, 1);
+    std::string line;
+    for (;;) {
+        Set_Input_Section("keyword lines");
+        if (!Read_Text_Line(line)) return;
+        const Keyword* match = nullptr;
+        for (const Keyword& k : kKeywords) {
+            if (Line_Is(line, k.line)) {
+                match = &k;
+                break;
+            }
+        }
+        if (match == nullptr) break;
+        Set_Input_Section(match->line);
+        match->read_body();
+        if (Error_Word > 0) return;
+    }
+    if (!Line_Is(line, "END")) {
+        Unrecognized_Line_Error(line);
+        return;
+    }
+    Set_Input_Section("END");
+    if (!Check_Complete_Input()) return;
+    Build_Axial_Load_List();
+}

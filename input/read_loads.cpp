@@ -1,0 +1,174 @@
+// LOADING, SOIL MOVEMENTS, AXIAL THRUST LOADS and TIP SHEAR sections.
+#include <string>
+
+#include "engine/errors.h"
+#include "engine/report_io.h"
+#include "input/input_checks.h"
+#include "input/input_stream.h"
+#include "input/reader.h"
+#include "model/input_blocks.h"
+#include "model/load_blocks.h"
+
+namespace {
+
+constexpr double kFeetToInches = 12.0;
+constexpr double kMillimetresToMetres = 1000.0;
+
+// Reads m point groups (number ignored, depth, value) of one profile into row `p`.
+template <int Points>
+bool Read_Profile_Points(int m, double (&depth)[Points], double (&value)[Points]) {
+    for (int k = 1; k <= m; ++k) {
+        int number = 0;
+        if (!Read_Group({number, depth[k], value[k]})) return false;
+    }
+    return true;
+}
+
+std::string Profile_Item(const char* what, int profile) {
+    std::string item = std::string("points of the ") + what + " profile";
+    if (profile > 0) item += " of load case " + std::to_string(profile);
+    return item;
+}
+
+}  // namespace
+
+void Read_Pile_Head_Loading() {
+    Load_Case_Table_Block& L = Load_Case_Table;
+    Distributed_Load_Table_Block& D = Distributed_Load_Table;
+    Out_Line(Message_File, "Reading pile head loading data");
+    if (!Read_Int(L.Number_Of_Load_Cases)) return;
+    if (!Check_Count("load cases", L.Number_Of_Load_Cases, kMaxLoadCases)) return;
+    const int n = L.Number_Of_Load_Cases;
+    for (int i = 1; i <= n; ++i) {
+        int number = 0;
+        int study = 0;
+        if (!Read_Group({number, L.Load_Type[i], L.Load_1[i], L.Load_2[i], L.Case_Axial_Thrust[i], study})) return;
+        if (L.Load_Type[i] < 1 || L.Load_Type[i] > 5) {
+            Invalid_Value_Error("pile-head loading type of load case " + std::to_string(i),
+                                std::to_string(L.Load_Type[i]),
+                                "Give a pile-head loading type from 1 to 5.");
+            return;
+        }
+        // Code 1 means no length study; 0 and 2 both ask for it.
+        L.ib_Top_Y_vs_Length[i] = study != 1;
+    }
+    if (Run_Options.ib_DistLoad_One) {
+        if (!Read_Int(D.Dist_Load_Count[0])) return;
+        const int m = D.Dist_Load_Count[0];
+        if (m > kMaxDistLoadPoints) {
+            Capacity_Error(Profile_Item("distributed-load", 0), m, kMaxDistLoadPoints);
+            return;
+        }
+        if (m < 1) {
+            // No profile: every profile is cleared, not only profile 0.
+            for (int p = 0; p <= kMaxLoadProfiles; ++p) {
+                for (int k = 0; k <= kMaxDistLoadPoints; ++k) {
+                    D.Dist_Load_Depth[p][k] = 0.0;
+                    D.Dist_Load_Value[p][k] = 0.0;
+                }
+            }
+        } else if (!Read_Profile_Points(m, D.Dist_Load_Depth[0], D.Dist_Load_Value[0])) {
+            return;
+        }
+        if (Run_Options.IUNITS == 1) {
+            for (int k = 1; k <= m; ++k) D.Dist_Load_Depth[0][k] *= kFeetToInches;
+        }
+    }
+    if (Run_Options.ib_DistLoad_All) {
+        for (int i = 1; i <= n; ++i) {
+            if (!Read_Int(D.Dist_Load_Count[i])) return;
+            const int m = D.Dist_Load_Count[i];
+            if (m > kMaxDistLoadPoints) {
+                Capacity_Error(Profile_Item("distributed-load", i), m, kMaxDistLoadPoints);
+                return;
+            }
+            if (m > 0) {
+                if (!Read_Profile_Points(m, D.Dist_Load_Depth[i], D.Dist_Load_Value[i])) return;
+                if (Run_Options.IUNITS == 1) {
+                    for (int k = 1; k <= m; ++k) D.Dist_Load_Depth[i][k] *= kFeetToInches;
+                }
+            } else {
+                for (int k = 1; k <= 2; ++k) {
+                    D.Dist_Load_Depth[i][k] = 0.0;
+                    D.Dist_Load_Value[i][k] = 0.0;
+                }
+            }
+        }
+    }
+}
+
+namespace {
+
+// Reads one soil-movement profile; false after an error (53 covers both a short and an oversized count).
+bool Read_Movement_Profile(int p) {
+    Soil_Movement_Profile_Block& S = Soil_Movement_Profile;
+    if (!Read_Int(S.Soil_Movement_Count[p])) return false;
+    const int m = S.Soil_Movement_Count[p];
+    if (m < 2 || m > kMaxSoilMovementPoints) {
+        std::string count = "Number of lines specified for soil movement data = " + Fmt_I0(m);
+        Write_Block(To_Message_Then_Report,
+                    {"**** Input Data Error No. 53 ****", "", count,
+                     "The number of lines of soil movement data cannot be less than 2 or exceed 100.", ""});
+        Set_Error_Code("INP00053", 153);
+        return false;
+    }
+    if (!Read_Profile_Points(m, S.Soil_Movement_Depth[p], S.Soil_Movement_Value[p])) return false;
+    if (Run_Options.IUNITS == 2) {
+        for (int k = 1; k <= m; ++k) S.Soil_Movement_Value[p][k] /= kMillimetresToMetres;
+    }
+    return true;
+}
+
+}  // namespace
+
+void Read_Soil_Movement_Data() {
+    if (Run_Options.ib_SoilMovement_One) {
+        Out_Line(Message_File, "Reading soil movement data");
+        if (!Read_Movement_Profile(0)) return;
+    }
+    if (Run_Options.ib_SoilMovement_All) {
+        Out_Line(Message_File, "Reading multiple soil movement profile data");
+        for (int i = 1; i <= Load_Case_Table.Number_Of_Load_Cases; ++i) {
+            if (!Read_Movement_Profile(i)) return;
+        }
+    }
+}
+
+void Read_Axial_Thrust_Loads() {
+    Load_Case_Table_Block& L = Load_Case_Table;
+    for (int k = 1; k <= kMaxThrusts; ++k) Axial_Thrust_List.Axial_Thrust_Values[k] = 0.0;
+    if (!Read_Int(L.Number_Of_Load_Cases)) return;
+    if (!Check_Count("axial thrust loads", L.Number_Of_Load_Cases, kMaxLoadCases, -2147483647 - 1)) return;
+    const int n = L.Number_Of_Load_Cases;
+    if (n > 0) {
+        Out_Line(Message_File, "Reading axial thrust force data for EI-only computations");
+        for (int i = 1; i <= n; ++i) {
+            int number = 0;
+            if (!Read_Group({number, L.Case_Axial_Thrust[i]})) return;
+        }
+    } else {
+        L.Number_Of_Load_Cases = 1;  // the first thrust keeps what it held
+    }
+    // Only the thrusts move; the other fields of the rows stay.
+    for (int i = 1; i <= n - 1; ++i) {
+        for (int j = i + 1; j <= n; ++j) {
+            if (L.Case_Axial_Thrust[i] > L.Case_Axial_Thrust[j]) {
+                double t = L.Case_Axial_Thrust[i];
+                L.Case_Axial_Thrust[i] = L.Case_Axial_Thrust[j];
+                L.Case_Axial_Thrust[j] = t;
+            }
+        }
+    }
+}
+
+void Read_Tip_Shear() {
+    Tip_Shear_Curve_Block& T = Tip_Shear_Curve;
+    if (!Read_Int(T.Tip_Shear_Count)) return;
+    if (!Check_Count("tip shear points", T.Tip_Shear_Count, kMaxTipShearPoints)) return;
+    if (T.Tip_Shear_Count <= 0) return;
+    Out_Line(Message_File, "Reading tip shear data");
+    for (int k = 1; k <= T.Tip_Shear_Count; ++k) {
+        int number = 0;
+        if (!Read_Group({number, T.Tip_Displacement[k], T.Tip_Shear_Force[k]})) return;
+    }
+}

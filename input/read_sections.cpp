@@ -1,0 +1,377 @@
+// SECTIONS section: the pile sections, the total pile length and the pile property profile; and the
+// readers of elastic (type 11) and elastic-plastic (type 12) sections.
+#include <string>
+
+#include "engine/errors.h"
+#include "engine/report_io.h"
+#include "input/input_checks.h"
+#include "input/input_stream.h"
+#include "input/reader.h"
+#include "model/input_blocks.h"
+#include "model/pile_blocks.h"
+#include "model/run_blocks.h"
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kMillimetres = 1000.0;          // SI section dimensions are given in mm
+constexpr double kSquareMillimetres = 1.0e6;     // areas in mm2
+constexpr double kMillimetresToFourth = 1.0e12;  // moments of inertia in mm4
+
+using Field = double Pile_Section_Record::*;
+using R = Pile_Section_Record;
+
+enum Sub_Readers { No_Sub_Reader, Concrete_And_Bars, Concrete_And_Strands, Elastic, Elastic_Plastic, User_Curves };
+
+// The value lines of one section type, one value per line; `mm` marks SI dimensions in millimetres.
+struct Value_Line {
+    Field field;
+    bool mm;
+};
+
+struct Section_Layout {
+    int line_count;
+    Value_Line lines[10];
+    Sub_Readers then;
+    bool available;  // read by this version; the concrete, bar and strand sections come later
+};
+
+// Indexed by the stored type code 0..13 (input -3 and -13 read as 3 and 13).
+const Section_Layout kLayouts[14] = {
+    // 0 rectangular concrete pile: the depth is copied into Section_Diameter before the SI division
+    {4, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Depth, true}, {&R::Section_Width, true}},
+     Concrete_And_Bars, false},
+    // 1 round drilled shaft
+    {3, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Diameter, true}}, Concrete_And_Bars, false},
+    // 2 drilled shaft with permanent casing
+    {6, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Diameter, true},
+         {&R::Casing_Wall_Thickness, true}, {&R::Casing_Yield_Stress, false}, {&R::Casing_Elastic_Modulus, false}},
+     Concrete_And_Bars, false},
+    // 3 drilled shaft with casing and core
+    {10, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Diameter, true},
+          {&R::Casing_Wall_Thickness, true}, {&R::Casing_Yield_Stress, false}, {&R::Casing_Elastic_Modulus, false},
+          {&R::Core_Outside_Diameter, true}, {&R::Core_Wall_Thickness, true}, {&R::Core_Yield_Stress, false},
+          {&R::Core_Elastic_Modulus, false}},
+     Concrete_And_Bars, false},
+    // 4 steel pipe pile
+    {6, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Diameter, true},
+         {&R::Casing_Wall_Thickness, true}, {&R::Casing_Yield_Stress, false}, {&R::Casing_Elastic_Modulus, false}},
+     No_Sub_Reader, true},
+    // 5 round prestressed concrete pile
+    {3, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Diameter, true}}, Concrete_And_Strands, false},
+    // 6 circular prestressed pile with void
+    {4, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Diameter, true}, {&R::Void_Diameter, true}},
+     Concrete_And_Strands, false},
+    // 7 square prestressed pile
+    {4, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Diameter, true}, {&R::Corner_Chamfer, true}},
+     Concrete_And_Strands, false},
+    // 8 square prestressed pile with void
+    {5, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Diameter, true}, {&R::Void_Diameter, true},
+         {&R::Corner_Chamfer, true}},
+     Concrete_And_Strands, false},
+    // 9 octagonal prestressed pile
+    {3, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Diameter, true}}, Concrete_And_Strands, false},
+    // 10 octagonal prestressed pile with void
+    {4, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Diameter, true}, {&R::Void_Diameter, true}},
+     Concrete_And_Strands, false},
+    // 11 elastic pile
+    {1, {{&R::Section_Length, false}}, Elastic, true},
+    // 12 elastic pile with a specified moment capacity: shear capacity at the top and the bottom
+    {3, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Shear_Capacity_Bottom, false}}, Elastic_Plastic, true},
+    // 13 pile with user-defined bending curves
+    {3, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Diameter, true}}, User_Curves, true},
+};
+
+const char* const kTypeNames[14] = {
+    "rectangular concrete pile",
+    "round drilled shaft, bored pile, or CIDH pile",
+    "drilled shaft with permanent casing",
+    "drilled shaft with casing and concrete-filled core",
+    "steel pipe pile",
+    "round prestressed concrete pile",
+    "circular prestressed concrete pile with void",
+    "square prestressed concrete pile",
+    "square prestressed concrete pile with void",
+    "octagonal prestressed concrete pile",
+    "octagonal prestressed concrete pile with void",
+    "elastic pile",
+    "elastic pile with a specified moment capacity",
+    "pile with user-defined nonlinear bending properties",
+};
+
+bool Is_SI() { return Run_Options.IUNITS == 2; }
+
+std::string Of_Section(int s) { return " of section " + std::to_string(s); }
+
+// The user bending curves of a type-13 section: thrust, point count, then moment and EI (or
+// curvature) per point, one value per line.
+bool Read_User_Curves(int s) {
+    R& rec = Pile_Section_Table.Section[s];
+    if (!Read_Int(rec.i_Number_of_Thrusts)) return false;
+    if (!Check_Count("user bending curves" + Of_Section(s), rec.i_Number_of_Thrusts, kMaxThrusts)) return false;
+    for (int j = 1; j <= rec.i_Number_of_Thrusts; ++j) {
+        if (!Read_Real(rec.User_Curve_Thrust[j])) return false;
+        if (!Read_Int(rec.i_Number_of_Points[j])) return false;
+        std::string item = "points of user bending curve " + std::to_string(j) + Of_Section(s);
+        if (!Check_Count(item, rec.i_Number_of_Points[j], kMaxCurvePoints)) return false;
+        for (int i = 1; i <= rec.i_Number_of_Points[j]; ++i) {
+            if (!Read_Real(rec.User_Curve_Moment[i][j])) return false;
+            const double moment = rec.User_Curve_Moment[i][j];
+            if (rec.b_Moment_EI_Input) {
+                if (!Read_Real(rec.User_Curve_EI[i][j])) return false;
+                if (!(rec.User_Curve_EI[i][j] > 0.0)) {
+                    Invalid_Value_Error("EI of point " + std::to_string(i) + " of user bending curve " +
+                                            std::to_string(j) + Of_Section(s),
+                                        Value_Text(rec.User_Curve_EI[i][j]),
+                                        "Give a bending stiffness EI above zero at every point.");
+                    return false;
+                }
+                rec.User_Curve_Curvature[i][j] = moment / rec.User_Curve_EI[i][j];
+            } else {
+                if (!Read_Real(rec.User_Curve_Curvature[i][j])) return false;
+                // A point at zero curvature has no secant stiffness; the echo gives it one.
+                const double phi = rec.User_Curve_Curvature[i][j];
+                rec.User_Curve_EI[i][j] = phi == 0.0 ? 0.0 : moment / phi;
+            }
+        }
+    }
+    return true;
+}
+
+// Stacks section s below the sections added before it.
+void Add_Section_To_Pile(int s) {
+    Pile_Section_Table_Block& T = Pile_Section_Table;
+    Pile_Property_Profile_Block& P = Pile_Property_Profile;
+    R& rec = T.Section[s];
+    const int top = 2 * s - 1;
+    const int bottom = 2 * s;
+    const double length = rec.Section_Length;
+    T.Total_Pile_Length = T.Total_Pile_Length + length;
+    P.Profile_Depth[bottom] = T.Total_Pile_Length;
+    P.Profile_Depth[top] = T.Total_Pile_Length - length;
+    const int type = rec.i_Section_Type;
+    if (type == 0 || type == 11 || type == 12) {
+        rec.Section_Top_Depth = P.Profile_Depth[top];
+        rec.Section_Bottom_Depth = P.Profile_Depth[bottom];
+    }
+    if (type == 0) {
+        P.Profile_Width[top] = P.Profile_Width[bottom] = rec.Section_Width;
+    } else if (type == 4) {
+        const double d = rec.Section_Diameter;
+        const double di = d - 2.0 * rec.Casing_Wall_Thickness;
+        P.Profile_Width[top] = P.Profile_Width[bottom] = d;
+        P.Profile_Inertia[top] = P.Profile_Inertia[bottom] = kPi / 64.0 * (d * d * d * d - di * di * di * di);
+        P.Profile_Area[top] = P.Profile_Area[bottom] = kPi / 4.0 * (d * d - di * di);
+        P.Profile_Modulus[top] = P.Profile_Modulus[bottom] = rec.Casing_Elastic_Modulus;
+    } else if (type == 11 || type == 12) {
+        switch (rec.i_Shape) {
+            case 1: case 2: case 3:
+                P.Profile_Width[top] = rec.Width_Top;
+                P.Profile_Width[bottom] = rec.Width_Bottom;
+                break;
+            case 4: P.Profile_Width[top] = P.Profile_Width[bottom] = rec.Width_Top; break;
+            case 5: P.Profile_Width[top] = P.Profile_Width[bottom] = rec.Depth_Or_Wall_Top; break;
+            case 6: P.Profile_Width[top] = P.Profile_Width[bottom] = rec.Section_Diameter; break;
+            default: break;
+        }
+        P.Profile_Area[top] = rec.Area_Top;
+        P.Profile_Area[bottom] = type == 11 && (rec.i_Shape == 4 || rec.i_Shape == 5) ? rec.Area_Top : rec.Area_Bottom;
+    } else {
+        P.Profile_Width[top] = P.Profile_Width[bottom] = rec.Section_Diameter;
+    }
+}
+
+// Reads one section after its number line; false after an error.
+bool Read_One_Section(int s) {
+    R& rec = Pile_Section_Table.Section[s];
+    if (!Read_Int(rec.i_Section_Type)) return false;
+    switch (rec.i_Section_Type) {
+        case 3: rec.b_FillCoreWithConcrete = true; break;
+        case -3: rec.b_FillCoreWithConcrete = false; rec.i_Section_Type = 3; break;
+        case 13: rec.b_Moment_EI_Input = true; rec.b_Moment_Curvature_Input = false; break;
+        case -13: rec.b_Moment_EI_Input = false; rec.b_Moment_Curvature_Input = true; rec.i_Section_Type = 13; break;
+        default: break;
+    }
+    const int type = rec.i_Section_Type;
+    if (type == 14) {
+        // No line gives a micropile its width or stiffness: it cannot take part in an analysis.
+        Invalid_Value_Error("section type code" + Of_Section(s), "14",
+                            "A micropile (type 14) has no cross-section input; describe the section by another type.");
+        return false;
+    }
+    if (type < 0 || type > 13) {
+        Invalid_Value_Error("section type code" + Of_Section(s), std::to_string(type),
+                            "Give a section type code from 0 to 13, or -3 or -13.");
+        return false;
+    }
+    const Section_Layout& layout = kLayouts[type];
+    if (!layout.available) {
+        Not_Supported_Error("section type " + std::to_string(type) + " (" + kTypeNames[type] + ")" + Of_Section(s));
+        return false;
+    }
+    for (int k = 0; k < layout.line_count; ++k) {
+        if (!Read_Real(rec.*(layout.lines[k].field))) return false;
+    }
+    if (type != 11) rec.b_Shear_Capacity_Given = rec.Shear_Capacity > 0.0;
+    if (type == 0) rec.Section_Diameter = rec.Section_Depth;
+    if (Is_SI()) {
+        for (int k = 0; k < layout.line_count; ++k) {
+            if (layout.lines[k].mm) rec.*(layout.lines[k].field) /= kMillimetres;
+        }
+        if (type == 0) rec.Section_Diameter = rec.Section_Depth;
+    }
+    switch (layout.then) {
+        case Elastic: Read_Elastic_Section(); break;
+        case Elastic_Plastic: Read_Elastic_Plastic_Section(); break;
+        default: break;
+    }
+    if (Error_Word > 0) return false;
+    Add_Section_To_Pile(s);
+    if (layout.then == User_Curves && !Read_User_Curves(s)) return false;
+    return true;
+}
+
+}  // namespace
+
+void Read_Section_Data() {
+    Pile_Section_Table_Block& T = Pile_Section_Table;
+    if (!Read_Int(T.i_Number_of_Sections)) return;
+    if (!Check_Count("pile sections", T.i_Number_of_Sections, kMaxSections)) return;
+    const int n = T.i_Number_of_Sections;
+    T.Total_Pile_Length = 0.0;
+    Pile_Property_Profile.Profile_Depth[1] = 0.0;
+    Pile_Property_Profile.Profile_Point_Count = 2 * n;
+    Run_State.Current_Section = 1;
+    for (int s = 1; s <= n; ++s) {
+        Out_Line(Message_File, "Reading section properties for Section " + Fmt_I0(s));
+        int number = 0;
+        if (!Read_Int(number)) return;
+        if (number != s) {
+            Write_Text_Line("SECTION DATA OUT-OF-ORDER");
+            Write_Blank_Line();
+            Write_Text_Line("Expecting section number " + Fmt_I0(s) + ", but section number " + Fmt_I0(number) +
+                            " was found");
+            for (Block_Target to : {To_Report, To_Message}) {
+                Write_Block(to, {"", "", "***** Input Error No. 99 *****", "",
+                                 "The input line was unrecognized or is out-of-order", "", ""});
+            }
+            Set_Error_Code("INP00099", 199);
+            return;
+        }
+        if (!Read_One_Section(s)) return;
+        Run_State.Current_Section = s + 1;
+    }
+}
+
+// ---- elastic and elastic-plastic sections ------------------------------------------------------
+
+namespace {
+
+enum Value_Unit { Plain, Length, Area, Inertia };
+
+struct Shape_Line {
+    Field field;
+    Value_Unit unit;
+    bool plastic_only;  // the plastic moments are read by the type-12 reader alone
+};
+
+struct Shape_Layout {
+    int line_count;
+    Shape_Line lines[11];
+};
+
+// Indexed by shape code 1..6. Lengths, areas and inertias are converted in SI after all lines.
+const Shape_Layout kShapes[7] = {
+    {0, {}},
+    // 1 rectangular
+    {11, {{&R::Elastic_Modulus, Plain, false}, {&R::Plastic_Moment_Top, Plain, true},
+          {&R::Plastic_Moment_Bottom, Plain, true}, {&R::Width_Top, Length, false}, {&R::Width_Bottom, Length, false},
+          {&R::Depth_Or_Wall_Top, Length, false}, {&R::Depth_Or_Wall_Bottom, Length, false},
+          {&R::Area_Top, Area, false}, {&R::Area_Bottom, Area, false}, {&R::Inertia_Top, Inertia, false},
+          {&R::Inertia_Bottom, Inertia, false}}},
+    // 2 circular pile
+    {9, {{&R::Elastic_Modulus, Plain, false}, {&R::Plastic_Moment_Top, Plain, true},
+         {&R::Plastic_Moment_Bottom, Plain, true}, {&R::Width_Top, Length, false}, {&R::Width_Bottom, Length, false},
+         {&R::Area_Top, Area, false}, {&R::Area_Bottom, Area, false}, {&R::Inertia_Top, Inertia, false},
+         {&R::Inertia_Bottom, Inertia, false}}},
+    // 3 circular pipe
+    {11, {{&R::Elastic_Modulus, Plain, false}, {&R::Plastic_Moment_Top, Plain, true},
+          {&R::Plastic_Moment_Bottom, Plain, true}, {&R::Width_Top, Length, false}, {&R::Width_Bottom, Length, false},
+          {&R::Depth_Or_Wall_Top, Length, false}, {&R::Depth_Or_Wall_Bottom, Length, false},
+          {&R::Area_Top, Area, false}, {&R::Area_Bottom, Area, false}, {&R::Inertia_Top, Inertia, false},
+          {&R::Inertia_Bottom, Inertia, false}}},
+    // 4 strong-axis H-pile: uniform, top values only
+    {8, {{&R::Elastic_Modulus, Plain, false}, {&R::Plastic_Moment_Top, Plain, true}, {&R::Width_Top, Length, false},
+         {&R::Depth_Or_Wall_Top, Length, false}, {&R::Flange_Thickness, Length, false},
+         {&R::Web_Thickness, Length, false}, {&R::Area_Top, Area, false}, {&R::Inertia_Top, Inertia, false}}},
+    // 5 weak-axis H-pile: the same lines
+    {8, {{&R::Elastic_Modulus, Plain, false}, {&R::Plastic_Moment_Top, Plain, true}, {&R::Width_Top, Length, false},
+         {&R::Depth_Or_Wall_Top, Length, false}, {&R::Flange_Thickness, Length, false},
+         {&R::Web_Thickness, Length, false}, {&R::Area_Top, Area, false}, {&R::Inertia_Top, Inertia, false}}},
+    // 6 embedded pole: the drilled-hole diameter last
+    {10, {{&R::Elastic_Modulus, Plain, false}, {&R::Plastic_Moment_Top, Plain, true},
+          {&R::Plastic_Moment_Bottom, Plain, true}, {&R::Width_Top, Length, false}, {&R::Width_Bottom, Length, false},
+          {&R::Area_Top, Area, false}, {&R::Area_Bottom, Area, false}, {&R::Inertia_Top, Inertia, false},
+          {&R::Inertia_Bottom, Inertia, false}, {&R::Section_Diameter, Length, false}}},
+};
+
+void Read_Elastic_Record(bool plastic) {
+    const int s = Run_State.Current_Section;
+    R& rec = Pile_Section_Table.Section[s];
+    Out_Line(Message_File, std::string(plastic ? "Reading elastic-plastic section properties for Section "
+                                               : "Reading elastic section properties for Section ") +
+                               Fmt_I0(s));
+    if (!Read_Int(rec.i_Shape)) return;
+    if (rec.i_Shape < 1 || rec.i_Shape > 6) {
+        Invalid_Value_Error("shape code" + Of_Section(s), std::to_string(rec.i_Shape),
+                            "Give a shape code from 1 to 6.");
+        return;
+    }
+    const Shape_Layout& layout = kShapes[rec.i_Shape];
+    for (int k = 0; k < layout.line_count; ++k) {
+        if (layout.lines[k].plastic_only && !plastic) continue;
+        if (!Read_Real(rec.*(layout.lines[k].field))) return;
+    }
+    const bool h_pile = rec.i_Shape == 4 || rec.i_Shape == 5;
+    if (h_pile) {
+        rec.Width_Bottom = rec.Width_Top;
+        rec.Depth_Or_Wall_Bottom = rec.Depth_Or_Wall_Top;
+        rec.Area_Bottom = rec.Area_Top;
+        rec.Inertia_Bottom = rec.Inertia_Top;
+        if (plastic) rec.Plastic_Moment_Bottom = rec.Plastic_Moment_Top;
+    }
+    if (Is_SI()) {
+        for (Field f : {&R::Width_Top, &R::Width_Bottom, &R::Depth_Or_Wall_Top, &R::Depth_Or_Wall_Bottom,
+                        &R::Flange_Thickness, &R::Web_Thickness, &R::Section_Diameter}) {
+            rec.*f /= kMillimetres;
+        }
+        rec.Area_Top /= kSquareMillimetres;
+        rec.Area_Bottom /= kSquareMillimetres;
+        rec.Inertia_Top /= kMillimetresToFourth;
+        rec.Inertia_Bottom /= kMillimetresToFourth;
+    }
+    Pile_Property_Profile_Block& P = Pile_Property_Profile;
+    const int top = 2 * s - 1;
+    const int bottom = 2 * s;
+    P.Profile_Modulus[top] = P.Profile_Modulus[bottom] = rec.Elastic_Modulus;
+    P.Profile_Inertia[top] = rec.Inertia_Top;
+    P.Profile_Inertia[bottom] = rec.Inertia_Bottom;
+    P.Profile_Area[top] = rec.Area_Top;
+    P.Profile_Area[bottom] = rec.Area_Bottom;
+    if (rec.i_Shape == 6) {
+        P.Profile_Width[top] = P.Profile_Width[bottom] = rec.Section_Diameter;
+        P.Profile_Pole_Diameter[top] = rec.Width_Top;
+        P.Profile_Pole_Diameter[bottom] = rec.Width_Bottom;
+    } else {
+        P.Profile_Width[top] = rec.Width_Top;
+        P.Profile_Width[bottom] = rec.Width_Bottom;
+    }
+    // Only shapes whose top and bottom are given separately can taper.
+    rec.b_Tapered = !h_pile && !(rec.Inertia_Top == rec.Inertia_Bottom);
+}
+
+}  // namespace
+
+void Read_Elastic_Section() { Read_Elastic_Record(false); }
+
+void Read_Elastic_Plastic_Section() { Read_Elastic_Record(true); }

@@ -1,0 +1,200 @@
+// SOIL LAYERS section: the layer table, the soil property profile and the user p-y curves.
+#include <cstring>
+#include <string>
+
+#include "engine/errors.h"
+#include "engine/report_io.h"
+#include "input/input_checks.h"
+#include "input/input_stream.h"
+#include "input/reader.h"
+#include "model/soil_blocks.h"
+
+namespace {
+
+// The columns a value group can fill. Per-point columns take the group's profile point; k takes the
+// layer's top or bottom slot; the user p-y count takes the layer's top or bottom curve.
+enum Soil_Column {
+    Unit_Weight, Cohesion, Friction, E50, K, J, RQD, Krm, SPT, Cone, Dilatometer, Pressuremeter, Subgrade,
+    Rock_Strength, Rock_Type, Poisson, GSI, Intact_Modulus, Mass_Modulus, Residual, Field_Test, User_Count
+};
+
+constexpr int kMaxGroupValues = 7;
+
+struct Soil_Type_Layout {
+    const char* code;  // the criterion's eight-character code
+    int value_count;
+    Soil_Column values[kMaxGroupValues];
+};
+
+// Indexed by soil type number; the same group is read for the top and for the bottom of the layer.
+const Soil_Type_Layout kSoilTypes[19] = {
+    {"", 0, {}},
+    {"SoftClay", 3, {Unit_Weight, Cohesion, E50}},
+    {"StfClyBW", 4, {Unit_Weight, Cohesion, E50, K}},
+    {"StfClyAW", 3, {Unit_Weight, Cohesion, E50}},
+    {"StfClyAK", 4, {Unit_Weight, Cohesion, E50, K}},
+    {"Sand", 3, {Unit_Weight, Friction, K}},
+    {"API Sand", 3, {Unit_Weight, Friction, K}},
+    {"Liq Sand", 1, {Unit_Weight}},
+    // Rock: qu goes into the cohesion column and the initial modulus into the k column.
+    {"WeakRock", 5, {Unit_Weight, Cohesion, K, RQD, Krm}},
+    {"Vuggy LS", 2, {Unit_Weight, Cohesion}},
+    // All four field-test values are always present, whatever the test type.
+    {"Piedmont", 6, {Unit_Weight, Field_Test, SPT, Cone, Dilatometer, Pressuremeter}},
+    {"Cem Silt", 5, {Unit_Weight, Cohesion, Friction, E50, K}},
+    {"KS Loess", 2, {Unit_Weight, Cone}},
+    {"Elast SG", 2, {Unit_Weight, Subgrade}},
+    {"User p-y", 2, {Unit_Weight, User_Count}},
+    {"SoftClyJ", 4, {Unit_Weight, Cohesion, E50, J}},
+    {"MassRock", 7, {Unit_Weight, Rock_Strength, Rock_Type, Poisson, GSI, Intact_Modulus, Mass_Modulus}},
+    {"HyLiqSnd", 4, {Unit_Weight, SPT, Residual, E50}},
+    {"Frz Soil", 0, {}},
+};
+
+constexpr int kFrozenSoil = 18;
+
+Group_Target Target(Soil_Column column, int point, int layer, bool top) {
+    Soil_Property_Profile_Block& S = Soil_Property_Profile;
+    switch (column) {
+        case Unit_Weight: return S.Effective_Unit_Weight[point];
+        case Cohesion: return S.Cohesion[point];
+        case Friction: return S.Friction_Angle[point];
+        case E50: return S.Epsilon_50[point];
+        case K: return top ? S.Layer_K_Top[layer] : S.Layer_K_Bottom[layer];
+        case J: return S.J_Factor[point];
+        case RQD: return S.Rock_RQD[point];
+        case Krm: return S.K_rm[point];
+        case SPT: return S.SPT_Blowcount[point];
+        case Cone: return S.Cone_Tip_Resistance[point];
+        case Dilatometer: return S.Dilatometer_Modulus[point];
+        case Pressuremeter: return S.Pressuremeter_Modulus[point];
+        case Subgrade: return S.Elastic_Subgrade_Modulus[point];
+        case Rock_Strength: return S.Rock_Compressive_Strength[point];
+        case Rock_Type: return S.i_Rock_Type[point];
+        case Poisson: return S.Poisson_Ratio[point];
+        case GSI: return S.Geologic_Strength_Index[point];
+        case Intact_Modulus: return S.Intact_Rock_Modulus[point];
+        case Mass_Modulus: return S.Rock_Mass_Modulus[point];
+        case Residual: return S.Residual_Strength[point];
+        case Field_Test: return S.i_Field_Test_Type[point];
+        case User_Count: return User_PY_Curves.User_PY_Count[point];
+    }
+    return S.Effective_Unit_Weight[point];
+}
+
+std::string Where(int curve, int layer) {
+    return std::string(curve % 2 == 1 ? "top" : "bottom") + " of soil layer " + std::to_string(layer);
+}
+
+// The points of a user p-y curve, after its count: y from 0, strictly increasing.
+bool Read_User_Curve(int curve, int layer) {
+    User_PY_Curves_Block& U = User_PY_Curves;
+    const int m = U.User_PY_Count[curve];
+    if (!Check_Count("points of the user p-y curve at the " + Where(curve, layer), m, kMaxUserPYPoints, 2)) return false;
+    for (int j = 1; j <= m; ++j) {
+        if (!Read_Group({U.User_PY_y[curve][j], U.User_PY_p[curve][j]})) return false;
+    }
+    if (U.User_PY_y[curve][1] != 0.0) {
+        Invalid_Value_Error("first deflection of the user p-y curve at the " + Where(curve, layer),
+                            Value_Text(U.User_PY_y[curve][1]), "Start every user p-y curve at y = 0.");
+        return false;
+    }
+    for (int j = 2; j <= m; ++j) {
+        if (!(U.User_PY_y[curve][j] > U.User_PY_y[curve][j - 1])) {
+            Invalid_Value_Error("deflection of point " + std::to_string(j) + " of the user p-y curve at the " +
+                                    Where(curve, layer),
+                                Value_Text(U.User_PY_y[curve][j]),
+                                "Give the points of a user p-y curve in strictly increasing deflection.");
+            return false;
+        }
+    }
+    return true;
+}
+
+// The value group of one end of layer c (point 2c-1 for the top, 2c for the bottom).
+bool Read_Layer_End(const Soil_Type_Layout& layout, int c, bool top) {
+    const int point = top ? 2 * c - 1 : 2 * c;
+    const Soil_Column* v = layout.values;
+    const Group_Target targets[kMaxGroupValues] = {
+        Target(v[0], point, c, top), Target(v[1], point, c, top), Target(v[2], point, c, top),
+        Target(v[3], point, c, top), Target(v[4], point, c, top), Target(v[5], point, c, top),
+        Target(v[6], point, c, top)};
+    const bool user_curve = layout.values[layout.value_count - 1] == User_Count;
+    if (user_curve) {
+        User_PY_Curves.User_PY_Depth[point] = top ? Soil_Layer_Table.XLayerTop[c] : Soil_Layer_Table.XLayerBottom[c];
+    }
+    if (!Read_Group(targets, static_cast<std::size_t>(layout.value_count))) return false;
+    if (user_curve && !Read_User_Curve(point, c)) return false;
+    return true;
+}
+
+void Top_Layer_Error() {
+    for (Block_Target to : {To_Report, To_Message}) {
+        Write_Block(to, {
+            "",
+            "**** INPUT ERROR NO. 61 ****",
+            "",
+            "There is an error in the definition of the depth range for the top soil layer.",
+            "Problem:  The depth of the bottom of the top soil layer is less than or equal to zero. ",
+            "          This may cause the algorithm  for layering correction to p-y curves to ",
+            "          generate incorrect p-y curves for layers below the top layer.",
+            "Solution: The top soil layer must extend from the ground surface to below the pile head. ",
+            "          Soil layer 1 must be defined so that the vertical effective stress at the pile ",
+            "          head is correctly generated with the correct vertical thickness for the top layer. ",
+            "          One way to correct the input data is to combine the upper soil layers into a single ",
+            "          layer with an effective unit weight that results in the correct effective stress ",
+            "          at the pile head and to extend the upper layer to just below the top of the pile.",
+            "",
+        });
+    }
+    Set_Error_Code("INP00061", 161);
+}
+
+}  // namespace
+
+void Read_Soil_Layers() {
+    Soil_Layer_Table_Block& T = Soil_Layer_Table;
+    Soil_Property_Profile_Block& S = Soil_Property_Profile;
+    Out_Line(Message_File, "Reading soil layering data");
+    if (!Read_Int(T.i_Number_of_Layers)) return;
+    if (!Check_Count("soil layers", T.i_Number_of_Layers, kMaxLayers, 1)) return;
+    const int n = T.i_Number_of_Layers;
+    // Every column starts from zero, so a column that a layer's criterion does not fill never shows
+    // a value of an earlier section or run.
+    std::memset(&S, 0, sizeof S);
+    std::memset(&User_PY_Curves, 0, sizeof User_PY_Curves);
+    int points = 0;
+    for (int c = 1; c <= n; ++c) {
+        if (!Read_Group({T.i_SoilLayer_py_Type[c], T.XLayerTop[c], T.XLayerBottom[c]})) return;
+        const int type = T.i_SoilLayer_py_Type[c];
+        if (type < 1 || type > kFrozenSoil) {
+            Invalid_Value_Error("soil type number of layer " + std::to_string(c), std::to_string(type),
+                                "Give a soil type number from 1 to 17.");
+            return;
+        }
+        if (type == kFrozenSoil) {
+            // No p-y criterion exists for it: its nodes would keep an arbitrary linear spring.
+            Invalid_Value_Error("soil type number of layer " + std::to_string(c), "18 (\"Frz Soil\")",
+                                "Frozen soil has no p-y criterion; give a soil type number from 1 to 17.");
+            return;
+        }
+        if (c == 1 && T.XLayerTop[1] < 0.0 && T.XLayerBottom[1] <= 0.0) {
+            Top_Layer_Error();
+            return;
+        }
+        const Soil_Type_Layout& layout = kSoilTypes[type];
+        if (!Read_Layer_End(layout, c, true) || !Read_Layer_End(layout, c, false)) return;
+        points += 2;
+        if (type == 16) {
+            // The rock type and GSI of the top hold for the whole layer.
+            S.i_Rock_Type[points] = S.i_Rock_Type[points - 1];
+            S.Geologic_Strength_Index[points] = S.Geologic_Strength_Index[points - 1];
+        }
+        S.Strength_Depth[points - 1] = S.Unit_Weight_Depth[points - 1] = T.XLayerTop[c];
+        S.Strength_Depth[points] = S.Unit_Weight_Depth[points] = T.XLayerBottom[c];
+    }
+    S.Strength_Point_Count = points;
+    S.Unit_Weight_Point_Count = points;
+    T.i_Number_of_Layers = points / 2;
+    T.Ground_Surface_Depth = T.XLayerTop[1];
+}

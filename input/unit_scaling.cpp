@@ -1,0 +1,122 @@
+// The list of distinct axial thrusts, and the one-time conversion of US customary input to inches.
+#include <string>
+
+#include "input/input_checks.h"
+#include "input/reader.h"
+#include "model/input_blocks.h"
+#include "model/load_blocks.h"
+#include "model/pile_blocks.h"
+#include "model/run_blocks.h"
+#include "model/soil_blocks.h"
+
+namespace {
+
+constexpr double kPoundsPerKip = 1000.0;
+constexpr double kInchesPerFoot = 12.0;
+constexpr double kSquareInchesPerSquareFoot = 144.0;
+constexpr double kCubicInchesPerCubicFoot = 1728.0;
+constexpr int kWeakRock = 8;
+constexpr int kVuggyLimestone = 9;
+
+// Fills the list with values 1..n, sorted, repeated values (exact equality) kept once.
+void Set_Distinct_Thrusts(const double* values, int n, bool pounds_to_kips) {
+    Axial_Thrust_List_Block& A = Axial_Thrust_List;
+    for (int k = 1; k <= kMaxThrusts; ++k) A.Axial_Thrust_Values[k] = 0.0;
+    double* v = A.Axial_Thrust_Values;
+    for (int k = 1; k <= n; ++k) v[k] = pounds_to_kips ? values[k] / kPoundsPerKip : values[k];
+    for (int i = 1; i <= n - 1; ++i) {
+        for (int j = i + 1; j <= n; ++j) {
+            if (v[i] > v[j]) {
+                double t = v[i];
+                v[i] = v[j];
+                v[j] = t;
+            }
+        }
+    }
+    if (n <= 1) {
+        A.Axial_Thrust_Count = n;
+        return;
+    }
+    int distinct = 1;
+    for (int k = 2; k <= n; ++k) {
+        if (v[k] != v[distinct]) v[++distinct] = v[k];
+    }
+    for (int k = distinct + 1; k <= n; ++k) v[k] = 0.0;
+    A.Axial_Thrust_Count = distinct;
+}
+
+template <int N>
+void Scale(double (&column)[N], double factor) {
+    for (int k = 1; k < N; ++k) column[k] *= factor;
+}
+
+template <int N>
+void Divide(double (&column)[N], double divisor) {
+    for (int k = 1; k < N; ++k) column[k] /= divisor;
+}
+
+}  // namespace
+
+void Build_Axial_Load_List() {
+    if (Run_Options.ib_ComputeInteraction) return;
+    if (Pile_Section_Table.i_Number_of_Sections < 1) return;
+    const bool kips = Run_Options.IUNITS == 1;
+    if (Run_Options.ib_UseLRFD) {
+        // Replaced by the factored thrusts of the load combinations when the echo forms them.
+        const int n = LRFD_Loading_Groups.LRFD_Group_Count;
+        if (!Check_Count("LRFD loading groups", n, kMaxLRFDGroups)) return;
+        Set_Distinct_Thrusts(LRFD_Loading_Groups.LRFD_Axial_Force, n, kips);
+    } else {
+        const int n = Load_Case_Table.Number_Of_Load_Cases;
+        if (!Check_Count("load cases", n, kMaxThrusts)) return;
+        Set_Distinct_Thrusts(Load_Case_Table.Case_Axial_Thrust, n, kips);
+    }
+}
+
+void Scale_Input_US_Units() {
+    if (Run_State.ib_Units_Converted) return;
+    if (Run_Options.IUNITS != 1) {
+        Run_State.ib_Units_Converted = true;
+        return;
+    }
+    Pile_Section_Table_Block& T = Pile_Section_Table;
+    Soil_Layer_Table_Block& L = Soil_Layer_Table;
+    Soil_Property_Profile_Block& S = Soil_Property_Profile;
+    // Whole columns, used slots or not: depths and lengths from feet to inches.
+    T.Total_Pile_Length *= kInchesPerFoot;
+    L.Ground_Surface_Depth *= kInchesPerFoot;
+    Scale(L.XLayerTop, kInchesPerFoot);
+    Scale(L.XLayerBottom, kInchesPerFoot);
+    Scale(S.Strength_Depth, kInchesPerFoot);
+    Scale(S.Unit_Weight_Depth, kInchesPerFoot);
+    for (auto& profile : Soil_Movement_Profile.Soil_Movement_Depth) Scale(profile, kInchesPerFoot);
+    Scale(Pile_Property_Profile.Profile_Depth, kInchesPerFoot);
+    for (int k = 1; k <= PY_Output_Depths.PY_Output_Count && k <= kMaxPYOutputDepths; ++k) {
+        PY_Output_Depths.PY_Output_Depth[k] *= kInchesPerFoot;
+    }
+    Scale(PY_Modifier_Table.PY_Modifier_Depth, kInchesPerFoot);
+    Scale(User_PY_Curves.User_PY_Depth, kInchesPerFoot);
+    for (int s = 1; s <= kMaxSections; ++s) {
+        T.Section[s].Section_Length *= kInchesPerFoot;
+        T.Section[s].Section_Top_Depth *= kInchesPerFoot;
+        T.Section[s].Section_Bottom_Depth *= kInchesPerFoot;
+    }
+    // psf to psi and pcf to pci.
+    Divide(S.Cohesion, kSquareInchesPerSquareFoot);
+    Divide(S.Residual_Strength, kSquareInchesPerSquareFoot);
+    Divide(S.Effective_Unit_Weight, kCubicInchesPerCubicFoot);
+    // The rock layers hold qu in psi in the cohesion column: undo the division there.
+    for (int c = 1; c <= L.i_Number_of_Layers && c <= kMaxLayers; ++c) {
+        if (L.i_SoilLayer_py_Type[c] == kWeakRock || L.i_SoilLayer_py_Type[c] == kVuggyLimestone) {
+            S.Cohesion[2 * c - 1] *= kSquareInchesPerSquareFoot;
+            S.Cohesion[2 * c] *= kSquareInchesPerSquareFoot;
+        }
+    }
+    Pile_Property_Profile.Profile_Point_Count = 2 * T.i_Number_of_Sections;
+    Run_State.ib_Units_Converted = true;
+}
+
+void Scale_Input_SI_Units() {
+    if (Run_State.ib_Units_Converted) return;
+    Run_State.ib_Units_Converted = true;
+}
