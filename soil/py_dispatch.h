@@ -2,10 +2,26 @@
 // criterion per iteration pass.
 #pragma once
 
-// Maps nodes 1..node_count to soil layers (Layer_Node_Ranges).
+// Maps nodes 1..node_count to soil layers (Layer_Node_Ranges). A node on an interface belongs to
+// the lower layer; a layer that holds no node gets i_TopNodeInLayer = 0 and is never dispatched.
 void Assign_Nodes_To_Layers(int node_count);
 // Runs every layer's p-y criterion on the current deflections: writes Node_Es (and Node_W under
-// soil movement). Errors end through Error_Word.
+// soil movement). Errors end through Error_Word. Pass 1 sets the starting moduli and clears moduli
+// that are not a number; any later pass is the per-pass update of the iteration drivers.
 void Compute_PY_Curves_All_Layers(int pass);
-// The rock pre-pass of a load case: resets and sets Rock_Counter and Rock_Mark by the dispatch rules.
+// The rock pre-pass of a load case: clears every rock mark and the counter, then runs the
+// "Vuggy LS" and "MassRock" layers that hold nodes and marks them by the dispatch rules.
 void Mark_Rock_Layers();
+
+// One layer of a solver-mode dispatch (for drivers with their own loop over the layers): sets the
+// layer's node range, calls its criterion and applies the rock counter and mark rules. Returns
+// false when the dispatch must stop (Error_Word > 0 after a criterion whose error is tested).
+// The caller sets Rock_Counter = 0 before its first layer.
+bool Dispatch_PY_Layer(int layer);
+
+// Print mode: maps the requested depths held in Node_X(1..count) to soil layers (the ranges of
+// Layer_Node_Ranges then hold curve numbers; Node_Layer is not touched).
+void Assign_PY_Output_Depths_To_Layers(int count);
+// Print mode: runs the criterion of one layer over its requested depths with the rock counter taken
+// from the layer's mark. Returns false on an error.
+bool Print_PY_Layer(int layer);

@@ -1,0 +1,30 @@
+// Stand-ins for the criteria not built yet: a layer of such a code ends the run with a clear error.
+// Each later criterion deletes its own line here when its file lands.
+#include <string>
+
+#include "engine/errors.h"
+#include "soil/py_criteria.h"
+
+namespace {
+
+void Criterion_Not_Available(const char* name) {
+    const std::string problem = std::string("Problem:  p-y criterion for ") + name + ": criterion not available yet.";
+    Runtime_Error(97, {problem, "",
+                       "Solution: Describe the soil layer with another p-y criterion."});
+}
+
+}  // namespace
+
+void Compute_PY_Soft_Clay(int) { Criterion_Not_Available("soft clay (SoftClay)"); }
+void Compute_PY_Soft_Clay_J(int) { Criterion_Not_Available("soft clay with J (SoftClyJ)"); }
+void Compute_PY_Stiff_Clay_Free_Water(int) { Criterion_Not_Available("stiff clay with free water (StfClyBW)"); }
+void Compute_PY_Stiff_Clay_No_Water(int) { Criterion_Not_Available("stiff clay without free water (StfClyAW)"); }
+void Compute_PY_Stiff_Clay_No_Water_K(int) { Criterion_Not_Available("stiff clay without free water with k (StfClyAK)"); }
+void Compute_PY_Sand_Reese(int) { Criterion_Not_Available("sand (Sand)"); }
+void Compute_PY_API_Sand(int) { Criterion_Not_Available("API sand (API Sand)"); }
+void Compute_PY_Cemented_Silt(int) { Criterion_Not_Available("cemented silt (Cem Silt)"); }
+void Compute_PY_Liquefied_Sand(int) { Criterion_Not_Available("liquefied sand (Liq Sand)"); }
+void Compute_PY_Hybrid_Liquefied_Sand(int) { Criterion_Not_Available("hybrid liquefied sand (HyLiqSnd)"); }
+void Compute_PY_Weak_Rock(int) { Criterion_Not_Available("weak rock (WeakRock)"); }
+void Compute_PY_Vuggy_Limestone(int) { Criterion_Not_Available("vuggy limestone (Vuggy LS)"); }
+void Compute_PY_Massive_Rock(int) { Criterion_Not_Available("massive rock (MassRock)"); }

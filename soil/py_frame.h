@@ -1,0 +1,96 @@
+// The shared frame of the p-y criteria.
+//
+// Every criterion is called with its layer number and walks the range Layer_First_Node ..
+// Layer_Last_Node that the dispatcher set. In solver mode the range holds nodes and the criterion
+// writes the secant modulus of each; in print mode (Run_Options.i_PrintPYCurves non-zero) it holds
+// the numbers of the requested curves and the criterion prints each curve. What is common to all
+// criteria lives here, so a criterion file holds only its own curve:
+//
+//   For_Each_PY_Point   the point loop: depths, pile width, p- and y-multipliers, the deflection
+//                       relative to the soil and the deflection that gives the direction;
+//   Store_PY_Modulus    the write-back of Node_Es and, under soil movement, of the load term;
+//   Write_PY_Parameter  one line of a printed parameter block (label, "= " at column 56, value, unit);
+//   Write_PY_Print_Row  one printed curve point: the report row and its plot record.
+#pragma once
+
+#include <string_view>
+
+#include "engine/errors.h"
+#include "model/input_blocks.h"
+#include "model/soil_blocks.h"
+#include "model/solution_blocks.h"
+
+// One point of a criterion's layer: a node in solver mode, a requested depth in print mode.
+// Lengths in in or m.
+struct PY_Point {
+    int layer;        // L
+    int index;        // node number (solver mode) or curve number (print mode)
+    bool print_mode;
+    double z;         // vertical depth below the pile head
+    double x;         // distance from the pile head along the axis (print mode: the requested depth)
+    double xg;        // depth below the ground surface, z - Ground_Surface_Depth
+    double b;         // pile width at x
+    double pm;        // p-multiplier at z
+    double ym;        // y-multiplier at z
+    double s;         // soil movement the spring acts against (0 when soil movement is off)
+    double y_rel;     // solver mode: |Node_Y - s| / ym, the deflection entering the curve
+    double y_dir;     // signed deflection that gives the direction (print mode: interpolated)
+};
+
+inline bool PY_Print_Mode() { return Run_Options.i_PrintPYCurves != 0; }
+inline bool Soil_Movement_On() { return Run_Options.ib_SoilMovement_One || Run_Options.ib_SoilMovement_All; }
+inline bool US_Units() { return Run_Options.IUNITS == 1; }
+
+// Fills the frame fields of point `index` of layer `layer`: depths, width (also Point_Diameter),
+// multipliers and deflections. Returns false when a query recorded an error.
+bool Begin_PY_Point(int layer, int index, PY_Point& pt);
+
+// Deflection of the converged solution at vertical depth z: linear in Node_Z between the bracketing
+// nodes; above the head or below the tip the deflection of the nearest node.
+double Deflection_At_Print_Depth(double z);
+
+// The point loop of a criterion. `visit(PY_Point&)` returns false to stop the layer (error).
+template <class Visit>
+void For_Each_PY_Point(int layer, Visit&& visit) {
+    const int first = Layer_Node_Ranges.Layer_First_Node < 1 ? 1 : Layer_Node_Ranges.Layer_First_Node;
+    const int cap = PY_Print_Mode() ? kMaxPYOutputDepths : kNodeSlots;
+    const int last = Layer_Node_Ranges.Layer_Last_Node > cap ? cap : Layer_Node_Ranges.Layer_Last_Node;
+    PY_Point pt;
+    for (int i = first; i <= last; ++i) {
+        if (!Begin_PY_Point(layer, i, pt)) return;
+        if (!visit(pt)) return;
+    }
+}
+
+// Secant modulus pm p / (ym y') of a solver-mode point.
+inline double PY_Secant(const PY_Point& pt, double p) { return pt.pm * p / (pt.ym * pt.y_rel); }
+
+// Solver mode: Node_Es := es; under soil movement also Node_W := s Es + distributed load, unless
+// the criterion leaves the load term alone.
+void Store_PY_Modulus(const PY_Point& pt, double es, bool rewrite_load_term = true);
+
+// Equivalent depth below the ground surface for the criteria that use the layering correction:
+// xg in layer 1; E(L) - XLayerTop(L) + z while no rock layer lies above; z - XLayerTop(1) when the
+// bottom of layer 1 or 2 lies above the pile head by more than `above_head_limit` (a negative length).
+double PY_Equivalent_Depth(const PY_Point& pt, double above_head_limit = -1.0e-8);
+
+// ---- print mode ----------------------------------------------------------------------------------
+
+// Two empty lines, the title, an empty line.
+void Write_PY_Block_Title(std::string_view title);
+// label, tab to column 56, "= ", value (Fw.d), and " unit" when a unit is given.
+void Write_PY_Parameter(std::string_view label, double value, int w, int d, std::string_view unit = {});
+// The same with an integer in Iw.
+void Write_PY_Parameter_Int(std::string_view label, long long value, int w, std::string_view unit = {});
+// The same with a text directly after "= ".
+void Write_PY_Parameter_Text(std::string_view label, std::string_view text);
+// "Soil Layer Number" (Iw) and the three depth lines (top of the layer, curve below the pile head,
+// curve below the ground surface), in ft in US runs and m in SI runs.
+void Write_PY_Layer_Lines(const PY_Point& pt, int layer_number_width);
+// Pile width line: in (US) or mm (SI, b x 1000); `si_in_metres` keeps metres in SI runs.
+void Write_PY_Width_Line(const PY_Point& pt, bool si_in_metres = false);
+
+// Plot record Line 7 of the curve, then the table heading.
+void Begin_PY_Curve_Table(const PY_Point& pt, std::string_view criterion_code, int point_count);
+// One curve point k: report row and Line 8 record of (ym y', pm p).
+void Write_PY_Print_Row(const PY_Point& pt, std::string_view criterion_code, int k, double y_prime, double p);

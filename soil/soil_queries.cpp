@@ -1,0 +1,618 @@
+// Soil properties at a depth.
+#include "soil/soil_queries.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/errors.h"
+#include "engine/report_io.h"
+#include "model/input_blocks.h"
+#include "model/pile_blocks.h"
+#include "model/run_blocks.h"
+#include "model/soil_blocks.h"
+#include "model/solution_blocks.h"
+#include "model/text_field.h"
+
+namespace {
+
+constexpr double kNodeTolerance = 1.0e-6;   // a depth this close to a profile point is on it
+constexpr double kZeroStrength = 1.0e-20;   // below this a side of an interface counts as empty
+
+const Soil_Property_Profile_Block& P() { return Soil_Property_Profile; }
+
+int Point_Count() {
+    int n = Soil_Property_Profile.Strength_Point_Count;
+    return n > kMaxProfilePoints ? kMaxProfilePoints : n;
+}
+
+int Layer_Count() {
+    int n = Soil_Layer_Table.i_Number_of_Layers;
+    return n > kMaxLayers ? kMaxLayers : n;
+}
+
+const char* Length_Unit() { return Run_Options.IUNITS == 1 ? "in" : "m"; }
+
+std::string F0(double v, int d) { return Fmt_F_Trimmed(v, 40, d); }
+
+// One message line: a text, a number in the file's decimal mode, a tail.
+void Line(Text_Output& f, std::string_view head, std::string_view number = {}, std::string_view tail = {}) {
+    Out_Text(f, head);
+    if (!number.empty()) Out_Number_Text(f, number);
+    Out_Line(f, tail);
+}
+
+void Blank(Text_Output& f) { Out_Line(f, ""); }
+
+// ---- the cohesion queries: interface rules by soil category ---------------------------------------
+
+enum Soil_Category { kNoCategory = 0, kCohesive = 1, kCohesionless = 2, kRock = 3, kUser = 4, kSubgrade = 5 };
+
+struct Category_Entry {
+    const char* code;
+    Soil_Category category;
+};
+
+// "Cem Silt" is cohesive or cohesionless by its cohesion at the interface (handled apart); every
+// code not listed has no rule.
+constexpr Category_Entry kCategories[] = {
+    {"SoftClay", kCohesive}, {"StfClyBW", kCohesive},     {"StfClyAW", kCohesive},     {"StfClyAK", kCohesive},
+    {"SoftClyJ", kCohesive}, {"Sand", kCohesionless},     {"API Sand", kCohesionless}, {"Liq Sand", kCohesionless},
+    {"KS Loess", kCohesionless}, {"User p-y", kUser},     {"WeakRock", kRock},         {"Vuggy LS", kRock},
+    {"MassRock", kRock},     {"Elast SG", kSubgrade},
+};
+
+int Layer_Type(int layer) {
+    if (layer < 1 || layer > kLayerSlots) return 0;
+    return Soil_Layer_Table.i_SoilLayer_py_Type[layer];
+}
+
+bool Layer_Code_Is(int layer, std::string_view code) {
+    const int t = Layer_Type(layer);
+    if (t < 1 || t > kSoilCodeCount) return false;
+    return Field_Equals(Soil_Criterion_Codes.Criterion_Code[t], code);
+}
+
+Soil_Category Category_Of(int layer, double cohesion_at_interface) {
+    if (Layer_Code_Is(layer, "Cem Silt")) return cohesion_at_interface > 0.0 ? kCohesive : kCohesionless;
+    for (const Category_Entry& e : kCategories)
+        if (Layer_Code_Is(layer, e.code)) return e.category;
+    return kNoCategory;
+}
+
+// What an interface yields, by the category above (row) and below (column), categories 1..5.
+enum Interface_Rule { kErr, kMean, kUpper, kLower, kUpperPlusHalfLower, kLowerPlusHalfUpper };
+
+constexpr Interface_Rule kInterfaceRules[5][5] = {
+    // below:  cohesive             cohesionless  rock                 user    subgrade
+    {kMean, kUpper, kUpperPlusHalfLower, kUpper, kUpper},   // above cohesive
+    {kLower, kErr, kLower, kErr, kErr},                      // above cohesionless
+    {kLowerPlusHalfUpper, kUpper, kMean, kUpper, kUpper},   // above rock
+    {kLower, kErr, kLower, kErr, kErr},                      // above user curves
+    {kLower, kErr, kLower, kErr, kErr},                      // above elastic subgrade
+};
+
+// Which query is asking: the messages and the column read on the rock side differ.
+struct Strength_Query {
+    const double* column;   // the column of the query
+    bool rock_strength;     // massive-rock query: cohesive sides read the Cohesion column
+};
+
+void Below_Profile_Error(const Strength_Query& q, double x, double deepest) {
+    const std::string depth = F0(x, 4), limit = F0(deepest, 4);
+    const std::string unit = std::string(" ") + Length_Unit();
+    if (!q.rock_strength) {
+        for (Text_Output* f : {&Report_File, &Message_File}) {
+            Line(*f, "**** Input Data Error No. 5 ****");
+            Blank(*f);
+            Line(*f, "An error was detected that is related to an incompatibility between ");
+            Line(*f, "the input data defining pile embedment depth and values of shear ");
+            Line(*f, "strength of soil versus depth.");
+            Blank(*f);
+            Line(*f, "Problem:  The value for a pile station depth is ", depth, unit);
+            Line(*f, "          This depth is below the deepest extent of the input curve for ");
+            Line(*f, "          shear strength of soil versus depth at ", limit, unit);
+            Blank(*f);
+            Line(*f, "Solution: Please revise the input data by either extending the ");
+            Line(*f, "          maximum depth for shear strength of soil or shorten the ");
+            Line(*f, "          pile to be entirely within the defined soil layers.");
+            Blank(*f);
+        }
+    } else {
+        for (Text_Output* f : {&Report_File, &Message_File}) {
+            const bool report = f == &Report_File;
+            Line(*f, "**** Input Data Error No. 5 ****");
+            Blank(*f);
+            if (report) {
+                Line(*f, "An error was detected that is related to an incompatibility between ");
+                Line(*f, "the input data defining pile embedment depth and values of uniaxial ");
+                Line(*f, "compressive strength of rock versus depth.");
+            } else {
+                Line(*f, "An error was detected that is related to an incompatibility ");
+                Line(*f, "between the input data defining pile embedment depth and rock ");
+                Line(*f, "uniaxial compressive strength values versus depth.");
+            }
+            Blank(*f);
+            Line(*f, "Problem:  The value for a pile station depth is ", depth, unit);
+            Line(*f, "This depth is below the deepest extent of the input curve for ");
+            Line(*f, "uniaxial compressive strength versus depth at ", limit, unit);
+            Blank(*f);
+            if (report) {
+                Line(*f, "Solution:  Please revise the input data by either extending the ");
+                Line(*f, "maximum depth for uniaxial compressive strength or shorten the ");
+            } else {
+                Line(*f, "Solution:  Please revise the input data by either extending ");
+                Line(*f, "the maximum depth for uniaxial compressive strength or shorten the ");
+            }
+            Line(*f, "pile to be entirely within the defined soil layers.");
+            Blank(*f);
+        }
+    }
+    Set_Error_Code("INP00005", 105);
+}
+
+void Zero_Segment_Error(const Strength_Query& q, double x) {
+    const std::string depth = F0(x, 3);
+    for (Text_Output* f : {&Report_File, &Message_File}) {
+        Line(*f, "**** Input Data Error No. 60 ****");
+        Blank(*f);
+        Line(*f, "An error was found in the strength of soil input data when interpolating ");
+        Line(*f, "to obtain values of cohesion or uniaxial compressive strength.");
+        if (!q.rock_strength) {
+            Blank(*f);
+            Line(*f, "Problem:  The depth increment between the upper and lower soil depths in a ");
+            Line(*f, "          layer is zero. The depth of computation is ", depth, std::string(" ") + Length_Unit());
+            Blank(*f);
+            Line(*f, "Solution: Examine the program output file to find the depth in question");
+            Line(*f, "          and correct the soil layer depth values. ");
+        } else {
+            Blank(*f);
+            Line(*f, "Problem:  The depth increment between the upper and lower soil depths in a ");
+            Line(*f, "layer is zero. The depth of computation is ", depth);
+            Blank(*f);
+            Line(*f, "Solution:  Examine the program output file to find the depth in question");
+            Line(*f, "and correct the soil layer depth values. ");
+        }
+        Blank(*f);
+    }
+    Set_Error_Code("INP00060", 160);
+}
+
+void No_Interface_Rule_Error(const Strength_Query& q, double x, int above, int below, int j, bool tip) {
+    Text_Output& f = Report_File;
+    const int pair_top = j / 2;
+    Blank(f);
+    Blank(f);
+    Line(f, " ***** Runtime Error No. 30 *****");
+    Blank(f);
+    if (!q.rock_strength) {
+        Line(f, "Error in fn_c, please report by email to the support address of this program");
+    } else {
+        Line(f, " Error in fn_HB_qu_at_Depth_X, please report this error and your data file by email to "
+                "the support address of this program");
+    }
+    Blank(f);
+    Line(f, q.rock_strength ? " X value for f(qu) = " : " X value for f(c) = ", Fmt_ES(x, 15, 7));
+    Line(f, " Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4= user input)");
+    Line(f, " Soil type above        = " + Fmt_I0(above));
+    Line(f, " Soil type below        = " + Fmt_I0(below));
+    Line(f, " cohesionless           = 2");
+    Line(f, " cohesive               = 1");
+    Line(f, " JBOT index             = " + Fmt_I0(j) + " = index number of strength value below depth in question");
+    Line(f, std::string(" At tip condition       = ") + (tip ? "T" : "F") + ", T = true, F = false");
+    Line(f, " i_SoilLayer_py_Type(JBOT/2)          = " + Fmt_I0(Layer_Type(pair_top)));
+    Line(f, " i_SoilLayer_py_Type(JBOT/2+1)        = " + Fmt_I0(Layer_Type(pair_top + 1)));
+    Set_Error_Code("RUN00024", 230);
+}
+
+void Interface_Not_Found_Error(const Strength_Query& q, double x, bool tip) {
+    Text_Output& f = Report_File;
+    const int above = Layer_Count() - 1, below = Layer_Count();
+    const auto flag = [](bool b) { return std::string(b ? "T" : "F"); };
+    Blank(f);
+    Blank(f);
+    Line(f, "Internal error in function C (undrained shear strength)");
+    Line(f, "The layer interface cannot be located");
+    Line(f, "Please contact the support of this program");
+    Blank(f);
+    Line(f, "Elevation             = ", Fmt_ES(x, 15, 7));
+    if (!q.rock_strength) {
+        Line(f, "b_AtInterface         = " + flag(false));
+        Line(f, "b_InMiddle            = " + flag(false));
+        Line(f, "b_AtTip               = " + flag(tip));
+    } else {
+        Line(f, "b_XElevAtLayerInterface         = " + flag(false));
+        Line(f, "b_XElevInPileMiddle            = " + flag(false));
+        Line(f, "b_XElevAtPileTip               = " + flag(tip));
+    }
+    Line(f, "b_AtNode              = " + flag(Soil_Point_Scalars.b_AtNode));
+    Line(f, "Layer index above     = " + Fmt_I0(above));
+    Line(f, "Layer index below     = " + Fmt_I0(below));
+    const double d_above = above >= 1 ? std::fabs(x - Soil_Layer_Table.XLayerBottom[above]) : 0.0;
+    const double d_below = below >= 1 ? std::fabs(x - Soil_Layer_Table.XLayerTop[below]) : 0.0;
+    Line(f, "DABS(X-XLayerBottom(KTOP))    = ", Fmt_ES(d_above, 15, 7));
+    Line(f, "DABS(X-XLayerTop(KBOT))    = ", Fmt_ES(d_below, 15, 7));
+    Set_Error_Code("RUN00999", 999);
+}
+
+// The value of the column of query q at point k for a layer of the given category.
+double Side_Value(const Strength_Query& q, int k, Soil_Category category) {
+    if (q.rock_strength && category == kCohesive) return P().Cohesion[k];
+    return q.column[k];
+}
+
+double Strength_At_Depth(const Strength_Query& q, double x) {
+    const int n = Point_Count();
+    const double* D = P().Strength_Depth;
+    const double* v = q.column;
+
+    bool at_node = false;
+    for (int k = 2; k <= n - 1; ++k)
+        if (std::fabs(x - D[k]) <= kNodeTolerance) at_node = true;
+    Soil_Point_Scalars.b_AtNode = at_node;
+    const bool tip = x == Pile_Section_Table.Total_Pile_Length;
+
+    int j = 0;
+    for (int k = 2; k <= n; ++k)
+        if (x <= D[k] + kNodeTolerance) {
+            j = k;
+            break;
+        }
+    if (j == 0) {
+        Below_Profile_Error(q, x, n >= 1 ? D[n] : 0.0);
+        return 0.0;
+    }
+    if (std::fabs(x - D[n]) <= kNodeTolerance) return v[n];
+
+    if (!at_node) {
+        const double span = D[j] - D[j - 1];
+        if (span <= 0.0) {
+            Zero_Segment_Error(q, x);
+            return 0.0;
+        }
+        return v[j - 1] + (x - D[j - 1]) * (v[j] - v[j - 1]) / span;
+    }
+
+    // On an interface: find the pair of layers that meet there.
+    int below = 0;
+    for (int k = 2; k <= Layer_Count(); ++k) {
+        if (std::fabs(x - Soil_Layer_Table.XLayerBottom[k - 1]) < kNodeTolerance &&
+            std::fabs(x - Soil_Layer_Table.XLayerTop[k]) < kNodeTolerance) {
+            below = k;
+            break;
+        }
+    }
+    if (below == 0) {
+        Interface_Not_Found_Error(q, x, tip);
+        return 0.0;
+    }
+    // j <= n - 1 here: an interior point lies within the tolerance and x is not at the last point.
+    const Soil_Category cat_above = Category_Of(below - 1, P().Cohesion[j]);
+    const Soil_Category cat_below = Category_Of(below, P().Cohesion[j + 1]);
+    if (tip) return v[j];
+
+    const Interface_Rule rule = (cat_above == kNoCategory || cat_below == kNoCategory)
+                                    ? kErr
+                                    : kInterfaceRules[cat_above - 1][cat_below - 1];
+    const double vu = Side_Value(q, j, cat_above);
+    const double vl = Side_Value(q, j + 1, cat_below);
+    switch (rule) {
+        case kMean: return (vu + vl) / 2.0;
+        case kUpper: return vu;
+        case kLower: return vl;
+        case kUpperPlusHalfLower: return (2.0 * vu + vl) / 2.0;
+        case kLowerPlusHalfUpper: return (2.0 * vl + vu) / 2.0;
+        case kErr: break;
+    }
+    No_Interface_Rule_Error(q, x, cat_above, cat_below, j, tip);
+    return 0.0;
+}
+
+// ---- the point-value family -------------------------------------------------------------------
+
+// How a query treats an interface (two points at one depth).
+enum class Interface_Kind {
+    Param,     // epsilon-50: an empty upper side yields the lower one, else the mean
+    Property,  // an empty side yields the other side, else the mean
+};
+
+// J: the first k in 2..n with D(k) >= x (0 when none).
+int First_Point_At_Or_Below(double x, int n) {
+    for (int k = 2; k <= n; ++k)
+        if (P().Strength_Depth[k] >= x) return k;
+    return 0;
+}
+
+double Interface_Value(Interface_Kind kind, double vu, double vl) {
+    if (kind == Interface_Kind::Param) {
+        if (vu < kZeroStrength) return vl >= kZeroStrength ? vl : vu;
+        return (vu + vl) / 2.0;
+    }
+    if (vu < kZeroStrength) return vl;
+    if (vl < kZeroStrength) return vu;
+    return (vu + vl) / 2.0;
+}
+
+// The common body once x is known to lie within the profile (J found): the point, interface, tip
+// and linear rules. `tip_rule` false: an interface at the tip is treated as any interface.
+double Point_Value(const double* v, double x, int j, int n, Interface_Kind kind, bool tip_rule,
+                   bool last_point_is_vn) {
+    const double* D = P().Strength_Depth;
+    if (x == D[n]) return last_point_is_vn ? v[n] : v[j];
+    if (x == D[j]) {
+        const bool interface = j + 1 <= n && D[j + 1] == D[j];
+        if (!interface) return v[j];
+        if (tip_rule && x == Pile_Section_Table.Total_Pile_Length) return v[j];
+        return Interface_Value(kind, v[j], v[j + 1]);
+    }
+    const double span = D[j] - D[j - 1];
+    if (span <= 0.0) return v[j];  // x above the first point of a zero-thickness segment
+    return v[j - 1] + (x - D[j - 1]) * (v[j] - v[j - 1]) / span;
+}
+
+void Below_Profile_Block(int n, std::string_view what, std::string_view solution_1,
+                         std::string_view solution_2, std::string_view solution_3, double x) {
+    const std::string depth = Fmt_ES(x, 12, 4);
+    for (Text_Output* f : {&Report_File, &Message_File}) {
+        Line(*f, "**** Input Data Error No. " + Fmt_I0(n) + " ****");
+        Blank(*f);
+        Line(*f, "An error was detected that is related to an incompatibility");
+        Line(*f, "between the input data defining the embedment of the pile and");
+        Line(*f, "the maximum depth of the soil shear strength data.");
+        Blank(*f);
+        Line(*f, "Problem:  The value for a pile station depth is ", depth);
+        Line(*f, "This depth is below the deepest extent of the input data for");
+        Line(*f, what);
+        Blank(*f);
+        Line(*f, solution_1);
+        Line(*f, solution_2);
+        Line(*f, solution_3);
+        Blank(*f);
+    }
+}
+
+// Mean of a profile column from the ground surface to z (trapezoids over the full segments, the
+// partial segment that holds z). `below` reports a depth below the last point.
+template <class Below>
+double Average_To_Depth(const double* D, const double* v, int n, double z, double d, Below&& below) {
+    double sum = 0.0;
+    int k = 2;
+    for (; k <= n && D[k] <= z; ++k) sum += (v[k] + v[k - 1]) / 2.0 * (D[k] - D[k - 1]) / d;
+    if (k <= n) {
+        const double span = D[k] - D[k - 1];
+        if (span >= kNodeTolerance) {
+            const double vz = v[k - 1] + (z - D[k - 1]) * (v[k] - v[k - 1]) / span;
+            sum += (v[k - 1] + vz) / 2.0 * (z - D[k - 1]) / d;
+        }
+    } else if (n >= 1 && z - D[n] >= kNodeTolerance * Pile_Solution_State.Node_Spacing) {
+        below(z, D[n]);
+    }
+    return sum;
+}
+
+// Shared by the p- and y-multipliers.
+double Multiplier_At_Depth(const double* value, double z) {
+    const PY_Modifier_Table_Block& t = PY_Modifier_Table;
+    if (!Run_Options.ib_UsePYModifiers) return 1.0;
+    int m = t.PY_Modifier_Count > kMaxPYModifierPoints ? kMaxPYModifierPoints : t.PY_Modifier_Count;
+    // A table of fewer than two points defines no variation with depth.
+    if (m < 2) return 1.0;
+    const double* Dm = t.PY_Modifier_Depth;
+    if (z < Dm[1] || z > Dm[m]) return 1.0;
+    int j = 2;
+    while (j < m && Dm[j] < z) ++j;
+    if (z == Dm[m]) return value[j];
+    if (z == Dm[j]) return (j + 1 <= m && Dm[j + 1] == Dm[j]) ? value[j + 1] : value[j];
+    const double span = Dm[j] - Dm[j - 1];
+    if (span <= 0.0) return value[j];
+    return value[j - 1] + (z - Dm[j - 1]) * (value[j] - value[j - 1]) / span;
+}
+
+bool Valid_Layer(int layer) { return layer >= 1 && 2 * layer <= kMaxProfilePoints; }
+
+}  // namespace
+
+double fn_c(double x) { return Strength_At_Depth({P().Cohesion, false}, x); }
+
+double fn_HB_qu_at_Depth_X(double x) { return Strength_At_Depth({P().Rock_Compressive_Strength, true}, x); }
+
+double Soil_Param_At_Depth(double x) {
+    const int n = Point_Count();
+    const int j = First_Point_At_Or_Below(x, n);
+    // Below the deepest point the last point's value holds.
+    if (j == 0) return n >= 1 ? P().Epsilon_50[n] : 0.0;
+    return Point_Value(P().Epsilon_50, x, j, n, Interface_Kind::Param, true, true);
+}
+
+double Soil_Property_At_Depth(double x) {
+    const int n = Point_Count();
+    if (n < 2) return 0.0;
+    const int j = First_Point_At_Or_Below(x, n);
+    if (j == 0) return P().J_Factor[n];
+    return Point_Value(P().J_Factor, x, j, n, Interface_Kind::Property, true, false);
+}
+
+double Friction_Angle_At_Depth(double x) {
+    const int n = Point_Count();
+    const int j = First_Point_At_Or_Below(x, n);
+    if (j == 0) {
+        Below_Profile_Block(4, "soil friction angle versus depth.",
+                            "Solution:  Please revise the input data by either extending ",
+                            "the maximum depth for soil friction angle or shorten the ",
+                            "pile to correct this problem.", x);
+        Set_Error_Code("INP00004", 104);
+        return 0.0;
+    }
+    return Point_Value(P().Friction_Angle, x, j, n, Interface_Kind::Property, true, false);
+}
+
+double RQD_At_Depth(double x) {
+    const int n = Point_Count();
+    const int j = First_Point_At_Or_Below(x, n);
+    if (j == 0) {
+        Below_Profile_Block(31, "RQD versus depth.", "Solution:  Revise the input data by either extending the ",
+                            "maximum depth for RQD or shorten the pile to correct this ", "problem.", x);
+        Set_Error_Code("INP00031", 131);
+        return 0.0;
+    }
+    const double rqd = Point_Value(P().Rock_RQD, x, j, n, Interface_Kind::Property, false, false);
+    if (rqd < 0.0 || rqd > 100.0) {
+        const std::string value = Fmt_ES(rqd, 12, 4);
+        for (Text_Output* f : {&Message_File, &Report_File}) {
+            Line(*f, "**** Input Data Error No. 49 ****");
+            Blank(*f);
+            Line(*f, "Problem:  The interpolated value of RQD used for p-y curves in weak rock ");
+            Line(*f, "was found to be invalid because it was either less than zero or more than ");
+            Line(*f, "100 percent.");
+            Blank(*f);
+            Line(*f, "Solution:  Check your input data and revise in the data for RQD.");
+            Blank(*f);
+            Line(*f, "The interpolated value of RQD = ", value, " %");
+            Blank(*f);
+        }
+        Set_Error_Code("INP00049", 149);
+        return 0.0;
+    }
+    return rqd;
+}
+
+double Layer_Value_At_Depth(double x, int layer) {
+    const int n = Point_Count();
+    const double* D = P().Strength_Depth;
+    const double* v = P().K_rm;
+    if (n < 1) return 0.0;
+    int j = n;
+    for (int k = 2; k <= n; ++k)
+        if (D[k - 1] < x && x <= D[k]) {
+            j = k;
+            break;
+        }
+    if (x == D[n]) return v[n];
+    if (x == D[j]) {
+        const bool interface = j + 1 <= n && D[j + 1] == D[j];
+        if (!interface || x == Pile_Section_Table.Total_Pile_Length) return v[j];
+        return v[j + 1] > 0.0 ? v[j + 1] : v[j];
+    }
+    return Valid_Layer(layer) ? Layer_Column_At_Depth(v, layer, x) : 0.0;
+}
+
+double Layer_Column_At_Depth(const double* column, int layer, double z) {
+    if (!Valid_Layer(layer)) return 0.0;
+    const double* D = P().Strength_Depth;
+    const int p1 = 2 * layer - 1, p2 = 2 * layer;
+    const double span = D[p2] - D[p1];
+    // A layer of no thickness has one value.
+    if (span == 0.0) return column[p1];
+    return column[p1] + (z - D[p1]) * (column[p2] - column[p1]) / span;
+}
+
+double Interpolate_Layer_Value(int layer, int /*unused*/, double x) {
+    const double value = Layer_Column_At_Depth(P().Cone_Tip_Resistance, layer, x);
+    Soil_Point_Scalars.Point_Index_1 = 2 * layer - 1;
+    Soil_Point_Scalars.Point_Index_2 = 2 * layer;
+    Soil_Point_Scalars.Point_Field_Test_Value = value;
+    return value;
+}
+
+double Interpolate_Layer_Value_Checked(int layer, double x) {
+    if (!Valid_Layer(layer)) {
+        Error_Word = 99;
+        return 0.0;
+    }
+    const double* D = P().Strength_Depth;
+    const int p1 = 2 * layer - 1, p2 = 2 * layer;
+    if (x > D[p2] || D[p2] - D[p1] <= 0.0) {
+        Error_Word = 99;
+        return 0.0;
+    }
+    const double* v = P().Intact_Rock_Modulus;
+    return v[p1] + (x - D[p1]) * (v[p2] - v[p1]) / (D[p2] - D[p1]);
+}
+
+double Rock_Layer_Value_At_Depth(int layer, double x) {
+    if (layer < 1 || layer > kLayerSlots) return 0.0;
+    const double top = Soil_Layer_Table.XLayerTop[layer], bottom = Soil_Layer_Table.XLayerBottom[layer];
+    if (top == bottom) {
+        Set_Error_Code("RUN00020", 220);
+        for (Text_Output* f : {&Report_File, &Message_File}) {
+            Line(*f, "**** Runtime Error No. 20 ****");
+            Blank(*f);
+            Line(*f, "Problem:  The top and bottom elevations for weak rock layer are equal.");
+            Line(*f, "Solution: Correct the input data for elevations defining weak rock layer.");
+            Blank(*f);
+        }
+        return 0.0;
+    }
+    const double kt = P().Layer_K_Top[layer], kb = P().Layer_K_Bottom[layer];
+    return kt + (x - top) * (kb - kt) / (bottom - top);
+}
+
+double Average_Cohesion_To_Depth(double z) {
+    const double ground = Soil_Layer_Table.Ground_Surface_Depth;
+    if (z < ground) return 0.0;
+    const double d = z - ground;
+    if (d < kNodeTolerance) return fn_c(z);
+    return Average_To_Depth(P().Strength_Depth, P().Cohesion, Point_Count(), z, d, [](double depth, double deepest) {
+        const std::string at = Fmt_ES(depth, 12, 4), below = Fmt_ES(depth - deepest, 12, 4);
+        for (Text_Output* f : {&Report_File, &Message_File}) {
+            Line(*f, "**** Input Data Error No. 3 ****");
+            Blank(*f);
+            Line(*f, "An error was detected that is related to an incompatibility");
+            Line(*f, "between the input data defining the embedment of the pile and");
+            Line(*f, "the maximum depth of the soil shear strength data.");
+            Blank(*f);
+            Line(*f, "Problem:  The value for a pile station depth is ", at);
+            Line(*f, "          This depth is ", below, " below the deepest extent of the ");
+            Line(*f, "          input data for soil shear strength versus depth.");
+            Blank(*f);
+            Line(*f, "Solution: Please revise the input data by either extending the maximum");
+            Line(*f, "          depth for soil shear strength or shorten the pile to correct");
+            Line(*f, "          this problem.");
+            Blank(*f);
+        }
+        Set_Error_Code("INP00003", 103);
+    });
+}
+
+double Average_Effective_Unit_Weight_To_Depth(double z) {
+    const double ground = Soil_Layer_Table.Ground_Surface_Depth;
+    int n = P().Unit_Weight_Point_Count;
+    if (n > kMaxProfilePoints) n = kMaxProfilePoints;
+    if (z < ground) return 0.0;
+    const double d = z - ground;
+    const double* g = P().Effective_Unit_Weight;
+    if (d < kNodeTolerance) {
+        for (int k = 1; k <= n; ++k)
+            if (g[k] > 0.0) return g[k];
+        return n >= 1 ? g[n] : 0.0;
+    }
+    return Average_To_Depth(P().Unit_Weight_Depth, g, n, z, d, [](double depth, double) {
+        const std::string at = F0(depth, 4);
+        const char* unit = Run_Options.IUNITS == 1 ? " in" : " m ";
+        for (Text_Output* f : {&Message_File, &Report_File}) {
+            const bool report = f == &Report_File;
+            Line(*f, "**** Input Data Error No. 15 ****");
+            Blank(*f);
+            Line(*f, "An error was encountered due to an incompatibility between the data ");
+            Line(*f, "defining pile penetration depth and effective unit weights versus depth. ");
+            Blank(*f);
+            Line(*f, "Problem:  The value for a pile nodal depth is ", at, unit);
+            if (report) {
+                Line(*f, "          The pile penetration depth is below the deepest extent of the input ");
+                Line(*f, "          data for effective unit weight versus depth.");
+            } else {
+                Line(*f, "          This depth is below the deepest extent of the input data for");
+                Line(*f, "          effective unit weight versus depth.");
+            }
+            Blank(*f);
+            Line(*f, "Solution: Please revise the input data by either extending the maximum");
+            Line(*f, "          depth for effective unit weight or shorten the length of pile");
+            Line(*f, "          to be within the range of defined soil layers.");
+            Blank(*f);
+        }
+        Set_Error_Code("INP00015", 115);
+    });
+}
+
+double P_Multiplier_At_Depth(double z) { return Multiplier_At_Depth(PY_Modifier_Table.P_Multiplier, z); }
+
+double Y_Multiplier_At_Depth(double z) { return Multiplier_At_Depth(PY_Modifier_Table.Y_Multiplier, z); }
