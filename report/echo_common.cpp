@@ -1,0 +1,112 @@
+// Line builders shared by the input echo sections.
+#include "report/echo_common.h"
+
+#include <cmath>
+
+#include "model/blocks.h"
+#include "model/text_field.h"
+
+namespace echo {
+
+bool Is_SI() { return Run_Options.IUNITS == Run_State.SI_Code; }
+bool Is_US() { return Run_Options.IUNITS == Run_State.USCS_Code; }
+
+std::string_view Long_Length() { return Trimmed(Unit_Labels.Label_Long_Length); }
+std::string_view Length() { return Trimmed(Unit_Labels.Label_Length); }
+std::string_view Force() { return Trimmed(Unit_Labels.Label_Force); }
+std::string_view Stress() { return Trimmed(Unit_Labels.Label_Stress); }
+std::string_view Moment() { return Trimmed(Unit_Labels.Label_Moment); }
+
+std::string Area_Unit() { return std::string("sq. ").append(Length()); }
+std::string Inertia_Unit() { return std::string(Length()).append("^4"); }
+std::string Force_Per_Area_Unit() {
+    return std::string(Force()).append(Trimmed(Unit_Labels.Label_Slash)).append(Length()).append("^2");
+}
+std::string Stiffness_Unit() {
+    return std::string(Force()).append(Trimmed(Unit_Labels.Label_Dash)).append(Length()).append("^2");
+}
+
+void Open_Value(std::string_view label) {
+    Out_Text(Report_File, label);
+    Out_Tab(Report_File, kValueColumn);
+    Out_Text(Report_File, "= ");
+}
+
+void Value_Line(std::string_view label, double value, std::string_view unit) {
+    Open_Value(label);
+    Write_Real_Adaptive(value, kCellWidth);
+    Out_Text(Report_File, " ");
+    Out_Line(Report_File, unit);
+}
+
+void Value_Line_Suffix(std::string_view label, double value, std::string_view suffix) {
+    Open_Value(label);
+    Write_Real_Adaptive(value, kCellWidth);
+    Out_Line(Report_File, suffix);
+}
+
+void Integer_Line(std::string_view label, long long value, int w) {
+    Open_Value(label);
+    Out_I(Report_File, value, w);
+    Out_End_Line(Report_File);
+}
+
+void Text_At_56(std::string_view label, std::string_view text) {
+    Out_Text(Report_File, label);
+    Out_Tab(Report_File, kValueColumn);
+    Out_Line(Report_File, text);
+}
+
+void Empty_Lines(int n) {
+    for (int i = 0; i < n; ++i) Out_Line(Report_File, "");
+}
+
+void Report_Lines(std::initializer_list<std::string_view> lines) {
+    for (std::string_view line : lines) Out_Line(Report_File, line);
+}
+
+void Out_Shortest_F(Text_Output& f, double value, int d) {
+    Out_Number_Text(f, Fmt_F_Trimmed(value, 40, d));
+}
+
+std::string Stripped_F(double value, int w, int d) { return Fmt_F_Trimmed(value, w, d); }
+
+long long Whole_Part(double value) {
+    constexpr double kLimit = 1e18;  // well inside long long
+    if (std::isnan(value)) return 0;
+    if (value >= kLimit) return static_cast<long long>(kLimit);
+    if (value <= -kLimit) return -static_cast<long long>(kLimit);
+    return static_cast<long long>(value);  // truncation toward zero
+}
+
+int Bounded_Count(int count, int capacity) {
+    if (count < 0) return 0;
+    return count > capacity ? capacity : count;
+}
+
+std::string_view Layer_Code(int L) {
+    if (L < 1 || L > kLayerSlots) return std::string_view();
+    int type = Soil_Layer_Table.i_SoilLayer_py_Type[L];
+    if (type < 1 || type > kSoilCodeCount) return std::string_view();
+    std::string_view code = Field(Soil_Criterion_Codes.Criterion_Code[type]);
+    while (!code.empty() && code.back() == ' ') code.remove_suffix(1);
+    return code;
+}
+
+void Layer_Headline(int L, std::string_view text) {
+    Out_Text(Report_File, "Layer ");
+    Out_Text(Report_File, Fmt_I0(L));
+    Out_Line(Report_File, text);
+    Empty_Lines(1);
+}
+
+void Common_Layer_Lines(int L) {
+    const Soil_Property_Profile_Block& p = Soil_Property_Profile;
+    const std::string_view unit_weight = Trimmed(Unit_Labels.Label_Input_Unit_Weight);
+    Value_Line("   Distance from top of pile to top of layer", Soil_Layer_Table.XLayerTop[L], Long_Length());
+    Value_Line("   Distance from top of pile to bottom of layer", Soil_Layer_Table.XLayerBottom[L], Long_Length());
+    Value_Line("   Effective unit weight at top of layer", p.Effective_Unit_Weight[2 * L - 1], unit_weight);
+    Value_Line("   Effective unit weight at bottom of layer", p.Effective_Unit_Weight[2 * L], unit_weight);
+}
+
+}  // namespace echo

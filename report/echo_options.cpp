@@ -1,0 +1,123 @@
+// "Program Options and Settings": one line per option of the OPTIONS section, and the reset of a
+// convergence tolerance that could never be met.
+#include "model/blocks.h"
+#include "model/text_field.h"
+#include "report/echo_common.h"
+#include "report/echo_sections.h"
+
+namespace {
+
+constexpr double kUSDefaultTolerance = 0.000001;  // in
+constexpr double kSIDefaultTolerance = 2.54e-8;   // m, the same length
+
+void Line(std::string_view text) { Out_Line(Report_File, text); }
+
+}  // namespace
+
+void Echo_Program_Options() {
+    const Run_Options_Block& o = Run_Options;
+    const bool full = o.i_Analysis_Type != Run_State.EI_Only_Code;
+
+    Write_Section_Title("Program Options and Settings");
+
+    Line("Computational Options:");
+    if (!o.ib_UseLRFD && full) Line(" - Use unfactored loads in computations (conventional analysis)");
+    if (o.ib_UseLRFD) Line(" - Use Load and Resistance Factors (LRFD) in computations");
+    if (!full) Line(" - Compute nonlinear bending properties of pile only");
+
+    Line("Engineering Units Used for Data Input and Computations:");
+    if (echo::Is_US()) {
+        Line(" - US Customary System Units (pounds, feet, inches)");
+        echo::Empty_Lines(1);
+    }
+    if (echo::Is_SI()) {
+        Line(" - International System Units (kilonewtons, meters, millimeters)");
+        echo::Empty_Lines(1);
+    }
+
+    if (full) {
+        Line("Analysis Control Options:");
+        echo::Integer_Line(" - Maximum number of iterations allowed", o.i_Iterations_Limit, 12);
+        echo::Open_Value(" - Deflection tolerance for convergence");
+        Out_ES(Report_File, o.Convergence_Tolerance, 12, 4);
+        Out_Text(Report_File, " ");
+        Out_Line(Report_File, echo::Length());
+        echo::Open_Value(" - Maximum allowable deflection");
+        Out_F(Report_File, o.Max_Deflection_Limit, 12, 4);
+        Out_Text(Report_File, " ");
+        Out_Line(Report_File, echo::Length());
+        echo::Integer_Line(" - Number of pile increments", o.i_Number_Pile_Increments, 12);
+        echo::Empty_Lines(1);
+
+        Line("Loading Type and Number of Cycles of Loading:");
+        if (o.ib_Cyclic_Loading) {
+            Line(" - Cyclic loading specified");
+            echo::Open_Value(" - Number of cycles of loading");
+            Out_I(Report_File, echo::Whole_Part(o.Number_Of_Cycles), 12);
+            Out_Line(Report_File, " cycles ");
+        } else {
+            Line(" - Static loading specified");
+            echo::Empty_Lines(1);
+        }
+
+        Line(o.ib_UsePYModifiers ? " - Analysis uses p-y modification factors for p-y curves"
+                                 : " - Use of p-y modification factors for p-y curves not selected");
+        if (o.ib_DistLoad_One)
+            Line(" - Analysis includes loading by one distributed lateral load acting on pile");
+        else if (o.ib_DistLoad_All)
+            Line(" - Analysis includes loading by multiple distributed lateral loads acting on pile");
+        else
+            Line(" - No distributed lateral loads are entered");
+        if (o.ib_SoilMovement_One)
+            Line(" - Analysis includes loading by one lateral soil movement profile acting on pile");
+        else if (o.ib_SoilMovement_All)
+            Line(" - Analysis includes loading by multiple lateral soil movement profiles acting on pile");
+        else
+            Line(" - Loading by lateral soil movements acting on pile not selected");
+        Line(o.ib_UseTipShear ? " - Analysis includes tip shear resistance for short pile or shaft"
+                              : " - Input of shear resistance at the pile tip not selected");
+        Line(o.ib_ComputeKmatrix ? " - Compute pile-head foundation stiffness matrix  "
+                                 : " - Computation of pile-head foundation stiffness matrix not selected");
+        Line(o.ib_ComputePushover ? " - Compute push-over analysis of pile for specified deflections"
+                                  : " - Push-over analysis of pile not selected");
+        Line(o.ib_ComputePileBuckling ? " - Compute buckling analysis of pile for specified loading"
+                                      : " - Buckling analysis of pile not selected");
+        echo::Empty_Lines(1);
+    }
+
+    Line("Output Options:");
+    Line(Field_Equals(Run_State.Decimal_Word, "COMMA")
+             ? " - Output files use decimal commas to denote decimal symbols."
+             : " - Output files use decimal points to denote decimal symbols.");
+    if (full) {
+        if (o.ib_PrintSummaryOnly) {
+            Line(" - Report only summary tables of pile-head deflection, maximum bending moment,");
+            Line("   and maximum shear force in output report file.");
+        } else {
+            Line(" - Values of pile-head deflection, bending moment, shear force, and ");
+            Line("   soil reaction are printed for full length of pile.");
+            echo::Open_Value(" - Printing Increment (nodal spacing of output points)");
+            Out_Line(Report_File, Fmt_I0(o.i_Print_Increment));
+        }
+        Line(o.i_PrintPYCurves != 0 ? " - p-y curves computed and reported at user-specified depths"
+                                    : " - No p-y curves to be computed and reported for user-specified depths");
+    }
+    if (o.ib_PrintNarrowReport) {
+        Line(" - Print using narrow report formats");
+        Line("   (Note: Some output information is omitted from the narrow report formats)");
+    } else {
+        Line(" - Print using wide report formats");
+    }
+
+    // A tolerance of 0 or less could never be met; NaN is caught by the same test.
+    if (!(o.Convergence_Tolerance > 0.0)) {
+        if (echo::Is_SI()) {
+            Run_Options.Convergence_Tolerance = kSIDefaultTolerance;
+        } else {
+            Run_Options.Convergence_Tolerance = kUSDefaultTolerance;
+            Line("(Specified convergence tolerance of 0 reset by program to 0.000001 inches)");
+            echo::Empty_Lines(1);
+        }
+    }
+    echo::Empty_Lines(3);
+}
