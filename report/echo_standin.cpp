@@ -1,4 +1,0 @@
-// Stand-in until the echo lands.
-#include "report/echo.h"
-
-void Echo_Input_Data() {}
