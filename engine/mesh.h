@@ -1,7 +1,34 @@
 // The finite-difference node mesh along the pile and the pile properties at its nodes.
+//
+// Node 1 is the pile head, node N = increments + 1 the tip. Lengths are in inches (US customary)
+// or metres (SI), forces in pounds or kilonewtons.
 #pragma once
 
-// Node_Count, Node_Spacing and Node_X for the whole pile length.
+// Node_Count, Node_Spacing and Node_X for the whole pile length (Total_Pile_Length). A mesh that
+// cannot be built (increments outside 1..500, a pile length that is not a positive number) ends
+// the run through Error_Word.
 void Build_Node_Mesh();
-// Maps nodes to pile sections (Section_Node_Ranges).
+
+// The same mesh for a given increment count and pile length; false (and Error_Word set) when it
+// cannot be built. Used by the load-case set-up and the drivers that solve shortened piles.
+bool Build_Node_Mesh_For(int increments, double pile_length);
+
+// Maps nodes 1..node_count to pile sections (Section_Node_Ranges). A node on the boundary of two
+// sections belongs to the upper one; a node in no section takes the nearest one; a section that
+// holds no node gets an empty range (first node = last node + 1).
 void Assign_Nodes_To_Sections(int node_count);
+
+// Width, inertia, area, EI and pole diameter of the pile at distance x from the head, into the
+// Query_ fields of Pile_Solution_State.
+void Get_Section_Properties_At_Depth(double x);
+
+// Slope and intercept of the line through (x1, y1) and (x2, y2); a level line when y1 = y2.
+void Line_Through_Points(double x1, double x2, double y1, double y2, double& slope, double& intercept);
+
+// Distributed lateral load acting on the node at distance x (force per length of pile): the mean of
+// the load profile over the node's tributary length. Profile 0 serves all cases, profile c case c.
+double Distributed_Load_At_Node(double x, int profile);
+
+// Linear lookup at the ratio p / q in a ten-point table: abscissas X(1..10) ascending, ordinates
+// Y(1..10) (slot 0 unused). Above X(10) the last ordinate; below X(1) the first segment extended.
+double Interpolate_Ratio_Table(double p, double q, const double (&ordinates)[11], const double (&abscissas)[11]);

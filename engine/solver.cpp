@@ -1,0 +1,321 @@
+// The finite-difference solution pass and the small dense solver of the pile-head systems.
+#include "engine/solver.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/errors.h"
+#include "engine/report_io.h"
+#include "model/blocks.h"
+
+namespace {
+
+constexpr double kPivotLimit = 1e-50;  // smaller pivots are taken as a singular head system
+constexpr int kMinNodes = 4;           // the tip rows and the head rows need four nodes
+
+// Work storage of the pass: preallocated once, nothing is allocated per pass.
+struct Solver_Work_Block {
+    double A[kNodeSlots + 1];
+    double B[kNodeSlots + 1];
+    double C[kNodeSlots + 1];
+    double D[kNodeSlots + 1];
+    double E[kNodeSlots + 1];
+    Gauss_System head;
+};
+Solver_Work_Block Solver_Work;
+
+bool Elastic_Section_Type(int section) {
+    if (section < 1 || section > kMaxSections) return false;
+    const int type = Pile_Section_Table.Section[section].i_Section_Type;
+    return type == 11 || type == 12;
+}
+
+// Tip shear force at tip deflection y_tip from Tip_Shear_Curve, signed like the deflection.
+double Tip_Shear_From_Curve(double y_tip) {
+    const Tip_Shear_Curve_Block& c = Tip_Shear_Curve;
+    int k_count = c.Tip_Shear_Count;
+    if (k_count > kMaxTipShearPoints) k_count = kMaxTipShearPoints;
+    // A curve of fewer than two points defines no shear.
+    if (k_count < 2) return 0.0;
+    const double t = std::fabs(y_tip);
+    const double* u = c.Tip_Displacement;
+    const double* f = c.Tip_Shear_Force;
+    auto between = [&](int k) {
+        if (u[k] == u[k - 1]) return f[k];
+        return f[k - 1] + (t - u[k - 1]) * (f[k] - f[k - 1]) / (u[k] - u[k - 1]);
+    };
+    double force;
+    if (t <= u[2]) {
+        force = between(2);  // below u(1) the first segment is extended
+    } else if (t > u[k_count]) {
+        force = f[k_count];  // beyond the curve the last force holds
+    } else {
+        int k = k_count;
+        for (int j = 3; j <= k_count; ++j) {
+            if (t <= u[j]) {
+                k = j;
+                break;
+            }
+        }
+        force = between(k);
+    }
+    return y_tip < 0.0 ? -force : force;
+}
+
+void Write_Pivot_Block(Text_Output& f, bool to_report, int row, double pivot, const Gauss_System& g) {
+    Out_Line(f, "");
+    Out_Line(f, "");
+    Out_Line(f, "**** Runtime Error No. 11 ****");
+    Out_Line(f, "");
+    Out_Line(f, to_report ? "Problem:  Solution failed due to small pivot value in Gauss solver."
+                          : "Problem:  Solution failed due to small pivot value.");
+    Out_Line(f, "          Node number = " + Fmt_I0(row));
+    Out_Text(f, "          Pivot value = ");
+    Out_ES(f, pivot, 12, 5);
+    Out_End_Line(f);
+    Out_Line(f, "");
+    Out_Line(f, "Solution: This error usually occurs when a lateral bearing capacity failure occurs. ");
+    Out_Line(f, "          Reduce the load on the pile and repeat the analysis.");
+    Out_Line(f, "          You may also consider increasing pile diameter or pile length.");
+
+    auto heading = [&](const char* text) {
+        Out_Line(f, "");
+        Out_Line(f, "");
+        Out_Line(f, text);
+        Out_Line(f, "");
+        Out_Line(f, "");
+    };
+    // The whole 5 x 5 storage as the partial reduction left it.
+    heading("[A] matrix ");
+    for (int i = 1; i <= kGaussSize; ++i) {
+        for (int j = 1; j <= kGaussSize; ++j) {
+            Out_Text(f, "A[" + Fmt_I0(i) + "," + Fmt_I0(j) + "] = ");
+            Out_ES(f, g.a[i][j], 12, 4);
+            Out_Text(f, "     ");
+        }
+        Out_End_Line(f);
+    }
+    heading("{b} vector ");
+    for (int k = 1; k <= kGaussSize; ++k) {
+        Out_Text(f, "b{" + Fmt_I0(k) + "} = ");
+        Out_ES(f, g.b[k], 12, 4);
+        Out_End_Line(f);
+    }
+    heading("{x} vector ");
+    for (int k = 1; k <= kGaussSize; ++k) {
+        Out_Text(f, "x{" + Fmt_I0(k) + "} = ");
+        Out_ES(f, g.x[k], 12, 4);
+        Out_End_Line(f);
+    }
+}
+
+void Clear_System(Gauss_System& g) {
+    for (int i = 0; i <= kGaussSize; ++i) {
+        for (int j = 0; j <= kGaussSize; ++j) g.a[i][j] = 0.0;
+        g.b[i] = 0.0;
+    }
+}
+
+// A node count or spacing the recursion cannot work with: the run ends instead of reading or
+// writing outside the node arrays.
+void Mesh_Not_Usable(int n_nodes) {
+    Write_Block(To_Message_Then_Report,
+                {"", "", "**** Runtime Error No. 999 ****", "",
+                 "Problem:  The pile has no usable finite-difference mesh (" + Fmt_I0(n_nodes) + " nodes).",
+                 "Solution: Use 40 to 500 pile increments and a pile length greater than zero.", ""});
+    Set_Error_Code("RUN00999", 999);
+}
+
+}  // namespace
+
+void Gauss_Solve(Gauss_System& g, int n) {
+    if (n < 1) return;
+    if (n > kGaussSize) n = kGaussSize;
+    for (int d = 1; d <= n - 1; ++d) {
+        if (std::fabs(g.a[d][d]) < kPivotLimit) {
+            Write_Pivot_Block(Report_File, true, d, g.a[d][d], g);
+            Write_Pivot_Block(Message_File, false, d, g.a[d][d], g);
+            Set_Error_Code("RUN00011", 211);
+            return;
+        }
+        for (int k = d + 1; k <= n; ++k) {
+            if (g.a[k][d] == 0.0) continue;
+            const double f = g.a[k][d] / g.a[d][d];
+            for (int j = d + 1; j <= n; ++j) g.a[k][j] -= f * g.a[d][j];
+            g.b[k] -= f * g.b[d];
+        }
+    }
+    g.x[n] = g.b[n] / g.a[n][n];
+    for (int k = n - 1; k >= 1; --k) {
+        double sum = 0.0;
+        for (int j = n; j >= k + 1; --j) sum += g.a[k][j] * g.x[j];
+        g.x[k] = (g.b[k] - sum) / g.a[k][k];
+    }
+}
+
+void Solve_Pile_Deflections(int pass) {
+    Pile_Solution_State_Block& st = Pile_Solution_State;
+    Pile_Node_Arrays_Block& nd = Pile_Node_Arrays;
+    Solver_Work_Block& w = Solver_Work;
+    const int n = st.Node_Count;
+    const double h = st.Node_Spacing;
+    if (n < kMinNodes || n > kMaxNodes || !(h > 0.0)) {
+        Mesh_Not_Usable(n);
+        return;
+    }
+    const double p = st.Axial_Thrust;
+    const double h2 = h * h, h3 = h2 * h, h4 = h3 * h;
+    const double ph2 = p * h2;
+    double* y = nd.Node_Y;
+    double* r = nd.Node_EI;
+    const double* es = nd.Node_Es;
+    const double* load = nd.Node_W;
+    double* a = w.A;
+    double* b = w.B;
+    double* c = w.C;
+    double* d = w.D;
+    double* e = w.E;
+
+    // 1. Node 2 takes the head's stiffness unless an elastic section sets its own.
+    if (!Elastic_Section_Type(Section_Node_Ranges.Node_Section[2])) r[2] = r[1];
+    // 2.
+    if (pass == 1) st.dYmax_Previous = 0.0;
+    // 3. Tip shear.
+    st.Tip_Shear = Run_Options.ib_UseTipShear ? Tip_Shear_From_Curve(y[n]) : 0.0;
+    const double v_tip = st.Tip_Shear;
+
+    // 4. Coefficients from the tip up. Tip: zero moment and shear v_tip eliminate the nodes below.
+    b[n] = es[n] * h4 + r[n] + r[n - 1] - 2.0 * ph2;
+    a[n] = (r[n] + r[n - 1]) / b[n];
+    e[n] = 2.0 * (r[n] + r[n - 1] - ph2) / b[n];
+    c[n] = load[n] * h4 / b[n];
+    d[n] = -2.0 * v_tip * h3 / b[n];
+    {
+        const int m = n - 1;
+        const double g = 2.0 * r[m] - ph2;
+        b[m] = 4.0 * r[m] + r[m - 1] + es[m] * h4 - 2.0 * ph2 - e[n] * g;
+        a[m] = r[m - 1] / b[m];
+        e[m] = (2.0 * (r[m] * (1.0 - a[n]) + r[m - 1]) - (1.0 - a[n]) * h2 * p) / b[m];
+        c[m] = (load[m] * h4 + c[n] * g) / b[m];
+        d[m] = d[n] * g / b[m];
+    }
+    for (int m = n - 2; m >= 1; --m) {
+        const double r_above = m == 1 ? r[1] : r[m - 1];  // R(0) is taken as R(1)
+        const double g = 2.0 * r[m] + (2.0 - e[m + 2]) * r[m + 1] - ph2;
+        b[m] = (2.0 * r[m] - ph2) * (2.0 - e[m + 1]) + es[m] * h4 + r_above +
+               (1.0 - a[m + 2] - e[m + 1] * (2.0 - e[m + 2])) * r[m + 1];
+        a[m] = r_above / b[m];
+        e[m] = (2.0 * (r[m] + r_above) - (1.0 - a[m + 1]) * ph2 - (2.0 * r[m] + (2.0 - e[m + 2]) * r[m + 1]) * a[m + 1]) /
+               b[m];
+        c[m] = (load[m] * h4 + c[m + 1] * g - c[m + 2] * r[m + 1]) / b[m];
+        d[m] = (d[m + 1] * g - d[m + 2] * r[m + 1]) / b[m];
+    }
+
+    // 5.
+    const double y1_old = y[1], y2_old = y[2];
+
+    // 6. The pile-head condition.
+    Gauss_System& sys = w.head;
+    const double r1 = r[1];
+    const int type = st.Head_Loading_Type;
+    if (type >= 1 && type <= 3) {
+        // Unknowns x1..x5 = y3, y2, y1, y0, y-1.
+        Clear_System(sys);
+        const double k_p = 2.0 - ph2 / r1;
+        // Row 1: head shear V.
+        sys.a[1][1] = 1.0;
+        sys.a[1][2] = -k_p;
+        sys.a[1][4] = k_p;
+        sys.a[1][5] = -1.0;
+        sys.b[1] = 2.0 * st.Head_Shear * h3 / r1;
+        // Row 2: node 3; row 3: node 2.
+        sys.a[2][1] = 1.0;
+        sys.a[2][2] = -e[3];
+        sys.a[2][3] = a[3];
+        sys.b[2] = c[3] + d[3];
+        sys.a[3][2] = 1.0;
+        sys.a[3][3] = -e[2];
+        sys.a[3][4] = a[2];
+        sys.b[3] = c[2] + d[2];
+        // Row 4: the second head condition.
+        if (type == 1) {
+            sys.a[4][2] = 1.0;
+            sys.a[4][3] = -2.0;
+            sys.a[4][4] = 1.0;
+            sys.b[4] = st.Head_Moment * h2 / r1;
+        } else if (type == 2) {
+            sys.a[4][2] = 1.0;
+            sys.a[4][4] = -1.0;
+            sys.b[4] = 2.0 * h * st.Head_Slope;
+        } else {
+            const double k_term = h * st.Head_Rotational_Stiffness / (2.0 * r1);
+            sys.a[4][2] = 1.0 - k_term;
+            sys.a[4][3] = -2.0;
+            sys.a[4][4] = 1.0 + k_term;
+            sys.b[4] = 0.0;
+        }
+        // Row 5: node 1.
+        sys.a[5][3] = 1.0;
+        sys.a[5][4] = -e[1];
+        sys.a[5][5] = a[1];
+        sys.b[5] = c[1] + d[1];
+        Gauss_Solve(sys, 5);
+        if (Error_Word > 0) return;
+        y[2] = sys.x[2];
+        y[1] = sys.x[3];
+        st.Y_Imaginary_0 = sys.x[4];
+        st.Y_Imaginary_Minus1 = sys.x[5];
+    } else if (type == 4) {
+        // Unknowns x1..x4 = y2, y1, y0, y-1.
+        Clear_System(sys);
+        sys.a[1][1] = 1.0;
+        sys.a[1][2] = -2.0;
+        sys.a[1][3] = 1.0;
+        sys.b[1] = st.Head_Moment * h2 / r1;
+        sys.a[2][2] = 1.0;
+        sys.b[2] = st.Head_Deflection;
+        sys.a[3][1] = 1.0;
+        sys.a[3][2] = -e[2];
+        sys.a[3][3] = a[2];
+        sys.b[3] = c[2] + d[2];
+        sys.a[4][2] = 1.0;
+        sys.a[4][3] = -e[1];
+        sys.a[4][4] = a[1];
+        sys.b[4] = c[1] + d[1];
+        Gauss_Solve(sys, 4);
+        if (Error_Word > 0) return;
+        y[2] = sys.x[1];
+        y[1] = sys.x[2];
+        st.Y_Imaginary_0 = sys.x[3];
+        st.Y_Imaginary_Minus1 = sys.x[4];
+    } else if (type == 5) {
+        // Deflection and slope: closed form; the head moves with the soil at node 1.
+        const double s = st.Head_Slope;
+        y[1] = st.Head_Deflection + nd.Node_Soil_Movement[1];
+        y[2] = (e[2] * y[1] + 2.0 * h * s * a[2] + c[2] + d[2]) / (a[2] + 1.0);
+        st.Y_Imaginary_0 = y[2] - 2.0 * h * s;
+        st.Y_Imaginary_Minus1 = (e[1] * st.Y_Imaginary_0 + c[1] + d[1] - y[1]) / a[1];
+    }
+
+    // 7. Back substitution; a change at node 1 is booked on node 2, ties keep the upper node.
+    double change = std::fabs(y1_old - y[1]);
+    const double change2 = std::fabs(y2_old - y[2]);
+    if (change2 > change) change = change2;
+    int change_node = 2;
+    for (int m = 3; m <= n; ++m) {
+        const double old = y[m];
+        y[m] = (c[m] + d[m]) + e[m] * y[m - 1] - a[m] * y[m - 2];
+        const double dm = std::fabs(old - y[m]);
+        if (dm > change) {
+            change = dm;
+            change_node = m;
+        }
+    }
+    // 8.
+    st.dYmax = change;
+    st.dYmax_Node = change_node;
+    st.dYmax_Change = std::fabs(change - st.dYmax_Previous);
+    st.dYmax_Previous = change;
+    // 9. Zero moment at the tip extends the deflection line below it.
+    y[n + 1] = 2.0 * y[n] - y[n - 1];
+}
