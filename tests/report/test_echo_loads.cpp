@@ -172,7 +172,7 @@ TEST_F(Loads_Echo, PileHeadLoadingRows) {
     // 65-79 thrust cell, 80-88 blanks, 89- study flag.
     const Lines rows = {
         "   1     1     V =       10000. lbs   M =       0.0000 in-lbs           100000.          Yes",
-        "   2     5     y =     0.250000 in    S =       0.0000 in/in             0.0000          N.A.",
+        "   2     5     y =     0.250000 in    S =       0.0000 in/in          0.0000000          N.A.",  // width 15: zero with 7 decimals
         "",
         "V = shear force applied normal to pile axis",
     };
