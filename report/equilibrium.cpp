@@ -1,0 +1,182 @@
+// Equilibrium verification of a converged solution.
+//
+// Each evaluation takes two neighbouring nodes a = i - 2 and b = i - 1 and balances the shear and
+// moment at a against the shear, moment and net lateral load reaching b. For a solution that
+// satisfies the finite-difference equation at node a the moment balance is exact up to round-off,
+// so the largest moment imbalance measures how well the pass converged.
+#include "report/equilibrium.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/report_io.h"
+#include "model/input_blocks.h"
+#include "model/result_blocks.h"
+#include "model/solution_blocks.h"
+
+namespace {
+
+constexpr double kThresholdUS = 1.0;       // in-lb
+constexpr double kThresholdSI = 1.1298e-4; // kN-m: 1 in-lb cut to five digits
+
+bool SI_Run() { return Run_Options.IUNITS == 2; }
+
+double Net_Load(int j) {
+    const Pile_Node_Arrays_Block& n = Pile_Node_Arrays;
+    return n.Node_W[j] - n.Node_Es[j] * n.Node_Y[j];
+}
+
+void Keep_Largest(double value, int node, double& largest, int& largest_node) {
+    if (std::fabs(value) > std::fabs(largest)) {
+        largest = value;
+        largest_node = node;
+    }
+}
+
+std::string Moment_Unit() {
+    return std::string(Trimmed(Unit_Labels.Label_Length)) + "-" + std::string(Trimmed(Unit_Labels.Label_Force));
+}
+
+std::string Force_Unit() { return std::string(Trimmed(Unit_Labels.Label_Force)); }
+
+void Lines(Text_Output& f, std::initializer_list<std::string_view> lines) {
+    for (std::string_view line : lines) Out_Line(f, line);
+}
+
+void Message_Block(std::string_view title) {
+    const Equilibrium_Check_State_Block& st = Equilibrium_Check_State;
+    Lines(Message_File, {"", "", title, "", "Force and moment imbalances may be too large for a good solution.", "",
+                         "The cause of the imbalance may be due to extreme changes in magnitude",
+                         "of nonlinear bending stiffness within three nodal points of the top of the pile",
+                         "which may affect the finite difference computation of shear force.", "",
+                         "Please examine curves and printed output for deflection, moment, shear force,",
+                         "and number of iterations to determine if computed values are reasonable.",
+                         "If the shear force shows large changes, increase the number of nodal points",
+                         "(pile increments) and repeat the analysis.", ""});
+    Out_Text(Message_File, "Maximum internal moment imbalance for pile solution         = ");
+    Out_ES(Message_File, st.Max_Moment_Imbalance, 12, 5);
+    Out_Line(Message_File, " " + Moment_Unit() + " at node " + Fmt_I0(st.Max_Moment_Imbalance_Node));
+    Out_Text(Message_File, "Maximum internal lateral force imbalance for pile  solution = ");
+    Out_ES(Message_File, st.Max_Force_Imbalance, 12, 5);
+    Out_Line(Message_File, " " + Force_Unit() + " at node " + Fmt_I0(st.Max_Force_Imbalance_Node));
+}
+
+void Report_Values(bool blank_after_each) {
+    const Equilibrium_Check_State_Block& st = Equilibrium_Check_State;
+    Out_Text(Report_File, "Maximum internal moment imbalance for pile        = ");
+    Write_Real_Adaptive(st.Max_Moment_Imbalance, 12);
+    Out_Line(Report_File, " " + Moment_Unit());
+    if (blank_after_each) Write_Blank_Line();
+    Out_Text(Report_File, "Maximum internal lateral force imbalance for pile = ");
+    Write_Real_Adaptive(st.Max_Force_Imbalance, 12);
+    Out_Line(Report_File, " " + Force_Unit());
+    if (blank_after_each) Write_Blank_Line();
+}
+
+void Write_Warnings() {
+    if (!SI_Run()) {
+        Lines(Report_File, {"", "", "**** Warning - POSSIBLE Solution ERROR 5501 ****", "",
+                            "Problem: The force and moment imbalances may be too large for a good solution.", "",
+                            "The cause of the imbalance may be due to extreme changes in magnitude",
+                            "of nonlinear bending stiffness within three nodal points of the top of the pile",
+                            "which may affect the finite difference computation of shear force.", "",
+                            "Solution: Please examine curves and printed output for deflection, moment, ",
+                            "shear force, and number of iterations to determine if computed values are ",
+                            "reasonable. If the shear force shows large changes, increase the number of ",
+                            "pile increments and repeat the analysis.", ""});
+        Report_Values(false);
+        Message_Block("**** Warning - POSSIBLE Solution ERROR 550 ****");
+        return;
+    }
+    Message_Block("**** Warning - Possible Solution Error 550 ****");
+    Lines(Report_File, {"", "", "**** Warning - Possible Solution Error 5501 ****", "",
+                        "Force and moment imbalances may be too large for a good solution.", "",
+                        "The cause of the imbalance may be due to extreme changes in magnitude",
+                        "of nonlinear bending stiffness within the top three nodal points of the pile",
+                        "which may affect the finite difference computation of shear force.", "",
+                        "Please examine curves and printed output for deflection, moment, shear force,",
+                        "and number of iterations to determine if computed values are reasonable.",
+                        "If the shear force shows large changes, increase the number of nodal points",
+                        "(pile increments) and repeat the analysis.", ""});
+    Report_Values(true);
+}
+
+void Write_Verdict() {
+    const double limit = SI_Run() ? kThresholdSI : kThresholdUS;
+    const double largest = std::fabs(Equilibrium_Check_State.Max_Moment_Imbalance);
+    if (largest > limit) {
+        Write_Warnings();
+    } else if (!Run_Options.ib_PrintSummaryOnly && !Run_Options.ib_ComputeKmatrix) {
+        Write_Blank_Line();
+        Write_Text_Line("Output Verification: Computed forces and moments are within specified convergence limits.");
+        Write_Blank_Line();
+    }
+}
+
+}  // namespace
+
+void Reset_Output_Equilibrium() {
+    Equilibrium_Check_State_Block& st = Equilibrium_Check_State;
+    st.Max_Moment_Imbalance = 0.0;
+    st.Max_Moment_Imbalance_Node = 0;
+    st.Max_Force_Imbalance = 0.0;
+    st.Max_Force_Imbalance_Node = 0;
+}
+
+void Carry_Equilibrium_Moment(double moment) {
+    Equilibrium_Check_State.Moment_A = Equilibrium_Check_State.Moment_B;
+    Equilibrium_Check_State.Moment_B = moment;
+}
+
+void Check_Output_Equilibrium(int i) {
+    const Pile_Solution_State_Block& s = Pile_Solution_State;
+    const Pile_Node_Arrays_Block& n = Pile_Node_Arrays;
+    Equilibrium_Check_State_Block& st = Equilibrium_Check_State;
+    const int N = s.Node_Count;
+    // Three nodes make the smallest pile the check can walk.
+    if (N < 3 || N > kMaxNodes || i < 3 || i > N + 1) return;
+    const double h = s.Node_Spacing;
+    const double P = s.Axial_Thrust;
+    const bool final_evaluation = i == N + 1;
+
+    if (i == 3) {
+        const double y_0 = s.Y_Imaginary_0;
+        const double y_m1 = s.Y_Imaginary_Minus1;
+        st.Moment_A = s.Head_Moment;
+        st.Gradient_A = n.Node_EI[1] * (n.Node_Y[3] - 2.0 * n.Node_Y[2] + 2.0 * y_0 - y_m1) / (2.0 * h * h * h);
+        st.Slope_A = (n.Node_Y[2] - y_0) / (2.0 * h);
+    }
+
+    const int a = i - 2;
+    const int b = i - 1;
+    double gradient_b = 0.0;
+    double slope_b = 0.0;
+    double moment_now = 0.0;
+    if (!final_evaluation) {
+        moment_now = s.Current_Moment;
+        gradient_b = (moment_now - st.Moment_A) / (2.0 * h);
+        slope_b = (n.Node_Y[i] - n.Node_Y[a]) / (2.0 * h);
+    } else {
+        slope_b = (n.Node_Y[N] - n.Node_Y[N - 1]) / h;
+        gradient_b = -P * slope_b;
+        st.Moment_B = 0.0;  // the tip carries no moment
+    }
+
+    const double shear_a = st.Gradient_A + P * st.Slope_A;
+    const double shear_b = gradient_b + P * slope_b;
+    const double q_a = Net_Load(a);
+    const double q_b = Net_Load(b);
+    double force = shear_a - shear_b + 0.5 * h * (q_a + q_b);
+    if (final_evaluation) force -= s.Tip_Shear;
+    const double moment = h * (shear_a + 0.5 * h * q_a) + P * (n.Node_Y[a] - n.Node_Y[b]) + (st.Moment_A - st.Moment_B);
+
+    Keep_Largest(moment, i, st.Max_Moment_Imbalance, st.Max_Moment_Imbalance_Node);
+    Keep_Largest(force, i, st.Max_Force_Imbalance, st.Max_Force_Imbalance_Node);
+
+    st.Moment_A = st.Moment_B;
+    st.Moment_B = moment_now;
+    st.Gradient_A = gradient_b;
+    st.Slope_A = slope_b;
+
+    if (final_evaluation) Write_Verdict();
+}
