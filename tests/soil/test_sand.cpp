@@ -1,0 +1,308 @@
+// Sand resistance and curves: the earth-pressure coefficients, the wedge and flow resistances on
+// level and sloping ground, the Reese curve at its characteristic points, the API curve, the factor
+// tables and fits, and the default subgrade modulus.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "soil/sand_core.h"
+
+namespace {
+
+constexpr double kPhi35 = 0.6108652381980153;  // 35 degrees
+constexpr double kTheta10 = 0.17453292519943295;
+// Working point: g = 0.036 pci, b = 24 in.
+constexpr double kG = 0.036, kB = 24.0;
+
+double Rel(double v) { return 1e-10 * std::fabs(v) + 1e-12; }
+
+}  // namespace
+
+TEST(SandResistance, CoefficientsOfThirtyFiveDegrees) {
+    const Sand_Angles a = Sand_Angles_For(kPhi35);
+    // Ka = tan^2(27.5 deg), Kp = tan^2(62.5 deg).
+    EXPECT_NEAR(a.Ka, 0.2709900541201443, 1e-13);
+    EXPECT_NEAR(a.Kp, 3.690172332142666, 1e-12);
+    EXPECT_EQ(a.K0, 0.4);
+    // The API coefficients of 35 degrees (C1 about 2.97, C2 3.42, C3 53.8 on the published chart).
+    const Sand_API_Coefficients c = Sand_API_Coefficients_For(a, a.Ka);
+    EXPECT_NEAR(c.C1, 2.970447517890318, 1e-11);
+    EXPECT_NEAR(c.C2, 3.4191822780225216, 1e-11);
+    EXPECT_NEAR(c.C3, 53.79345331515343, 1e-10);
+}
+
+TEST(SandResistance, LevelGroundWedgeAndFlow) {
+    const Sand_Angles a = Sand_Angles_For(kPhi35);
+    const Sand_API_Coefficients c = Sand_API_Coefficients_For(a, a.Ka);
+    // Reese's wedge and flow formulas by hand at xg = x = 24 and 120 in; the API coefficient form
+    // (C1 x + C2 b) g x and C3 b g x is the same resistance and must agree.
+    struct Row {
+        double x, pst, psd;
+    };
+    const Row rows[] = {{24.0, 132.49536344804855, 1115.4610479430214},
+                        {120.0, 1894.3808118597144, 5577.305239715107}};
+    for (const Row& r : rows) {
+        const Sand_Resistance s = Sand_Resistance_At(a, kG, r.x, r.x, kB, 0.0, 1.0);
+        EXPECT_NEAR(s.Pst, r.pst, Rel(r.pst)) << r.x;
+        EXPECT_NEAR(s.Psd, r.psd, Rel(r.psd)) << r.x;
+        EXPECT_EQ(s.Ps, s.Pst);  // shallow controls at both depths
+        EXPECT_NEAR((c.C1 * r.x + c.C2 * kB) * kG * r.x, r.pst, 1e-9 * r.pst);
+        EXPECT_NEAR(c.C3 * kB * kG * r.x, r.psd, 1e-9 * r.psd);
+    }
+    // The wedge size follows the equivalent depth, the overburden the true depth.
+    const Sand_Resistance eq = Sand_Resistance_At(a, kG, 24.0, 120.0, kB, 0.0, 1.0);
+    EXPECT_NEAR(eq.Pst, 1894.3808118597144 * 24.0 / 120.0, 1e-9);
+    // At the ground surface both resistances vanish.
+    const Sand_Resistance top = Sand_Resistance_At(a, kG, 0.0, 0.0, kB, 0.0, 1.0);
+    EXPECT_EQ(top.Ps, 0.0);
+}
+
+TEST(SandResistance, SlopingGround) {
+    const Sand_Angles a = Sand_Angles_For(kPhi35);
+    // Ka on a 10 degree slope: c = cos 10, s = sqrt(c^2 - cos^2 35), c (c - s) / (c + s).
+    EXPECT_NEAR(Sand_Sloped_Ka(a, kTheta10), 0.28175086640451147, 1e-12);
+    EXPECT_NEAR(Sand_Sloped_Ka(a, -kTheta10), 0.28175086640451147, 1e-12);
+    EXPECT_EQ(Sand_Sloped_Ka(a, 0.0), a.Ka);
+
+    // r0 = tan 10 tan 62.5 = 0.33872098; F = 1 + r0 with the slope, 1 - r0 against it.
+    const double r0 = 0.3387209784437508;
+    struct Row {
+        double theta, y, reese, api;
+    };
+    const Row rows[] = {
+        {kTheta10, 0.5, 1 + r0, 1 + r0},   {kTheta10, -0.5, 1 - r0, 1 - r0},
+        {-kTheta10, 0.5, 1 - r0, 1 - r0},  {-kTheta10, -0.5, 1 + r0, 1 + r0},
+        // Near-zero deflections: Reese calls them negative, API positive.
+        {kTheta10, 0.0, 1 - r0, 1 + r0},   {kTheta10, 5e-15, 1 - r0, 1 + r0},
+        {kTheta10, -5e-15, 1 - r0, 1 + r0}, {-kTheta10, 0.0, 1 + r0, 1 - r0},
+        {0.0, 0.5, 1.0, 1 - r0 * 0.0},
+    };
+    for (const Row& r : rows) {
+        EXPECT_NEAR(Sand_Slope_Factor_Reese(a, r.theta, r.y), r.reese, 1e-12) << r.theta << " " << r.y;
+        EXPECT_NEAR(Sand_Slope_Factor_API(a, r.theta, r.y), r.api, 1e-12) << r.theta << " " << r.y;
+    }
+
+    // Wedge at 24 in with the factor: D = 4 r^3 - 3 r^2 + 1 with r = r0 / F, b / F, x/F^2 terms.
+    const Sand_Resistance with = Sand_Resistance_At(a, kG, 24.0, 24.0, kB, kTheta10, 1 + r0);
+    const Sand_Resistance against = Sand_Resistance_At(a, kG, 24.0, 24.0, kB, kTheta10, 1 - r0);
+    EXPECT_NEAR(with.Pst, 90.48478856447561, 1e-9);
+    EXPECT_NEAR(against.Pst, 227.3011393992124, 1e-9);
+    EXPECT_NEAR(with.Psd, 1115.4610479430214, 1e-9);  // the flow resistance keeps level Ka
+
+    // Steep slope against the deflection: tan 40 tan 67.5 = 2.03 > 1, no wedge forms: Ps = Psd.
+    const double theta40 = 40.0 * M_PI / 180.0;
+    const Sand_Angles a45 = Sand_Angles_For(45.0 * M_PI / 180.0);
+    const double F = Sand_Slope_Factor_Reese(a45, theta40, -1.0);
+    EXPECT_LT(F, 0.0);
+    const Sand_Resistance steep = Sand_Resistance_At(a45, kG, 24.0, 24.0, kB, theta40, F);
+    EXPECT_EQ(steep.Pst, steep.Psd);
+    EXPECT_EQ(steep.Ps, steep.Psd);
+}
+
+TEST(SandFactors, ReeseTablesAndFits) {
+    struct Row {
+        double ratio;
+        bool cyclic;
+        double A, B;
+    };
+    const Row table_rows[] = {
+        {0.0, false, 2.83, 2.14},   {0.25, false, 2.655, 1.985}, {1.5, true, 1.11, 0.86},
+        {3.5, true, 0.92, 0.625},   {6.0, false, 0.88, 0.50},    {7.0, false, 0.88, 0.50},
+        {7.0, true, 0.88, 0.55},
+    };
+    for (const Row& r : table_rows) {
+        double A = 0, B = 0;
+        Reese_Sand_Table_Factors(r.ratio, r.cyclic, A, B);
+        EXPECT_NEAR(A, r.A, 1e-12) << r.ratio << " cyclic " << r.cyclic;
+        EXPECT_NEAR(B, r.B, 1e-12) << r.ratio << " cyclic " << r.cyclic;
+    }
+    // Fits: the constant terms at x = 0, and the fit follows the tables within 0.06 at the table
+    // points up to 4.5; beyond 4.5 the table's end values.
+    double A = 0, B = 0;
+    Sand_A_B_Factors(0.0, 24.0, false, A, B);
+    EXPECT_NEAR(A, 2.8640755231, 1e-12);
+    EXPECT_NEAR(B, 2.231503527, 1e-12);
+    Sand_A_B_Factors(4.5 * 24.0, 24.0, false, A, B);
+    EXPECT_NEAR(A, 0.883, 0.001);
+    Sand_A_B_Factors(4.5 * 24.0 + 1e-9, 24.0, false, A, B);
+    EXPECT_EQ(A, 0.88);
+    EXPECT_EQ(B, 0.5);
+    Sand_A_B_Factors(200.0, 24.0, true, A, B);
+    EXPECT_EQ(A, 0.88);
+    EXPECT_EQ(B, 0.55);
+    for (const bool cyclic : {false, true}) {
+        for (const double r : {0.5, 1.0, 1.5, 2.0, 3.0, 4.0}) {
+            double At = 0, Bt = 0;
+            Reese_Sand_Table_Factors(r, cyclic, At, Bt);
+            Sand_A_B_Factors(r * 24.0, 24.0, cyclic, A, B);
+            EXPECT_NEAR(A, At, 0.06) << r << " cyclic " << cyclic;
+            EXPECT_NEAR(B, Bt, 0.06) << r << " cyclic " << cyclic;
+        }
+    }
+}
+
+namespace {
+// Reese curve at xg = x = 120 in, b = 24 in, phi 35, g 0.036: Ps = Pst = 1894.3808118597144,
+// x / b = 5 so A = 0.88, B = 0.5 (static). Yu = 3b/80 = 0.9, Ym = b/60 = 0.4, Pu = 1667.0551,
+// Pm = 947.1904, m = (Pu - Pm)/(Yu - Ym) = 1439.7294, n = Pm / (m Ym) = 1.6447368.
+constexpr double kPs = 1894.3808118597144;
+constexpr double kPu = 1667.0551144365486, kPm = 947.1904059298572;
+}  // namespace
+
+TEST(ReeseSandCurve, CharacteristicPointsOfTheThreeShapes) {
+    // k = 90 pci: kx = 10800, C = Pm / Ym^(1/n) = 1653.4262, Yk = (C/kx)^(n/(n-1)) = 0.00833334 < Ym:
+    // the normal shape.
+    const Reese_Sand_Curve normal = Reese_Sand_Curve_For(kPs, 0.88, 0.5, kB, 90.0, 120.0);
+    EXPECT_EQ(normal.shape, 1);
+    EXPECT_NEAR(normal.m, 1439.7294170133828, 1e-9);
+    EXPECT_NEAR(normal.n, 1.6447368421052635, 1e-12);
+    EXPECT_NEAR(normal.C, 1653.4262022402909, 1e-8);
+    EXPECT_NEAR(normal.Yk, 0.008333338653093816, 1e-13);
+    EXPECT_NEAR(normal.Pk, 90.0000574534132, 1e-8);
+    struct Row {
+        double y, p;
+    };
+    const Row normal_rows[] = {
+        {0.004166669326546908, 45.00002872670661},  // initial line kx y
+        {0.20416666932654692, 629.2969123034886},   // parabola C y^(1/n)
+        {0.4, kPm},                                 // Ym
+        {0.6, 1235.1362893325336},                  // straight line Pm + m (y - Ym)
+        {0.9, kPu},                                 // Yu
+        {2.0, kPu},
+    };
+    for (const Row& r : normal_rows) EXPECT_NEAR(Reese_Sand_P(normal, r.y), r.p, Rel(r.p)) << r.y;
+
+    // k = 17 pci: Yk = 0.5851 between Ym and Yu, the tri-linear shape.
+    const Reese_Sand_Curve tri = Reese_Sand_Curve_For(kPs, 0.88, 0.5, kB, 17.0, 120.0);
+    EXPECT_EQ(tri.shape, 2);
+    EXPECT_NEAR(tri.Yk, 0.5851015459953758, 1e-12);
+    EXPECT_NEAR(Reese_Sand_P(tri, 0.5), 2040.0 * 0.5, 1e-9);  // still on the initial line
+    EXPECT_NEAR(Reese_Sand_P(tri, 0.7062163359971545), 1388.0590728350146, 1e-8);
+
+    // k = 5 pci: Yk = 13.3 > Yu, the bi-linear shape: kx y up to Yp = Pu / kx = 2.778, then Pu.
+    const Reese_Sand_Curve bi = Reese_Sand_Curve_For(kPs, 0.88, 0.5, kB, 5.0, 120.0);
+    EXPECT_EQ(bi.shape, 3);
+    EXPECT_NEAR(Reese_Sand_P(bi, 0.4), 240.0, 1e-9);
+    EXPECT_NEAR(Reese_Sand_P(bi, 2.0), 1200.0, 1e-9);
+    EXPECT_NEAR(Reese_Sand_P(bi, 3.0), kPu, 1e-9);
+}
+
+TEST(ReeseSandCurve, PrintedPoints) {
+    double y[18], p[18];
+    // Tri-linear: 13 equal steps from Yi (= Yk here: the initial line meets the last line at Yk) to Yu.
+    const Reese_Sand_Curve tri = Reese_Sand_Curve_For(kPs, 0.88, 0.5, kB, 17.0, 120.0);
+    Reese_Sand_Print_Points(tri, y, p);
+    EXPECT_EQ(y[1], 0.0);
+    EXPECT_NEAR(y[2], 0.5851015459953761, 1e-12);
+    EXPECT_NEAR(p[2], 1193.6071538305673, 1e-8);
+    EXPECT_NEAR(y[7], 0.7062163359971545, 1e-12);
+    EXPECT_NEAR(p[7], 1388.0590728350146, 1e-8);
+    EXPECT_NEAR(y[15], 0.9, 1e-12);
+    EXPECT_NEAR(y[17], 1.26, 1e-12);
+    EXPECT_NEAR(p[17], kPu, 1e-9);
+    // Bi-linear: 14 steps to Yp = 2.778425190727581, then 1.2 and 1.4 Yp.
+    const Reese_Sand_Curve bi = Reese_Sand_Curve_For(kPs, 0.88, 0.5, kB, 5.0, 120.0);
+    Reese_Sand_Print_Points(bi, y, p);
+    EXPECT_NEAR(y[2], 0.19845894219482724, 1e-12);
+    EXPECT_NEAR(p[2], 119.07536531689634, 1e-9);
+    EXPECT_NEAR(y[15], 2.778425190727581, 1e-12);
+    EXPECT_NEAR(p[15], kPu, 1e-8);
+    EXPECT_NEAR(y[17], 3.8897952670186133, 1e-12);
+    // Normal: Yk, 11 steps to Ym, 13b/480, Yu, 1.2 and 1.4 Yu.
+    const Reese_Sand_Curve normal = Reese_Sand_Curve_For(kPs, 0.88, 0.5, kB, 90.0, 120.0);
+    Reese_Sand_Print_Points(normal, y, p);
+    EXPECT_NEAR(y[2], normal.Yk, 1e-15);
+    EXPECT_NEAR(y[13], 0.4, 1e-15);
+    EXPECT_NEAR(y[14], 13.0 * 24.0 / 480.0, 1e-15);
+    EXPECT_NEAR(p[13], kPm, 1e-9);
+    EXPECT_NEAR(p[16], kPu, 1e-9);
+    for (int j = 2; j <= 17; ++j) EXPECT_GT(y[j], y[j - 1]) << j;
+}
+
+TEST(ReeseSandCurve, ZeroModulusOrGroundSurfaceGivesAFlatCurve) {
+    double y[18], p[18];
+    struct Row {
+        const char* what;
+        double Ps, k, xg;
+    };
+    const Row rows[] = {
+        {"ground surface", 0.0, 90.0, 0.0},
+        {"k = 0 at depth", kPs, 0.0, 120.0},
+        {"no resistance", 0.0, 90.0, 120.0},
+    };
+    for (const Row& r : rows) {
+        const Reese_Sand_Curve c = Reese_Sand_Curve_For(r.Ps, 0.88, 0.5, kB, r.k, r.xg);
+        for (const double d : {0.0, 1e-15, 0.01, 0.4, 5.0}) EXPECT_EQ(Reese_Sand_P(c, d), 0.0) << r.what;
+        Reese_Sand_Print_Points(c, y, p);
+        for (int j = 1; j <= 17; ++j) {
+            EXPECT_TRUE(std::isfinite(y[j])) << r.what << " " << j;
+            EXPECT_EQ(p[j], 0.0) << r.what << " " << j;
+        }
+        EXPECT_NEAR(y[15], 0.9, 1e-12) << r.what;  // the normal list, Yu = 3b/80
+    }
+}
+
+TEST(APISandCurve, PointsWithBothAFactors) {
+    // Pu = 1894.38 at 120 in (A static = max(0.9, 3 - 0.8 x 5) = 0.9) and 132.495 at 24 in
+    // (A = 3 - 0.8 = 2.2); k = 90 pci. p = A Pu tanh(k xg y / (A Pu)).
+    struct Row {
+        double xg, Pu, y, p;
+    };
+    const Row rows[] = {
+        {120.0, 1894.3808118597155, 0.01, 107.85577719781676},
+        {120.0, 1894.3808118597155, 0.1, 955.4922820317669},
+        {120.0, 1894.3808118597155, 1.0, 1704.9319996509778},
+        {24.0, 132.4953634480486, 0.01, 21.560550596433345},
+        {24.0, 132.4953634480486, 0.1, 183.5690532239117},
+        {24.0, 132.4953634480486, 1.0, 291.4895861689856},
+    };
+    for (const Row& r : rows) {
+        const double A = API_Sand_A(false, r.xg, kB);
+        EXPECT_NEAR(API_Sand_P(A, r.Pu, 90.0 * r.xg, r.xg, r.y), r.p, Rel(r.p)) << r.xg << " " << r.y;
+    }
+    EXPECT_EQ(API_Sand_A(true, 24.0, kB), 0.9);
+    EXPECT_NEAR(API_Sand_A(false, 24.0, kB), 2.2, 1e-15);
+    // Step of the printed points: (pi/16) A Pu / kx; a fixed step where kx is 0.
+    EXPECT_NEAR(API_Sand_Print_Step(0.9, 1894.3808118597155, 10800.0, 1), 0.030996733550208072, 1e-15);
+    EXPECT_EQ(API_Sand_Print_Step(0.9, 0.0, 0.0, 1), 0.05);
+    EXPECT_EQ(API_Sand_Print_Step(0.9, 0.0, 0.0, 2), 0.00127);
+    // No resistance or the ground surface: p = 0, never 0 x tanh(0/0).
+    EXPECT_EQ(API_Sand_P(0.9, 0.0, 100.0, 10.0, 0.5), 0.0);
+    EXPECT_EQ(API_Sand_P(0.9, 100.0, 0.0, 0.0, 0.5), 0.0);
+    EXPECT_EQ(API_Sand_P(0.9, 100.0, 100.0, 5e-11, 0.5), 0.0);
+}
+
+TEST(DefaultSandModulus, PiecesMeetAndUnitsConvert) {
+    struct Row {
+        double f;
+        bool submerged;
+        int units;
+        double k, tol;
+    };
+    const Row rows[] = {
+        // Both pieces meet at 27.6423 degrees: 10.2068 pci.
+        {27.6423, true, 1, 10.206825192482938, 1e-6},
+        {27.6423 - 1e-9, true, 1, 10.206825192482938, 1e-6},
+        {27.6423, false, 1, 10.206780684071944, 1e-6},
+        {20.0, true, 1, 10.206825192482938 * 20.0 / 27.6423, 1e-12},
+        // 0.0166 x 35^3 - 1.55262 x 35^2 + 58.42955 x 35 - 769.18353 = 85.61622 pci
+        {35.0, true, 1, 85.61622, 1e-9},
+        // 0.4168 x 35^2 - 8.1254 x 35 - 83.664 = 142.527 pci
+        {35.0, false, 1, 142.527, 1e-9},
+        {45.0, true, 1, 228.76571999999987, 1e-9},
+        {50.0, true, 1, 228.76571999999987, 0.0},
+        {45.0, false, 1, 394.71299999999997, 1e-9},
+        {50.0, true, 2, 62097.79992075618, 0.0},
+        {50.0, false, 2, 107143.7141024514, 0.0},
+        {35.0, true, 2, 85.61622 * 271.4471378, 1e-6},
+    };
+    for (const Row& r : rows)
+        EXPECT_NEAR(Default_K_Sand_Table(r.f, r.submerged, r.units), r.k, r.tol) << r.f << " " << r.units;
+    // The water-table test is inclusive.
+    EXPECT_TRUE(Sand_Submerged(0.045, 1));
+    EXPECT_FALSE(Sand_Submerged(0.0451, 1));
+    EXPECT_TRUE(Sand_Submerged(12.225, 2));
+    EXPECT_FALSE(Sand_Submerged(12.3, 2));
+    // From radians: 35 degrees, submerged in US units.
+    EXPECT_NEAR(Default_K_API_Sand(kPhi35, 0.03, 1), 85.61622, 1e-9);
+}

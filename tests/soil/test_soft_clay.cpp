@@ -1,0 +1,196 @@
+// Matlock soft clay curves: points of the static and cyclic curves computed by hand from the
+// published formulas, the default e50 classes, the sloping-ground factors and the agreement of US
+// and SI versions of one problem.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "soil/soft_clay_curves.h"
+
+namespace {
+
+// One problem used throughout: c = 5 psi, b = 24 in, g' = 0.03 pci, J = 0.5, e50 = 0.01
+// (its default class), so y50 = 2.5 x 0.01 x 24 = 0.6 in and Xr = 6 c b / (g' b + J c)
+// = 720 / 3.22 = 223.6024844720497 in.
+constexpr double kC = 5.0, kB = 24.0, kG = 0.03, kJ = 0.5, kY50 = 0.6;
+constexpr double kXr = 223.6024844720497;
+// At 60 in: Np = 3 + 0.03 x 60 / 5 + 0.5 x 60 / 24 = 4.61, pu = 4.61 x 5 x 24 = 553.2 lb/in.
+constexpr double kPu60 = 553.2;
+// At 300 in Np = 11.05 > 9, pu = 9 c b = 1080 lb/in.
+constexpr double kPu300 = 1080.0;
+
+Soft_Clay_Curve Curve(double pu, double x_eq, bool cyclic) {
+    Soft_Clay_Curve k;
+    k.pu = pu;
+    k.y50 = kY50;
+    k.Es_lim = Soft_Clay_Limit_Modulus(pu, kY50);
+    k.Xr = kXr;
+    k.x_eq = x_eq;
+    k.cyclic = cyclic;
+    return k;
+}
+
+double Rel(double v) { return 1e-10 * std::fabs(v) + 1e-12; }
+
+}  // namespace
+
+TEST(SoftClayCurve, TransitionDepthAndUltimateResistance) {
+    EXPECT_NEAR(Soft_Clay_Transition_Depth(kC, kB, kG, kJ), kXr, Rel(kXr));
+    // A strong clay under heavy soil: 6 x 5 x 24 / (0.1 x 24 + 2.5) = 146.9 in, above 2.5 b = 60 in;
+    // with g' = 1 pci, 720 / 26.5 = 27.2 in, raised to 2.5 b.
+    EXPECT_NEAR(Soft_Clay_Transition_Depth(kC, kB, 1.0, kJ), 60.0, 1e-12);
+
+    EXPECT_NEAR(Soft_Clay_Np(kC, kB, kG, kJ, 60.0, 60.0), 4.61, 1e-12);
+    EXPECT_NEAR(Soft_Clay_Ultimate(4.61, kC, kB), kPu60, Rel(kPu60));
+    EXPECT_NEAR(Soft_Clay_Ultimate(Soft_Clay_Np(kC, kB, kG, kJ, 300.0, 300.0), kC, kB), kPu300, 1e-9);
+    // At the ground surface Np = 3: pu = 3 c b.
+    EXPECT_NEAR(Soft_Clay_Ultimate(Soft_Clay_Np(kC, kB, kG, kJ, 0.0, 0.0), kC, kB), 360.0, 1e-12);
+    // The unit-weight term takes the true depth, the J term the equivalent one: xg 60, x_eq 120
+    // gives 3 + 0.36 + 2.5.
+    EXPECT_NEAR(Soft_Clay_Np(kC, kB, kG, kJ, 60.0, 120.0), 5.86, 1e-12);
+    // An interface point with c = 0 has no resistance (not 0 x inf).
+    EXPECT_EQ(Soft_Clay_Ultimate(Soft_Clay_Np(0.0, kB, kG, kJ, 0.0, 0.0), 0.0, kB), 0.0);
+    EXPECT_EQ(Soft_Clay_Ultimate(Soft_Clay_Np(0.0, kB, kG, kJ, 10.0, 10.0), 0.0, kB), 0.0);
+}
+
+TEST(SoftClayCurve, PointsOfStaticAndCyclicCurves) {
+    struct Row {
+        const char* what;
+        double pu, x_eq;
+        bool cyclic;
+        double y_over_y50;
+        double p;
+    };
+    const double puc60 = 0.7211247851537042 * kPu60;  // 398.92623114702917
+    const double pr60 = puc60 * 60.0 / kXr;           // 107.04520535778616
+    const Row rows[] = {
+        // p = 0.5 pu (y / y50)^(1/3)
+        {"static at y50", kPu60, 60.0, false, 1.0, 0.5 * kPu60},
+        {"static at 2 y50", kPu60, 60.0, false, 2.0, 348.49416240092194},
+        {"static at 8 y50 reaches pu", kPu60, 60.0, false, 8.0, kPu60},
+        {"static beyond 8 y50 stays at pu", kPu60, 60.0, false, 20.0, kPu60},
+        {"static below Xr, capped pu", kPu300, 300.0, false, 1.0, 540.0},
+        {"cyclic at y50 as static", kPu60, 60.0, true, 1.0, 0.5 * kPu60},
+        {"cyclic at 3 y50 = 0.72 pu", kPu60, 60.0, true, 3.0, puc60},
+        // above Xr the curve falls linearly from pu_c at 3 y50 to pu_c x/Xr at 15 y50
+        {"cyclic above Xr, 9 y50 halfway", kPu60, 60.0, true, 9.0, 252.98571825240765},
+        {"cyclic above Xr, 15 y50", kPu60, 60.0, true, 15.0, pr60},
+        {"cyclic above Xr, 20 y50", kPu60, 60.0, true, 20.0, pr60},
+        // below Xr the curve stays at 0.72 pu = 778.8147679660004
+        {"cyclic below Xr, 5 y50", kPu300, 300.0, true, 5.0, 778.8147679660004},
+        {"cyclic below Xr, 20 y50", kPu300, 300.0, true, 20.0, 778.8147679660004},
+    };
+    for (const Row& r : rows) {
+        const double p = Soft_Clay_P(Curve(r.pu, r.x_eq, r.cyclic), r.y_over_y50 * kY50);
+        EXPECT_NEAR(p, r.p, Rel(r.p)) << r.what;
+    }
+}
+
+TEST(SoftClayCurve, LimitModulusBelowTinyDeflections) {
+    // Tangent of the cube-root curve at 1e-5 y50: 0.5 pu (1e-5)^(1/3) / (3 x 1e-5 y50)
+    // = 0.5 x 553.2 x 0.0215443469 / 1.8e-5 = 331064.797 lb/in^2.
+    const Soft_Clay_Curve k = Curve(kPu60, 60.0, false);
+    EXPECT_NEAR(k.Es_lim, 331064.7973682329, 1e-6);
+    EXPECT_EQ(Soft_Clay_P(k, 0.0), 0.0);
+    EXPECT_NEAR(Soft_Clay_P(k, 0.5e-5 * kY50), 0.5e-5 * kY50 * k.Es_lim, 1e-12);
+    // A negative print deflection keeps its sign.
+    EXPECT_NEAR(Soft_Clay_P(k, -kY50), -0.5 * kPu60, 1e-9);
+}
+
+TEST(SoftClayCurve, DefaultE50ByClassAndUnits) {
+    struct Row {
+        double c;
+        int units;
+        double e50;
+    };
+    // Class bounds 500, 1000, 2000, 4000 psf = 3.4722, 6.9444, 13.8889, 27.7778 psi
+    // = 23.9401, 47.8803, 95.7605, 191.5210 kPa.
+    const Row rows[] = {
+        {3.0, 1, 0.02},   {3.4722222222222223, 1, 0.01}, {5.0, 1, 0.01},   {10.0, 1, 0.005},
+        {20.0, 1, 0.005}, {27.77777777777778, 1, 0.004}, {23.0, 2, 0.02},  {34.47, 2, 0.01},
+        {60.0, 2, 0.005}, {150.0, 2, 0.005},             {191.6, 2, 0.004},
+    };
+    for (const Row& r : rows) {
+        double e50 = -1.0;
+        ASSERT_TRUE(Soft_Clay_Default_E50(r.c, r.units, e50)) << r.c;
+        EXPECT_EQ(e50, r.e50) << r.c << " units " << r.units;
+    }
+    double e50 = 0.0;
+    EXPECT_FALSE(Soft_Clay_Default_E50(5.0, 3, e50));
+    EXPECT_FALSE(Soft_Clay_Default_E50(std::nan(""), 1, e50));
+}
+
+TEST(SoftClayCurve, SlopingGroundFactors) {
+    // theta = 10 deg: F1 = 1 / (1 + tan 10) = 0.85010377, F2 = 1 / (1 - tan 10) = 1.21407400.
+    const double t = 0.17453292519943295;
+    const double f1 = 0.8501037691048549, f2 = 1.2140740033710573;
+    struct Row {
+        double theta, y, factor;
+    };
+    const Row rows[] = {
+        {t, 0.1, f1}, {t, -0.1, f2}, {-t, 0.1, f2}, {-t, -0.1, f1},
+        {t, 0.0, 1.0}, {t, 1e-21, 1.0}, {0.0, 0.1, 1.0}, {0.0, -0.1, 1.0},
+    };
+    for (const Row& r : rows)
+        EXPECT_NEAR(Soft_Clay_Slope_Factor(r.theta, r.y), r.factor, 1e-9) << r.theta << " " << r.y;
+    const Soft_Clay_Slope_Factors up = Soft_Clay_Slope_Factors_For(t);
+    EXPECT_NEAR(up.positive_y, f1, 1e-9);
+    EXPECT_NEAR(up.negative_y, f2, 1e-9);
+    const Soft_Clay_Slope_Factors down = Soft_Clay_Slope_Factors_For(-t);
+    EXPECT_NEAR(down.positive_y, f2, 1e-9);
+    EXPECT_NEAR(down.negative_y, f1, 1e-9);
+}
+
+TEST(SoftClayCurve, UsAndSiVersionsOfOneProblemAgree) {
+    // The problem above in SI: c = 5 psi = 34.47379 kPa, b = 0.6096 m, g' = 0.03 pci = 8.14341 kN/m3.
+    constexpr double kPsiToKpa = 6.894757293168361;
+    constexpr double kInToM = 0.0254;
+    constexpr double kPciToKnm3 = 271.44713530439075;
+    constexpr double kLbInToKnM = 0.17512683524647636;
+    const double c_si = kC * kPsiToKpa, b_si = kB * kInToM, g_si = kG * kPciToKnm3;
+    double e50_us = 0, e50_si = 0;
+    ASSERT_TRUE(Soft_Clay_Default_E50(kC, 1, e50_us));
+    ASSERT_TRUE(Soft_Clay_Default_E50(c_si, 2, e50_si));
+    EXPECT_EQ(e50_us, e50_si);
+    const double xr_si = Soft_Clay_Transition_Depth(c_si, b_si, g_si, kJ);
+    EXPECT_NEAR(xr_si, kXr * kInToM, 1e-8 * xr_si);
+    for (const bool cyclic : {false, true}) {
+        const double x_us = 60.0, x_si = x_us * kInToM;
+        const double pu_us = Soft_Clay_Ultimate(Soft_Clay_Np(kC, kB, kG, kJ, x_us, x_us), kC, kB);
+        const double pu_si = Soft_Clay_Ultimate(Soft_Clay_Np(c_si, b_si, g_si, kJ, x_si, x_si), c_si, b_si);
+        EXPECT_NEAR(pu_si, pu_us * kLbInToKnM, 1e-9 * pu_si);
+        Soft_Clay_Curve us = Curve(pu_us, x_us, cyclic);
+        Soft_Clay_Curve si{pu_si, 2.5 * e50_si * b_si, 0.0, xr_si, x_si, cyclic};
+        si.Es_lim = Soft_Clay_Limit_Modulus(pu_si, si.y50);
+        // Moduli (lb/in2 and kN/m2) agree through 1 psi = 6.894757 kPa, the limiting one included.
+        EXPECT_NEAR(si.Es_lim, us.Es_lim * kPsiToKpa, 1e-8 * si.Es_lim);
+        for (const double r : {1e-6, 0.5, 2.0, 7.0, 12.0, 30.0}) {
+            const double y_us = r * us.y50, y_si = r * si.y50;
+            const double es_us = Soft_Clay_P(us, y_us) / y_us, es_si = Soft_Clay_P(si, y_si) / y_si;
+            EXPECT_NEAR(es_si, es_us * kPsiToKpa, 1e-8 * es_si) << "y/y50 " << r << " cyclic " << cyclic;
+        }
+    }
+}
+
+TEST(SoftClayCurve, PrintedDeflectionLists) {
+    double y[18];
+    Soft_Clay_Print_Deflections(Soft_Clay_Print_List::Static, y);
+    EXPECT_EQ(y[1], 0.0);
+    EXPECT_NEAR(y[2], std::pow(2.0 / 15.0, 3), 1e-15);
+    EXPECT_NEAR(y[15], std::pow(28.0 / 15.0, 3), 1e-12);  // j = 14
+    EXPECT_EQ(y[16], 8.0);
+    EXPECT_EQ(y[17], 8.5);
+    Soft_Clay_Print_Deflections(Soft_Clay_Print_List::Static_J, y);
+    EXPECT_NEAR(y[16], 8.0, 1e-12);  // j = 15: (30/15)^3
+    EXPECT_EQ(y[17], 8.5);
+    Soft_Clay_Print_Deflections(Soft_Clay_Print_List::Cyclic, y);
+    EXPECT_NEAR(y[14], 3.0 * std::pow(13.0 / 14.0, 3), 1e-12);
+    EXPECT_EQ(y[15], 3.0);
+    EXPECT_EQ(y[16], 15.0);
+    EXPECT_EQ(y[17], 16.0);
+    Soft_Clay_Print_Deflections(Soft_Clay_Print_List::Cyclic_J, y);
+    EXPECT_EQ(y[2], 0.05);
+    EXPECT_EQ(y[15], 9.0);
+    EXPECT_EQ(y[17], 16.0);
+    for (int j = 2; j <= 17; ++j) EXPECT_GT(y[j], y[j - 1]) << j;
+}
