@@ -1,0 +1,92 @@
+// Shared set-up of the solver tests: an elastic pile held directly in the data blocks, and the
+// three run files opened in a temporary folder.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/report_io.h"
+#include "model/blocks.h"
+#include "tests/test_support.h"
+
+namespace solver_test {
+
+// One uniform pile section from the head (0) to depth `length`: profile EI = modulus x inertia.
+// The section type is 11 (elastic) unless given; shape 0 keeps the profile values as they are.
+inline void Set_Uniform_Pile(double length, double modulus, double inertia, double width, int section_type = 11) {
+    Pile_Section_Table.i_Number_of_Sections = 1;
+    Pile_Section_Table.Total_Pile_Length = length;
+    Pile_Section_Table.Section[1].i_Section_Type = section_type;
+    Pile_Section_Table.Section[1].Section_Length = length;
+    Pile_Property_Profile_Block& p = Pile_Property_Profile;
+    p.Profile_Point_Count = 2;
+    for (int k = 1; k <= 2; ++k) {
+        p.Profile_Depth[k] = k == 1 ? 0.0 : length;
+        p.Profile_Width[k] = width;
+        p.Profile_Inertia[k] = inertia;
+        p.Profile_Modulus[k] = modulus;
+        p.Profile_Area[k] = width * width;
+    }
+}
+
+// Reset and the options of a plain run: US units, full analysis, limit 30, one case.
+inline void Reset_Run(int units = 1) {
+    Reset_All_Blocks();
+    Run_Options.IUNITS = units;
+    Run_Options.i_Analysis_Type = 3;
+    Run_Options.i_Iterations_Limit = 30;
+    Run_Options.Convergence_Tolerance = 1e-6;
+    Run_Options.Max_Deflection_Limit = 1e6;
+    Run_Options.i_Number_Pile_Increments = 100;
+    Run_State.Full_Analysis_Code = 3;
+    Set_Unit_Labels(units);
+}
+
+// The report, plot and run-message files in a temporary folder, read back as lines.
+struct Run_Files {
+    varno_test::Temp_Dir dir;
+    Run_Files() {
+        Out_Open(Report_File, dir.file("report.txt"), false);
+        Out_Open(Plot_File, dir.file("plot.txt"), false);
+        Out_Open(Message_File, dir.file("messages.txt"), false);
+    }
+    ~Run_Files() { Close(); }
+    void Close() {
+        Out_Close(Report_File);
+        Out_Close(Plot_File);
+        Out_Close(Message_File);
+    }
+    std::vector<std::string> Report() {
+        Close();
+        return varno_test::Read_Lines(dir.file("report.txt"));
+    }
+    std::vector<std::string> Messages() {
+        Close();
+        return varno_test::Read_Lines(dir.file("messages.txt"));
+    }
+    std::vector<std::string> Plot() {
+        Close();
+        return varno_test::Read_Lines(dir.file("plot.txt"));
+    }
+};
+
+inline bool Has_Line(const std::vector<std::string>& lines, const std::string& text) {
+    for (const std::string& l : lines)
+        if (l == text) return true;
+    return false;
+}
+
+inline bool Has_Line_Starting(const std::vector<std::string>& lines, const std::string& start) {
+    for (const std::string& l : lines)
+        if (l.compare(0, start.size(), start) == 0) return true;
+    return false;
+}
+
+inline int Count_Lines_Starting(const std::vector<std::string>& lines, const std::string& start) {
+    int n = 0;
+    for (const std::string& l : lines)
+        if (l.compare(0, start.size(), start) == 0) ++n;
+    return n;
+}
+
+}  // namespace solver_test
