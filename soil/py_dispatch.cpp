@@ -89,7 +89,8 @@ int Assign_Ranges(const double* depth, int n, const char* error_title, const cha
         if (depth[i] < t.XLayerTop[L] || depth[i] > t.XLayerBottom[L]) continue;
         r.i_TopNodeInLayer[L] = i;
         last_layer = L;
-        if (t.XLayerBottom[L] >= depth[n]) break;
+        // This layer reaches the deepest point; a point on its bottom belongs to a layer below it.
+        if (t.XLayerBottom[L] > depth[n]) break;
     }
     if (last_layer == 0) return 0;  // no layer holds a point: nothing is dispatched
     r.i_BottomNodeInLayer[last_layer] = n;

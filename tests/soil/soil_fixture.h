@@ -1,0 +1,118 @@
+// A soil-model test: fresh blocks, a straight pile of one width on a mesh of nodes, soil layers of
+// given codes, and the three output files in a temporary folder.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/errors.h"
+#include "engine/report_io.h"
+#include "model/blocks.h"
+#include "model/text_field.h"
+#include "tests/test_support.h"
+
+namespace soil_test {
+
+// Soil type numbers of the codes the tests use.
+enum Soil_Type { kSoftClay = 1, kWeakRock = 8, kVuggy = 9, kPiedmont = 10, kLoess = 12, kElasticSG = 13,
+                 kUserPY = 14, kFrozen = 18 };
+
+inline void Reset_Run(int units) {
+    Reset_All_Blocks();
+    Error_Word = 0;
+    static const char* const kCodes[] = {"",         "SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",
+                                         "API Sand", "Liq Sand", "WeakRock", "Vuggy LS", "Piedmont", "Cem Silt",
+                                         "KS Loess", "Elast SG", "User p-y", "SoftClyJ", "MassRock", "HyLiqSnd",
+                                         "Frz Soil", "Undefined", "Undefined"};
+    for (int i = 1; i <= kSoilCodeCount; ++i) Set_Field(Soil_Criterion_Codes.Criterion_Code[i], kCodes[i]);
+    Run_Options.IUNITS = units;
+    Set_Unit_Labels(units);
+}
+
+// A vertical pile of one width, `increments` equal increments, nodes at Node_X = Node_Z.
+inline void Make_Pile(double length, double width, int increments) {
+    Pile_Section_Table.i_Number_of_Sections = 1;
+    Pile_Section_Table.Total_Pile_Length = length;
+    Pile_Section_Table.Section[1].Section_Length = length;
+    Pile_Property_Profile_Block& p = Pile_Property_Profile;
+    p.Profile_Point_Count = 2;
+    p.Profile_Depth[1] = 0.0;
+    p.Profile_Depth[2] = length;
+    p.Profile_Width[1] = p.Profile_Width[2] = width;
+    p.Profile_Inertia[1] = p.Profile_Inertia[2] = 1.0;
+    p.Profile_Modulus[1] = p.Profile_Modulus[2] = 1.0;
+    p.Profile_Area[1] = p.Profile_Area[2] = 1.0;
+    Run_Options.i_Number_Pile_Increments = increments;
+    Pile_Solution_State.Node_Count = increments + 1;
+    Pile_Solution_State.Node_Spacing = length / increments;
+    for (int i = 1; i <= increments + 1; ++i) {
+        Pile_Node_Arrays.Node_X[i] = (i - 1) * length / increments;
+        Pile_Node_Arrays.Node_Z[i] = Pile_Node_Arrays.Node_X[i];
+    }
+    Section_Node_Ranges.Section_First_Node[1] = 1;
+    Section_Node_Ranges.Section_Last_Node[1] = increments + 1;
+}
+
+// Appends a layer from top to bottom; its profile points 2L-1 and 2L take those depths.
+inline int Add_Layer(int type, double top, double bottom) {
+    Soil_Layer_Table_Block& t = Soil_Layer_Table;
+    const int L = ++t.i_Number_of_Layers;
+    t.i_SoilLayer_py_Type[L] = type;
+    t.XLayerTop[L] = top;
+    t.XLayerBottom[L] = bottom;
+    if (L == 1) t.Ground_Surface_Depth = top;
+    Soil_Property_Profile.Strength_Point_Count = 2 * L;
+    Soil_Property_Profile.Unit_Weight_Point_Count = 2 * L;
+    Soil_Property_Profile.Strength_Depth[2 * L - 1] = Soil_Property_Profile.Unit_Weight_Depth[2 * L - 1] = top;
+    Soil_Property_Profile.Strength_Depth[2 * L] = Soil_Property_Profile.Unit_Weight_Depth[2 * L] = bottom;
+    return L;
+}
+
+// Constant p- and y-multipliers over the whole pile.
+inline void Use_Multipliers(double pm, double ym) {
+    Run_Options.ib_UsePYModifiers = true;
+    PY_Modifier_Table_Block& m = PY_Modifier_Table;
+    m.PY_Modifier_Count = 2;
+    m.PY_Modifier_Depth[1] = -1.0e6;
+    m.PY_Modifier_Depth[2] = 1.0e6;
+    m.P_Multiplier[1] = m.P_Multiplier[2] = pm;
+    m.Y_Multiplier[1] = m.Y_Multiplier[2] = ym;
+}
+
+// Column 105 onwards of a plot record holds its label.
+inline std::string Plot_Line(const std::string& data, const std::string& label) {
+    std::string s = data;
+    s.resize(104, ' ');
+    return s + label;
+}
+
+class Soil_Files : public testing::Test {
+protected:
+    void Open(bool comma = false) {
+        ASSERT_TRUE(Out_Open(Report_File, dir_.file("report.txt"), comma));
+        ASSERT_TRUE(Out_Open(Plot_File, dir_.file("plot.txt"), false));
+        ASSERT_TRUE(Out_Open(Message_File, dir_.file("messages.txt"), comma));
+    }
+    void Close() {
+        Out_Close(Report_File);
+        Out_Close(Plot_File);
+        Out_Close(Message_File);
+        report = varno_test::Read_Lines(dir_.file("report.txt"));
+        plot = varno_test::Read_Lines(dir_.file("plot.txt"));
+        messages = varno_test::Read_Lines(dir_.file("messages.txt"));
+    }
+    void TearDown() override {
+        if (Report_File.stream != nullptr) Close();
+    }
+    bool Report_Has(const std::string& line) const {
+        return std::find(report.begin(), report.end(), line) != report.end();
+    }
+
+    varno_test::Temp_Dir dir_;
+    std::vector<std::string> report, plot, messages;
+};
+
+}  // namespace soil_test

@@ -1,0 +1,164 @@
+// Soil properties at a depth: interior, interface, tip and below-profile rules, the averages from
+// the ground surface and the group-action multipliers.
+#include <cmath>
+
+#include "soil/soil_queries.h"
+#include "tests/soil/soil_fixture.h"
+
+namespace {
+
+using namespace soil_test;
+
+constexpr int kSand = 5;
+
+// Soft clay 0-10 (c 1 to 2), soft clay 10-20 (c 4), weak rock 20-30 (qu 100), sand 30-40, sand
+// 40-50; pile 60 long.
+class Queries : public Soil_Files {
+protected:
+    void SetUp() override {
+        Reset_Run(1);
+        Make_Pile(60.0, 12.0, 60);
+        Add_Layer(kSoftClay, 0.0, 10.0);
+        Add_Layer(kSoftClay, 10.0, 20.0);
+        Add_Layer(kWeakRock, 20.0, 30.0);
+        Add_Layer(kSand, 30.0, 40.0);
+        Add_Layer(kSand, 40.0, 50.0);
+        double* c = Soil_Property_Profile.Cohesion;
+        c[1] = 1.0, c[2] = 2.0, c[3] = 4.0, c[4] = 4.0, c[5] = 100.0, c[6] = 100.0;
+        Open();
+    }
+};
+
+TEST_F(Queries, CohesionInsideLayersAndOnInterfaces) {
+    struct Row {
+        double x, c;
+        bool at_node;
+    } rows[] = {
+        {5.0, 1.5, false},                     // linear in the layer
+        {10.0, 3.0, true},                     // clay over clay: the mean
+        {10.0 + 5e-7, 3.0, true},              // within the tolerance of the interface
+        {20.0, (2.0 * 4.0 + 100.0) / 2.0, true},  // clay over rock: vu + vl / 2
+        {30.0, 100.0, true},                   // rock over sand: the rock
+        {50.0, 0.0, false},                    // the last point
+        {50.0 + 1e-6, 0.0, false},             // still on it
+    };
+    for (const Row& r : rows) {
+        EXPECT_DOUBLE_EQ(fn_c(r.x), r.c) << r.x;
+        EXPECT_EQ(Soil_Point_Scalars.b_AtNode, r.at_node) << r.x;
+    }
+    EXPECT_EQ(Error_Word, 0);
+    // Exactly at the pile tip the upper layer's bottom value holds.
+    Pile_Section_Table.Total_Pile_Length = 20.0;
+    EXPECT_DOUBLE_EQ(fn_c(20.0), 4.0);
+}
+
+TEST_F(Queries, CohesionErrors) {
+    struct Row {
+        double x;
+        int code;
+        const char* line;
+    } rows[] = {
+        {40.0, 230, " ***** Runtime Error No. 30 *****"},   // sand over sand: no rule
+        {50.1, 105, "**** Input Data Error No. 5 ****"},    // below the profile
+    };
+    for (const Row& r : rows) {
+        Close();
+        Open();
+        Error_Word = 0;
+        EXPECT_EQ(fn_c(r.x), 0.0);
+        EXPECT_EQ(Error_Word, r.code);
+        Close();
+        EXPECT_TRUE(Report_Has(r.line)) << r.x;
+    }
+    EXPECT_TRUE(Report_Has("Problem:  The value for a pile station depth is 50.1000 in"));
+    Open();
+}
+
+TEST_F(Queries, PointValuesOnInterfaces) {
+    double* e = Soil_Property_Profile.Epsilon_50;
+    e[1] = e[2] = 0.0, e[3] = e[4] = 0.01, e[5] = e[6] = 0.02, e[7] = e[8] = 0.0;
+    EXPECT_DOUBLE_EQ(Soil_Param_At_Depth(10.0), 0.01);   // upper side empty: the lower value
+    EXPECT_DOUBLE_EQ(Soil_Param_At_Depth(30.0), 0.01);   // lower side empty: half the upper
+    EXPECT_DOUBLE_EQ(Soil_Param_At_Depth(20.0), 0.015);  // both given: the mean
+    EXPECT_DOUBLE_EQ(Soil_Param_At_Depth(55.0), 0.0);    // below the profile: the last point's value
+
+    double* j = Soil_Property_Profile.J_Factor;
+    j[2] = 0.0, j[3] = 0.5, j[4] = 0.5, j[5] = 0.0;
+    EXPECT_DOUBLE_EQ(Soil_Property_At_Depth(10.0), 0.5);  // one side empty: the other
+    EXPECT_DOUBLE_EQ(Soil_Property_At_Depth(20.0), 0.5);
+    EXPECT_DOUBLE_EQ(Soil_Property_At_Depth(15.0), 0.5);
+
+    double* rqd = Soil_Property_Profile.Rock_RQD;
+    rqd[4] = 60.0, rqd[5] = 80.0;
+    EXPECT_DOUBLE_EQ(RQD_At_Depth(20.0), 70.0);
+    EXPECT_EQ(Error_Word, 0);
+    rqd[5] = rqd[6] = 100.5;
+    EXPECT_EQ(RQD_At_Depth(25.0), 0.0);
+    EXPECT_EQ(Error_Word, 149);
+    Error_Word = 0;
+    EXPECT_EQ(Friction_Angle_At_Depth(55.0), 0.0);
+    EXPECT_EQ(Error_Word, 104);
+}
+
+TEST_F(Queries, AveragesFromTheGroundSurface) {
+    // Cohesion 1 to 2 over 0..10: mean to 5 is (1 + 1.5) / 2, to 10 is 1.5.
+    EXPECT_DOUBLE_EQ(Average_Cohesion_To_Depth(5.0), 1.25);
+    EXPECT_DOUBLE_EQ(Average_Cohesion_To_Depth(10.0), 1.5);
+    // Within 1e-6 of the surface: the cohesion there, 1 + 0.1 z.
+    EXPECT_DOUBLE_EQ(Average_Cohesion_To_Depth(5e-7), 1.0 + 0.1 * 5e-7);
+    double* g = Soil_Property_Profile.Effective_Unit_Weight;
+    g[1] = 0.0, g[2] = 0.04, g[3] = g[4] = 0.06;
+    EXPECT_DOUBLE_EQ(Average_Effective_Unit_Weight_To_Depth(0.0), 0.04);  // first positive value
+    EXPECT_DOUBLE_EQ(Average_Effective_Unit_Weight_To_Depth(20.0), (0.02 * 10.0 + 0.06 * 10.0) / 20.0);
+    EXPECT_EQ(Error_Word, 0);
+    Average_Effective_Unit_Weight_To_Depth(51.0);
+    EXPECT_EQ(Error_Word, 115);
+    Error_Word = 0;
+    Average_Cohesion_To_Depth(51.0);
+    EXPECT_EQ(Error_Word, 103);
+}
+
+TEST_F(Queries, LayerInterpolations) {
+    Soil_Property_Profile.Cone_Tip_Resistance[3] = 100.0;
+    Soil_Property_Profile.Cone_Tip_Resistance[4] = 200.0;
+    EXPECT_DOUBLE_EQ(Interpolate_Layer_Value(2, 0, 25.0), 250.0);  // no clamping below the layer
+    EXPECT_EQ(Soil_Point_Scalars.Point_Index_1, 3);
+    Soil_Property_Profile.Intact_Rock_Modulus[5] = 1000.0;
+    Soil_Property_Profile.Intact_Rock_Modulus[6] = 2000.0;
+    EXPECT_DOUBLE_EQ(Interpolate_Layer_Value_Checked(3, 25.0), 1500.0);
+    EXPECT_EQ(Interpolate_Layer_Value_Checked(3, 31.0), 0.0);
+    EXPECT_EQ(Error_Word, 99);
+    Error_Word = 0;
+    Soil_Property_Profile.Layer_K_Top[3] = 10.0;
+    Soil_Property_Profile.Layer_K_Bottom[3] = 30.0;
+    EXPECT_DOUBLE_EQ(Rock_Layer_Value_At_Depth(3, 25.0), 20.0);
+    Soil_Layer_Table.XLayerBottom[3] = 20.0;
+    EXPECT_EQ(Rock_Layer_Value_At_Depth(3, 20.0), 0.0);
+    EXPECT_EQ(Error_Word, 220);
+}
+
+TEST_F(Queries, MultipliersWithAStepAndOutsideTheTable) {
+    Run_Options.ib_UsePYModifiers = true;
+    PY_Modifier_Table_Block& m = PY_Modifier_Table;
+    m.PY_Modifier_Count = 4;
+    const double depth[] = {0, 0.0, 10.0, 10.0, 20.0}, p[] = {0, 1.0, 0.8, 0.5, 0.5}, y[] = {0, 2.0, 2.0, 1.0, 1.0};
+    for (int k = 1; k <= 4; ++k) m.PY_Modifier_Depth[k] = depth[k], m.P_Multiplier[k] = p[k], m.Y_Multiplier[k] = y[k];
+    struct Row {
+        double z, pm, ym;
+    } rows[] = {
+        {-1.0, 1.0, 1.0}, {0.0, 1.0, 2.0}, {5.0, 0.9, 2.0}, {10.0, 0.5, 1.0},  // on the step: the lower value
+        {15.0, 0.5, 1.0}, {20.0, 0.5, 1.0}, {25.0, 1.0, 1.0},
+    };
+    for (const Row& r : rows) {
+        EXPECT_DOUBLE_EQ(P_Multiplier_At_Depth(r.z), r.pm) << r.z;
+        EXPECT_DOUBLE_EQ(Y_Multiplier_At_Depth(r.z), r.ym) << r.z;
+    }
+    m.PY_Modifier_Count = 1;  // one point defines no table
+    EXPECT_EQ(P_Multiplier_At_Depth(0.0), 1.0);
+    EXPECT_EQ(Y_Multiplier_At_Depth(0.0), 1.0);
+    Run_Options.ib_UsePYModifiers = false;
+    m.PY_Modifier_Count = 4;
+    EXPECT_EQ(P_Multiplier_At_Depth(15.0), 1.0);
+}
+
+}  // namespace
