@@ -1,0 +1,75 @@
+// The file list and the date and time at the head of the report.
+#include "report/report_header.h"
+#include "report_fixture.h"
+
+namespace {
+
+using report_test::Has_Line;
+
+class Header : public report_test::Report_Files {
+protected:
+    void SetUp() override {
+        report_test::Reset_Run(1);
+        Open();
+    }
+};
+
+TEST_F(Header, DateAndTimeLine) {
+    std::tm t{};
+    t.tm_year = 2015 - 1900;
+    t.tm_mon = 2;
+    t.tm_mday = 3;
+    t.tm_hour = 9;
+    t.tm_min = 5;
+    t.tm_sec = 7;
+    Write_Date_And_Time_At(t);
+    Close();
+    // 15 blanks, the date, then "Time:" from column 51 with the hour in two columns.
+    const std::string date = std::string(15, ' ') + "Date:  March 3, 2015";
+    EXPECT_TRUE(Has_Line(report, date + std::string(50 - date.size(), ' ') + "Time:   9:05:07"));
+    EXPECT_TRUE(Has_Line(report, std::string(28, ' ') + "Date and Time of Analysis"));  // 41 - 25/2 = col 29
+}
+
+TEST_F(Header, WrappedPathPieces) {
+    std::string dir100(100, 'a');
+    std::string dir250(250, 'b');
+    Write_Wrapped_Path(dir100);
+    Write_Wrapped_Path(dir250);
+    Close();
+    ASSERT_EQ(report.size(), 6u);
+    EXPECT_EQ(report[0], std::string(80, 'a'));
+    EXPECT_EQ(report[1], std::string(20, 'a') + std::string(60, ' '));
+    EXPECT_EQ(report[2], std::string(80, 'b'));
+    EXPECT_EQ(report[5], std::string(10, 'b'));  // characters 241 to 250
+}
+
+TEST(File_Path, SplitIntoParts) {
+    varno_test::Temp_Dir dir;
+    varno_test::Cwd_Guard cwd(dir.path);
+    const File_Path_Parts parts = Split_File_Path("run1.inputs");
+    const std::string directory(parts.directory);
+    EXPECT_EQ(std::string(parts.drive), "   ");
+    EXPECT_EQ(directory.substr(0, directory.find_last_not_of(' ') + 1).back(), '/');
+    EXPECT_NE(directory.find(dir.path.substr(dir.path.rfind('/') + 1)), std::string::npos);
+    EXPECT_EQ(std::string(parts.base_name).substr(0, 5), "run1 ");
+    EXPECT_EQ(std::string(parts.extension), ".inpu");  // the dot and four letters
+}
+
+TEST_F(Header, WideListShowsNamesWithExtensions) {
+    Set_Field(Run_File_Names.Input_File_Name, "/tmp/case/pile.lp8d");
+    Set_Field(Run_File_Names.Output_File_Name, "/tmp/case/pile.lp8o");
+    Set_Field(Run_File_Names.Plot_File_Name, "/tmp/case/pile.lp8p");
+    Set_Field(Run_File_Names.Message_File_Name, "/tmp/case/pile.lp8r");
+    Write_Report_Header();
+    Close();
+    EXPECT_NE(report_test::Find_Block(report, {"Path to file locations:", "/tmp/case/", "",
+                                               "Name of input data file:      ", "pile.lp8d"}),
+              std::string::npos);
+    EXPECT_NE(report_test::Find_Block(messages, {"File Path and Names Used for Analysis:", "",
+                                                 "Path to file locations:       ", "/tmp/case/", "",
+                                                 "Name of input data file:      ", "pile.lp8d", "",
+                                                 "Name of output report file:  ", "pile.lp8o"}),
+              std::string::npos);
+}
+
+}  // namespace
