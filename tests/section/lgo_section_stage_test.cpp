@@ -1,0 +1,63 @@
+// The section stage through the run entry: an input file read, echoed and analysed as the front end
+// runs it.
+#include <gtest/gtest.h>
+
+#include "engine/lgo.h"
+#include "tests/section/section_fixture.h"
+
+namespace {
+
+using namespace section_test;
+using varno_test::Read_Lines;
+using varno_test::Temp_Dir;
+using varno_test::Write_File;
+
+int Run_Case(const Temp_Dir& dir, const std::string& input, int mc_names) {
+    Write_File(dir.file("NAMES.DAT"), "case.dat\ncase.out\ncase.plot\ncase.msg\n");
+    std::string names;
+    for (int k = 1; k <= mc_names; ++k) names += "mc" + std::to_string(k) + ".txt\n";
+    Write_File(dir.file("M_vs_EI_report_names.txt"), names);
+    Write_File(dir.file("case.dat"), input);
+    varno_test::Cwd_Guard cwd(dir.path);
+    return Run_LGO(8004, 1);
+}
+
+// One elastic pile, E x I = 1000 psi x 1000 in4 = 1.0e6 lb-in2, two axial thrusts (0 and 100 kips).
+const char* kElasticEIOnly =
+    "VARNOP8\n"
+    "OPTIONS\nUnits USCS\nComputeEIOnly YES\nEND OPTIONS\n"
+    "SECTIONS\n1\n1\n11\n20.0\n2\n1000.0\n30.0\n30.0\n706.86\n706.86\n1000.0\n1000.0\n"
+    "AXIAL THRUST LOADS\n2\n1 0.0\n2 100000.0\n"
+    "END\n";
+
+TEST(Section_Stage_Through_Lgo, ElasticSectionOfAnEIOnlyRun) {
+    Temp_Dir dir;
+    ASSERT_EQ(Run_Case(dir, kElasticEIOnly, 2), 0);
+
+    const std::vector<std::string> report = Read_Lines(dir.file("case.out"));
+    EXPECT_TRUE(Contains(report, "Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness"));
+    EXPECT_TRUE(Contains(report, "Pile Section No. 1:"));
+    EXPECT_TRUE(Contains(report, "Moment-curvature properties were derived from elastic section properties"));
+
+    // Line 1, Line 2, Line 3e, then per thrust a header and 150 points; nothing after the sections.
+    const std::vector<std::string> plot = Read_Lines(dir.file("case.plot"));
+    ASSERT_EQ(plot.size(), 3u + 2u * 151u);
+    EXPECT_EQ(plot[2], Plot_Line("    2", "Line 3e : Number of axial thrusts for elastic section"));
+    EXPECT_EQ(plot[3 + 151],
+              Plot_Line("  150            1.0000000E+02  1.5000000E+06",
+                        "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips) "
+                        "for linear EI pile at top of section"));
+    EXPECT_EQ(plot.back(),
+              Plot_Line("  1.5000000E+06  1.0000000E+03  1.5000000E+03",
+                        "Line 5e : Elastic Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1, AxLd#=2, "
+                        "CurvPnt#=150"));
+
+    // One moment-curvature file per thrust, moments in in-lb.
+    for (int k = 1; k <= 2; ++k) {
+        const std::vector<std::string> file = Read_Lines(dir.file("mc" + std::to_string(k) + ".txt"));
+        ASSERT_EQ(file.size(), 150u) << k;
+        EXPECT_EQ(file[0], " 1.00000000E+07 1.00000000E+01");
+    }
+}
+
+}  // namespace
