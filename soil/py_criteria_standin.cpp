@@ -17,9 +17,6 @@ void Criterion_Not_Available(const char* name) {
 
 void Compute_PY_Soft_Clay(int) { Criterion_Not_Available("soft clay (SoftClay)"); }
 void Compute_PY_Soft_Clay_J(int) { Criterion_Not_Available("soft clay with J (SoftClyJ)"); }
-void Compute_PY_Stiff_Clay_Free_Water(int) { Criterion_Not_Available("stiff clay with free water (StfClyBW)"); }
-void Compute_PY_Stiff_Clay_No_Water(int) { Criterion_Not_Available("stiff clay without free water (StfClyAW)"); }
-void Compute_PY_Stiff_Clay_No_Water_K(int) { Criterion_Not_Available("stiff clay without free water with k (StfClyAK)"); }
 void Compute_PY_Sand_Reese(int) { Criterion_Not_Available("sand (Sand)"); }
 void Compute_PY_API_Sand(int) { Criterion_Not_Available("API sand (API Sand)"); }
 void Compute_PY_Cemented_Silt(int) { Criterion_Not_Available("cemented silt (Cem Silt)"); }

@@ -1,0 +1,291 @@
+// Stiff clay above the water table, after Reese and Welch (1975): "StfClyAW" with the limiting
+// modulus at small deflections, and "StfClyAK" whose curve is capped by the initial line k xg y.
+#include <cmath>
+#include <string>
+
+#include "engine/errors.h"
+#include "engine/report_io.h"
+#include "model/input_blocks.h"
+#include "model/run_blocks.h"
+#include "model/soil_blocks.h"
+#include "soil/py_criteria.h"
+#include "soil/py_frame.h"
+#include "soil/soil_queries.h"
+#include "soil/stiff_clay_core.h"
+
+// ---- pure curve functions ------------------------------------------------------------------------
+
+double Stiff_Clay_No_Water_Pct(double c, double g, double b, double xg, double x) {
+    return c * (3.0 * b + 0.5 * x) + g * xg * b;
+}
+
+double Stiff_Clay_No_Water_P(const Stiff_Clay_No_Water_Curve& k, double y) {
+    constexpr double kPlateau = 16.0;  // in y50: the static curve reaches pu here
+    double p;
+    if (k.cyclic) {
+        // Cycling stretches the deflection at a given p by 1 + 0.6 log10 N.
+        const double stretch = 1.0 + 0.6 * std::log10(k.cycles);
+        p = 0.5 * k.pu * std::pow(y / (k.y50 * stretch), 0.25);
+        if (k.pu < p) p = k.pu;
+    } else {
+        p = y <= kPlateau * k.y50 ? 0.5 * k.pu * std::pow(y / k.y50, 0.25) : k.pu;
+    }
+    if (k.initial_line) {
+        const double line = k.kx * y;
+        if (line < p) p = line;
+    }
+    return p;
+}
+
+double Stiff_Clay_No_Water_Limit_Deflection(double b) { return 2.0e-5 * b; }
+
+double Stiff_Clay_No_Water_Limit_Modulus(double pu, double y50, double b) {
+    const double y_lim = Stiff_Clay_No_Water_Limit_Deflection(b);
+    return 0.5 * pu * std::pow(y_lim / y50, 0.25) / y_lim;
+}
+
+void Stiff_Clay_No_Water_Print_Deflections(double y50, double cycles, double (&y)[17 + 1]) {
+    // The cyclic curve reaches t pu at y50 t^4 (16 + 9.6 log10 N).
+    const double reach = y50 * (16.0 + 9.6 * std::log10(cycles));
+    y[1] = 0.0;
+    for (int k = 2; k <= 16; ++k) {
+        const double t = (k - 1) / 15.0;
+        y[k] = t * t * t * t * reach;
+    }
+    y[17] = 1.25 * reach;
+}
+
+// ---- the two criteria ----------------------------------------------------------------------------
+
+namespace {
+
+// Which of the two criteria is running: its code, warnings, default-k use and printed texts.
+struct Variant {
+    const char* code;
+    bool with_k;
+    int warn_low_us, warn_high_us, warn_low_si, warn_high_si;
+};
+constexpr Variant kNoWater = {"StfClyAW", false, -3061, -3062, -3063, -3064};
+constexpr Variant kNoWaterK = {"StfClyAK", true, -3261, -3262, -3263, -3264};
+
+constexpr Cohesion_Class_Bounds kBoundsUS = {6.944444444444445, 13.88888888888889, 27.77777777777778};
+constexpr Cohesion_Class_Bounds kBoundsSI = {47.88025694, 95.76051388, 191.5210278};
+
+// Default k_py [pci; kN/m3] of "StfClyAK" by cohesion class.
+struct Default_K_Row {
+    double static_us, cyclic_us, static_si, cyclic_si;
+};
+constexpr Default_K_Row kDefaultK[] = {
+    {0.0, 0.0, 0.0, 0.0},
+    {250.0, 100.0, 67861.8, 27144.71},
+    {500.0, 200.0, 135723.6, 54289.4},
+    {1000.0, 400.0, 271447.2, 108578.9},
+    {2000.0, 800.0, 542894.4, 217157.7},
+};
+
+void Zero_Cohesion_Error(const Variant& v) {
+    if (!v.with_k) {
+        const std::initializer_list<std::string_view> lines = {
+            "**** Input Data Error No. 13 ****",
+            "",
+            "An error was detected in the input data.",
+            "Problem:  Zero was input for cohesion of stiff clay without free water.",
+            "",
+            "Solution: Please check the values of soil shear strength and revise the input data.",
+            ""};
+        Write_Block(To_Report, lines);
+        Write_Block(To_Message, lines);
+    } else {
+        Write_Block(To_Message_Then_Report,
+                    {"**** Input Data Error No. 13 ****", "", "", "An error was detected in the input data.",
+                     "Problem:  Zero was input for cohesion of stiff clay without free water.", "", "",
+                     "Solution:  Please check the values of soil shear strength and revise ", "the input data.", ""});
+    }
+    Set_Error_Code("INP00013", 113);
+}
+
+struct Point_Values {
+    double c, g, e50, x, k, pct, pcd;
+    Stiff_Clay_No_Water_Curve curve;
+};
+
+// k_py of a "StfClyAK" point; a top value of 0 or less takes the default of the cohesion class.
+double Layer_K_At(int layer, double z, int cohesion_class) {
+    Soil_Property_Profile_Block& s = Soil_Property_Profile;
+    const Soil_Layer_Table_Block& t = Soil_Layer_Table;
+    if (s.Layer_K_Bottom[layer] <= 0.0) s.Layer_K_Bottom[layer] = s.Layer_K_Top[layer];
+    const double top = s.Layer_K_Top[layer], bottom = s.Layer_K_Bottom[layer];
+    double k = top;
+    const double thickness = t.XLayerBottom[layer] - t.XLayerTop[layer];
+    if (top != bottom && thickness > 0.0) k = top + (z - t.XLayerTop[layer]) * (bottom - top) / thickness;
+    const int units = Run_Options.IUNITS;
+    if (top <= 0.0 && cohesion_class > 0 && (units == 1 || units == 2)) {
+        const Default_K_Row& row = kDefaultK[cohesion_class];
+        const bool cyclic = Run_Options.ib_Cyclic_Loading;
+        k = units == 1 ? (cyclic ? row.cyclic_us : row.static_us) : (cyclic ? row.cyclic_si : row.static_si);
+    }
+    return k;
+}
+
+bool Set_Up_Point(const Variant& var, const PY_Point& pt, double& c_previous, Point_Values& v) {
+    const bool us = US_Units();
+    const int units = Run_Options.IUNITS;
+    Soil_Point_Scalars_Block& sp = Soil_Point_Scalars;
+
+    v.c = fn_c(pt.z);
+    if (Error_Word > 0) return false;
+    sp.Point_Cohesion = v.c;
+    if (pt.index > Layer_Node_Ranges.Layer_First_Node && !(v.c >= 1.0e-10)) {
+        Zero_Cohesion_Error(var);
+        return false;
+    }
+    // Values on a layer interface are blends of two layers: no warning there.
+    if (!sp.b_AtNode) {
+        if (units == 1) {
+            if (v.c < 3.4722222222222223) Add_Warning(var.warn_low_us);  // 500 psf
+            if (v.c > 55.55555555555556) Add_Warning(var.warn_high_us);  // 8000 psf
+        } else if (units == 2) {
+            if (v.c < 23.94) Add_Warning(var.warn_low_si);
+            if (v.c > 383.04) Add_Warning(var.warn_high_si);
+        }
+    }
+    // The average is not used by the curve, but its check of the profile depth is.
+    if (pt.layer == 1) {
+        Average_Cohesion_To_Depth(pt.z);
+        if (Error_Word > 0) return false;
+    }
+    sp.Point_Avg_Cohesion = pt.index > Layer_Node_Ranges.Layer_First_Node ? 0.5 * (c_previous + v.c) : v.c;
+    c_previous = v.c;
+
+    v.g = Average_Effective_Unit_Weight_To_Depth(pt.z);
+    if (Error_Word > 0) return false;
+    sp.Point_Avg_Unit_Weight = v.g;
+    const int cohesion_class =
+        units == 1 || units == 2 ? Stiff_Clay_Cohesion_Class(v.c, us ? kBoundsUS : kBoundsSI) : 0;
+    v.e50 = Soil_Param_At_Depth(pt.z);
+    if (Error_Word > 0) return false;
+    if (v.e50 <= 0.0 && cohesion_class > 0) v.e50 = Stiff_Clay_Default_E50(cohesion_class);
+    v.x = PY_Equivalent_Depth(pt);
+
+    v.pct = Stiff_Clay_No_Water_Pct(v.c, v.g, pt.b, pt.xg, v.x);
+    const double theta = Batter_And_Slope.Effective_Slope_Angle;
+    if (Stiff_Clay_Slope_Applies(theta)) v.pct *= Stiff_Clay_Slope_Factor(theta, pt.y_dir);
+    v.pcd = 9.0 * v.c * pt.b;
+
+    Stiff_Clay_No_Water_Curve& k = v.curve;
+    k.pu = v.pct < v.pcd ? v.pct : v.pcd;
+    k.y50 = 2.5 * v.e50 * pt.b;
+    k.cycles = Run_Options.Number_Of_Cycles;
+    k.cyclic = Run_Options.ib_Cyclic_Loading;
+    k.initial_line = var.with_k;
+    v.k = var.with_k ? Layer_K_At(pt.layer, pt.z, cohesion_class) : 0.0;
+    k.kx = v.k * pt.xg;
+    return true;
+}
+
+void Print_Block_No_Water(const PY_Point& pt, const Point_Values& v) {
+    const bool us = US_Units(), cyclic = v.curve.cyclic;
+    const double to_ft = us ? 1.0 / 12.0 : 1.0;
+    const char* len = us ? "ft" : "m";
+    const char* force = us ? "lb/in" : "kN/m";
+    constexpr double kDegrees = 57.29577951308232;
+    const Batter_And_Slope_Block& bs = Batter_And_Slope;
+
+    Write_PY_Block_Title(cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water"
+                                : "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water");
+    Write_PY_Parameter_Int("Soil Layer Number", pt.layer, 12);
+    Write_PY_Parameter("Depth of p-y curve below pile head", pt.z * to_ft, 12, 3, len);
+    Write_PY_Parameter("Depth of p-y curve below ground surface", pt.xg * to_ft, 12, 3, len);
+    Write_PY_Parameter("Depth of top of layer " + Fmt_I0(pt.layer) + " below pile head",
+                       Soil_Layer_Table.XLayerTop[pt.layer] * to_ft, 12, 3, len);
+    // Where the flow-around resistance governs, the wedge depth plays no part: the true depth is shown.
+    const double shown_depth = v.curve.pu == v.pcd ? pt.xg : v.x;
+    Write_PY_Parameter("Equiv. depth of p-y curve below ground surface", shown_depth * to_ft, 12, 3, len);
+    Write_PY_Width_Line(pt);
+    Write_PY_Parameter("Ground slope angle", bs.Ground_Slope_Angle * kDegrees, 12, 3, "degrees");
+    Write_PY_Parameter("Pile batter angle", bs.Pile_Batter_Angle * kDegrees, 12, 3, "degrees");
+    Write_PY_Parameter("Effective slope angle", bs.Effective_Slope_Angle * kDegrees, 12, 3, "degrees");
+    Write_PY_Parameter("Undrained cohesion", us ? v.c * 144.0 : v.c, 12, 3, us ? "psf" : "kPa");
+    Write_PY_Parameter("Average effective unit weight", us ? v.g * 1728.0 : v.g, 12, us ? 3 : 5,
+                       us ? "pcf" : "kN/m3");
+    Write_PY_Parameter("Epsilon-50", v.e50, 12, 5);
+    Write_PY_Parameter("Pct", v.pct, 12, 3, force);
+    Write_PY_Parameter("Pcd", v.pcd, 12, 3, force);
+    Write_PY_Parameter("Pu", v.curve.pu, 12, 3, force);
+    Write_PY_Parameter("y50", v.curve.y50, 12, 5, us ? "in" : "m");
+    Write_PY_Parameter("p-multiplier", pt.pm, 12, 5);
+    Write_PY_Parameter("y-multiplier", pt.ym, 12, 5);
+    if (cyclic) Write_PY_Parameter("Number of cycles of loading ", std::trunc(v.curve.cycles), 12, 0, "cycles");
+}
+
+void Print_Block_No_Water_K(const PY_Point& pt, const Point_Values& v) {
+    const bool us = US_Units(), cyclic = v.curve.cyclic;
+    const double to_ft = us ? 1.0 / 12.0 : 1.0;
+    const char* force = us ? "lb/in" : "kN/m";
+
+    Write_Blank_Line();
+    Write_Blank_Line();
+    Write_Text_Line(cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water"
+                           : "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water");
+    Write_Text_Line("with Option of Defining Initial k");
+    Write_Blank_Line();
+    Write_PY_Layer_Lines(pt, 12);
+    Write_PY_Parameter(cyclic ? "Equivalent Depth of p-y curve" : "Equivalent depth of p-y curve", v.x * to_ft, 12, 3,
+                       us ? "ft" : "m");
+    Write_PY_Width_Line(pt);
+    Write_PY_Parameter("Undrained cohesion", us ? v.c * 144.0 : v.c, 12, 3, us ? "psf" : "kPa");
+    Write_PY_Parameter(cyclic ? "Average Eff. Unit Weight" : "Average eff. unit weight", us ? v.g * 1728.0 : v.g, 12,
+                       us ? 3 : 5, us ? "pcf" : "kN/m3");
+    Write_PY_Parameter(cyclic ? "kpy" : "k_py", v.k, 12, 0, us ? "pci" : "kN/m3");
+    Write_PY_Parameter(cyclic ? "Epsilon-50" : "Epsilon_50", v.e50, 12, 5);
+    Write_PY_Parameter("Pct", v.pct, 12, 3, force);
+    Write_PY_Parameter("Pcd", v.pcd, 12, 3, force);
+    Write_PY_Parameter("Pu", v.curve.pu, 12, 3, force);
+    Write_PY_Parameter("y50", v.curve.y50, 12, 3, us ? "in" : "m");
+    Write_PY_Parameter("p-multiplier", pt.pm, 12, 5);
+    Write_PY_Parameter("y-multiplier", pt.ym, 12, 5);
+    if (cyclic) Write_PY_Parameter("Number of Cycles of Loading", std::trunc(v.curve.cycles), 12, 0, "cycles");
+}
+
+void Run_Criterion(const Variant& var, int layer) {
+    // The cyclic stretch takes log10 N: fewer than one cycle means one (kept for the rest of the run).
+    if (!(Run_Options.Number_Of_Cycles >= 1.0)) Run_Options.Number_Of_Cycles = 1.0;
+    double c_previous = 0.0;
+    For_Each_PY_Point(layer, [&](PY_Point& pt) {
+        Point_Values v;
+        if (!Set_Up_Point(var, pt, c_previous, v)) return false;
+        if (pt.print_mode) {
+            if (var.with_k) {
+                Print_Block_No_Water_K(pt, v);
+            } else {
+                Print_Block_No_Water(pt, v);
+            }
+            constexpr int kPoints = 17;
+            Begin_PY_Curve_Table(pt, var.code, kPoints);
+            double y[kPoints + 1];
+            Stiff_Clay_No_Water_Print_Deflections(v.curve.y50, v.curve.cycles, y);
+            for (int k = 1; k <= kPoints; ++k)
+                Write_PY_Print_Row(pt, var.code, k, y[k], Stiff_Clay_No_Water_P(v.curve, y[k]));
+            return true;
+        }
+        double es;
+        if (var.with_k) {
+            constexpr double kZeroDeflection = 1.0e-14;  // below this the initial slope is the modulus
+            es = pt.y_rel < kZeroDeflection ? v.curve.kx : PY_Secant(pt, Stiff_Clay_No_Water_P(v.curve, pt.y_rel));
+        } else if (pt.y_rel < Stiff_Clay_No_Water_Limit_Deflection(pt.b)) {
+            // The quarter-power curve is infinitely steep at 0: hold the secant at 2e-5 b, static and
+            // cyclic alike.
+            es = pt.pm / pt.ym * Stiff_Clay_No_Water_Limit_Modulus(v.curve.pu, v.curve.y50, pt.b);
+        } else {
+            es = PY_Secant(pt, Stiff_Clay_No_Water_P(v.curve, pt.y_rel));
+        }
+        Store_PY_Modulus(pt, es);
+        return true;
+    });
+}
+
+}  // namespace
+
+void Compute_PY_Stiff_Clay_No_Water(int layer) { Run_Criterion(kNoWater, layer); }
+
+void Compute_PY_Stiff_Clay_No_Water_K(int layer) { Run_Criterion(kNoWaterK, layer); }
