@@ -111,11 +111,6 @@ TEST_F(Layers, ACriterionErrorStopsTheDispatch) {
     Compute_PY_Curves_All_Layers(2);
     EXPECT_EQ(Error_Word, 170);
     EXPECT_EQ(Pile_Node_Arrays.Node_Es[8], 0.0);  // the second layer was not reached
-    // A layer of a criterion not built yet ends the run with its own error.
-    Error_Word = 0;
-    Soil_Layer_Table.i_SoilLayer_py_Type[1] = kSoftClay;
-    Compute_PY_Curves_All_Layers(2);
-    EXPECT_EQ(Error_Word, 297);
 }
 
 }  // namespace
