@@ -15,10 +15,6 @@ void Criterion_Not_Available(const char* name) {
 
 }  // namespace
 
-void Compute_PY_Soft_Clay(int) { Criterion_Not_Available("soft clay (SoftClay)"); }
-void Compute_PY_Soft_Clay_J(int) { Criterion_Not_Available("soft clay with J (SoftClyJ)"); }
-void Compute_PY_Sand_Reese(int) { Criterion_Not_Available("sand (Sand)"); }
-void Compute_PY_API_Sand(int) { Criterion_Not_Available("API sand (API Sand)"); }
 void Compute_PY_Cemented_Silt(int) { Criterion_Not_Available("cemented silt (Cem Silt)"); }
 void Compute_PY_Liquefied_Sand(int) { Criterion_Not_Available("liquefied sand (Liq Sand)"); }
 void Compute_PY_Hybrid_Liquefied_Sand(int) { Criterion_Not_Available("hybrid liquefied sand (HyLiqSnd)"); }

@@ -1,0 +1,262 @@
+// Soft clay criteria: Matlock (1970) with the default J ("SoftClay") and with J read from the soil
+// profile ("SoftClyJ"). The curve itself lives in soft_clay_curves.cpp; this file walks the layer,
+// reads the soil, writes the moduli back and prints the curves.
+#include <cmath>
+#include <string>
+
+#include "engine/errors.h"
+#include "engine/report_io.h"
+#include "model/input_blocks.h"
+#include "model/soil_blocks.h"
+#include "soil/py_criteria.h"
+#include "soil/py_frame.h"
+#include "soil/soft_clay_curves.h"
+#include "soil/soil_queries.h"
+
+namespace {
+
+constexpr int kPrintPoints = 17;
+constexpr double kRadToDeg = 180.0 / 3.141592653589793;
+// Warning level of a soft clay's cohesion: 1250 psf in psi and in kPa.
+constexpr double kHighCohesionPsi = 8.680555555555555;
+constexpr double kHighCohesionKpa = 59.850323725416665;
+constexpr double kNoCohesion = 1.0e-10;
+
+// What differs between the two criteria: their texts, error numbers and the J rule.
+struct Soft_Clay_Variant {
+    const char* code;
+    bool j_from_profile;
+    bool xg_below_transition;  // "SoftClay" takes the true depth below the transition depth
+    int zero_cohesion_error;   // input error of a cohesion of 0 below the layer's first point
+    int default_modulus_nan;   // runtime errors of a not-a-number modulus
+    int computed_modulus_nan;
+    int no_e50_class;          // code stored when no default e50 applies
+    const char* static_title;
+    const char* cyclic_title;
+    const char* nan_name;      // "soft clay" / "API soft clay" in the runtime errors
+};
+
+constexpr Soft_Clay_Variant kMatlock = {
+    "SoftClay", false, true, 12, 33, 34, 237,
+    "p-y Curve Computed Using the Soft Clay Criteria for Static Loading",
+    "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading", "soft clay"};
+constexpr Soft_Clay_Variant kWithJ = {
+    "SoftClyJ", true, false, 71, 35, 36, 238,
+    "p-y Curve Computed Using the Soft Clay Criteria with J for Static Loading",
+    "p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading", "API soft clay"};
+
+// The soil and the curve at one point, kept for the printed block.
+struct Soft_Clay_Point {
+    double c, g, e50, J;
+    double Np_flat;          // on flat ground
+    double factor;           // sloping-ground factor applied
+    Soft_Clay_Curve curve;
+};
+
+void Zero_Cohesion_Error(const Soft_Clay_Variant& v) {
+    if (!v.j_from_profile) {
+        for (const bool to_report : {false, true}) {
+            Write_Block(to_report ? To_Report : To_Message,
+                        {"**** Input Data Error No. 12 ****", "",
+                         "An error was detected that is related to an incompatibility between the input ",
+                         "data defining soil layering and soil shear strength values when computing a ",
+                         to_report ? "p-y curve using the soft clay criteria."
+                                   : "p-y curve using the Matlock soft clay criteria.",
+                         "", "Problem:  A negative or zero value of cohesion was input for a soft clay soil.", "",
+                         "Solution:  Please check the depth values for soil layering and soil shear ",
+                         "strength values and revise the input data.", ""});
+        }
+        Set_Error_Code("INP00012", 112);
+        return;
+    }
+    Write_Block(To_Message_Then_Report,
+                {"**** Input Data Error No. 71 ****", "",
+                 "An error was detected that is related to an incompatibility between the input ",
+                 "data defining soil layering and soil shear strength values when computing a ",
+                 "p-y curve using the API soft clay criteria.",
+                 "Problem:  A negative or zero value of cohesion was input for a soft clay with J.",
+                 "Solution: Please compare the depth values for soil layering and soil shear ",
+                 "          strength values and revise the input data.", ""});
+    Set_Error_Code("INP00071", 171);
+}
+
+// A not-a-number modulus: report only, the code stored directly.
+void Modulus_NaN_Error(const Soft_Clay_Variant& v, bool default_modulus, int node) {
+    const int n = default_modulus ? v.default_modulus_nan : v.computed_modulus_nan;
+    const std::string title = n == 36 ? "**** Runtime Error No 36. ****" : "**** Runtime Error No. " + Fmt_I0(n) + " ****";
+    const std::string what = std::string(default_modulus ? "The default value" : "The computed value") +
+                             " of soil modulus computed in " + v.nan_name + " is not-a-number for node number " +
+                             Fmt_I0(node);
+    Write_Block(To_Report, {title, "", what, "",
+                            "This problem is usually due to a required soil property or a y-multiplier equal to zero."});
+    Error_Word = 200 + n;
+}
+
+// No e50 class for this unit system or cohesion: the run cannot go on without e50.
+void No_E50_Error(const Soft_Clay_Variant& v, int layer) {
+    Write_Block(To_Message_Then_Report,
+                {"", "**** Runtime Error No. " + Fmt_I0(v.no_e50_class - 200) + " ****", "",
+                 "Problem:  No default value of epsilon-50 could be chosen for soil layer " + Fmt_I0(layer) + ",",
+                 "          because the unit system is neither US customary nor SI or the cohesion is not a number.",
+                 "", "Solution: Enter epsilon-50 for the layer and check its cohesion and the units of the run.", ""});
+    Error_Word = v.no_e50_class;
+}
+
+// Reads the soil at the point and builds its curve. False when the layer must stop (Error_Word set).
+bool Soft_Clay_At_Point(const Soft_Clay_Variant& v, const PY_Point& pt, Soft_Clay_Point& s) {
+    Soil_Point_Scalars_Block& sc = Soil_Point_Scalars;
+    const bool us = US_Units();
+    s.c = fn_c(pt.z);
+    if (Error_Word > 0) return false;
+    const bool on_interface = sc.b_AtNode;
+    sc.Point_Cohesion = s.c;
+    s.g = Average_Effective_Unit_Weight_To_Depth(pt.z);
+    if (Error_Word > 0) return false;
+    sc.Point_Avg_Unit_Weight = s.g;
+
+    const auto read_e50 = [&]() {
+        s.e50 = Soil_Param_At_Depth(pt.z);
+        if (Error_Word > 0) return false;
+        if (s.e50 <= 0.0 && !Soft_Clay_Default_E50(s.c, Run_Options.IUNITS, s.e50)) {
+            No_E50_Error(v, pt.layer);
+            return false;
+        }
+        return true;
+    };
+    if (v.j_from_profile) {
+        sc.J_In_Use = Soil_Property_At_Depth(pt.z);
+        if (Error_Word > 0) return false;
+    } else {
+        if (!read_e50()) return false;
+    }
+    s.J = sc.J_In_Use;
+
+    // A high cohesion is suspicious inside a layer; on an interface it may be the stiffer neighbour's.
+    if (!on_interface) {
+        if (us && s.c > kHighCohesionPsi) Add_Warning(-3041);
+        if (Run_Options.IUNITS == 2 && s.c > kHighCohesionKpa) Add_Warning(-3042);
+    }
+    // A layer's first point may be an interface with c = 0; any later one needs cohesion.
+    if (pt.index > Layer_Node_Ranges.Layer_First_Node && s.c < kNoCohesion) {
+        Zero_Cohesion_Error(v);
+        return false;
+    }
+    if (v.j_from_profile && !read_e50()) return false;
+
+    Soft_Clay_Curve& k = s.curve;
+    k.Xr = Soft_Clay_Transition_Depth(s.c, pt.b, s.g, s.J);
+    k.x_eq = PY_Equivalent_Depth(pt, us ? -1.0e-8 : -2.54e-10);
+    if (v.xg_below_transition && pt.z > k.Xr) k.x_eq = pt.xg;
+    s.Np_flat = Soft_Clay_Np(s.c, pt.b, s.g, s.J, pt.xg, k.x_eq);
+    const double theta = Batter_And_Slope.Effective_Slope_Angle;
+    s.factor = Soft_Clay_Slope_Factor(theta, pt.y_dir);
+    k.pu = Soft_Clay_Ultimate(std::fabs(theta) > 1.0e-20 ? s.Np_flat * s.factor : s.Np_flat, s.c, pt.b);
+    k.y50 = 2.5 * s.e50 * pt.b;
+    // pu / y50 is a modulus in either unit system: no unit factor.
+    k.Es_lim = Soft_Clay_Limit_Modulus(k.pu, k.y50);
+    k.cyclic = Run_Options.ib_Cyclic_Loading;
+    return true;
+}
+
+void Print_Block(const Soft_Clay_Variant& v, const PY_Point& pt, const Soft_Clay_Point& s) {
+    const bool us = US_Units();
+    const bool cyclic = Run_Options.ib_Cyclic_Loading;
+    const bool j = v.j_from_profile;
+    const Soft_Clay_Curve& k = s.curve;
+    const auto length = [us](double value) { return us ? value / 12.0 : value; };
+    const char* ft = us ? "ft" : "m";
+    const char* force = us ? "lb/in" : "kN/m";
+    const Batter_And_Slope_Block& bs = Batter_And_Slope;
+    const double flat_pu = s.Np_flat * s.c * pt.b;
+    const double deep_pu = 9.0 * s.c * pt.b;
+
+    Write_PY_Block_Title(cyclic ? v.cyclic_title : v.static_title);
+    Write_PY_Layer_Lines(pt, 12);
+    Write_PY_Parameter("Equiv. depth of p-y curve below ground surface", length(k.x_eq), 12, 3, ft);
+    Write_PY_Parameter("Ground slope angle", bs.Ground_Slope_Angle * kRadToDeg, 12, 3, "degrees");
+    Write_PY_Parameter("Pile batter angle", bs.Pile_Batter_Angle * kRadToDeg, 12, 3, "degrees");
+    Write_PY_Parameter("Effective slope angle", bs.Effective_Slope_Angle * kRadToDeg, 12, 3, "degrees");
+    Write_PY_Width_Line(pt);
+    if (!j) {
+        Write_PY_Parameter("Average effective unit weight", s.g, 12, 5, us ? "pci" : "kN/m3");
+        if (us) Write_PY_Parameter("Average effective unit weight", s.g * 1728.0, 12, 3, "pcf");
+        Write_PY_Parameter("Undrained cohesion", s.c, 12, 3, us ? "psi" : "kPa");
+        if (us) Write_PY_Parameter("Undrained cohesion", s.c * 144.0, 12, 3, "psf");
+        Write_PY_Parameter("Epsilon_50", s.e50, 12, 4);
+        Write_PY_Parameter("J (default value)", s.J, 12, 4);
+        Write_PY_Parameter("Transition depth Xr", length(k.Xr), 12, 3, ft);
+        Write_PY_Parameter("Static pu_s for flat ground", flat_pu, 12, 3, force);
+        Write_PY_Parameter("Static pu_d for flat ground", deep_pu, 12, 3, force);
+    } else {
+        Write_PY_Parameter("Average effective unit weight", us ? s.g * 1728.0 : s.g, 12, 5, us ? "pcf" : "kN/m3");
+        Write_PY_Parameter("Undrained cohesion", us ? s.c * 144.0 : s.c, 12, 3, us ? "psf" : "kPa");
+        Write_PY_Parameter("Epsilon_50", s.e50, 12, 3);
+        Write_PY_Parameter("J parameter", s.J, 12, 3);
+        Write_PY_Parameter("pu_s", flat_pu, 12, 3, force);
+        Write_PY_Parameter("pu_d", deep_pu, 12, 3, force);
+    }
+    Write_PY_Parameter("y_50", k.y50, 12, 5, us ? "in" : "m");
+    Write_PY_Parameter("p-multiplier", pt.pm, 12, 3);
+    Write_PY_Parameter("y-multiplier", pt.ym, 12, 3);
+    if (cyclic) {
+        const long long cycles = static_cast<long long>(Run_Options.Number_Of_Cycles);
+        if (j) Write_PY_Parameter_Int("Number of cycles of loading", cycles, 12);
+        else Write_PY_Parameter_Int("Number of cycles of loading", cycles, 12, "cycles");
+    }
+    const Soft_Clay_Slope_Factors f = Soft_Clay_Slope_Factors_For(bs.Effective_Slope_Angle);
+    Write_PY_Parameter("Positive-y Sloping Ground Factor", f.positive_y, 12, 3);
+    Write_PY_Parameter("Negative-y Sloping Ground Factor", f.negative_y, 12, 3);
+    Write_PY_Parameter("Sloping Ground Factor", s.factor, 12, 3);
+    Write_PY_Parameter(j ? "pu_static" : "Positive-y, static pu", k.pu, 12, 3, force);
+    if (cyclic) Write_PY_Parameter(j ? "pu_cyclic" : "Positive-y, cyclic pu", kSoftClayCyclicRatio * k.pu, 12, 3, force);
+}
+
+void Print_Curve(const Soft_Clay_Variant& v, const PY_Point& pt, const Soft_Clay_Point& s) {
+    Print_Block(v, pt, s);
+    Begin_PY_Curve_Table(pt, v.code, kPrintPoints);
+    const bool cyclic = s.curve.cyclic;
+    const Soft_Clay_Print_List list =
+        v.j_from_profile ? (cyclic ? Soft_Clay_Print_List::Cyclic_J : Soft_Clay_Print_List::Static_J)
+                         : (cyclic ? Soft_Clay_Print_List::Cyclic : Soft_Clay_Print_List::Static);
+    double y_over_y50[kPrintPoints + 1];
+    Soft_Clay_Print_Deflections(list, y_over_y50);
+    for (int j = 1; j <= kPrintPoints; ++j) {
+        const double y = y_over_y50[j] * s.curve.y50;
+        Write_PY_Print_Row(pt, v.code, j, y, Soft_Clay_P(s.curve, y));
+    }
+}
+
+void Compute_Soft_Clay(const Soft_Clay_Variant& v, int layer) {
+    if (!v.j_from_profile) Soil_Point_Scalars.J_In_Use = Soil_Point_Scalars.J_Default;
+    For_Each_PY_Point(layer, [&](PY_Point& pt) {
+        Soft_Clay_Point s;
+        if (!Soft_Clay_At_Point(v, pt, s)) return false;
+        if (pt.print_mode) {
+            Print_Curve(v, pt, s);
+            return true;
+        }
+        constexpr double kLinearBelow = 1.0e-5;  // in y50, as in the curve
+        double es;
+        if (std::fabs(pt.y_rel) < kLinearBelow * s.curve.y50) {
+            es = s.curve.Es_lim;  // at rest: the limiting modulus, multipliers not applied
+            if (std::isnan(es)) {
+                Modulus_NaN_Error(v, true, pt.index);
+                return false;
+            }
+        } else {
+            es = PY_Secant(pt, Soft_Clay_P(s.curve, pt.y_rel));
+            if (std::isnan(es)) {
+                Modulus_NaN_Error(v, false, pt.index);
+                return false;
+            }
+        }
+        Store_PY_Modulus(pt, es);
+        return true;
+    });
+}
+
+}  // namespace
+
+void Compute_PY_Soft_Clay(int layer) { Compute_Soft_Clay(kMatlock, layer); }
+
+void Compute_PY_Soft_Clay_J(int layer) { Compute_Soft_Clay(kWithJ, layer); }
