@@ -22,6 +22,14 @@ int Run_Case(const Temp_Dir& dir, const std::string& input, int mc_names) {
     return Run_LGO(8004, 1);
 }
 
+// The problem lines of the report, for the message of a failed run.
+std::string Problem_Lines(const Temp_Dir& dir) {
+    std::string text;
+    for (const std::string& line : Read_Lines(dir.file("case.out")))
+        if (line.rfind("Problem:", 0) == 0 || line.rfind("****", 0) == 0) text += line + "\n";
+    return text;
+}
+
 // One elastic pile, E x I = 1000 psi x 1000 in4 = 1.0e6 lb-in2, two axial thrusts (0 and 100 kips).
 const char* kElasticEIOnly =
     "VARNOP8\n"
@@ -32,7 +40,7 @@ const char* kElasticEIOnly =
 
 TEST(Section_Stage_Through_Lgo, ElasticSectionOfAnEIOnlyRun) {
     Temp_Dir dir;
-    ASSERT_EQ(Run_Case(dir, kElasticEIOnly, 2), 0);
+    ASSERT_EQ(Run_Case(dir, kElasticEIOnly, 2), 0) << Problem_Lines(dir);
 
     const std::vector<std::string> report = Read_Lines(dir.file("case.out"));
     EXPECT_TRUE(Contains(report, "Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness"));
