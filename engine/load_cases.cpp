@@ -15,6 +15,7 @@
 #include "report/plot_records.h"
 #include "report/results_report.h"
 #include "soil/py_dispatch.h"
+#include "soil/py_output.h"
 
 namespace {
 
@@ -326,8 +327,7 @@ bool After_Convergence(int c, int passes, int print_switch) {
         if (print_switch == 0) {
             Plot_PY_Count(0);
         } else {
-            // TODO: Report_PY_Curves_At_Depths() (soil/py_output.h) once the p-y output lands;
-            // then end the run when it records an error.
+            Report_PY_Curves_At_Depths();
             if (Error_Word > 0) return false;
             Run_Options.i_PrintPYCurves = 0;
         }
