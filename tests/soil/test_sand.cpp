@@ -306,3 +306,150 @@ TEST(DefaultSandModulus, PiecesMeetAndUnitsConvert) {
     // From radians: 35 degrees, submerged in US units.
     EXPECT_NEAR(Default_K_API_Sand(kPhi35, 0.03, 1), 85.61622, 1e-9);
 }
+
+// ---- the criteria on the frame ------------------------------------------------------------------
+
+#include "soil/py_criteria.h"
+#include "soil/py_output.h"
+#include "tests/soil/soil_fixture.h"
+
+namespace {
+
+using namespace soil_test;
+
+constexpr int kReese = 5, kAPI = 6;
+
+// A sand layer 0..600 in on a 24 in pile, nodes every 60 in: node 3 at z = 120 in, where x / b = 5.
+class Sand_Layer : public Soil_Files {
+protected:
+    void SetUp() override {
+        Reset_Run(1);
+        Make_Pile(600.0, kB, 10);
+        Open();
+    }
+    void Layer(int type, double phi_degrees, double k) {
+        Soil_Layer_Table.i_Number_of_Layers = 0;
+        Add_Layer(type, 0.0, 600.0);
+        Soil_Property_Profile_Block& p = Soil_Property_Profile;
+        p.Friction_Angle[1] = p.Friction_Angle[2] = phi_degrees;
+        p.Effective_Unit_Weight[1] = p.Effective_Unit_Weight[2] = kG;
+        p.Layer_K_Top[1] = p.Layer_K_Bottom[1] = k;
+    }
+    double Es_At(void (*criterion)(int), int node, double y) {
+        Pile_Node_Arrays.Node_Y[node] = y;
+        Layer_Node_Ranges.Layer_First_Node = node;
+        Layer_Node_Ranges.Layer_Last_Node = node;
+        criterion(1);
+        return Pile_Node_Arrays.Node_Es[node];
+    }
+};
+
+}  // namespace
+
+TEST_F(Sand_Layer, ModuliOfBothCriteria) {
+    struct Row {
+        const char* what;
+        int type;
+        double k, y, es;
+    };
+    const Row rows[] = {
+        // Points of CharacteristicPointsOfTheThreeShapes and PointsWithBothAFactors, Es = p / y.
+        {"Reese on the straight line", kReese, 90.0, 0.6, 1235.1362893325336 / 0.6},
+        {"Reese beyond Yu", kReese, 90.0, -2.0, kPu / 2.0},
+        {"Reese at rest: k x", kReese, 90.0, 0.0, 10800.0},
+        {"Reese bi-linear", kReese, 5.0, 2.0, 600.0},
+        {"API at 0.1 in", kAPI, 90.0, 0.1, 9554.922820317669},
+        {"API at rest: k x", kAPI, 90.0, 0.0, 10800.0},
+        // Default k for 35 degrees, submerged (g = 0.036 <= 0.045 pci): 85.61622 pci.
+        {"Reese default k at rest", kReese, 0.0, 0.0, 85.61621999999988 * 120.0},
+    };
+    for (const Row& r : rows) {
+        Layer(r.type, 35.0, r.k);
+        const double es = Es_At(r.type == kReese ? Compute_PY_Sand_Reese : Compute_PY_API_Sand, 3, r.y);
+        EXPECT_NEAR(es, r.es, 1e-9 * r.es) << r.what;
+        EXPECT_EQ(Error_Word, 0) << r.what;
+    }
+    // A layer given k = 0 keeps the default for the rest of the run.
+    EXPECT_EQ(Soil_Property_Profile.Layer_K_Top[1], 0.0);
+    EXPECT_EQ(Soil_Property_Profile.Layer_K_Bottom[1], 0.0);
+}
+
+TEST_F(Sand_Layer, ErrorsAndWarnings) {
+    struct Row {
+        const char* what;
+        int type;
+        double phi, slope_degrees;
+        int first;  // first node of the layer's range (the range ends at node 3)
+        int code, warning;
+        const char* report_line;
+    };
+    const Row rows[] = {
+        {"Reese, no friction", kReese, 0.0, 0.0, 3, 108, 0, "Varno ended prematurely due to input error number INP00008"},
+        {"Reese, implausible friction", kReese, 19.99, 0.0, 3, 0, 302, nullptr},
+        {"Reese, 20 degrees is plausible", kReese, 20.0, 0.0, 3, 0, 0, nullptr},
+        {"Reese, slope steeper than phi", kReese, 35.0, 40.0, 3, 109, 0,
+         "and is greater than the sand's friction angle of 35.00 degrees. "},
+        {"API, no friction at the first point only", kAPI, 0.0, 0.0, 3, 0, 303, nullptr},
+        {"API, no friction below", kAPI, 0.0, 0.0, 2, 101, 303, "Problem:  A zero was input for the friction angle for sand."},
+        {"API, slope steeper than phi", kAPI, 35.0, 40.0, 3, 102, 0,
+         "The friction angle of this soil must be higher than the ground slope angle in order to run."},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        Reset_Run(1);
+        Make_Pile(600.0, kB, 10);
+        Open();
+        Layer(r.type, r.phi, 90.0);
+        Batter_And_Slope.Ground_Slope_Angle = Batter_And_Slope.Effective_Slope_Angle = r.slope_degrees * M_PI / 180.0;
+        Layer_Node_Ranges.Layer_First_Node = r.first;
+        Layer_Node_Ranges.Layer_Last_Node = 3;
+        (r.type == kReese ? Compute_PY_Sand_Reese : Compute_PY_API_Sand)(1);
+        EXPECT_EQ(Error_Word, r.code);
+        if (r.warning) {
+            EXPECT_GT(Warning_Registry.Warning_Counter[r.warning], 0);
+        }
+        EXPECT_EQ(Warning_Registry.Warning_Counter[302] + Warning_Registry.Warning_Counter[303] > 0, r.warning != 0);
+        Close();
+        if (r.report_line) {
+            EXPECT_TRUE(Report_Has(r.report_line));
+        }
+        const auto in_messages = [this](const char* line) {
+            return std::find(messages.begin(), messages.end(), line) != messages.end();
+        };
+        if (r.warning == 302) {
+            EXPECT_TRUE(in_messages("An unreasonable value for friction angle was input for a Reese sand layer. "));
+        }
+        if (r.code == 108) {
+            EXPECT_TRUE(in_messages("**** Input Data Error No. 8 ****"));
+        }
+    }
+}
+
+TEST_F(Sand_Layer, PrintedCurves) {
+    Layer(kReese, 35.0, 0.0);
+    Add_Layer(kAPI, 600.0, 600.0);  // a second, empty layer keeps the first one's range
+    PY_Output_Depths.PY_Output_Count = 1;
+    PY_Output_Depths.PY_Output_Depth[1] = 120.0;
+    Run_Options.i_PrintPYCurves = 1;
+    Report_PY_Curves_At_Depths();
+    Run_Options.i_PrintPYCurves = 0;
+    Close();
+    ASSERT_EQ(Error_Word, 0);
+    const auto param = [](std::string label, const std::string& value) {
+        label.resize(55, ' ');
+        return label + "= " + value;
+    };
+    EXPECT_TRUE(Report_Has("p-y Curve in Sand for Static Loading Conditions Computed Using Reese Criteria"));
+    EXPECT_TRUE(Report_Has(param("Pst", "    1894.381 lb/in")));
+    EXPECT_TRUE(Report_Has(param("Ps = Pst (shallow controls)", "    1894.381 lb/in")));
+    EXPECT_TRUE(Report_Has(param("A (static)", "      0.8800")));
+    EXPECT_TRUE(Report_Has(param("Ym = b/60", "      0.4000 in")));
+    EXPECT_TRUE(Report_Has(param("k_py", "      85.616 pci")));
+    EXPECT_TRUE(Report_Has("This p-y curve is computed using the equivalent depth."));
+    EXPECT_TRUE(Report_Has("This curve has the normal shape where Yk < Ym < Yu."));
+    EXPECT_TRUE(Report_Has("The above p-y curve was computed using internal default values of k."));
+    EXPECT_EQ(plot[1], Plot_Line("  1.2000000E+02   17",
+                                 "Line 7:  Reese sand p-y curve depth (in), no. p-y points on curve no. 1"));
+    // Point 17: 1.4 Yu = 1.26 in on the plateau Pu = A Ps = 1667.06 lb/in.
+    EXPECT_EQ(plot[18], Plot_Line("  1.2600000E+00  1.6670551E+03", "Line 8(17): y(in), p(lb/in), for sand"));
+}

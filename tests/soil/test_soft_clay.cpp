@@ -194,3 +194,147 @@ TEST(SoftClayCurve, PrintedDeflectionLists) {
     EXPECT_EQ(y[17], 16.0);
     for (int j = 2; j <= 17; ++j) EXPECT_GT(y[j], y[j - 1]) << j;
 }
+
+// ---- the criteria on the frame ------------------------------------------------------------------
+
+#include "soil/py_criteria.h"
+#include "soil/py_output.h"
+#include "tests/soil/soil_fixture.h"
+
+namespace {
+
+using namespace soil_test;
+
+constexpr int kSoftClayJ = 15;
+
+// The problem above as a soil layer: a 600 in pile of 24 in on nodes every 60 in; node 2 lies at
+// z = 60 in (pu = 553.2 lb/in, y50 = 0.6 in), node 6 at 300 in (below Xr: 9 c b = 1080 lb/in).
+class Soft_Clay_Layer : public Soil_Files {
+protected:
+    void SetUp() override {
+        Reset_Run(1);
+        Soil_Point_Scalars.J_Default = 0.5;
+        Make_Pile(600.0, kB, 10);
+        Open();
+    }
+    void Layer(int type, double c) {
+        Add_Layer(type, 0.0, 600.0);
+        Soil_Property_Profile_Block& p = Soil_Property_Profile;
+        p.Cohesion[1] = p.Cohesion[2] = c;
+        p.Effective_Unit_Weight[1] = p.Effective_Unit_Weight[2] = kG;
+        p.J_Factor[1] = p.J_Factor[2] = kJ;
+    }
+    double Es_At(void (*criterion)(int), int node, double y) {
+        Pile_Node_Arrays.Node_Y[node] = y;
+        Layer_Node_Ranges.Layer_First_Node = node;
+        Layer_Node_Ranges.Layer_Last_Node = node;
+        criterion(1);
+        return Pile_Node_Arrays.Node_Es[node];
+    }
+};
+
+}  // namespace
+
+TEST_F(Soft_Clay_Layer, ModuliOfBothCriteria) {
+    struct Row {
+        const char* what;
+        int type;
+        bool cyclic;
+        int node;
+        double y, es;
+    };
+    const Row rows[] = {
+        // Es = p / y with the points of PointsOfStaticAndCyclicCurves.
+        {"static at 2 y50", kSoftClay, false, 2, 1.2, 348.49416240092194 / 1.2},
+        {"static at rest: limiting modulus", kSoftClay, false, 2, 0.0, 331064.7973682329},
+        {"static on the plateau", kSoftClay, false, 2, 6.0, kPu60 / 6.0},
+        {"cyclic halfway down", kSoftClay, true, 2, 5.4, 252.98571825240765 / 5.4},
+        {"cyclic below Xr", kSoftClay, true, 6, 6.0, 778.8147679660004 / 6.0},
+        {"with J, static at 2 y50", kSoftClayJ, false, 2, -1.2, 348.49416240092194 / 1.2},
+    };
+    for (const Row& r : rows) {
+        Soil_Layer_Table.i_Number_of_Layers = 0;
+        Layer(r.type, kC);
+        Run_Options.ib_Cyclic_Loading = r.cyclic;
+        const double es = Es_At(r.type == kSoftClay ? Compute_PY_Soft_Clay : Compute_PY_Soft_Clay_J, r.node, r.y);
+        EXPECT_NEAR(es, r.es, 1e-9 * r.es) << r.what;
+        EXPECT_EQ(Error_Word, 0) << r.what;
+    }
+    // Multipliers: Es = pm p(y / ym) / y.
+    Use_Multipliers(0.5, 2.0);
+    Run_Options.ib_Cyclic_Loading = false;
+    EXPECT_NEAR(Es_At(Compute_PY_Soft_Clay, 2, 2.4), 0.5 * 348.49416240092194 / 2.4, 1e-9);
+}
+
+TEST_F(Soft_Clay_Layer, ZeroCohesionPassesOnlyAtTheFirstPoint) {
+    for (const int type : {static_cast<int>(kSoftClay), kSoftClayJ}) {
+        Soil_Layer_Table.i_Number_of_Layers = 0;
+        Error_Word = 0;
+        Layer(type, 0.0);
+        Layer_Node_Ranges.Layer_First_Node = 2;
+        Layer_Node_Ranges.Layer_Last_Node = 3;
+        Pile_Node_Arrays.Node_Es[2] = Pile_Node_Arrays.Node_Es[3] = -1.0;
+        (type == kSoftClay ? Compute_PY_Soft_Clay : Compute_PY_Soft_Clay_J)(1);
+        EXPECT_EQ(Pile_Node_Arrays.Node_Es[2], 0.0);   // first point: no resistance, no error
+        EXPECT_EQ(Pile_Node_Arrays.Node_Es[3], -1.0);  // the failing node keeps its modulus
+        EXPECT_EQ(Error_Word, type == kSoftClay ? 112 : 171);
+    }
+    Close();
+    EXPECT_TRUE(Report_Has("**** Input Data Error No. 12 ****"));
+    EXPECT_TRUE(Report_Has("p-y curve using the soft clay criteria."));
+    EXPECT_TRUE(Report_Has("Varno ended prematurely due to input error number INP00012"));
+    EXPECT_NE(std::find(messages.begin(), messages.end(), "p-y curve using the Matlock soft clay criteria."),
+              messages.end());
+    EXPECT_TRUE(Report_Has("Problem:  A negative or zero value of cohesion was input for a soft clay with J."));
+    EXPECT_TRUE(Report_Has("Varno ended prematurely due to input error number INP00071"));
+}
+
+TEST_F(Soft_Clay_Layer, HighCohesionWarnsInsideALayerOnly) {
+    // 1300 psf = 9.0278 psi, above the 1250 psf bound.
+    const double c = 1300.0 / 144.0;
+    Add_Layer(kSoftClay, 0.0, 120.0);
+    Add_Layer(kSoftClay, 120.0, 600.0);
+    for (int k = 1; k <= 4; ++k) {
+        Soil_Property_Profile.Cohesion[k] = c;
+        Soil_Property_Profile.Effective_Unit_Weight[k] = kG;
+    }
+    Layer_Node_Ranges.Layer_First_Node = Layer_Node_Ranges.Layer_Last_Node = 3;  // z = 120: the interface
+    Compute_PY_Soft_Clay(2);
+    EXPECT_EQ(Warning_Registry.Warning_Counter[3041], 0);
+    Layer_Node_Ranges.Layer_First_Node = Layer_Node_Ranges.Layer_Last_Node = 4;  // inside layer 2
+    Compute_PY_Soft_Clay(2);
+    EXPECT_EQ(Warning_Registry.Warning_Counter[3041], 1);
+    EXPECT_EQ(Error_Word, 0);
+}
+
+TEST_F(Soft_Clay_Layer, PrintedStaticCurve) {
+    Layer(kSoftClay, kC);
+    PY_Output_Depths.PY_Output_Count = 1;
+    PY_Output_Depths.PY_Output_Depth[1] = 60.0;
+    Run_Options.i_PrintPYCurves = 1;
+    Report_PY_Curves_At_Depths();
+    Run_Options.i_PrintPYCurves = 0;
+    Close();
+    ASSERT_EQ(Error_Word, 0);
+    const auto at = [this](const std::string& line) {
+        return static_cast<int>(std::find(report.begin(), report.end(), line) - report.begin());
+    };
+    const auto param = [](std::string label, const std::string& value) {
+        label.resize(55, ' ');
+        return label + "= " + value;
+    };
+    const int title = at("p-y Curve Computed Using the Soft Clay Criteria for Static Loading");
+    ASSERT_LT(title, static_cast<int>(report.size()));
+    EXPECT_EQ(report[title + 5], param("Depth of p-y curve below ground surface", "       5.000 ft"));
+    EXPECT_TRUE(Report_Has(param("Transition depth Xr", "      18.634 ft")));  // 223.60 in
+    EXPECT_TRUE(Report_Has(param("Static pu_s for flat ground", "     553.200 lb/in")));
+    EXPECT_TRUE(Report_Has(param("Static pu_d for flat ground", "    1080.000 lb/in")));
+    EXPECT_TRUE(Report_Has(param("y_50", "     0.60000 in")));
+    EXPECT_TRUE(Report_Has(param("Undrained cohesion", "     720.000 psf")));
+    EXPECT_TRUE(Report_Has(param("Sloping Ground Factor", "       1.000")));
+    EXPECT_FALSE(Report_Has(param("Number of cycles of loading", "           0 cycles")));
+    // Last point: 8.5 y50 = 5.1 in on the plateau pu.
+    EXPECT_EQ(plot.back(), Plot_Line("  5.1000000E+00  5.5320000E+02", "Line 8(17): y(in), p(lb/in), for soft clay"));
+    EXPECT_EQ(plot[1], Plot_Line("  6.0000000E+01   17",
+                                 "Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. 1"));
+}
