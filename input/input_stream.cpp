@@ -50,9 +50,14 @@ std::string Quoted(std::string_view text) {
 }
 
 void End_Of_File_Error() {
-    std::string problem = "Problem:  The input data file ends after line " + std::to_string(Line_Number) +
-                          " while section \"" + Section_Name + "\" is being read;";
-    Input_Error(90, {problem, "          the file must end with the line END.",
+    const std::string after = "Problem:  The input data file ends after line " + std::to_string(Line_Number);
+    if (Section_Name == "keyword lines") {
+        Input_Error(90, {after + " without the line END.",
+                         "Solution: End the input data file with the line END."});
+        return;
+    }
+    Input_Error(90, {after + " while section \"" + Section_Name + "\" is being read;",
+                     "          the file must end with the line END.",
                      "Solution: Complete the section and end the file with the line END."});
 }
 

@@ -188,7 +188,9 @@ TEST(Input_Errors, UnreadableInputNamesSectionLineAndText) {
 
     Run_Output eof = Run_Engine(Base_With("END\n", ""));
     EXPECT_EQ(eof.result, 190);
-    EXPECT_TRUE(Has_Text(eof.message, "Problem:  The input data file ends after line 40 while section \"keyword lines\""));
+    EXPECT_TRUE(Has_Block(eof.message, {"", "**** Input Data Error No. 90 ****", "",
+                                        "Problem:  The input data file ends after line 40 without the line END.",
+                                        "Solution: End the input data file with the line END.", ""}));
 
     Run_Output inside = Run_Engine(Base_File().substr(0, Base_File().find("62.6")));
     EXPECT_EQ(inside.result, 190);
