@@ -1,6 +1,7 @@
 // The free-format group read and the text-line read of the input data file.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -97,7 +98,7 @@ TEST_P(Group_Read, ReadsOrRejects) {
 INSTANTIATE_TEST_SUITE_P(Cases, Group_Read, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Group_Case>& info) {
                              std::string n;
-                             for (const char* p = info.param.name; *p; ++p) n += std::isalnum(*p) ? *p : '_';
+                             for (const char* p = info.param.name; *p; ++p) n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
                              return n;
                          });
 
