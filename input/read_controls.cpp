@@ -25,8 +25,9 @@ bool Check_Code(std::string_view item, int value, int lowest, int highest, std::
 }
 
 // The notice for a driver point count above 101; the reading goes on (the drivers limit the count).
+// The report is rewound after the reader, so the run-message file keeps the notice too.
 void Point_Count_Notice(std::string_view problem) {
-    Write_Block(To_Report, {"**** INPUT ERROR ****", "", problem});
+    Write_Block(To_Message_Then_Report, {"**** INPUT ERROR ****", "", problem});
 }
 
 }  // namespace

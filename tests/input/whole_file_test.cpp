@@ -164,6 +164,9 @@ TEST(Whole_File, UsElasticSectionsLayersLoadsAndOptions) {
     EXPECT_EQ(Stiffness_Control.Kmatrix_Max_Rotation, 0.01);
     EXPECT_TRUE(Has_Block(run.report, {"**** INPUT ERROR ****", "",
                                        "Problem:  The number of point for K matrix  = 120 and exceeds the maximum of 101"}));
+    // The report is rewound before the echo, so the run-message file keeps the notice too.
+    EXPECT_TRUE(Has_Block(run.message, {"**** INPUT ERROR ****", "",
+                                        "Problem:  The number of point for K matrix  = 120 and exceeds the maximum of 101"}));
 
     // Thrusts 50000 and 0 lb: the list in kips.
     EXPECT_EQ(Axial_Thrust_List.Axial_Thrust_Count, 2);
