@@ -192,7 +192,7 @@ double Sample_Resistance(int layer, Soil_Kind kind, double x, double xe, bool& o
             // The last p of the layer's top and bottom input curves, linear in depth between them.
             const User_PY_Curves_Block& u = User_PY_Curves;
             const int top = 2 * layer - 1, bottom = 2 * layer;
-            const auto last_p = [&u](int curve) {
+            const auto last_p = [&](int curve) {
                 const int n = u.User_PY_Count[curve];
                 return n >= 1 && n <= kMaxUserPYPoints ? u.User_PY_p[curve][n] : 0.0;
             };
