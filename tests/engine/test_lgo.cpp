@@ -145,18 +145,60 @@ TEST(Lgo, UnwritableReportIsRuntimeError8) {
     EXPECT_TRUE(Contains(err, "**** Runtime Error No. 8 ****"));
 }
 
-TEST(Lgo, RepeatedCallsGiveTheSameResult) {
-    Temp_Dir dir;
+// The report without its date line; the run-message file without its two run-time lines.
+std::string Without_Clock_Lines(const std::string& text) {
+    std::string kept, line;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        line = text.substr(start, end - start);
+        if (!Contains(line, "Date:  ") && !Contains(line, " seconds")) kept += line + "\n";
+        start = end + 1;
+    }
+    return kept;
+}
+
+struct Example_Run {
+    int result = 0;
+    std::string report, message, plot;
+};
+
+// Every run in one folder, so the file-path lines of the reports agree.
+Example_Run Run_Example_Text(const Temp_Dir& dir, const std::string& input) {
     Write_Names(dir, kNames);
-    Write_File(dir.file("case.dat"), "VARNOP7\n");
-    const int first = Run_In(dir.path, 8004);
-    std::string out1;
-    Read_File(dir.file("case.out"), out1);
-    const int second = Run_In(dir.path, 8004);
-    std::string out2;
-    Read_File(dir.file("case.out"), out2);
-    EXPECT_EQ(first, second);
-    EXPECT_EQ(out1, out2);
+    Write_File(dir.file("case.dat"), input);
+    Example_Run run;
+    run.result = Run_In(dir.path, 8004);
+    Read_File(dir.file("case.out"), run.report);
+    Read_File(dir.file("case.msg"), run.message);
+    Read_File(dir.file("case.plot"), run.plot);
+    return run;
+}
+
+TEST(Lgo, NothingLeaksFromOneCallIntoTheNext) {
+    std::string us, si;
+    ASSERT_TRUE(Read_File(Source_Path("examples/elastic_pile_us.dat"), us));
+    ASSERT_TRUE(Read_File(Source_Path("examples/elastic_pile_si.dat"), si));
+    // The same pile with a soft clay cohesion of 1400 psf: warning 3041 (above 1250 psf).
+    std::string warned = us;
+    const std::string cohesion = "50.0 400.0 0.02";
+    ASSERT_NE(warned.find(cohesion), std::string::npos);
+    warned.replace(warned.find(cohesion), cohesion.size(), "50.0 1400.0 0.02");
+
+    Temp_Dir dir;
+    const Example_Run first = Run_Example_Text(dir, us);
+    EXPECT_EQ(first.result, 0);
+    const Example_Run with_warning = Run_Example_Text(dir, warned);
+    EXPECT_EQ(with_warning.result, -3041);
+    Run_Example_Text(dir, si);
+    const Example_Run again = Run_Example_Text(dir, us);
+    // After a run with a warning and a run in other units, the first run comes out the same.
+    EXPECT_EQ(again.result, 0);
+    EXPECT_FALSE(Contains(again.message, "The analysis ended with one or more warning messages."));
+    EXPECT_EQ(Without_Clock_Lines(again.report), Without_Clock_Lines(first.report));
+    EXPECT_EQ(Without_Clock_Lines(again.message), Without_Clock_Lines(first.message));
+    EXPECT_EQ(again.plot, first.plot);
 }
 
 TEST(Lgo, OnlyLgoIsExported) {
