@@ -1,5 +1,5 @@
-// The input echo driver: the echo sections in their fixed order, the input completion that the
-// analysis needs, and the checks that compare input blocks with each other.
+// The input echo driver: the echo sections in their fixed order (several of them also complete the
+// input the analysis needs) and the checks that compare input blocks with each other.
 #include "report/echo.h"
 
 #include <cmath>
@@ -12,7 +12,6 @@
 #include "model/pile_blocks.h"
 #include "model/run_blocks.h"
 #include "model/soil_blocks.h"
-#include "report/echo_completion.h"
 #include "report/echo_sections.h"
 #include "report/report_header.h"
 
@@ -57,15 +56,14 @@ long long Whole_Cycles(double cycles) {
 
 bool Full_Analysis() { return Run_Options.i_Analysis_Type != Run_State.EI_Only_Code; }
 
-// The echo sections in their order, each followed by the completion of the data it echoes.
+// The echo sections in their order. Each section completes the data it echoes in every report
+// mode, so the analysis never depends on what the report prints.
 void Echo_Sections() {
     Write_Report_Header();
     Write_Date_And_Time();
     Echo_Problem_Title();
     Echo_Program_Options();
-    Complete_Convergence_Tolerance();
     Echo_Pile_Sections();
-    Complete_User_Bending_Curves();
     if (!Full_Analysis()) return;
 
     if (Run_Options.ib_ComputeKmatrix) Echo_Stiffness_Control();
@@ -73,8 +71,6 @@ void Echo_Sections() {
     if (Run_Options.ib_ComputePileBuckling) Echo_Buckling_Control();
     Echo_Slope_And_Batter();
     Echo_Soil_Layers();
-    Complete_Layer_Tops();
-    Complete_Hoek_Brown_Constants();
     if (Run_Options.ib_UsePYModifiers) Echo_Group_PY_Modifiers();
     if (Run_Options.ib_SoilMovement_One || Run_Options.ib_SoilMovement_All) Echo_Soil_Movements();
     if (Run_Options.ib_Cyclic_Loading) {
@@ -88,10 +84,7 @@ void Echo_Sections() {
     // Under LRFD the loading is the factored combinations, formed and reported by the LRFD stage.
     if (!Run_Options.ib_UseLRFD) Echo_Pile_Head_Loading();
     if (Run_Options.ib_UseTipShear) Echo_Tip_Shear_Curve();
-    if (Run_Options.i_PrintPYCurves == 1) {
-        Echo_PY_Output_Depths();
-        Complete_PY_Output_Depths();
-    }
+    if (Run_Options.i_PrintPYCurves == 1) Echo_PY_Output_Depths();
 }
 
 // The checks; the first that fails writes its block, records the error and ends the checks.

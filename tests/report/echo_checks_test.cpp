@@ -1,9 +1,8 @@
 // The input echo driver: the checks 17 to 22 that compare input blocks with each other, and the
-// input completion that the analysis needs.
+// input completion that the echo sections perform in every report mode.
 #include <functional>
 
 #include "report/echo.h"
-#include "report/echo_completion.h"
 #include "report_fixture.h"
 
 namespace {
@@ -13,8 +12,8 @@ using report_test::Has_Line;
 
 // A full US customary analysis whose blocks pass every check: a 50 ft pile in one soft clay layer
 // from the ground surface at the pile head down to 60 ft.
-void Valid_Full_Analysis() {
-    report_test::Reset_Run(1);
+void Valid_Full_Analysis(int units = 1) {
+    report_test::Reset_Run(units);
     Run_Options.i_Analysis_Type = 3;
     Run_Options.Convergence_Tolerance = 1e-5;
     Pile_Property_Profile.Profile_Point_Count = 2;
@@ -150,31 +149,67 @@ TEST_F(Echo_Check_Comma, BlockNumbersFollowTheDecimalMode) {
     EXPECT_TRUE(Has_Line(report, "         This depth is higher than the tip of the pile at   6,1000E+01."));
 }
 
-// ---- input completion -----------------------------------------------------------------------------
+// ---- input completion ------------------------------------------------------------------------------
+//
+// The analysis reads values that only the echo sections complete. Every case runs the whole echo in
+// each report mode, so a section that skipped its completion in some mode would show here.
 
-class Echo_Completion : public report_test::Report_Files {
-protected:
-    void SetUp() override {
-        Valid_Full_Analysis();
-        Open();
-    }
+struct Report_Mode {
+    const char* name;
+    int units;
+    bool narrow;
+    bool summary_only;
 };
 
-TEST_F(Echo_Completion, ToleranceNotAboveZeroIsReset) {
+const Report_Mode kModes[] = {
+    {"WideUS", 1, false, false},
+    {"NarrowUS", 1, true, false},
+    {"SummaryOnlyUS", 1, false, true},
+    {"WideSI", 2, false, false},
+    {"NarrowSummaryOnlySI", 2, true, true},
+};
+
+class Echo_Completion : public report_test::Report_Files, public testing::WithParamInterface<Report_Mode> {
+protected:
+    void SetUp() override {
+        const Report_Mode& m = GetParam();
+        Valid_Full_Analysis(m.units);
+        Run_Options.ib_PrintNarrowReport = m.narrow;
+        Run_Options.ib_PrintSummaryOnly = m.summary_only;
+        Run_Options.ib_PrintFullReport = !m.summary_only;
+    }
+    void Run_Echo() {
+        Open();
+        Echo_Input_Data();
+        Close();
+    }
+    bool Is_SI() const { return GetParam().units == 2; }
+};
+
+TEST_P(Echo_Completion, ToleranceNotAboveZeroIsReset) {
+    // 0.000001 in, or the same length in metres: 0.000001 * 0.0254 = 2.54e-8.
+    const double reset = Is_SI() ? 2.54e-8 : 0.000001;
     struct Row {
-        int units;
         double given;
         double expected;
-    } rows[] = {{1, 0.0, 0.000001}, {1, -1.0, 0.000001}, {2, 0.0, 2.54e-8}, {1, 0.01, 0.01}, {2, 1e-4, 1e-4}};
+        bool ei_only;
+    } rows[] = {{0.0, reset, false}, {-1.0, reset, false}, {0.0, reset, true}, {1e-4, 1e-4, false}};
     for (const Row& r : rows) {
-        Run_Options.IUNITS = r.units;
+        Valid_Full_Analysis(GetParam().units);
+        Run_Options.i_Analysis_Type = r.ei_only ? 2 : 3;
+        Run_Options.ib_PrintNarrowReport = GetParam().narrow;
+        Run_Options.ib_PrintSummaryOnly = GetParam().summary_only;
         Run_Options.Convergence_Tolerance = r.given;
-        Complete_Convergence_Tolerance();
-        EXPECT_EQ(Run_Options.Convergence_Tolerance, r.expected) << r.units << " " << r.given;
+        Run_Echo();
+        EXPECT_EQ(Error_Word, 0);
+        EXPECT_EQ(Run_Options.Convergence_Tolerance, r.expected) << r.given << (r.ei_only ? " EI only" : "");
+        // Only the US customary report names the reset.
+        EXPECT_EQ(Has_Line(report, "(Specified convergence tolerance of 0 reset by program to 0.000001 inches)"),
+                  !Is_SI() && r.given <= 0.0);
     }
 }
 
-TEST_F(Echo_Completion, UserCurvesGetTheirMissingColumn) {
+TEST_P(Echo_Completion, UserCurvesGetTheirMissingColumn) {
     Pile_Section_Table.i_Number_of_Sections = 2;
     Pile_Section_Record& ei_input = Pile_Section_Table.Section[1];
     ei_input.i_Section_Type = 13;
@@ -199,8 +234,8 @@ TEST_F(Echo_Completion, UserCurvesGetTheirMissingColumn) {
         phi_input.User_Curve_Moment[i][1] = m2[i];
         phi_input.User_Curve_Curvature[i][1] = phi2[i];
     }
-    Complete_User_Bending_Curves();
-    Complete_User_Bending_Curves();  // a second pass changes nothing
+    Run_Echo();
+    EXPECT_EQ(Error_Word, 0);
     EXPECT_DOUBLE_EQ(ei_input.User_Curve_Curvature[1][1], 0.01);
     EXPECT_DOUBLE_EQ(ei_input.User_Curve_Curvature[2][1], 0.015);
     EXPECT_EQ(ei_input.User_Curve_Curvature[3][1], 0.0);
@@ -210,32 +245,46 @@ TEST_F(Echo_Completion, UserCurvesGetTheirMissingColumn) {
     EXPECT_DOUBLE_EQ(phi_input.User_Curve_EI[4][1], 10000.0);
 }
 
-TEST_F(Echo_Completion, LayerTopsFollowTheLayerAbove) {
+TEST_P(Echo_Completion, LayerTopsFollowTheLayerAbove) {
     Soil_Layer_Table.i_Number_of_Layers = 3;
+    for (int L = 1; L <= 3; ++L) Soil_Layer_Table.i_SoilLayer_py_Type[L] = 1;
     Soil_Layer_Table.XLayerBottom[1] = 10.0;
     Soil_Layer_Table.XLayerBottom[2] = 25.0;
     Soil_Layer_Table.XLayerBottom[3] = 60.0;
-    Complete_Layer_Tops();
+    Run_Echo();
+    EXPECT_EQ(Error_Word, 0);
     EXPECT_EQ(Soil_Layer_Table.XLayerTop[1], 0.0);
     EXPECT_EQ(Soil_Layer_Table.XLayerTop[2], 10.0);
     EXPECT_EQ(Soil_Layer_Table.XLayerTop[3], 25.0);
     EXPECT_EQ(Soil_Layer_Table.XLayerTop[4], 60.0);  // the slot past the last layer
 }
 
-TEST_F(Echo_Completion, HoekBrownConstantOfMassiveRockLayers) {
-    Soil_Layer_Table.i_Number_of_Layers = 3;
-    for (int L = 1; L <= 3; ++L) Soil_Layer_Table.i_SoilLayer_py_Type[L] = 16;  // MassRock
-    Soil_Property_Profile.i_Rock_Type[1] = 35;   // granite, mi 32
-    Soil_Property_Profile.i_Rock_Type[3] = 43;   // user-defined: 43 - 39 = 4
-    Soil_Property_Profile.i_Rock_Type[5] = 99;   // outside the table: the top value is copied down
-    Soil_Property_Profile.Hoek_Brown_mi[5] = 7.0;
-    Complete_Hoek_Brown_Constants();
+TEST_P(Echo_Completion, HoekBrownConstantOfMassiveRockLayers) {
+    Soil_Layer_Table.i_Number_of_Layers = 2;
+    Soil_Layer_Table.XLayerBottom[1] = 30.0;
+    Soil_Layer_Table.XLayerBottom[2] = 60.0;
+    for (int L = 1; L <= 2; ++L) Soil_Layer_Table.i_SoilLayer_py_Type[L] = 16;  // MassRock
+    Soil_Property_Profile.i_Rock_Type[1] = 35;  // granite, mi 32
+    Soil_Property_Profile.i_Rock_Type[3] = 43;  // user-defined: 43 - 39 = 4
+    Run_Echo();
+    EXPECT_EQ(Error_Word, 0);
     EXPECT_EQ(Soil_Property_Profile.Hoek_Brown_mi[1], 32.0);
     EXPECT_EQ(Soil_Property_Profile.Hoek_Brown_mi[2], 32.0);
     EXPECT_EQ(Soil_Property_Profile.Hoek_Brown_mi[3], 4.0);
     EXPECT_EQ(Soil_Property_Profile.Hoek_Brown_mi[4], 4.0);
-    EXPECT_EQ(Soil_Property_Profile.Hoek_Brown_mi[6], 7.0);
 }
+
+// A rock type outside the table leaves the criterion without mi: the run ends with input error 92.
+TEST_P(Echo_Completion, RockTypeOutsideTheTableEndsTheRun) {
+    Soil_Layer_Table.i_SoilLayer_py_Type[1] = 16;  // MassRock
+    Soil_Property_Profile.i_Rock_Type[1] = 99;
+    Run_Echo();
+    EXPECT_EQ(Error_Word, 192);
+    EXPECT_FALSE(Has_Line(messages, "Output of input data completed"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, Echo_Completion, testing::ValuesIn(kModes),
+                         [](const testing::TestParamInfo<Report_Mode>& info) { return info.param.name; });
 
 struct Depth_Case {
     const char* name;
@@ -244,16 +293,25 @@ struct Depth_Case {
     int switch_after;
 };
 
-class PY_Depths : public report_test::Report_Files, public testing::WithParamInterface<Depth_Case> {};
+// Requested p-y depths through the whole echo, in a wide and in a narrow summary-only report.
+class PY_Depths : public report_test::Report_Files,
+                  public testing::WithParamInterface<std::tuple<Depth_Case, bool>> {};
 
 TEST_P(PY_Depths, AcceptOrReject) {
-    const Depth_Case& c = GetParam();
+    const Depth_Case& c = std::get<0>(GetParam());
+    const bool narrow_summary = std::get<1>(GetParam());
     Valid_Full_Analysis();
+    Run_Options.ib_PrintNarrowReport = narrow_summary;
+    Run_Options.ib_PrintSummaryOnly = narrow_summary;
     Soil_Layer_Table.Ground_Surface_Depth = 2.0;
+    Soil_Layer_Table.XLayerTop[1] = 2.0;
+    Soil_Property_Profile.Unit_Weight_Depth[1] = 2.0;
+    Run_Options.i_PrintPYCurves = 1;
+    Run_Options.ib_PrintPYCurves = true;
     PY_Output_Depths.PY_Output_Count = static_cast<int>(c.depths.size());
     for (std::size_t j = 0; j < c.depths.size(); ++j) PY_Output_Depths.PY_Output_Depth[j + 1] = c.depths[j];
     Open();
-    Complete_PY_Output_Depths();
+    Echo_Input_Data();
     Close();
     EXPECT_EQ(Error_Word, c.error);
     EXPECT_EQ(Run_Options.i_PrintPYCurves, c.switch_after);
@@ -267,17 +325,25 @@ const Depth_Case kDepthCases[] = {
     {"AboveGroundIsError29", {1.0}, 129, 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Depths, PY_Depths, testing::ValuesIn(kDepthCases),
-                         [](const testing::TestParamInfo<Depth_Case>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Depths, PY_Depths, testing::Combine(testing::ValuesIn(kDepthCases), testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<Depth_Case, bool>>& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "NarrowSummary" : "Wide");
+                         });
 
-// Error 30 names the position of the depth in the list.
-TEST_F(Echo_Completion, Error30NamesThePosition) {
-    Soil_Layer_Table.Ground_Surface_Depth = 0.0;
+// Error 30 names the position of the depth in the list, in both files.
+class PY_Depth_Error : public report_test::Report_Files {};
+
+TEST_F(PY_Depth_Error, Error30NamesThePosition) {
+    Valid_Full_Analysis();
+    Run_Options.i_PrintPYCurves = 1;
     PY_Output_Depths.PY_Output_Count = 2;
     PY_Output_Depths.PY_Output_Depth[1] = 5.0;
     PY_Output_Depths.PY_Output_Depth[2] = 55.25;
-    Complete_PY_Output_Depths();
+    Open();
+    Echo_Input_Data();
     Close();
+    EXPECT_EQ(Error_Word, 130);
     EXPECT_TRUE(Has_Line(report, "Input Point 2 at 55.25 ft was not printed because it is below the pile tip."));
     EXPECT_TRUE(Has_Line(messages, "Input Point 2 at 55.25 ft was not printed because it is below the pile tip."));
 }
