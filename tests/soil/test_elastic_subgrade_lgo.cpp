@@ -26,7 +26,7 @@ const char* kInput =
     "ComputeShearCapacity NO\nComputeInteraction NO\nEND OPTIONS\n"
     "SECTIONS\n1\n1\n11\n100.0\n2\n29000000.0\n24.0\n24.0\n452.39\n452.39\n16286.0\n16286.0\n"
     "SOIL LAYERS\n1\n13 0.0 120.0\n  60.0 100.0\n  60.0 100.0\n"
-    "LOADING\n1\n1 1 10000.0 0.0 0.0 0\n"
+    "LOADING\n1\n1 1 10000.0 0.0 0.0 1\n"
     "END\n";
 
 TEST(Elastic_Subgrade_Pile, MatchesTheBeamOnElasticFoundation) {

@@ -54,7 +54,7 @@ bool Contains(const std::string& text, const std::string& part) { return text.fi
 
 TEST(RuntimeErrorsThroughLgo, ExcessDeflectionIsError9) {
     // 150 kips at the head of a 24-inch pipe: the head passes the 100-inch limit after pass 10.
-    const Run_Output run = Run_Example("1 1 150000.0 0.0 0.0 0");
+    const Run_Output run = Run_Example("1 1 150000.0 0.0 0.0 1");
     EXPECT_EQ(run.result, 209);
     EXPECT_TRUE(Contains(run.report, "**** Runtime Error No. 9 ****\n\nAn error in the analysis was detected by the program. \n"));
     EXPECT_TRUE(Contains(run.report,
@@ -67,7 +67,7 @@ TEST(RuntimeErrorsThroughLgo, ExcessDeflectionIsError9) {
 
 TEST(RuntimeErrorsThroughLgo, IterationsLimitIsError10WithItsAdvice) {
     // 100 kips: still creeping at 30 passes against a 1e-10 in tolerance.
-    const Run_Output run = Run_Example("1 1 100000.0 0.0 0.0 0");
+    const Run_Output run = Run_Example("1 1 100000.0 0.0 0.0 1");
     EXPECT_EQ(run.result, 210);
     EXPECT_TRUE(Contains(run.report, "Analysis Case 1 has failed to converge within 30 iterations."));
     EXPECT_TRUE(Contains(run.report, "  ****  Runtime Error No. 10  ****  \n"));
@@ -82,7 +82,7 @@ TEST(RuntimeErrorsThroughLgo, IterationsLimitIsError10WithItsAdvice) {
 TEST(RuntimeErrorsThroughLgo, FailedDeflectionCaseDoesNotStopTheNextCases) {
     // Case 1 imposes a 5-inch head deflection (type 4) and does not converge in 30 passes; cases 2
     // and 3 are still solved and reported, and the run ends with 210.
-    const Run_Output run = Run_Example("1 4 5.0 0.0 0.0 0");
+    const Run_Output run = Run_Example("1 4 5.0 0.0 0.0 1");
     EXPECT_EQ(run.result, 210);
     EXPECT_TRUE(Contains(run.report, "  ****  Runtime Error No. 10  ****  \n"));
     EXPECT_TRUE(Contains(run.message, "The convergence criteria have been met for load case 2"));
