@@ -1,0 +1,136 @@
+// Golden runs: small complete input files of tests/report/data run through the run entry; the
+// report, the plot file and the run-message file are compared line by line with reviewed copies in
+// tests/report/data/golden.
+//
+// Every line is compared exactly except the date line of the report and the two run-time lines of
+// the run-message file, which change from run to run. The run folder is a fresh temporary folder;
+// its path, which the file list of the report and the run-message file shows, is replaced by
+// "<run folder>" on both sides.
+//
+// To regenerate the golden copies after a deliberate change of the output:
+//
+//     VARNO_UPDATE_GOLDEN=1 ./test_report --gtest_filter='Golden*'
+//
+// then review every changed line against what the report is meant to show before committing it:
+// a golden file only guards what was right when it was written.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/lgo.h"
+#include "tests/test_support.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+constexpr int kVersionCode = 8004;
+constexpr char kRunFolderToken[] = "<run folder>";
+
+struct Golden_Case {
+    const char* name;   // golden copies tests/report/data/golden/<name>.out, .plot, .msg
+    const char* input;  // input file tests/report/data/<input>.dat
+    int decimal_mode;   // 1 decimal point, 2 decimal comma
+    int result;         // the run's result code
+};
+
+bool Updating() {
+    const char* v = std::getenv("VARNO_UPDATE_GOLDEN");
+    return v != nullptr && std::string(v) == "1";
+}
+
+// Lines whose text changes from run to run: the date and time of the analysis and the run times.
+bool Varies_Per_Run(const std::string& line) {
+    static const char* const kPrefixes[] = {"               Date:  ", "Date:  ",
+                                            "Runtime in moment-curvature computations = ",
+                                            "Total runtime for analysis               = "};
+    for (const char* p : kPrefixes)
+        if (line.compare(0, std::char_traits<char>::length(p), p) == 0) return true;
+    return false;
+}
+
+Lines Without_Run_Folder(Lines lines, const std::string& folder) {
+    for (std::string& line : lines) {
+        for (std::size_t at = line.find(folder); at != std::string::npos; at = line.find(folder, at))
+            line.replace(at, folder.size(), kRunFolderToken);
+    }
+    return lines;
+}
+
+void Write_Lines(const std::string& path, const Lines& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    varno_test::Write_File(path, text);
+}
+
+// Compares the produced file with its golden copy, or replaces the copy when updating.
+void Compare_With_Golden(const Lines& produced, const std::string& golden_path) {
+    if (Updating()) {
+        Write_Lines(golden_path, produced);
+        return;
+    }
+    ASSERT_TRUE(varno_test::File_Exists(golden_path)) << golden_path << " is missing";
+    const Lines golden = varno_test::Read_Lines(golden_path);
+    const std::size_t n = std::max(golden.size(), produced.size());
+    int reported = 0;
+    for (std::size_t i = 0; i < n && reported < 10; ++i) {
+        const std::string want = i < golden.size() ? golden[i] : "<no line>";
+        const std::string got = i < produced.size() ? produced[i] : "<no line>";
+        if (want == got) continue;
+        if (i < golden.size() && i < produced.size() && Varies_Per_Run(want) && Varies_Per_Run(got)) continue;
+        ADD_FAILURE() << golden_path << " line " << i + 1 << "\n  golden:   [" << want << "]\n  produced: [" << got
+                      << "]";
+        ++reported;
+    }
+}
+
+class Golden : public testing::TestWithParam<Golden_Case> {};
+
+TEST_P(Golden, ReportPlotAndMessagesMatchTheReviewedCopies) {
+    const Golden_Case& c = GetParam();
+    // The run's files are named after the input file, so both decimal modes of one input show the
+    // same file list.
+    const std::string name = c.input;
+    std::string input;
+    ASSERT_TRUE(varno_test::Read_File(varno_test::Source_Path("tests/report/data/" + name + ".dat"), input));
+
+    varno_test::Temp_Dir dir;
+    varno_test::Write_File(dir.file("NAMES.DAT"), name + ".dat\n" + name + ".out\n" + name + ".plot\n" + name +
+                                                      ".msg\n");
+    varno_test::Write_File(dir.file("M_vs_EI_report_names.txt"), name + "_mc_s01_t001.txt\n" + name +
+                                                                     "_mc_s01_t002.txt\n" + name +
+                                                                     "_mc_s01_t003.txt\n");
+    varno_test::Write_File(dir.file(name + ".dat"), input);
+    int result;
+    {
+        varno_test::Cwd_Guard cwd(dir.path);
+        result = Run_LGO(kVersionCode, c.decimal_mode);
+    }
+    EXPECT_EQ(result, c.result);
+
+    const std::string golden = varno_test::Source_Path(std::string("tests/report/data/golden/") + c.name);
+    for (const char* ext : {".out", ".plot", ".msg"}) {
+        const Lines produced = Without_Run_Folder(varno_test::Read_Lines(dir.file(name + ext)), dir.path);
+        Compare_With_Golden(produced, golden + ext);
+    }
+}
+
+const Golden_Case kCases[] = {
+    // Soft clay over sand over stiff clay, three cases (the third fixed-head), p-y curves at two
+    // depths; the soft clay's cohesion above 1250 psf registers warning 3041, the run's result.
+    {"us_wide", "golden_us_wide", 1, -3041},
+    // API sand over stiff clay with free water, a shear-and-moment and a deflection-and-slope case.
+    {"si_narrow", "golden_si_narrow", 1, 0},
+    // Summary tables only, with one distributed load profile for both cases.
+    {"us_summary", "golden_us_summary", 1, 0},
+    // The same run with decimal commas: the report and the run-message file take commas, the plot
+    // file keeps its points.
+    {"us_summary_comma", "golden_us_summary", 2, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Runs, Golden, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Golden_Case>& info) { return info.param.name; });
+
+}  // namespace
