@@ -92,4 +92,40 @@ inline double API_Sand_Static_P(double phi_deg, double g, double k, double b, do
     return A * pu * std::tanh(k * xg * y / (A * pu));
 }
 
+// Stiff clay below free water after Reese, Cox and Koop (1975). Factors A of the published charts,
+// static and cyclic, as cubic fits in r = x / b (capped at 0.6 and 0.3).
+inline double Stiff_Clay_As(double r) {
+    if (r > 3.3) return 0.6;
+    return std::min(0.6, 0.0068981 * r * r * r - 0.0786111 * r * r + 0.2958796 * r + 0.2345);
+}
+inline double Stiff_Clay_Ac(double r) {
+    if (r > 1.5) return 0.3;
+    return std::min(0.3, 0.011667 * r * r * r - 0.075 * r * r + 0.153333 * r + 0.2);
+}
+
+// Ultimate resistance pc = min(2 ca b + g' b xg + 2.83 ca x, 11 c b), y50 = e50 b, and the static
+// curve: square root to As y50, softening to 6 As y50, a straight drop to 18 As y50, then the
+// residual; or the cyclic curve: a peak of Ac pc at 0.45 yp (yp = 4.1 As y50), a drop from 0.6 yp to
+// 1.8 yp, then the residual. Both never above the initial line k xg y.
+inline double Stiff_Clay_Water_P(bool cyclic, double c, double ca, double g, double e50, double k, double b, double x,
+                                 double xg, double y) {
+    const double pc = std::min(2.0 * ca * b + g * b * xg + 2.83 * ca * x, 11.0 * c * b);
+    const double y50 = e50 * b;
+    const double As = Stiff_Clay_As(x / b), Ac = Stiff_Clay_Ac(x / b);
+    double p;
+    if (!cyclic) {
+        const double ya = As * y50;
+        if (y <= ya) p = 0.5 * pc * std::sqrt(y / y50);
+        else if (y <= 6.0 * ya) p = 0.5 * pc * std::sqrt(y / y50) - 0.055 * pc * std::pow((y - ya) / ya, 1.25);
+        else if (y <= 18.0 * ya) p = 0.5 * pc * std::sqrt(6.0 * As) - 0.411 * pc - 0.0625 * pc * (y - 6.0 * ya) / y50;
+        else p = pc * (0.5 * std::sqrt(6.0 * As) - 0.75 * As - 0.411);
+    } else {
+        const double yp = 4.1 * As * y50;
+        if (y <= 0.6 * yp) p = Ac * pc * (1.0 - std::pow(std::fabs((y - 0.45 * yp) / (0.45 * yp)), 2.5));
+        else if (y <= 1.8 * yp) p = 0.936 * Ac * pc - 0.085 * pc * (y - 0.6 * yp) / y50;
+        else p = 0.936 * Ac * pc - 0.102 * pc * yp / y50;
+    }
+    return std::min(p, k * xg * y);
+}
+
 }  // namespace e2e
