@@ -5,7 +5,8 @@
 // Every line is compared exactly except the date line of the report and the two run-time lines of
 // the run-message file, which change from run to run. The run folder is a fresh temporary folder;
 // its path, which the file list of the report and the run-message file shows, is replaced by
-// "<run folder>" on both sides.
+// "<run folder>" on both sides, and the trailing blanks of such a line (the narrow file list pads the
+// path to 80 columns) are dropped, since their number follows the length of the temporary path.
 //
 // To regenerate the golden copies after a deliberate change of the output:
 //
@@ -43,7 +44,7 @@ bool Updating() {
 
 // Lines whose text changes from run to run: the date and time of the analysis and the run times.
 bool Varies_Per_Run(const std::string& line) {
-    static const char* const kPrefixes[] = {"               Date:  ", "Date:  ",
+    static const char* const kPrefixes[] = {"               Date:  ",
                                             "Runtime in moment-curvature computations = ",
                                             "Total runtime for analysis               = "};
     for (const char* p : kPrefixes)
@@ -53,8 +54,12 @@ bool Varies_Per_Run(const std::string& line) {
 
 Lines Without_Run_Folder(Lines lines, const std::string& folder) {
     for (std::string& line : lines) {
-        for (std::size_t at = line.find(folder); at != std::string::npos; at = line.find(folder, at))
+        bool replaced = false;
+        for (std::size_t at = line.find(folder); at != std::string::npos; at = line.find(folder, at)) {
             line.replace(at, folder.size(), kRunFolderToken);
+            replaced = true;
+        }
+        if (replaced) line.erase(line.find_last_not_of(' ') + 1);
     }
     return lines;
 }
