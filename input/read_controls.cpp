@@ -16,6 +16,7 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 constexpr double kSameDepth = 1e-6;  // depths closer than this (ft or m) print one curve
+constexpr double kSteepestSlope = 45.0;  // degrees, not reached by the ground or the effective slope
 
 // A code of an analysis that is switched on must be one of lowest..highest.
 bool Check_Code(std::string_view item, int value, int lowest, int highest, std::string_view meaning) {
@@ -49,6 +50,18 @@ void Read_Batter_And_Slope() {
     Batter_And_Slope.Ground_Slope_Angle = slope * kPi / 180.0;
     Batter_And_Slope.Pile_Batter_Angle = batter * kPi / 180.0;
     Batter_And_Slope.Effective_Slope_Angle = Batter_And_Slope.Ground_Slope_Angle - Batter_And_Slope.Pile_Batter_Angle;
+    // At 45 degrees the sloping-ground wedge factors, 1 / (1 - tan a), become infinite, and beyond it
+    // negative; the criteria use the ground slope and the slope relative to the pile.
+    if (!(std::fabs(slope) < kSteepestSlope)) {
+        Invalid_Value_Error("ground slope angle", Value_Text(slope) + " degrees",
+                            "Give a ground slope angle of less than 45 degrees in magnitude.");
+        return;
+    }
+    if (!(std::fabs(slope - batter) < kSteepestSlope)) {
+        Invalid_Value_Error("effective slope angle (ground slope minus pile batter)",
+                            Value_Text(slope - batter) + " degrees",
+                            "Give a ground slope and a pile batter that differ by less than 45 degrees.");
+    }
 }
 
 void Read_PY_Multipliers() {

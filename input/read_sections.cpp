@@ -108,6 +108,7 @@ std::string Of_Section(int s) { return " of section " + std::to_string(s); }
 bool Read_User_Curves(int s) {
     R& rec = Pile_Section_Table.Section[s];
     if (!Read_Int(rec.i_Number_of_Thrusts)) return false;
+    // Negative curve and point counts are refused rather than stored for the later loops to meet.
     if (!Check_Count("user bending curves" + Of_Section(s), rec.i_Number_of_Thrusts, kMaxThrusts)) return false;
     for (int j = 1; j <= rec.i_Number_of_Thrusts; ++j) {
         if (!Read_Real(rec.User_Curve_Thrust[j])) return false;
@@ -236,6 +237,7 @@ bool Read_One_Section(int s) {
 void Read_Section_Data() {
     Pile_Section_Table_Block& T = Pile_Section_Table;
     if (!Read_Int(T.i_Number_of_Sections)) return;
+    // A negative count would leave a negative profile point count behind: refused with the others.
     if (!Check_Count("pile sections", T.i_Number_of_Sections, kMaxSections)) return;
     const int n = T.i_Number_of_Sections;
     T.Total_Pile_Length = 0.0;

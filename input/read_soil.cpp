@@ -166,6 +166,11 @@ void Read_Soil_Layers() {
     int points = 0;
     for (int c = 1; c <= n; ++c) {
         if (!Read_Group({T.i_SoilLayer_py_Type[c], T.XLayerTop[c], T.XLayerBottom[c]})) return;
+        // The depths of the top layer are checked before its soil type is looked at.
+        if (c == 1 && T.XLayerTop[1] < 0.0 && T.XLayerBottom[1] <= 0.0) {
+            Top_Layer_Error();
+            return;
+        }
         const int type = T.i_SoilLayer_py_Type[c];
         if (type < 1 || type > kFrozenSoil) {
             Invalid_Value_Error("soil type number of layer " + std::to_string(c), std::to_string(type),
@@ -176,10 +181,6 @@ void Read_Soil_Layers() {
             // No p-y criterion exists for it: its nodes would keep an arbitrary linear spring.
             Invalid_Value_Error("soil type number of layer " + std::to_string(c), "18 (\"Frz Soil\")",
                                 "Frozen soil has no p-y criterion; give a soil type number from 1 to 17.");
-            return;
-        }
-        if (c == 1 && T.XLayerTop[1] < 0.0 && T.XLayerBottom[1] <= 0.0) {
-            Top_Layer_Error();
             return;
         }
         const Soil_Type_Layout& layout = kSoilTypes[type];

@@ -305,6 +305,16 @@ std::vector<Invalid_Case> Invalid_Cases() {
         {"pushover_option", Base_With("END OPTIONS\n", "ComputePushover YES\nEND OPTIONS\n"), "is not supported yet"},
         {"buckling_option", Base_With("END OPTIONS\n", "ComputePileBuckling YES\nEND OPTIONS\n"), "is not supported yet"},
         {"lrfd_loads_section", Base_With("END\n", "LRFD LOADS\nEND\n"), "the LRFD load and factor input is not supported yet"},
+        // The wedge factors 1 / (1 - tan a) of sloping ground are infinite at 45 degrees.
+        {"ground_slope_45", Base_With("END\n", "PILE BATTER AND SLOPE\n45.0\n0.0\nEND\n"),
+         "the ground slope angle is 45 degrees,"},
+        {"ground_slope_minus_50", Base_With("END\n", "PILE BATTER AND SLOPE\n-50.0\n-10.0\nEND\n"),
+         "the ground slope angle is -50 degrees,"},
+        // 30 - (-15) = 45 degrees between the ground and the pile.
+        {"effective_slope_45", Base_With("END\n", "PILE BATTER AND SLOPE\n30.0\n-15.0\nEND\n"),
+         "the effective slope angle (ground slope minus pile batter) is 45 degrees,"},
+        {"effective_slope_minus_60", Base_With("END\n", "PILE BATTER AND SLOPE\n-20.0\n40.0\nEND\n"),
+         "the effective slope angle (ground slope minus pile batter) is -60 degrees,"},
     };
 }
 
@@ -316,4 +326,19 @@ TEST(Input_Errors, InvalidCodesAndValues) {
         EXPECT_TRUE(Has_Text(run.message, "**** Input Data Error No. 92 ****")) << c.name;
         Expect_Closing_Lines(run, 92);
     }
+}
+
+TEST(Input_Errors, SlopesBelowFortyFiveDegreesPass) {
+    // slope, batter: ground slope and slope minus batter both below 45 degrees in magnitude.
+    for (const char* angles : {"44.9\n0.0\n", "-44.9\n0.0\n", "40.0\n10.0\n", "-30.0\n14.9\n", "20.0\n60.0\n"}) {
+        Run_Output run = Read_Text(Base_With("END\n", std::string("PILE BATTER AND SLOPE\n") + angles + "END\n"));
+        EXPECT_EQ(run.result, 0) << angles;
+    }
+}
+
+TEST(Input_Errors, TopLayerDepthsAreCheckedBeforeItsSoilType) {
+    // A first layer from 2 ft above the head to the head, of an unknown soil type: input error 61.
+    Run_Output run = Run_Engine(Base_With("5 0.0 40.0\n", "19 -2.0 0.0\n"));
+    EXPECT_EQ(run.result, 161);
+    EXPECT_TRUE(Has_Text(run.report, "**** INPUT ERROR NO. 61 ****"));
 }
