@@ -72,7 +72,11 @@ void Set_Layer_Range(int layer) {
 
 // Steps shared by the node and the print-depth assignment: the top point of every layer from the
 // sorted depths depth[1..n], then the bottom points. Returns the last layer that holds a point.
-int Assign_Ranges(const double* depth, int n, const char* error_title, const char* labels[3]) {
+// `deepest_to_upper`: the deepest point on the bottom of a layer stays in that layer (the pile tip
+// node, whose property queries return the upper layer's values there); otherwise it belongs to the
+// layer below, as every other point on an interface does.
+int Assign_Ranges(const double* depth, int n, bool deepest_to_upper, const char* error_title,
+                  const char* labels[3]) {
     Layer_Node_Ranges_Block& r = Layer_Node_Ranges;
     const Soil_Layer_Table_Block& t = Soil_Layer_Table;
     for (int L = 1; L <= kLayerSlots; ++L) {
@@ -89,8 +93,8 @@ int Assign_Ranges(const double* depth, int n, const char* error_title, const cha
         if (depth[i] < t.XLayerTop[L] || depth[i] > t.XLayerBottom[L]) continue;
         r.i_TopNodeInLayer[L] = i;
         last_layer = L;
-        // This layer reaches the deepest point; a point on its bottom belongs to a layer below it.
-        if (t.XLayerBottom[L] > depth[n]) break;
+        // This layer reaches the deepest point.
+        if (deepest_to_upper ? t.XLayerBottom[L] >= depth[n] : t.XLayerBottom[L] > depth[n]) break;
     }
     if (last_layer == 0) return 0;  // no layer holds a point: nothing is dispatched
     r.i_BottomNodeInLayer[last_layer] = n;
@@ -142,7 +146,7 @@ void Apply_Rock_Rule(Rock_Rule rule, int layer) {
 void Assign_Nodes_To_Layers(int node_count) {
     if (node_count > kMaxNodes) node_count = kMaxNodes;
     static const char* labels[3] = {"i_layer             = ", "k_layer             = ", "JLastLayer          = "};
-    Assign_Ranges(Pile_Node_Arrays.Node_Z, node_count,
+    Assign_Ranges(Pile_Node_Arrays.Node_Z, node_count, true,
                   "ERROR 2 in computing i_BottomNodeInLayer in subroutine Assign_Nodes_To_Layers", labels);
     Layer_Node_Ranges_Block& r = Layer_Node_Ranges;
     for (int i = 1; i <= node_count; ++i) r.Node_Layer[i] = 0;
@@ -156,7 +160,7 @@ void Assign_Nodes_To_Layers(int node_count) {
 void Assign_PY_Output_Depths_To_Layers(int count) {
     if (count > kMaxPYOutputDepths) count = kMaxPYOutputDepths;
     static const char* labels[3] = {"ILAYER              = ", "KLAYER              = ", "Jlayer              = "};
-    Assign_Ranges(Pile_Node_Arrays.Node_X, count,
+    Assign_Ranges(Pile_Node_Arrays.Node_X, count, false,
                   "ERROR 3 in computing i_BottomNodeInLayer in subroutine Assign_PY_Output_Depths_To_Layers", labels);
 }
 

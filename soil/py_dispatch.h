@@ -3,7 +3,8 @@
 #pragma once
 
 // Maps nodes 1..node_count to soil layers (Layer_Node_Ranges). A node on an interface belongs to
-// the lower layer; a layer that holds no node gets i_TopNodeInLayer = 0 and is never dispatched.
+// the lower layer, except the tip node, which stays with the layer whose bottom it lies on; a layer
+// that holds no node gets i_TopNodeInLayer = 0 and is never dispatched.
 void Assign_Nodes_To_Layers(int node_count);
 // Runs every layer's p-y criterion on the current deflections: writes Node_Es (and Node_W under
 // soil movement). Errors end through Error_Word. Pass 1 sets the starting moduli and clears moduli
@@ -20,7 +21,8 @@ void Mark_Rock_Layers();
 bool Dispatch_PY_Layer(int layer);
 
 // Print mode: maps the requested depths held in Node_X(1..count) to soil layers (the ranges of
-// Layer_Node_Ranges then hold curve numbers; Node_Layer is not touched).
+// Layer_Node_Ranges then hold curve numbers; Node_Layer is not touched). A depth on an interface,
+// the deepest one included, is printed with the lower layer.
 void Assign_PY_Output_Depths_To_Layers(int count);
 // Print mode: runs the criterion of one layer over its requested depths with the rock counter taken
 // from the layer's mark. Returns false on an error.

@@ -427,6 +427,7 @@ double Soil_Property_At_Depth(double x) {
     const int n = Point_Count();
     if (n < 2) return 0.0;
     const int j = First_Point_At_Or_Below(x, n);
+    // Below the deepest point the last point's value holds, as for epsilon-50.
     if (j == 0) return P().J_Factor[n];
     return Point_Value(P().J_Factor, x, j, n, Interface_Kind::Property, true, false);
 }

@@ -42,7 +42,10 @@ TEST_F(Layers, NodesToLayers) {
          {{1, 2}, {0, 0}, {3, 5}, {6, 11}}},  // the nodes below the profile stay with the last layer
         {"a layer below the tip",
          {{kElasticSG, 0, 100}, {kElasticSG, 100, 200}},
-         {{1, 10}, {11, 11}}},  // the tip node on the interface belongs to the lower layer
+         {{1, 11}, {0, 0}}},  // the tip node on the interface stays with the layer it ends
+        {"the tip on an interface below an inner one",
+         {{kElasticSG, 0, 50}, {kElasticSG, 50, 100}, {kElasticSG, 100, 200}},
+         {{1, 5}, {6, 11}, {0, 0}}},  // node 6 (z = 50) to the lower layer, the tip to layer 2
         {"the profile ends at the tip",
          {{kElasticSG, 0, 55}, {kElasticSG, 55, 100}},
          {{1, 6}, {7, 11}}},

@@ -127,6 +127,62 @@ TEST_F(Printed_Curves, SI) {
     EXPECT_EQ(report[user + 6], Parameter("Pile diameter", "     304.800 mm"));
 }
 
+// Loess 0-50 (q_c 1000 psi) and Piedmont 50-100 (SPT N60 10 to 20), N = -5 cycles; one curve in each.
+TEST_F(Printed_Curves, LoessAndPiedmontBlocks) {
+    Reset_Run(1);
+    Make_Pile(100.0, 12.0, 10);
+    Add_Layer(kLoess, 0.0, 50.0);
+    Add_Layer(kPiedmont, 50.0, 100.0);
+    Soil_Property_Profile.Cone_Tip_Resistance[1] = Soil_Property_Profile.Cone_Tip_Resistance[2] = 1000.0;
+    Soil_Property_Profile.i_Field_Test_Type[3] = 1;
+    Soil_Property_Profile.SPT_Blowcount[3] = 10.0;
+    Soil_Property_Profile.SPT_Blowcount[4] = 20.0;
+    Run_Options.Number_Of_Cycles = -5.0;
+    PY_Output_Depths.PY_Output_Count = 2;
+    PY_Output_Depths.PY_Output_Depth[1] = 6.0;
+    PY_Output_Depths.PY_Output_Depth[2] = 75.0;
+    Run_Options.i_PrintPYCurves = 1;
+    Open();
+    Report_PY_Curves_At_Depths();
+    Run_Options.i_PrintPYCurves = 0;
+    Close();
+    ASSERT_EQ(Error_Word, 0);
+
+    // Loess at x = 6 in < 2b: q_c = 1000 (0.5 + 6 / 24) = 750; p_u0 = 0.409 q_c = 306.75;
+    // p_u = 12 x 306.75 / (1 + 0.24 ln 5) = 2655.336; E_i = p_u / 0.117 = 22695.182.
+    const int loess = Find("p-y Curve for Loess");
+    ASSERT_GE(loess, 0);
+    EXPECT_EQ(report[loess + 7], Parameter("Depth Adj. Cone tip resistance", "     750.000 psi"));
+    EXPECT_EQ(report[loess + 8], Parameter("Initial Modulus, Ei", "   22695.182 psi"));
+    EXPECT_EQ(report[loess + 9], Parameter("p_u0", "     306.750 psi"));
+    EXPECT_EQ(report[loess + 10], Parameter("p_u", "    2655.336 lb/in"));
+    EXPECT_EQ(report[loess + 11], Parameter("Number of Cycles of Loading", "         -5. cycles"));
+    EXPECT_EQ(report[loess + 12], Parameter("p-multiplier", "     1.00000"));
+
+    // Piedmont at z = 75: N60 = 15, k = 22 x 15 = 330 psi/in.
+    const int piedmont = Find("p-y Curve Computed Using the Piedmont Residual Soil Criteria");
+    ASSERT_GT(piedmont, loess);
+    EXPECT_EQ(report[piedmont + 3], Parameter("Depth of top of Layer 2 below pile head", "       4.167 ft"));
+    EXPECT_EQ(report[piedmont + 7], Parameter("Type of Field Test", "Standard Penetration Test"));
+    EXPECT_EQ(report[piedmont + 8], Parameter("SPT  N60-value", "      15.000  blows/ft"));
+    EXPECT_EQ(report[piedmont + 9], Parameter("Initial p-y Modulus from Field Tests", "     330.000 psi/in"));
+    EXPECT_EQ(report[piedmont + 11], Parameter("y-multiplier", "     1.00000"));
+
+    ASSERT_EQ(plot.size(), 1u + 2u * 18u);
+    EXPECT_EQ(plot[1], Plot_Line("  6.0000000E+00   17",
+                                 "Line 7:  Loess p-y curve depth (in), no. p-y points on curve no. 1"));
+    // Last loess point: y = 50 y_r = 5.85 in, p = E_i y / (1 + 50 (1 + 0.1 e^-50)) = 2603.27.
+    EXPECT_EQ(plot[18].substr(104), "Line 8(17): y(in), p(lb/in), for Loess");
+    EXPECT_NEAR(std::stod(plot[18].substr(0, 15)), 5.85, 1e-6);
+    EXPECT_NEAR(std::stod(plot[18].substr(15, 15)), 2603.2709, 1e-3);
+    EXPECT_EQ(plot[19], Plot_Line("  7.5000000E+01   17",
+                                  "Line 7:  Piedmont residual p-y curve depth (in), no. p-y points on curve no. 2"));
+    // Second Piedmont point: y_1 = 0.001 b, p = k b y_1 = 47.52; the last two at p_u = 0.00811202840151955 k b^2.
+    EXPECT_EQ(plot[21], Plot_Line("  1.2000000E-02  4.7520000E+01", "Line 8(2): y(in), p(lb/in), for Piedmont residual soil"));
+    EXPECT_NEAR(std::stod(plot[35].substr(15, 15)), 385.48359, 1e-4);
+    EXPECT_EQ(plot[36].substr(0, 30), "  4.7250000E-01  3.8548359E+02");  // 1.05 y_u
+}
+
 TEST_F(Printed_Curves, TheMeshIsPutBack) {
     Set_Up(1, 1.0);
     EXPECT_EQ(Pile_Solution_State.Node_Count, 11);
