@@ -21,6 +21,7 @@ constexpr double kNegligibleMoment = 9.9999e-99;
 constexpr int kYieldPoint = 100;                // type 12: point 100 lies at the yield curvature
 constexpr double kPlateauCurvatureStep = 20.0;  // plastic points advance 20 elastic steps each
 constexpr double kPlateauRise = 2e-8;           // moment rise per plastic point, keeps M increasing
+constexpr double kLastCurvatureSteps = kYieldPoint + kPlateauCurvatureStep * (kCurvePoints - kYieldPoint);
 constexpr double kPi = 3.141592653589793;
 
 enum Elastic_Shape { Rectangle = 1, Circular_Pile = 2, Circular_Pipe = 3, Embedded_Pole = 6 };
@@ -92,6 +93,15 @@ bool Check_Elastic_Plastic_Input(int s) {
         Input_Error(92, {"Problem:  The " + std::string(q.what) + " of elastic-plastic pile section " + Fmt_I0(s) +
                              " is not greater than 0.",
                          "Solution: Enter a positive " + std::string(q.what) + " for the section."});
+        return false;
+    }
+    // Each value may be positive while E x I or the curvature steps over- or underflow; the curve
+    // divides by both.
+    const double dphi = r.Plastic_Moment_Top / (r.Elastic_Modulus * r.Inertia_Top) / kYieldPoint;
+    if (!Positive(r.Elastic_Modulus * r.Inertia_Top) || !Positive(dphi) || !Positive(dphi * kLastCurvatureSteps)) {
+        Input_Error(92, {"Problem:  The plastic moment, elastic modulus and moment of inertia at the top of",
+                         "          elastic-plastic pile section " + Fmt_I0(s) + " give no usable yield curvature.",
+                         "Solution: Enter the section's properties in the units of the run."});
         return false;
     }
     return true;

@@ -1,6 +1,9 @@
 // Elastic (type 11) and elastic-plastic (type 12) pile sections: curves without slicing.
 #pragma once
 
+// Neither section kind writes Node_EI: the set-up of every load case gives each node the EI of the
+// property profile before any solution pass, and the solver tells these sections by their type.
+
 // Section type 11: for every thrust row, 150 points of constant EI = E x I (top) at curvatures
 // 10, 20, ..., 1500; nominal moment capacity the moment of point 150. Input error 92 when E x I is
 // not positive.
@@ -9,7 +12,8 @@ void Elastic_Section_Moment_Curvature(int s);
 // Section type 12: elastic up to the plastic moment at the top of the section, then a plateau of
 // slowly rising moment up to 11 times the yield curvature; in a full analysis also the plastic
 // moment and shear capacity of every node of the section. Input error 92 unless E, I (top), the
-// plastic moment (top) and the section length are positive.
+// plastic moment (top) and the section length are positive and give a finite, non-zero yield
+// curvature.
 void Calc_Elastic_Plastic_Section(int s);
 
 // Plastic moment (in-lb; kN-m), shear capacity (lb; kN) and elastic EI (lb-in2; kN-m2) of

@@ -141,5 +141,6 @@ void Compute_Section_Properties() {
             break;
     }
     if (Error_Word > 0) return;
+    // Every section kind, elastic ones included, leaves the front end one file per thrust row.
     Write_Moment_Curvature_Files(s);
 }

@@ -205,6 +205,20 @@ TEST(Elastic_Plastic_Section, NonPositiveInputIsAnInputError) {
     }
 }
 
+// E = I = 1e-200 are each positive, but E x I underflows to 0 and the yield curvature Mp / (E I)
+// would be infinite: the curve would divide by zero.
+TEST(Elastic_Plastic_Section, UnderflowingStiffnessIsAnInputError) {
+    Section_Stage stage(2, 3);
+    stage.Thrusts({0.0});
+    Pile_Section_Record& r = Elastic(1, 12, 4, 1e-200, 1e-200, 0.0, 10.0);
+    r.Plastic_Moment_Top = 1000.0;
+    stage.Run();
+    EXPECT_EQ(Error_Word, 192);
+    EXPECT_TRUE(Contains(stage.report, "          elastic-plastic pile section 1 give no usable yield curvature."));
+    EXPECT_EQ(Moment_EI_Tables.NPTS[1][1], 0);
+    EXPECT_TRUE(stage.plot.empty());
+}
+
 // ---- per-node plastic moment and shear capacity ------------------------------------------------
 
 // Tapered circular pile, 100 in long, diameter 20 in at the top and 10 in at the bottom,
