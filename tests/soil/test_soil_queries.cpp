@@ -74,6 +74,45 @@ TEST_F(Queries, CohesionErrors) {
     Open();
 }
 
+TEST_F(Queries, RockStrengthTakesTheClayCohesionOnAClaySide) {
+    constexpr int kMassRock = 16;
+    Soil_Layer_Table.i_SoilLayer_py_Type[3] = kMassRock;
+    double* qu = Soil_Property_Profile.Rock_Compressive_Strength;
+    qu[5] = qu[6] = 500.0;
+    struct Row {
+        double x, qu;
+    } rows[] = {
+        {25.0, 500.0},                        // inside the rock layer
+        {20.0, (2.0 * 4.0 + 500.0) / 2.0},    // clay over rock: the clay's cohesion 4 plus half of qu
+        {30.0, 500.0},                        // rock over sand: the rock
+    };
+    for (const Row& r : rows) EXPECT_DOUBLE_EQ(fn_HB_qu_at_Depth_X(r.x), r.qu) << r.x;
+    EXPECT_EQ(Error_Word, 0);
+    EXPECT_EQ(fn_HB_qu_at_Depth_X(50.1), 0.0);
+    EXPECT_EQ(Error_Word, 105);
+    Close();
+    EXPECT_TRUE(Report_Has("compressive strength of rock versus depth."));
+    EXPECT_TRUE(Report_Has("uniaxial compressive strength versus depth at 50.0000 in"));
+    Open();
+}
+
+TEST_F(Queries, StrainFactorOfWeakRock) {
+    double* k = Soil_Property_Profile.K_rm;
+    k[4] = 0.0, k[5] = 0.0005, k[6] = 0.0001, k[7] = 0.0, k[10] = 0.0002;
+    struct Row {
+        double x;
+        int layer;
+        double k_rm;
+    } rows[] = {
+        {20.0, 3, 0.0005},   // interface: the lower side, which is given
+        {30.0, 3, 0.0001},   // interface with an empty lower side: the upper side
+        {25.0, 3, 0.0003},   // linear in the layer
+        {50.0, 5, 0.0002},   // the last point
+        {55.0, 3, 0.0005 + 35.0 * (0.0001 - 0.0005) / 10.0},  // below the profile: layer 3's line extended
+    };
+    for (const Row& r : rows) EXPECT_NEAR(Layer_Value_At_Depth(r.x, r.layer), r.k_rm, 1e-15) << r.x;
+}
+
 TEST_F(Queries, PointValuesOnInterfaces) {
     double* e = Soil_Property_Profile.Epsilon_50;
     e[1] = e[2] = 0.0, e[3] = e[4] = 0.01, e[5] = e[6] = 0.02, e[7] = e[8] = 0.0;
@@ -98,6 +137,17 @@ TEST_F(Queries, PointValuesOnInterfaces) {
     Error_Word = 0;
     EXPECT_EQ(Friction_Angle_At_Depth(55.0), 0.0);
     EXPECT_EQ(Error_Word, 104);
+    Error_Word = 0;
+
+    // An interface exactly at the pile tip: the upper side, except for RQD, which has no tip rule.
+    Pile_Section_Table.Total_Pile_Length = 20.0;
+    double* phi = Soil_Property_Profile.Friction_Angle;
+    phi[4] = 30.0, phi[5] = 40.0;
+    rqd[5] = 80.0;
+    EXPECT_DOUBLE_EQ(Friction_Angle_At_Depth(20.0), 30.0);
+    EXPECT_DOUBLE_EQ(Soil_Param_At_Depth(20.0), 0.01);
+    EXPECT_DOUBLE_EQ(RQD_At_Depth(20.0), 70.0);
+    EXPECT_EQ(Error_Word, 0);
 }
 
 TEST_F(Queries, AveragesFromTheGroundSurface) {
