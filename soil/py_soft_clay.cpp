@@ -45,6 +45,15 @@ constexpr Soft_Clay_Variant kWithJ = {
     "p-y Curve Computed Using the Soft Clay Criteria with J for Static Loading",
     "p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading", "API soft clay"};
 
+// The number of cycles truncated to a whole number for an I12 field; a value beyond any 12-digit
+// count (or not a number) is held at one that overflows the field, which then shows asterisks.
+long long Whole_Cycles(double n) {
+    constexpr double kBeyondField = 1.0e15;
+    if (!(std::fabs(n) < kBeyondField)) return n < 0.0 ? -static_cast<long long>(kBeyondField)
+                                                        : static_cast<long long>(kBeyondField);
+    return static_cast<long long>(n);
+}
+
 // The soil and the curve at one point, kept for the printed block.
 struct Soft_Clay_Point {
     double c, g, e50, J;
@@ -92,15 +101,6 @@ void Modulus_NaN_Error(const Soft_Clay_Variant& v, bool default_modulus, int nod
     Error_Word = 200 + n;
 }
 
-// No e50 class for this unit system or cohesion: the run cannot go on without e50.
-void No_E50_Error(const Soft_Clay_Variant& v, int layer) {
-    Write_Block(To_Message_Then_Report,
-                {"", "**** Runtime Error No. " + Fmt_I0(v.no_e50_class - 200) + " ****", "",
-                 "Problem:  No default value of epsilon-50 could be chosen for soil layer " + Fmt_I0(layer) + ",",
-                 "          because the unit system is neither US customary nor SI or the cohesion is not a number.",
-                 "", "Solution: Enter epsilon-50 for the layer and check its cohesion and the units of the run.", ""});
-    Error_Word = v.no_e50_class;
-}
 
 // Reads the soil at the point and builds its curve. False when the layer must stop (Error_Word set).
 bool Soft_Clay_At_Point(const Soft_Clay_Variant& v, const PY_Point& pt, Soft_Clay_Point& s) {
@@ -118,7 +118,8 @@ bool Soft_Clay_At_Point(const Soft_Clay_Variant& v, const PY_Point& pt, Soft_Cla
         s.e50 = Soil_Param_At_Depth(pt.z);
         if (Error_Word > 0) return false;
         if (s.e50 <= 0.0 && !Soft_Clay_Default_E50(s.c, Run_Options.IUNITS, s.e50)) {
-            No_E50_Error(v, pt.layer);
+            // No class for this cohesion (not a number) or unit system: the code alone ends the run.
+            Error_Word = v.no_e50_class;
             return false;
         }
         return true;
@@ -167,7 +168,8 @@ void Print_Block(const Soft_Clay_Variant& v, const PY_Point& pt, const Soft_Clay
     const char* ft = us ? "ft" : "m";
     const char* force = us ? "lb/in" : "kN/m";
     const Batter_And_Slope_Block& bs = Batter_And_Slope;
-    const double flat_pu = s.Np_flat * s.c * pt.b;
+    // Np c b written out, so an interface point with c = 0 prints 0 rather than 0 x inf.
+    const double flat_pu = 3.0 * s.c * pt.b + s.g * pt.xg * pt.b + s.J * s.c * k.x_eq;
     const double deep_pu = 9.0 * s.c * pt.b;
 
     Write_PY_Block_Title(cyclic ? v.cyclic_title : v.static_title);
@@ -199,7 +201,7 @@ void Print_Block(const Soft_Clay_Variant& v, const PY_Point& pt, const Soft_Clay
     Write_PY_Parameter("p-multiplier", pt.pm, 12, 3);
     Write_PY_Parameter("y-multiplier", pt.ym, 12, 3);
     if (cyclic) {
-        const long long cycles = static_cast<long long>(Run_Options.Number_Of_Cycles);
+        const long long cycles = Whole_Cycles(Run_Options.Number_Of_Cycles);
         if (j) Write_PY_Parameter_Int("Number of cycles of loading", cycles, 12);
         else Write_PY_Parameter_Int("Number of cycles of loading", cycles, 12, "cycles");
     }

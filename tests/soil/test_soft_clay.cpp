@@ -338,3 +338,197 @@ TEST_F(Soft_Clay_Layer, PrintedStaticCurve) {
     EXPECT_EQ(plot[1], Plot_Line("  6.0000000E+01   17",
                                  "Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. 1"));
 }
+
+namespace {
+
+// "label" padded to column 56, then "= " and the value text.
+std::string Param(std::string label, const std::string& value) {
+    label.resize(55, ' ');
+    return label + "= " + value;
+}
+
+}  // namespace
+
+TEST_F(Soft_Clay_Layer, NotANumberModuliStopTheLayer) {
+    struct Row {
+        const char* what;
+        int type;
+        bool default_modulus;
+        int code;
+        const char* title;
+        const char* node_line;
+    };
+    const Row rows[] = {
+        {"matlock, default modulus", kSoftClay, true, 233, "**** Runtime Error No. 33 ****",
+         "The default value of soil modulus computed in soft clay is not-a-number for node number 2"},
+        {"matlock, computed modulus", kSoftClay, false, 234, "**** Runtime Error No. 34 ****",
+         "The computed value of soil modulus computed in soft clay is not-a-number for node number 2"},
+        {"with J, default modulus", kSoftClayJ, true, 235, "**** Runtime Error No. 35 ****",
+         "The default value of soil modulus computed in API soft clay is not-a-number for node number 2"},
+        {"with J, computed modulus", kSoftClayJ, false, 236, "**** Runtime Error No 36. ****",
+         "The computed value of soil modulus computed in API soft clay is not-a-number for node number 2"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        Reset_Run(1);
+        Soil_Point_Scalars.J_Default = 0.5;
+        Make_Pile(600.0, kB, 10);
+        Open();
+        if (r.default_modulus) {
+            // Soil values so large that pu and y50 both overflow: Es_lim = inf / inf at rest.
+            Layer(r.type, 1.0e307);
+            Soil_Property_Profile.Epsilon_50[1] = Soil_Property_Profile.Epsilon_50[2] = 1.0e308;
+        } else {
+            // A y-multiplier of 0 at rest: y' = 0 / 0.
+            Layer(r.type, kC);
+            Use_Multipliers(1.0, 0.0);
+        }
+        Pile_Node_Arrays.Node_Es[3] = -1.0;
+        Pile_Node_Arrays.Node_Y[2] = Pile_Node_Arrays.Node_Y[3] = 0.0;
+        Layer_Node_Ranges.Layer_First_Node = 2;
+        Layer_Node_Ranges.Layer_Last_Node = 3;
+        (r.type == kSoftClay ? Compute_PY_Soft_Clay : Compute_PY_Soft_Clay_J)(1);
+        EXPECT_EQ(Error_Word, r.code);
+        EXPECT_EQ(Pile_Node_Arrays.Node_Es[3], -1.0);  // the layer stops at the failing node
+        Close();
+        const std::vector<std::string> block = {
+            r.title, "", r.node_line, "",
+            "This problem is usually due to a required soil property or a y-multiplier equal to zero."};
+        ASSERT_GE(report.size(), block.size());
+        EXPECT_EQ(std::vector<std::string>(report.end() - block.size(), report.end()), block);
+        EXPECT_TRUE(messages.empty());  // report only, no id line
+    }
+}
+
+TEST_F(Soft_Clay_Layer, HighCohesionWarningsInBothUnitSystems) {
+    struct Row {
+        int units;
+        double c;  // psi or kPa
+        int warning;
+    };
+    // 1250 psf = 8.680555555555555 psi = 59.850323725416665 kPa; the bound itself is no warning.
+    const Row rows[] = {
+        {1, 8.680555555555555, 0}, {1, 8.69, 3041}, {2, 59.850323725416665, 0}, {2, 59.86, 3042},
+    };
+    for (const Row& r : rows) {
+        Reset_Run(r.units);
+        Soil_Point_Scalars.J_Default = 0.5;
+        if (r.units == 1) {
+            Make_Pile(600.0, kB, 10);
+        } else {
+            Make_Pile(15.0, 0.6, 10);
+        }
+        Add_Layer(kSoftClay, 0.0, r.units == 1 ? 600.0 : 15.0);
+        Soil_Property_Profile.Cohesion[1] = Soil_Property_Profile.Cohesion[2] = r.c;
+        Soil_Property_Profile.Effective_Unit_Weight[1] = Soil_Property_Profile.Effective_Unit_Weight[2] =
+            r.units == 1 ? kG : 8.0;
+        Layer_Node_Ranges.Layer_First_Node = Layer_Node_Ranges.Layer_Last_Node = 4;
+        Compute_PY_Soft_Clay(1);
+        EXPECT_EQ(Error_Word, 0);
+        EXPECT_EQ(Warning_Registry.Warning_Counter[3041], r.warning == 3041 ? 1 : 0) << r.units << " " << r.c;
+        EXPECT_EQ(Warning_Registry.Warning_Counter[3042], r.warning == 3042 ? 1 : 0) << r.units << " " << r.c;
+    }
+}
+
+TEST_F(Soft_Clay_Layer, NoDefaultE50OutsideTheTwoUnitSystems) {
+    // The code alone ends the run: no class of e50 applies, and nothing is written.
+    for (const int type : {static_cast<int>(kSoftClay), kSoftClayJ}) {
+        Reset_Run(3);
+        Soil_Point_Scalars.J_Default = 0.5;
+        Make_Pile(600.0, kB, 10);
+        Layer(type, kC);
+        Layer_Node_Ranges.Layer_First_Node = Layer_Node_Ranges.Layer_Last_Node = 2;
+        (type == kSoftClay ? Compute_PY_Soft_Clay : Compute_PY_Soft_Clay_J)(1);
+        EXPECT_EQ(Error_Word, type == kSoftClay ? 237 : 238);
+    }
+    Close();
+    EXPECT_TRUE(report.empty());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(Soft_Clay_Layer, PrintedCyclicBlockWithJ) {
+    // The problem of this file at 60 in, cyclic loading with 10 cycles.
+    Layer(kSoftClayJ, kC);
+    Run_Options.ib_Cyclic_Loading = true;
+    Run_Options.Number_Of_Cycles = 10.0;
+    PY_Output_Depths.PY_Output_Count = 1;
+    PY_Output_Depths.PY_Output_Depth[1] = 60.0;
+    Run_Options.i_PrintPYCurves = 1;
+    Report_PY_Curves_At_Depths();
+    Run_Options.i_PrintPYCurves = 0;
+    Close();
+    ASSERT_EQ(Error_Word, 0);
+    const std::vector<std::string> expected = {
+        "p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading",
+        "",
+        Param("Soil Layer Number", "           1"),
+        Param("Depth of top of Layer 1 below pile head", "       0.000 ft"),
+        Param("Depth of p-y curve below pile head", "       5.000 ft"),
+        Param("Depth of p-y curve below ground surface", "       5.000 ft"),
+        Param("Equiv. depth of p-y curve below ground surface", "       5.000 ft"),
+        Param("Ground slope angle", "       0.000 degrees"),
+        Param("Pile batter angle", "       0.000 degrees"),
+        Param("Effective slope angle", "       0.000 degrees"),
+        Param("Pile diameter", "      24.000 in"),
+        Param("Average effective unit weight", "    51.84000 pcf"),  // 0.03 x 1728
+        Param("Undrained cohesion", "     720.000 psf"),
+        Param("Epsilon_50", "       0.010"),
+        Param("J parameter", "       0.500"),
+        Param("pu_s", "     553.200 lb/in"),
+        Param("pu_d", "    1080.000 lb/in"),
+        Param("y_50", "     0.60000 in"),
+        Param("p-multiplier", "       1.000"),
+        Param("y-multiplier", "       1.000"),
+        Param("Number of cycles of loading", "          10"),
+        Param("Positive-y Sloping Ground Factor", "       1.000"),
+        Param("Negative-y Sloping Ground Factor", "       1.000"),
+        Param("Sloping Ground Factor", "       1.000"),
+        Param("pu_static", "     553.200 lb/in"),
+        Param("pu_cyclic", "     398.926 lb/in"),  // 0.7211247851537042 x 553.2
+        "",
+        "   y, inches         p, lbs/in   ",
+        "---------------   ---------------",
+        "       0.00000           0.00000",
+    };
+    const auto title = std::find(report.begin(), report.end(), expected[0]);
+    ASSERT_NE(title, report.end());
+    ASSERT_GE(report.end() - title, static_cast<long>(expected.size() + 16));
+    EXPECT_EQ(std::vector<std::string>(title, title + expected.size()), expected);
+    // Points 15 to 17: 9, 15 and 16 y50 on the cyclic drop above Xr (pu_c to pu_c x 60 / Xr at 15 y50).
+    const auto rows = title + expected.size() - 1;
+    EXPECT_EQ(rows[14], "       5.40000         252.98572");
+    EXPECT_EQ(rows[15], "       9.00000         107.04521");
+    EXPECT_EQ(rows[16], "       9.60000         107.04521");
+    EXPECT_EQ(plot[1], Plot_Line("  6.0000000E+01   17",
+                                 "Line 7:  API soft clay p-y curve depth (in), no. points on p-y curve no. 1"));
+    EXPECT_EQ(plot[16], Plot_Line("  5.4000000E+00  2.5298572E+02", "Line 8(15): y(in), p(lb/in), for API soft clay"));
+}
+
+TEST_F(Soft_Clay_Layer, PrintedBlockOnAZeroCohesionPoint) {
+    // A layer's first point may carry c = 0: the flat-ground pu_s is then g' xg b = 0.03 x 60 x 24
+    // = 43.2 lb/in (the limit of Np c b), and the curve has no resistance (9 c b = 0).
+    Layer(kSoftClay, 0.0);
+    PY_Output_Depths.PY_Output_Count = 1;
+    PY_Output_Depths.PY_Output_Depth[1] = 60.0;
+    Run_Options.i_PrintPYCurves = 1;
+    Report_PY_Curves_At_Depths();
+    Run_Options.i_PrintPYCurves = 0;
+    Close();
+    ASSERT_EQ(Error_Word, 0);
+    EXPECT_TRUE(Report_Has(Param("Static pu_s for flat ground", "      43.200 lb/in")));
+    EXPECT_TRUE(Report_Has(Param("Static pu_d for flat ground", "       0.000 lb/in")));
+    EXPECT_TRUE(Report_Has(Param("Positive-y, static pu", "       0.000 lb/in")));
+}
+
+TEST_F(Soft_Clay_Layer, CyclesBeyondTheFieldShowAsterisks) {
+    Layer(kSoftClay, kC);
+    Run_Options.ib_Cyclic_Loading = true;
+    Run_Options.Number_Of_Cycles = 1.0e300;
+    PY_Output_Depths.PY_Output_Count = 1;
+    PY_Output_Depths.PY_Output_Depth[1] = 60.0;
+    Run_Options.i_PrintPYCurves = 1;
+    Report_PY_Curves_At_Depths();
+    Run_Options.i_PrintPYCurves = 0;
+    Close();
+    EXPECT_TRUE(Report_Has(Param("Number of cycles of loading", "************ cycles")));
+}
