@@ -190,6 +190,8 @@ bool Set_Up_Nodes(int c, double pile_length) {
     const int n = st.Node_Count;
     Run_State.Distributed_Load_Profile = Run_Options.ib_DistLoad_All ? c : 0;
 
+    // The mesh already holds the tip at exactly L, so the tip's load and properties are taken there
+    // (the tip's distributed load is the mean over its half spacing only when x equals L).
     const double batter = std::cos(Batter_And_Slope.Pile_Batter_Angle);
     for (int i = 1; i <= n; ++i) {
         nd.Node_Z[i] = nd.Node_X[i] * batter;
@@ -495,6 +497,7 @@ void Run_Load_Case_Loop() {
     const int print_switch = Print_PY_Switch_Of_Run();
     const int cases = Run_State.Load_Case_Count;
     if (!Case_Count_Fits(cases)) return;
+    Clear_Solver_Work();
 
     for (int c = 1; c <= cases; ++c) {
         Run_State.Current_Load_Case = c;

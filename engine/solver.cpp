@@ -63,10 +63,11 @@ double Tip_Shear_From_Curve(double y_tip) {
 }
 
 void Write_Pivot_Block(Text_Output& f, bool to_report, int row, double pivot, const Gauss_System& g) {
+    // Two empty lines before the title and none after it; each matrix and vector heading has two
+    // empty lines before it and one after it.
     Out_Line(f, "");
     Out_Line(f, "");
     Out_Line(f, "**** Runtime Error No. 11 ****");
-    Out_Line(f, "");
     Out_Line(f, to_report ? "Problem:  Solution failed due to small pivot value in Gauss solver."
                           : "Problem:  Solution failed due to small pivot value.");
     Out_Line(f, "          Node number = " + Fmt_I0(row));
@@ -82,7 +83,6 @@ void Write_Pivot_Block(Text_Output& f, bool to_report, int row, double pivot, co
         Out_Line(f, "");
         Out_Line(f, "");
         Out_Line(f, text);
-        Out_Line(f, "");
         Out_Line(f, "");
     };
     // The whole 5 x 5 storage as the partial reduction left it.
@@ -127,6 +127,8 @@ void Mesh_Not_Usable(int n_nodes) {
 }
 
 }  // namespace
+
+void Clear_Solver_Work() { Solver_Work = Solver_Work_Block{}; }
 
 void Gauss_Solve(Gauss_System& g, int n) {
     if (n < 1) return;

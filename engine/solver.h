@@ -24,3 +24,7 @@ void Solve_Pile_Deflections(int pass);
 // in place. A pivot below 1e-50 in magnitude writes Runtime Error No. 11 (report, then run-message
 // file) and records 211, leaving x as it was.
 void Gauss_Solve(Gauss_System& system, int n);
+
+// Forgets the work storage of earlier solutions (among it the solution vector that a pivot failure
+// prints), so a run never shows what an earlier call of the engine solved.
+void Clear_Solver_Work();

@@ -62,6 +62,20 @@ TEST(LoadCaseLoop, ExcessiveDeflectionAfterTenPassesIsRuntimeError9) {
     const auto messages = varno_test::Read_Lines(files.dir.file("messages.txt"));
     EXPECT_EQ(Count_Lines_Starting(messages, "Iteration "), 11);
     EXPECT_TRUE(Has_Line(messages, "**** Runtime Error No. 9 ****"));
+
+    // The whole block; the run-message copy moves three of its empty lines.
+    const std::string title = "**** Runtime Error No. 9 ****";
+    const std::string problem = "Problem:  The computed deflection is larger than the specified excess deflection limit.";
+    const std::string head_line = "          The computed deflection of the pile head is " + y + " in ";
+    const std::string limit_line = "          The specified excess deflection limit is      1.0000E-09 in ";
+    const std::string cause = "          This error may be due to overloading the pile or bad input data.";
+    const std::string solution = "Solution: Please check input values for pile loading and soil properties for accuracy ";
+    const std::string solution_2 = "          and/or increase the diameter and/or length of the pile if necessary.";
+    const std::string detected = "An error in the analysis was detected by the program. ";
+    solver_test::Expect_Block(report, {"", "", title, "", detected, "", problem, "", head_line, limit_line, cause, "",
+                                       solution, solution_2, ""});
+    solver_test::Expect_Block(messages, {"", "", title, "", detected, "", problem, head_line, limit_line, "", cause, "",
+                                         solution, "", solution_2, ""});
 }
 
 TEST(LoadCaseLoop, NoConvergenceIsRuntimeError10WithTheLastFivePasses) {
@@ -81,6 +95,34 @@ TEST(LoadCaseLoop, NoConvergenceIsRuntimeError10WithTheLastFivePasses) {
     // The deflections stop changing, so the estimate is infinite and cannot be computed.
     EXPECT_TRUE(Has_Line(report, "The estimated number of iterations needed to obtain a solution cannot be computed."));
     EXPECT_TRUE(Has_Line(report, "Varno ended prematurely due to runtime error number RUN00010"));
+
+    // The whole box. The pile is linear, so from pass 3 on dYmax and its change are exactly 0:
+    // E = |30 + (0 - (-1)) / 0| is infinite, and with tol and dYmax below 1e-4 in the advice asks
+    // for a larger tolerance.
+    const std::string d36(36, '-'), d77(77, '-');
+    solver_test::Expect_Block(
+        report,
+        {"", "", d36, "  ****  Runtime Error No. 10  ****  ", d36, "",
+         "The analysis failed to converge within the limit of 30 iterations.", "",
+         "Maximum change in nodal deflections                      =   0.0000E+00 in", "",
+         "Maximum change in nodal deflections from prior iteration =   0.0000E+00 in", "",
+         "Minimum change in nodal deflections in all interations   =   0.0000E+00 in", "",
+         "Specified convergence tolerance on nodal deflections     =  -1.0000E+00 in", "", "", d77,
+         "         Analysis of Convergence Performance and Recommendations for         ",
+         "         Modification of Iterations Limit and Convergence Tolerance          ", d77, "",
+         "The following recommendations are made on the basis of an analysis of ",
+         "convergence performance for the last analysis. ", "",
+         "The estimated number of iterations needed to obtain a solution cannot be computed.",
+         "for the current convergence limit values.", "",
+         "The current value for convergence tolerance is less than the recommended upper limit of ",
+         "0.0001 inches, so a solution is possible if the convergence tolerance is raised to a value ",
+         "greater than   0.0000E+00 in.", "",
+         "It is recommended that the convergence tolerance not be raised above 0.0001 inches.", "", "", "",
+         "Varno ended prematurely due to runtime error number RUN00010"});
+    // The heading names the case and the limit and is followed by the last five trace lines.
+    solver_test::Expect_Block(report, {"", "", "Analysis Case 1 has failed to converge within 30 iterations.", "",
+                                       "The following lines are a few of the results from the last five iterations.",
+                                       ""});
 }
 
 TEST(LoadCaseLoop, NotANumberDeflectionIsRuntimeError28) {
@@ -105,6 +147,27 @@ TEST(LoadCaseLoop, PileWithoutSoilIsRuntimeError11) {
     Run_Load_Case_Loop();
     EXPECT_EQ(Error_Word, 211);
     EXPECT_TRUE(Has_Line(files.Report(), "**** Runtime Error No. 11 ****"));
+}
+
+// A run starts without the solution of an earlier run: the solution vector printed by a pivot
+// failure on the first pass is zero, not the last solve of the run before.
+TEST(LoadCaseLoop, PivotFailureDoesNotShowAnEarlierRunsSolution) {
+    {
+        Run_Files first;
+        Set_Up_Run(1);
+        Run_Load_Case_Loop();
+        ASSERT_EQ(Error_Word, 0);
+    }
+    Run_Files files;
+    Set_Up_Run(1);
+    Soil_Layer_Table.Ground_Surface_Depth = 5000.0;
+    Load_Case_Table.Load_Type[1] = 2;
+    Run_Load_Case_Loop();
+    ASSERT_EQ(Error_Word, 211);
+    const auto report = files.Report();
+    for (const char* line : {"x{1} =   0.0000E+00", "x{2} =   0.0000E+00", "x{3} =   0.0000E+00",
+                             "x{4} =   0.0000E+00", "x{5} =   0.0000E+00"})
+        EXPECT_TRUE(Has_Line(report, line)) << line;
 }
 
 // Case 1 is deflection-controlled on a pile whose EI softens past 100 kN-m, so with a tolerance of

@@ -2,6 +2,8 @@
 // three run files opened in a temporary folder.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -87,6 +89,24 @@ inline int Count_Lines_Starting(const std::vector<std::string>& lines, const std
     for (const std::string& l : lines)
         if (l.compare(0, start.size(), start) == 0) ++n;
     return n;
+}
+
+// Expects `block` to stand in `lines` as consecutive lines, found by its first non-empty line; the
+// empty lines that lead the block must precede that line too. Reports the first line that differs.
+inline void Expect_Block(const std::vector<std::string>& lines, const std::vector<std::string>& block) {
+    size_t lead = 0;
+    while (lead < block.size() && block[lead].empty()) ++lead;
+    ASSERT_LT(lead, block.size());
+    size_t at = 0;
+    while (at < lines.size() && lines[at] != block[lead]) ++at;
+    ASSERT_LT(at, lines.size()) << "missing: " << block[lead];
+    ASSERT_GE(at, lead) << "no room for the leading empty lines of: " << block[lead];
+    const size_t start = at - lead;
+    for (size_t k = 0; k < block.size(); ++k) {
+        ASSERT_LT(start + k, lines.size()) << "block ends early before: " << block[k];
+        EXPECT_EQ(lines[start + k], block[k]) << "line " << k << " of the block starting " << block[lead];
+        if (lines[start + k] != block[k]) return;
+    }
 }
 
 }  // namespace solver_test

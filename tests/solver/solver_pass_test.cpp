@@ -258,27 +258,75 @@ TEST(SolverPass, TipShearFollowsTheCurve) {
 
 // A pile without soil and a fixed head has no lateral stiffness: the head system's second pivot is
 // exactly zero (all A = 1, E = 2), so the pass stops with runtime error 11 and keeps the old
-// deflections.
+// deflections. With P = 0 and h = 10 the head rows are, by hand:
+//   shear  [1 -2 0 2 -1 | 2 V h^3 / EI = 2e-5],  node 3 [1 -2 1 0 0 | 0],  node 2 [0 1 -2 1 0 | 0],
+//   slope  [0 1 0 -1 0 | 0],                      node 1 [0 0 1 -2 1 | 0];
+// the first elimination step leaves row 2 as [1 0 1 -2 1 | -2e-5] (its first entry is not cleared)
+// and meets the zero pivot in row 2. No solve has succeeded since the work was cleared: x = 0.
 TEST(SolverPass, SingularHeadSystemIsRuntimeError11) {
     Run_Files files;
     Set_Up_Pile(100, 1000.0, 1.0e10, 0.0, 2);
+    Clear_Solver_Work();
     Pile_Solution_State.Head_Shear = 100.0;
     for (int i = 1; i <= 101; ++i) Pile_Node_Arrays.Node_Y[i] = 0.5;
     Solve_Pile_Deflections(1);
     EXPECT_EQ(Error_Word, 211);
     EXPECT_EQ(Pile_Node_Arrays.Node_Y[1], 0.5);
     EXPECT_EQ(Pile_Node_Arrays.Node_Y[50], 0.5);
-    const auto report = files.Report();
-    EXPECT_TRUE(Has_Line(report, "**** Runtime Error No. 11 ****"));
-    EXPECT_TRUE(Has_Line(report, "Problem:  Solution failed due to small pivot value in Gauss solver."));
-    EXPECT_TRUE(Has_Line(report, "          Node number = 2"));
-    EXPECT_TRUE(Has_Line(report, "          Pivot value =  0.00000E+00"));
-    EXPECT_TRUE(Has_Line(report, "[A] matrix "));
-    EXPECT_TRUE(Has_Line(report, "{b} vector "));
-    EXPECT_TRUE(Has_Line(report, "{x} vector "));
-    EXPECT_TRUE(Has_Line(report, "Varno ended prematurely due to runtime error number RUN00011"));
-    const auto messages = varno_test::Read_Lines(files.dir.file("messages.txt"));
-    EXPECT_TRUE(Has_Line(messages, "Problem:  Solution failed due to small pivot value."));
+    const std::string z = "   0.0000E+00     ", one = "   1.0000E+00     ", two = "   2.0000E+00     ";
+    const std::string minus_one = "  -1.0000E+00     ", minus_two = "  -2.0000E+00     ";
+    auto row = [](int i, const std::vector<std::string>& cells) {
+        std::string line;
+        for (int j = 1; j <= 5; ++j) line += "A[" + std::to_string(i) + "," + std::to_string(j) + "] =" + cells[j - 1];
+        return line;
+    };
+    const std::vector<std::string> head = {
+        "",
+        "",
+        "**** Runtime Error No. 11 ****",
+        "Problem:  Solution failed due to small pivot value in Gauss solver.",
+        "          Node number = 2",
+        "          Pivot value =  0.00000E+00",
+        "",
+        "Solution: This error usually occurs when a lateral bearing capacity failure occurs. ",
+        "          Reduce the load on the pile and repeat the analysis.",
+        "          You may also consider increasing pile diameter or pile length.",
+        "",
+        "",
+        "[A] matrix ",
+        "",
+        row(1, {one, minus_two, z, two, minus_one}),
+        row(2, {one, z, one, minus_two, one}),
+        row(3, {z, one, minus_two, one, z}),
+        row(4, {z, one, z, minus_one, z}),
+        row(5, {z, z, one, minus_two, one}),
+        "",
+        "",
+        "{b} vector ",
+        "",
+        "b{1} =   2.0000E-05",
+        "b{2} =  -2.0000E-05",
+        "b{3} =   0.0000E+00",
+        "b{4} =   0.0000E+00",
+        "b{5} =   0.0000E+00",
+        "",
+        "",
+        "{x} vector ",
+        "",
+        "x{1} =   0.0000E+00",
+        "x{2} =   0.0000E+00",
+        "x{3} =   0.0000E+00",
+        "x{4} =   0.0000E+00",
+        "x{5} =   0.0000E+00",
+        "",
+        "",
+        "Varno ended prematurely due to runtime error number RUN00011",
+    };
+    solver_test::Expect_Block(files.Report(), head);
+    // The run-message copy differs only in its problem line.
+    std::vector<std::string> message_block(head.begin(), head.end() - 3);
+    message_block[3] = "Problem:  Solution failed due to small pivot value.";
+    solver_test::Expect_Block(varno_test::Read_Lines(files.dir.file("messages.txt")), message_block);
 }
 
 TEST(GaussSolve, SolvesWithoutRowExchange) {
