@@ -18,7 +18,6 @@
 namespace {
 
 constexpr double kQuarterPi = 0.7853981633974483;
-constexpr double kSqrtHalf = 0.7071067811865476;
 constexpr double kSlopeThreshold = 1.0e-20;  // slope and deflection taken as zero below this
 
 }  // namespace
@@ -54,12 +53,13 @@ double Stiff_Clay_Default_E50(int cohesion_class) {
 
 bool Stiff_Clay_Slope_Applies(double theta) { return std::fabs(theta) > kSlopeThreshold; }
 
-double Stiff_Clay_Slope_Factor(double theta, double y_dir) {
+double Stiff_Clay_Slope_Factor(double theta, double y_dir, double cos_quarter_pi) {
     const double a = std::fabs(theta);
+    // A deflection of exactly 1e-20 counts as positive: no factor carried over from the point before.
     const bool y_positive = y_dir >= kSlopeThreshold;
     const bool theta_positive = theta > kSlopeThreshold;
     if (y_positive == theta_positive) return 1.0 / (1.0 + std::tan(a));
-    return std::cos(a) * kSqrtHalf / std::cos(kQuarterPi + a);  // = 1 / (1 - tan a)
+    return std::cos(a) * cos_quarter_pi / std::cos(kQuarterPi + a);  // = 1 / (1 - tan a)
 }
 
 double Stiff_Clay_Free_Water_Pct(double ca, double g, double b, double xg, double x) {

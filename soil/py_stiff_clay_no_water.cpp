@@ -31,6 +31,7 @@ double Stiff_Clay_No_Water_P(const Stiff_Clay_No_Water_Curve& k, double y) {
         p = y <= kPlateau * k.y50 ? 0.5 * k.pu * std::pow(y / k.y50, 0.25) : k.pu;
     }
     if (k.initial_line) {
+        // Beyond 16 y50 too: the curve never rises above its initial line (no jump from kx y up to pu).
         const double line = k.kx * y;
         if (line < p) p = line;
     }
@@ -169,7 +170,7 @@ bool Set_Up_Point(const Variant& var, const PY_Point& pt, double& c_previous, Po
 
     v.pct = Stiff_Clay_No_Water_Pct(v.c, v.g, pt.b, pt.xg, v.x);
     const double theta = Batter_And_Slope.Effective_Slope_Angle;
-    if (Stiff_Clay_Slope_Applies(theta)) v.pct *= Stiff_Clay_Slope_Factor(theta, pt.y_dir);
+    if (Stiff_Clay_Slope_Applies(theta)) v.pct *= Stiff_Clay_Slope_Factor(theta, pt.y_dir, kCosQuarterPi11);
     v.pcd = 9.0 * v.c * pt.b;
 
     Stiff_Clay_No_Water_Curve& k = v.curve;
@@ -215,7 +216,8 @@ void Print_Block_No_Water(const PY_Point& pt, const Point_Values& v) {
     Write_PY_Parameter("y50", v.curve.y50, 12, 5, us ? "in" : "m");
     Write_PY_Parameter("p-multiplier", pt.pm, 12, 5);
     Write_PY_Parameter("y-multiplier", pt.ym, 12, 5);
-    if (cyclic) Write_PY_Parameter("Number of cycles of loading ", std::trunc(v.curve.cycles), 12, 0, "cycles");
+    // N itself through F12.0 (the variant with k prints it truncated).
+    if (cyclic) Write_PY_Parameter("Number of cycles of loading ", v.curve.cycles, 12, 0, "cycles");
 }
 
 void Print_Block_No_Water_K(const PY_Point& pt, const Point_Values& v) {

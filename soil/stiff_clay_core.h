@@ -28,7 +28,10 @@ double Stiff_Clay_Default_E50(int cohesion_class);
 // deflection y_dir that gives the direction: 1 / (1 + tan|theta|) when the two push the same way,
 // cos|theta| / (sqrt 2 cos(pi/4 + |theta|)) when they oppose. A deflection counts as positive from
 // 1e-20 on, the slope above 1e-20. Applied only where |theta| > 1e-20 (Stiff_Clay_Slope_Applies).
-double Stiff_Clay_Slope_Factor(double theta, double y_dir);
+// `cos_quarter_pi` is the value of cos(pi/4) the criterion uses: the clays above water carry it to
+// 11 digits (kCosQuarterPi11), the clay below water to full precision.
+constexpr double kCosQuarterPi11 = 0.70710678119;
+double Stiff_Clay_Slope_Factor(double theta, double y_dir, double cos_quarter_pi = 0.7071067811865476);
 bool Stiff_Clay_Slope_Applies(double theta);
 
 // ---- below free water ("StfClyBW") --------------------------------------------------------------

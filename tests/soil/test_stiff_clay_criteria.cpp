@@ -254,4 +254,29 @@ TEST_F(Stiff_Clay, PrintedBlocks) {
     EXPECT_TRUE(Report_Has("   y, inches         p, lbs/in   "));
 }
 
+TEST_F(Stiff_Clay, CycleCountsOfTheBlocksAboveWater) {
+    const auto line = [](const std::string& label, const std::string& rest) {
+        std::string s = label;
+        s.resize(55, ' ');
+        return s + "= " + rest;
+    };
+    // 15.6 cycles: "StfClyAW" prints N itself through F12.0 (16.), "StfClyAK" the whole part (15.).
+    for (const int type : {static_cast<int>(kAW), static_cast<int>(kAK)}) {
+        Set_Up(1, type, 10.0, 0.04, 0.005);
+        Run_Options.ib_Cyclic_Loading = true;
+        Run_Options.Number_Of_Cycles = 15.6;
+        Run_Options.i_PrintPYCurves = 1;
+        PY_Print_Depth.PY_Print_Depth[1] = Pile_Node_Arrays.Node_X[1] = 120.0;
+        Layer_Node_Ranges.Layer_First_Node = Layer_Node_Ranges.Layer_Last_Node = 1;
+        Routine(type)(1);
+        Run_Options.i_PrintPYCurves = 0;
+        EXPECT_EQ(Error_Word, 0);
+    }
+    Close();
+    EXPECT_TRUE(Report_Has(line("Number of cycles of loading ", "         16. cycles")));
+    EXPECT_TRUE(Report_Has("with Option of Defining Initial k"));
+    EXPECT_TRUE(Report_Has(line("kpy", "        200. pci")));  // class 2, cyclic default, F12.0
+    EXPECT_TRUE(Report_Has(line("Number of Cycles of Loading", "         15. cycles")));
+}
+
 }  // namespace
