@@ -23,7 +23,7 @@ void Print_Usage(std::FILE* to) {
                  "\n"
                  "Analyses the pile described by the input data file INPUT. The report, plot file and\n"
                  "run messages are written beside INPUT as <stem>.out, <stem>.plot and <stem>.msg, and\n"
-                 "moment-curvature files as <stem>_mc_sSS_tTTT.txt.\n"
+                 "moment-curvature files as <stem>_mc_NNNN.txt, numbered in the order they are written.\n"
                  "\n"
                  "  --comma   write decimal commas in the report and the run-message file\n"
                  "  --help    show this text\n"
@@ -94,13 +94,13 @@ int main(int argc, char** argv) {
     }
 
     std::string names = name + "\n" + stem + ".out\n" + stem + ".plot\n" + stem + ".msg\n";
+    // The engine takes the names in order, one per moment-curvature file it writes, so they are
+    // numbered in that order rather than by section and thrust.
     std::string mc_names;
     char buf[64];
-    for (int s = 1; s <= kMaxSections; ++s) {
-        for (int t = 1; t <= kMaxThrusts; ++t) {
-            std::snprintf(buf, sizeof buf, "_mc_s%02d_t%03d.txt\n", s, t);
-            mc_names += stem + buf;
-        }
+    for (int k = 1; k <= kMaxSections * kMaxThrusts; ++k) {
+        std::snprintf(buf, sizeof buf, "_mc_%04d.txt\n", k);
+        mc_names += stem + buf;
     }
     if (!Write_Text_File(folder / "NAMES.DAT", names) ||
         !Write_Text_File(folder / "M_vs_EI_report_names.txt", mc_names)) {
