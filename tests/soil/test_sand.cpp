@@ -453,3 +453,165 @@ TEST_F(Sand_Layer, PrintedCurves) {
     // Point 17: 1.4 Yu = 1.26 in on the plateau Pu = A Ps = 1667.06 lb/in.
     EXPECT_EQ(plot[18], Plot_Line("  1.2600000E+00  1.6670551E+03", "Line 8(17): y(in), p(lb/in), for sand"));
 }
+
+namespace {
+
+std::string Param(std::string label, const std::string& value) {
+    label.resize(55, ' ');
+    return label + "= " + value;
+}
+
+}  // namespace
+
+TEST_F(Sand_Layer, NoDefaultModulusInGenericUnits) {
+    // Runtime error 13: the block to the report, then to the run-message file; k = 0 is returned.
+    const std::vector<std::string> block = {
+        "",
+        "",
+        "**** Runtime Error No. 13 ****",
+        "",
+        "",
+        "Problem:  Generic units have been selected for use in computations in      ",
+        "combination with default values of k for a layer classified as API sand    ",
+        "criteria. This combination of data cannot be used because Varno cannot     ",
+        "compute default values of subgrade modulus in generic units.               ",
+        "",
+        "Solution:  You must select either US customary for SI units for the        ",
+        "units of computation to use a default value for subgrade subgrade modulus  ",
+        "for the API sand criteria or enter an appropriate proper value by entering ",
+        "a non-zero for k.",
+    };
+    EXPECT_EQ(Default_K_API_Sand(kPhi35, kG, 3), 0.0);
+    EXPECT_EQ(Error_Word, 213);
+    Close();
+    ASSERT_GE(report.size(), block.size());
+    EXPECT_EQ(std::vector<std::string>(report.begin(), report.begin() + block.size()), block);
+    EXPECT_TRUE(Report_Has("Varno ended prematurely due to runtime error number RUN00013"));
+    EXPECT_EQ(messages, block);
+
+    // Either criterion on a layer given k = 0 stops with it and leaves its nodes alone.
+    for (const int type : {kReese, kAPI}) {
+        Reset_Run(3);
+        Make_Pile(600.0, kB, 10);
+        Open();
+        Layer(type, 35.0, 0.0);
+        Pile_Node_Arrays.Node_Es[3] = -1.0;
+        Es_At(type == kReese ? Compute_PY_Sand_Reese : Compute_PY_API_Sand, 3, 0.1);
+        EXPECT_EQ(Error_Word, 213) << type;
+        EXPECT_EQ(Pile_Node_Arrays.Node_Es[3], -1.0) << type;
+    }
+}
+
+TEST_F(Sand_Layer, NotANumberModuliOfReeseSand) {
+    struct Row {
+        const char* what;
+        bool at_rest;
+        int code;
+        const char* title;
+        const char* node_line;
+        bool slope_note;
+    };
+    const Row rows[] = {
+        // A y-multiplier of 0: y' = 0.6 / 0 on the plateau, pm Pu / (0 x inf).
+        {"secant", false, 231, "**** Runtime Error No. 31 ****",
+         "node number 3. Depth of node below pile head = 10.000 ft", false},
+        // A k that is not a number at rest; ground slope 40 degrees above phi = 35 while the effective
+        // slope (40 - 10 batter) stays below it, so the slope note follows.
+        {"initial modulus", true, 232, "**** Runtime Error No. 32 ****",
+         "node number 3. Nodal depth below pile head = 10.000 ft", true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        Reset_Run(1);
+        Make_Pile(600.0, kB, 10);
+        Open();
+        Layer(kReese, 35.0, r.at_rest ? std::nan("") : 90.0);
+        if (r.at_rest) {
+            Batter_And_Slope.Ground_Slope_Angle = 40.0 * M_PI / 180.0;
+            Batter_And_Slope.Pile_Batter_Angle = 10.0 * M_PI / 180.0;
+            Batter_And_Slope.Effective_Slope_Angle = 30.0 * M_PI / 180.0;
+        } else {
+            Use_Multipliers(1.0, 0.0);
+        }
+        Es_At(Compute_PY_Sand_Reese, 3, r.at_rest ? 0.0 : 0.6);
+        EXPECT_EQ(Error_Word, r.code);
+        Close();
+        std::vector<std::string> block = {
+            r.title,
+            "",
+            "The computed value of soil modulus computed in Reese Sand is not-a-number for ",
+            r.node_line,
+            "",
+            "This problem is usually due to a required soil property being left equal to zero ",
+            "or the combined effect of pile batter and ground slope exceeding the friction ",
+            "angle of one of the sand layers.",
+            "",
+        };
+        if (r.slope_note) {
+            for (const char* line : {"In this case, for layer 1 the ground slope angle is 40.00 degrees ",
+                                     "and is greater than the friction angle of 35.00 degrees. ", "",
+                                     "The friction angle of this soil must be higher than the ground slope angle in "
+                                     "order to run."})
+                block.push_back(line);
+        }
+        EXPECT_EQ(report, block);
+        EXPECT_TRUE(messages.empty());
+    }
+}
+
+TEST_F(Sand_Layer, PrintedAPIBlock) {
+    // 35 degrees, g' = 0.036 pci, k = 90 pci at 120 in, static: A = max(0.9, 3 - 0.8 x 5) = 0.9,
+    // Pu = Pus of the hand computation in LevelGroundWedgeAndFlow.
+    Layer(kAPI, 35.0, 90.0);
+    Add_Layer(kReese, 600.0, 600.0);  // a second, empty layer keeps the first one's range
+    PY_Output_Depths.PY_Output_Count = 1;
+    PY_Output_Depths.PY_Output_Depth[1] = 120.0;
+    Run_Options.i_PrintPYCurves = 1;
+    Report_PY_Curves_At_Depths();
+    Run_Options.i_PrintPYCurves = 0;
+    Close();
+    ASSERT_EQ(Error_Word, 0);
+    const std::vector<std::string> expected = {
+        "p-y Curve Computed Using API Sand Criteria for Static Loading",
+        "",
+        Param("Soil Layer Number", "           1"),
+        Param("Depth of top of Layer 1 below pile head", "       0.000 ft"),
+        Param("Depth of p-y curve below pile head", "      10.000 ft"),
+        Param("Depth of p-y curve below ground surface", "      10.000 ft"),
+        Param("Equiv. depth of p-y curve below ground surface", "      10.000 ft"),
+        Param("Pile diameter", "      24.000 in"),
+        Param("Average effective unit weight", "      62.208 pcf"),  // 0.036 x 1728
+        Param("Ground slope angle", "       0.000 degrees"),
+        Param("Pile batter angle", "       0.000 degrees"),
+        Param("Effective slope angle", "       0.000 degrees"),
+        Param("Angle of friction", "      35.000 degrees"),
+        Param("A", "     0.90000"),
+        Param("k_py", "      90.000 pci"),
+        Param("C1", "     2.97045"),
+        Param("C2", "     3.41918"),
+        Param("C3", "    53.79345"),
+        Param("Pus", "    1894.381 lb/in"),
+        Param("Pud", "    5577.305 lb/in"),
+        Param("Pu", "    1894.381 lb/in"),
+        Param("p-multiplier", "     1.00000"),
+        Param("y-multiplier", "     1.00000"),
+        "",
+        "This p-y curve is computed using the equivalent depth.",
+        "",
+        "   y, inches         p, lbs/in   ",
+        "---------------   ---------------",
+        "       0.00000           0.00000",
+    };
+    const auto title = std::find(report.begin(), report.end(), expected[0]);
+    ASSERT_NE(title, report.end());
+    ASSERT_GE(report.end() - title, static_cast<long>(expected.size() + 16));
+    EXPECT_EQ(std::vector<std::string>(title, title + expected.size()), expected);
+    // The last point lies where the tanh argument reaches pi: y = 16 (pi/16) A Pu / kx = 0.49595 in,
+    // p = A Pu tanh(pi) = 1698.58683 lb/in; no default-k note follows.
+    const auto last = title + expected.size() + 15;
+    EXPECT_EQ(*last, "       0.49595        1698.58683");
+    EXPECT_FALSE(Report_Has("The above p-y curve was computed using the internal default value of k."));
+    EXPECT_EQ(plot[1], Plot_Line("  1.2000000E+02   17",
+                                 "Line 7:  API sand p-y curve depth (in), no. p-y points on curve no. 1"));
+    EXPECT_EQ(plot[18], Plot_Line("  4.9594774E-01  1.6985868E+03", "Line 8(17): y(in), p(lb/in), for API sand"));
+}
