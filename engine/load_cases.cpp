@@ -44,14 +44,20 @@ std::string_view Full_Length_Label() {
     return std::string_view(Unit_Labels.Label_Length, 3);
 }
 
+// Written piece by piece: every piece is short enough to need no heap storage, so a pass allocates
+// nothing for its trace line.
 void Trace_Line(Text_Output& f, const Kept_Trace& t, bool report) {
-    Out_Text(f, "Iteration " + Fmt_I0(t.pass) + ",");
+    Out_Text(f, "Iteration ");
+    Out_Text(f, Fmt_I0(t.pass));
+    Out_Text(f, ",");
     Out_Tab(f, 17);
     Out_Text(f, report ? " Y(top) =" : "Y(top) =");
     Out_ES(f, t.head_deflection, 12, 4);
     Out_Text(f, ", dYmax =");
     Out_ES(f, t.dymax, 12, 4);
-    Out_Text(f, " at node " + Fmt_I0(t.dymax_node) + ", Delta dYmax =");
+    Out_Text(f, " at node ");
+    Out_Text(f, Fmt_I0(t.dymax_node));
+    Out_Text(f, ", Delta dYmax =");
     Out_ES(f, t.dymax_change, 12, 4);
     Out_End_Line(f);
 }

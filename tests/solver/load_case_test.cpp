@@ -38,7 +38,10 @@ TEST(LoadCaseLoop, LinearCaseConvergesAtPassSix) {
     const auto messages = files.Messages();
     EXPECT_TRUE(Has_Line(messages, "Computing lateral response of pile for load number 1"));
     EXPECT_EQ(Count_Lines_Starting(messages, "Iteration "), 6);
-    EXPECT_TRUE(Has_Line_Starting(messages, "Iteration 6,    Y(top) ="));
+    // Pass 6 repeats pass 5 exactly: no change anywhere, booked on node 2; the head deflection is the
+    // converged one.
+    EXPECT_TRUE(Has_Line(messages, "Iteration 6,    Y(top) =" + Fmt_ES(Pile_Node_Arrays.Node_Y[1], 12, 4) +
+                                       ", dYmax =  0.0000E+00 at node 2, Delta dYmax =  0.0000E+00"));
     EXPECT_TRUE(Has_Line(messages, "The convergence criteria have been met for load case 1"));
     EXPECT_TRUE(Has_Line(messages, "Completed Analysis for Load Case 1"));
     const auto plot = files.Plot();
@@ -290,6 +293,29 @@ TEST(LoadCaseLoop, SoilMovementInterpolation) {
     for (int i = 1; i <= 5; ++i) Pile_Node_Arrays.Node_X[i] = x[i];
     Interpolate_Soil_Movement(5, 0);
     for (int i = 1; i <= 5; ++i) EXPECT_NEAR(Pile_Node_Arrays.Node_Soil_Movement[i], want[i], 1e-15) << i;
+}
+
+// Soil movement of case 1 only (0.5 in at the head, 0 at the tip): the type-5 head of case 1 moves
+// with the soil (y1 = 0.1 + 0.5), case 2 has no movement and its head sits at 0.1 exactly.
+TEST(LoadCaseLoop, SoilMovementOfOneCaseDoesNotReachTheNext) {
+    Run_Files files;
+    Set_Up_Run(2);
+    Run_Options.ib_SoilMovement_All = true;
+    Soil_Movement_Profile.Soil_Movement_Count[1] = 2;
+    Soil_Movement_Profile.Soil_Movement_Depth[1][1] = 0.0;
+    Soil_Movement_Profile.Soil_Movement_Depth[1][2] = 1000.0;
+    Soil_Movement_Profile.Soil_Movement_Value[1][1] = 0.5;
+    Soil_Movement_Profile.Soil_Movement_Value[1][2] = 0.0;
+    for (int c = 1; c <= 2; ++c) {
+        Load_Case_Table.Load_Type[c] = 5;
+        Load_Case_Table.Load_1[c] = 0.1;
+        Load_Case_Table.Load_2[c] = 0.0;
+    }
+    Run_Load_Case_Loop();
+    ASSERT_EQ(Error_Word, 0);
+    EXPECT_EQ(Load_Case_Results.LC_Head_Deflection[1], 0.1 + 0.5);
+    EXPECT_EQ(Load_Case_Results.LC_Head_Deflection[2], 0.1);
+    for (int i = 1; i <= kNodeSlots; ++i) ASSERT_EQ(Pile_Node_Arrays.Node_Soil_Movement[i], 0.0) << i;
 }
 
 // 150000 lb in a US run is 150 kips: row 2 of the list 0, 100, 200 kips.

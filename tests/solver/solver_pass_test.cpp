@@ -234,6 +234,17 @@ TEST(SolverPass, LinearProblemRepeatsBitForBit) {
     EXPECT_EQ(Pile_Node_Arrays.Node_Y[n + 1], 2 * Pile_Node_Arrays.Node_Y[n] - Pile_Node_Arrays.Node_Y[n - 1]);
 }
 
+// A pass that only undoes a change of the head deflection books that change on node 2.
+TEST(SolverPass, ChangeAtTheHeadIsBookedOnNodeTwo) {
+    Set_Up_Pile(100, kLength, kEI, kK, 1);
+    Pile_Solution_State.Head_Shear = 1000.0;
+    Solve_Pile_Deflections(1);
+    Pile_Node_Arrays.Node_Y[1] += 0.25;
+    Solve_Pile_Deflections(2);
+    EXPECT_EQ(Pile_Solution_State.dYmax_Node, 2);
+    EXPECT_DOUBLE_EQ(Pile_Solution_State.dYmax, 0.25);
+}
+
 // Tip shear curve (0, 0), (0.1, 100), (0.3, 200): interpolated at |y tip|, signed like y tip, the
 // last force beyond the curve; a curve of one point gives no shear.
 TEST(SolverPass, TipShearFollowsTheCurve) {
@@ -253,6 +264,10 @@ TEST(SolverPass, TipShearFollowsTheCurve) {
         Pile_Node_Arrays.Node_Y[Pile_Solution_State.Node_Count] = row.y_tip;
         Solve_Pile_Deflections(1);
         EXPECT_DOUBLE_EQ(Pile_Solution_State.Tip_Shear, row.shear) << row.y_tip;
+        // The tip node carries no moment and the tip shear.
+        Compute_Node_Response(Pile_Solution_State.Node_Count);
+        EXPECT_EQ(Pile_Solution_State.Current_Moment, 0.0);
+        EXPECT_EQ(Pile_Solution_State.Current_Shear, Pile_Solution_State.Tip_Shear);
     }
 }
 
