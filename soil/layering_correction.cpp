@@ -131,6 +131,9 @@ double Sample_Resistance(int layer, Soil_Kind kind, double x, double xe, bool& o
             const double J = kind == Soil_Kind::Soft_Clay ? 0.5 : Soil_Property_At_Depth(x);
             double p = Clay_Layer_Resistance(c, b, g, xg, xe, J);
             if (cyclic) {
+                // Xr and xe are both depths below the ground surface, so they are compared as they
+                // stand (adding the ground depth to xe would make the factor jump under a lowered
+                // ground surface).
                 const double Xr = 6.0 * c * b / (b * g + c * J);
                 p *= kSoftClayCyclic * Soft_Clay_Cyclic_Depth_Factor(xe, Xr);
             }

@@ -270,4 +270,21 @@ TEST_F(Layering, IntegralsOfUserCurvesAndLiquefiedSand) {
     EXPECT_NEAR(d.F0[3], 24000.0 + d.F1[2], 1e-9);
 }
 
+TEST_F(Layering, CyclicSoftClayIntegralUnderALoweredGround) {
+    // Soft clay c = 5 psi, g' = 0.03 pci from 60 to 360 in below the pile head (xg 0..300), cyclic:
+    // p = 0.7211247851537042 min(360 + 3.22 xg, 1080) min(1, xg / Xr), Xr = 720 / 3.22 = 223.6 in,
+    // both depths below the ground; Simpson's rule over 100 steps of 3 in.
+    Run_Options.ib_Cyclic_Loading = true;
+    Layer(kSoft, 60.0, 360.0, 5.0, 0.03);
+    Layer(kAW, 360.0, 600.0, 5.0, 0.03);
+    Layering_Correction();
+    const double Xr = 720.0 / 3.22;
+    const auto p = [Xr](double xg) {
+        return 0.7211247851537042 * std::fmin(360.0 + 3.22 * xg, 1080.0) * std::fmin(1.0, xg / Xr);
+    };
+    double simpson = 0.0;
+    for (int k = 0; k <= 100; ++k) simpson += (k == 0 || k == 100 ? 1.0 : (k % 2 ? 4.0 : 2.0)) * p(3.0 * k);
+    EXPECT_NEAR(d.F1[1], simpson * 3.0 / 3.0, 1e-9 * simpson);
+}
+
 }  // namespace
