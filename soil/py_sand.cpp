@@ -51,8 +51,26 @@ double Layer_K_At(int layer, double z, bool& default_k) {
     return top + (z - t.XLayerTop[layer]) * (bottom - top) / thickness;
 }
 
+// The angle functions of the friction angle last met in the layer: the points of a layer mostly
+// share one phi, and the trigonometry is the dearest part of a point.
+struct Angles_Of_Last_Phi {
+    bool valid = false;
+    double phi = 0.0;
+    Sand_Angles a;
+};
+
+const Sand_Angles& Angles_For(Angles_Of_Last_Phi& last, double phi) {
+    // Same bits only: -0 and +0 give differently signed tangents.
+    if (!last.valid || !(last.phi == phi) || std::signbit(last.phi) != std::signbit(phi)) {
+        last.a = Sand_Angles_For(phi);
+        last.phi = phi;
+        last.valid = true;
+    }
+    return last.a;
+}
+
 // Reads g and phi and keeps the point's working values. False when a query failed.
-bool Read_Sand(const PY_Point& pt, Sand_Point& s) {
+bool Read_Sand(const PY_Point& pt, Angles_Of_Last_Phi& last, Sand_Point& s) {
     Soil_Point_Scalars_Block& sc = Soil_Point_Scalars;
     s.g = Average_Effective_Unit_Weight_To_Depth(pt.z);
     if (Error_Word > 0) return false;
@@ -60,7 +78,7 @@ bool Read_Sand(const PY_Point& pt, Sand_Point& s) {
     const double phi_degrees = Friction_Angle_At_Depth(pt.z);
     if (Error_Word > 0) return false;
     s.phi = phi_degrees / kRadToDeg;
-    s.a = Sand_Angles_For(s.phi);
+    s.a = Angles_For(last, s.phi);
     sc.Point_Friction_Angle = s.a.phi;
     sc.Point_Alpha = s.a.alpha;
     sc.Point_Beta = s.a.beta;
@@ -75,9 +93,9 @@ bool Implausible_Phi(double phi) {
     return degrees < kPlausiblePhiLow || degrees > kPlausiblePhiHigh;
 }
 
-bool Slope_Unstable(double theta, double phi) {
-    const double c = std::cos(std::fabs(theta));
-    return c * c - std::pow(std::cos(phi), 2) < kUnstableSlope;
+// cos_theta = cos|theta| of the effective slope, the same for every point.
+bool Slope_Unstable(double cos_theta, const Sand_Angles& a) {
+    return cos_theta * cos_theta - a.cos_phi_squared < kUnstableSlope;
 }
 
 bool Slope_Steeper_Than_Phi(double phi) { return Batter_And_Slope.Ground_Slope_Angle * kRadToDeg > phi * kRadToDeg; }
@@ -331,9 +349,11 @@ void Print_API(const PY_Point& pt, const Sand_Point& s, const API_Resistance& r,
 void Compute_PY_Sand_Reese(int layer) {
     const double theta = Batter_And_Slope.Effective_Slope_Angle;
     const bool cyclic = Run_Options.ib_Cyclic_Loading;
+    const double cos_theta = std::cos(std::fabs(theta));
+    Angles_Of_Last_Phi last;
     For_Each_PY_Point(layer, [&](PY_Point& pt) {
         Sand_Point s;
-        if (!Read_Sand(pt, s)) return false;
+        if (!Read_Sand(pt, last, s)) return false;
         s.k = Layer_K_At(layer, pt.z, s.default_k);
         if (s.default_k) {
             s.k = Default_K_API_Sand(s.phi, s.g, Run_Options.IUNITS);
@@ -344,7 +364,7 @@ void Compute_PY_Sand_Reese(int layer) {
             return false;
         }
         if (Implausible_Phi(s.phi)) Reese_Phi_Warning();
-        if (Slope_Unstable(theta, s.phi)) {
+        if (Slope_Unstable(cos_theta, s.a)) {
             Reese_Slope_Error(layer, s.phi);
             return false;
         }
@@ -373,9 +393,11 @@ void Compute_PY_Sand_Reese(int layer) {
 void Compute_PY_API_Sand(int layer) {
     const double theta = Batter_And_Slope.Effective_Slope_Angle;
     const bool cyclic = Run_Options.ib_Cyclic_Loading;
+    const double cos_theta = std::cos(std::fabs(theta));
+    Angles_Of_Last_Phi last;
     For_Each_PY_Point(layer, [&](PY_Point& pt) {
         Sand_Point s;
-        if (!Read_Sand(pt, s)) return false;
+        if (!Read_Sand(pt, last, s)) return false;
         if (Implausible_Phi(s.phi)) Add_Warning(-303);
         s.k = Layer_K_At(layer, pt.z, s.default_k);
         // The layer's first point may sit on an interface with no friction angle of its own.
@@ -384,7 +406,7 @@ void Compute_PY_API_Sand(int layer) {
             return false;
         }
         s.x = PY_Equivalent_Depth(pt);
-        if (std::fabs(theta) > kLevelSlope && Slope_Unstable(theta, s.phi)) {
+        if (std::fabs(theta) > kLevelSlope && Slope_Unstable(cos_theta, s.a)) {
             API_Slope_Error(layer, s.phi);
             return false;
         }

@@ -50,13 +50,22 @@ Sand_Angles Sand_Angles_For(double phi) {
     a.K0 = kK0;
     a.Ka = std::pow(std::tan(kPi / 4.0 - phi / 2.0), 2);
     a.Kp = std::pow(std::tan(a.beta), 2);
+    a.tan_phi = std::tan(a.phi);
+    a.tan_alpha = std::tan(a.alpha);
+    a.tan_beta = std::tan(a.beta);
+    a.tan_beta_minus_phi = std::tan(a.beta - a.phi);
+    a.sin_beta = std::sin(a.beta);
+    a.cos_alpha = std::cos(a.alpha);
+    a.tan_beta_4 = std::pow(a.tan_beta, 4);
+    a.tan_beta_8 = std::pow(a.tan_beta, 8);
+    a.cos_phi_squared = std::pow(std::cos(a.phi), 2);
     return a;
 }
 
 double Sand_Sloped_Ka(const Sand_Angles& a, double theta) {
     if (!(std::fabs(theta) > kLevelSlope)) return a.Ka;
     const double c = std::cos(std::fabs(theta));
-    const double d = c * c - std::pow(std::cos(a.phi), 2);
+    const double d = c * c - a.cos_phi_squared;
     const double s = std::sqrt(d > 0.0 ? d : 0.0);
     return c * (c - s) / (c + s);
 }
@@ -65,32 +74,31 @@ double Sand_Wedge_Resistance(const Sand_Angles& a, double g, double xg, double x
                              double F, double r0) {
     const double r = r0 / F;
     const double D = 4.0 * r * r * r - 3.0 * r * r + 1.0;  // 1 on level ground
-    const double tan_phi = std::tan(a.phi);
-    const double tan_beta = std::tan(a.beta);
-    const double tan_alpha = std::tan(a.alpha);
-    const double tan_bmp = std::tan(a.beta - a.phi);
-    const double sin_beta = std::sin(a.beta);
+    const double tan_phi = a.tan_phi;
+    const double tan_beta = a.tan_beta;
+    const double tan_alpha = a.tan_alpha;
+    const double tan_bmp = a.tan_beta_minus_phi;
+    const double sin_beta = a.sin_beta;
     return g * xg *
-           (a.K0 * x * tan_phi * sin_beta * D / (tan_bmp * std::cos(a.alpha)) +
+           (a.K0 * x * tan_phi * sin_beta * D / (tan_bmp * a.cos_alpha) +
             (tan_beta / tan_bmp) * (b / F + x * tan_alpha * tan_beta / (F * F)) +
             a.K0 * x * tan_beta * (tan_phi * sin_beta - tan_alpha) * D - Ka_s * b);
 }
 
 double Sand_Flow_Resistance(const Sand_Angles& a, double g, double xg, double b) {
-    const double tan_beta = std::tan(a.beta);
-    return g * xg * b * (a.Ka * (std::pow(tan_beta, 8) - 1.0) + a.K0 * std::tan(a.phi) * std::pow(tan_beta, 4));
+    return g * xg * b * (a.Ka * (a.tan_beta_8 - 1.0) + a.K0 * a.tan_phi * a.tan_beta_4);
 }
 
 double Sand_Slope_Factor_Reese(const Sand_Angles& a, double theta, double y_dir) {
     if (!(std::fabs(theta) > 1.0e-15)) return 1.0;
-    const double r0 = std::tan(std::fabs(theta)) * std::tan(a.beta);
+    const double r0 = std::tan(std::fabs(theta)) * a.tan_beta;
     const bool y_positive = y_dir > kDirectionZero;
     const bool theta_positive = theta > kDirectionZero;
     return y_positive == theta_positive ? 1.0 + r0 : 1.0 - r0;
 }
 
 double Sand_Slope_Factor_API(const Sand_Angles& a, double theta, double y_dir) {
-    const double r0 = std::tan(std::fabs(theta)) * std::tan(a.beta);
+    const double r0 = std::tan(std::fabs(theta)) * a.tan_beta;
     const bool y_positive = !(y_dir < -kDirectionZero);
     const bool theta_positive = theta > kDirectionZero;
     return y_positive == theta_positive ? 1.0 + r0 : 1.0 - r0;
@@ -102,7 +110,7 @@ Sand_Resistance Sand_Resistance_At(const Sand_Angles& a, double g, double xg, do
     Sand_Resistance s;
     s.Ka_s = Sand_Sloped_Ka(a, theta);
     s.F = F;
-    const double r0 = std::tan(std::fabs(theta)) * std::tan(a.beta);
+    const double r0 = std::tan(std::fabs(theta)) * a.tan_beta;
     s.Pst = F > 1.0e-20 ? Sand_Wedge_Resistance(a, g, xg, x, b, s.Ka_s, F, r0)
                         : Sand_Wedge_Resistance(a, g, xg, x, b, s.Ka_s, 1.0, 0.0);
     s.Psd = Sand_Flow_Resistance(a, g, xg, b);
@@ -112,12 +120,11 @@ Sand_Resistance Sand_Resistance_At(const Sand_Angles& a, double g, double xg, do
 }
 
 Sand_API_Coefficients Sand_API_Coefficients_For(const Sand_Angles& a, double Ka) {
-    const double tan_beta = std::tan(a.beta);
-    const double tan_alpha = std::tan(a.alpha);
-    const double tan_phi = std::tan(a.phi);
+    const double tan_beta = a.tan_beta;
+    const double tan_alpha = a.tan_alpha;
+    const double tan_phi = a.tan_phi;
     Sand_API_Coefficients c;
-    c.C1 = tan_beta * (a.Kp * tan_alpha +
-                       a.K0 * (tan_phi * std::sin(a.beta) * (1.0 / std::cos(a.alpha) + 1.0) - tan_alpha));
+    c.C1 = tan_beta * (a.Kp * tan_alpha + a.K0 * (tan_phi * a.sin_beta * (1.0 / a.cos_alpha + 1.0) - tan_alpha));
     c.C2 = a.Kp - Ka;
     c.C3 = a.Kp * a.Kp * (a.Kp + a.K0 * tan_phi) - Ka;
     return c;

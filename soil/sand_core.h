@@ -7,7 +7,8 @@
 // or kN/m. Angles in radians.
 #pragma once
 
-// Friction angle and the earth-pressure coefficients derived from it.
+// Friction angle and the earth-pressure coefficients derived from it, with the functions of the
+// angles that the resistances use: formed once per friction angle, not at every point.
 struct Sand_Angles {
     double phi;    // friction angle
     double alpha;  // phi / 2
@@ -15,6 +16,9 @@ struct Sand_Angles {
     double K0;     // at rest, 0.4
     double Ka;     // active, tan^2(pi/4 - phi/2)
     double Kp;     // passive, tan^2(beta)
+    double tan_phi, tan_alpha, tan_beta, tan_beta_minus_phi, sin_beta, cos_alpha;
+    double tan_beta_4, tan_beta_8;  // tan^4 beta, tan^8 beta
+    double cos_phi_squared;         // cos^2 phi, for the stability of a slope
 };
 Sand_Angles Sand_Angles_For(double phi);
 
