@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "tests/soil/test_e2e_hand_curves.h"
@@ -28,6 +29,9 @@ const Criterion_Case kCases[] = {
     {"ReeseSand", {kSand, 0.0, 70.0, {57.6, 35.0, 60.0}, {57.6, 35.0, 60.0}}, 80000.0},
     {"APISand", {kAPISand, 0.0, 70.0, {57.6, 35.0, 60.0}, {57.6, 35.0, 60.0}}, 80000.0},
 };
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const Criterion_Case& c, std::ostream* os) { *os << c.name; }
 
 Pile_Problem Problem_Of(const Criterion_Case& c) {
     Pile_Problem p;

@@ -56,7 +56,7 @@ struct Load_Point {
     double depth_ft, load;
 };
 
-// A free-standing steel pipe pile (one elastic section) with one head-loaded case, US customary.
+// A free-standing steel pipe pile (one elastic section) with head-loaded cases, US customary.
 struct Pile_Problem {
     double length_ft = 60.0;
     double diameter_in = 24.0;
@@ -68,6 +68,7 @@ struct Pile_Problem {
     double shear_lb = 20000.0;
     double moment_inlb = 0.0;
     double thrust_lb = 0.0;
+    int load_cases = 1;  // case k of n takes k/n of the shear and of the moment
     std::vector<Load_Point> distributed;
     bool cyclic = false;
     double cycles = 0.0;
@@ -133,9 +134,13 @@ inline std::string Input_Text(const Pile_Problem& p, bool si) {
         }
     }
 
-    t += "LOADING\n1\n1 1 ";
-    t += Num(si ? p.shear_lb * kPound : p.shear_lb) + " " + Num(si ? p.moment_inlb * kInLb : p.moment_inlb) + " " +
-         Num(si ? p.thrust_lb * kPound : p.thrust_lb) + " 1\n";
+    t += "LOADING\n" + std::to_string(p.load_cases) + "\n";
+    for (int k = 1; k <= p.load_cases; ++k) {
+        const double f = static_cast<double>(k) / p.load_cases;
+        const double shear = f * p.shear_lb, moment = f * p.moment_inlb;
+        t += std::to_string(k) + " 1 " + Num(si ? shear * kPound : shear) + " " +
+             Num(si ? moment * kInLb : moment) + " " + Num(si ? p.thrust_lb * kPound : p.thrust_lb) + " 1\n";
+    }
     if (!p.distributed.empty()) {
         t += std::to_string(p.distributed.size()) + "\n";
         int k = 0;

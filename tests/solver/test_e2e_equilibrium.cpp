@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "tests/soil/test_e2e_support.h"
@@ -30,6 +31,9 @@ constexpr double kLoad = 100.0;
 constexpr double kLoadedLength = 120.0;                      // in
 constexpr double kLoadResultant = kLoad * kLoadedLength;     // lb
 constexpr double kLoadFirstMoment = kLoadResultant * 60.0;   // in-lb about the head
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const Soil_Case& c, std::ostream* os) { *os << c.name; }
 
 Pile_Problem Problem_Of(const Soil_Case& s, int increments) {
     Pile_Problem p;
