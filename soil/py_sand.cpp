@@ -357,6 +357,8 @@ void Compute_PY_Sand_Reese(int layer) {
         s.k = Layer_K_At(layer, pt.z, s.default_k);
         if (s.default_k) {
             s.k = Default_K_API_Sand(s.phi, s.g, Run_Options.IUNITS);
+            // The error (no default k in this unit system) ends the layer here rather than after
+            // it; every modulus would be 0 anyway.
             if (Error_Word > 0) return false;
         }
         if (s.phi < kNoFriction) {
