@@ -14,6 +14,7 @@
 #include "soil/py_output.h"
 #include "soil/soil_queries.h"
 #include "soil/stiff_clay_core.h"
+#include "soil/stiff_clay_soil.h"
 
 namespace {
 
@@ -117,10 +118,7 @@ namespace {
 constexpr const char* kCode = "StfClyBW";
 
 // Default k [pci; kN/m3] by cohesion class, static and cyclic.
-struct Default_K_Row {
-    double static_us, cyclic_us, static_si, cyclic_si;
-};
-constexpr Default_K_Row kDefaultK[] = {
+constexpr Stiff_Clay_Default_K_Table kDefaultK = {
     {0.0, 0.0, 0.0, 0.0},
     {250.0, 100.0, 67861.775, 27144.71},
     {500.0, 200.0, 135723.55, 54289.42},
@@ -132,12 +130,8 @@ constexpr Cohesion_Class_Bounds kBoundsUS = {6.944444444444445, 13.8888888888888
 constexpr Cohesion_Class_Bounds kBoundsSI = {47.88025898033334, 95.76051796066668, 191.52103592133335};
 
 // Cohesion warnings: below 500 psf and above 8000 psf.
-struct Cohesion_Warning_Range {
-    double low, high;
-    int low_code, high_code;
-};
-constexpr Cohesion_Warning_Range kWarnUS = {3.4722222222222223, 55.55555555555556, -3051, -3052};
-constexpr Cohesion_Warning_Range kWarnSI = {23.940129, 383.04206667, -3053, -3054};
+constexpr Stiff_Clay_Cohesion_Warnings kWarnUS = {3.4722222222222223, 55.55555555555556, -3051, -3052};
+constexpr Stiff_Clay_Cohesion_Warnings kWarnSI = {23.940129, 383.04206667, -3053, -3054};
 
 void Zero_Cohesion_Error() {
     const std::initializer_list<std::string_view> lines = {
@@ -154,25 +148,6 @@ void Zero_Cohesion_Error() {
     Write_Block(To_Report, lines);
     Write_Block(To_Message, lines);
     Set_Error_Code("INP00014", 114);
-}
-
-// k of the layer at depth z; a layer given only a top value gets a uniform k (also in the profile).
-double Layer_K_At(int layer, double z, int cohesion_class) {
-    Soil_Property_Profile_Block& s = Soil_Property_Profile;
-    const Soil_Layer_Table_Block& t = Soil_Layer_Table;
-    if (s.Layer_K_Bottom[layer] <= 0.0) s.Layer_K_Bottom[layer] = s.Layer_K_Top[layer];
-    const double top = s.Layer_K_Top[layer], bottom = s.Layer_K_Bottom[layer];
-    double k = top;
-    const double thickness = t.XLayerBottom[layer] - t.XLayerTop[layer];
-    // A layer of no thickness has one value (no division by its zero thickness).
-    if (top != bottom && thickness > 0.0) k = top + (z - t.XLayerTop[layer]) * (bottom - top) / thickness;
-    const int units = Run_Options.IUNITS;
-    if (top <= 0.0 && cohesion_class > 0 && (units == 1 || units == 2)) {
-        const Default_K_Row& row = kDefaultK[cohesion_class];
-        const bool cyclic = Run_Options.ib_Cyclic_Loading;
-        k = units == 1 ? (cyclic ? row.cyclic_us : row.static_us) : (cyclic ? row.cyclic_si : row.static_si);
-    }
-    return k;
 }
 
 // Average cohesion of a point: from the ground surface in layer 1; below it, the mean of the
@@ -252,35 +227,25 @@ void Print_Curve(const PY_Point& pt, const Point_Values& v) {
 // The point's properties and curve; false when a query recorded an error.
 bool Set_Up_Point(const PY_Point& pt, Point_Values& v) {
     const int layer = pt.layer;
-    const bool us = US_Units();
     Soil_Point_Scalars_Block& sp = Soil_Point_Scalars;
 
     v.c = fn_c(pt.z);
     if (Error_Word > 0) return false;
     sp.Point_Cohesion = v.c;
-    if (pt.index > Layer_Node_Ranges.Layer_First_Node && !(v.c >= 1.0e-10)) {
+    if (Stiff_Clay_Zero_Cohesion(pt, v.c)) {
         Zero_Cohesion_Error();
         return false;
     }
-    // Values on a layer interface are blends of two layers: no warning there.
-    if (!sp.b_AtNode && (Run_Options.IUNITS == 1 || Run_Options.IUNITS == 2)) {
-        const Cohesion_Warning_Range& w = us ? kWarnUS : kWarnSI;
-        if (v.c < w.low) Add_Warning(w.low_code);
-        if (v.c > w.high) Add_Warning(w.high_code);
-    }
+    Warn_Stiff_Clay_Cohesion(v.c, kWarnUS, kWarnSI);
     v.g = Average_Effective_Unit_Weight_To_Depth(pt.z);
     if (Error_Word > 0) return false;
     sp.Point_Avg_Unit_Weight = v.g;
     if (!Average_Cohesion_Of_Point(layer, pt.z, v.ca)) return false;
     sp.Point_Avg_Cohesion = v.ca;
 
-    const int cohesion_class = Run_Options.IUNITS == 1 || Run_Options.IUNITS == 2
-                                   ? Stiff_Clay_Cohesion_Class(v.c, us ? kBoundsUS : kBoundsSI)
-                                   : 0;
-    v.k = Layer_K_At(layer, pt.z, cohesion_class);
-    v.e50 = Soil_Param_At_Depth(pt.z);
-    if (Error_Word > 0) return false;
-    if (v.e50 <= 0.0 && cohesion_class > 0) v.e50 = Stiff_Clay_Default_E50(cohesion_class);
+    const int cohesion_class = Stiff_Clay_Cohesion_Class_Of_Run(v.c, kBoundsUS, kBoundsSI);
+    v.k = Stiff_Clay_Layer_K_At(layer, pt.z, cohesion_class, kDefaultK);
+    if (!Stiff_Clay_E50_At(pt.z, cohesion_class, v.e50)) return false;
 
     Stiff_Clay_Free_Water_Curve& k = v.curve;
     k.y50 = v.e50 * pt.b;  // not 2.5 e50 b: the method's own y50

@@ -12,6 +12,7 @@
 #include "soil/py_frame.h"
 #include "soil/soil_queries.h"
 #include "soil/stiff_clay_core.h"
+#include "soil/stiff_clay_soil.h"
 
 // ---- pure curve functions ------------------------------------------------------------------------
 
@@ -60,23 +61,25 @@ void Stiff_Clay_No_Water_Print_Deflections(double y50, double cycles, double (&y
 
 namespace {
 
-// Which of the two criteria is running: its code, warnings, default-k use and printed texts.
+// Which of the two criteria is running: its code, its use of k and its cohesion warnings (below
+// 500 psf and above 8000 psf).
 struct Variant {
     const char* code;
     bool with_k;
-    int warn_low_us, warn_high_us, warn_low_si, warn_high_si;
+    Stiff_Clay_Cohesion_Warnings warn_us, warn_si;
 };
-constexpr Variant kNoWater = {"StfClyAW", false, -3061, -3062, -3063, -3064};
-constexpr Variant kNoWaterK = {"StfClyAK", true, -3261, -3262, -3263, -3264};
+constexpr Variant kNoWater = {"StfClyAW", false,
+                              {3.4722222222222223, 55.55555555555556, -3061, -3062},
+                              {23.94, 383.04, -3063, -3064}};
+constexpr Variant kNoWaterK = {"StfClyAK", true,
+                               {3.4722222222222223, 55.55555555555556, -3261, -3262},
+                               {23.94, 383.04, -3263, -3264}};
 
 constexpr Cohesion_Class_Bounds kBoundsUS = {6.944444444444445, 13.88888888888889, 27.77777777777778};
 constexpr Cohesion_Class_Bounds kBoundsSI = {47.88025694, 95.76051388, 191.5210278};
 
 // Default k_py [pci; kN/m3] of "StfClyAK" by cohesion class.
-struct Default_K_Row {
-    double static_us, cyclic_us, static_si, cyclic_si;
-};
-constexpr Default_K_Row kDefaultK[] = {
+constexpr Stiff_Clay_Default_K_Table kDefaultK = {
     {0.0, 0.0, 0.0, 0.0},
     {250.0, 100.0, 67861.8, 27144.71},
     {500.0, 200.0, 135723.6, 54289.4},
@@ -110,46 +113,17 @@ struct Point_Values {
     Stiff_Clay_No_Water_Curve curve;
 };
 
-// k_py of a "StfClyAK" point; a top value of 0 or less takes the default of the cohesion class.
-double Layer_K_At(int layer, double z, int cohesion_class) {
-    Soil_Property_Profile_Block& s = Soil_Property_Profile;
-    const Soil_Layer_Table_Block& t = Soil_Layer_Table;
-    if (s.Layer_K_Bottom[layer] <= 0.0) s.Layer_K_Bottom[layer] = s.Layer_K_Top[layer];
-    const double top = s.Layer_K_Top[layer], bottom = s.Layer_K_Bottom[layer];
-    double k = top;
-    const double thickness = t.XLayerBottom[layer] - t.XLayerTop[layer];
-    if (top != bottom && thickness > 0.0) k = top + (z - t.XLayerTop[layer]) * (bottom - top) / thickness;
-    const int units = Run_Options.IUNITS;
-    if (top <= 0.0 && cohesion_class > 0 && (units == 1 || units == 2)) {
-        const Default_K_Row& row = kDefaultK[cohesion_class];
-        const bool cyclic = Run_Options.ib_Cyclic_Loading;
-        k = units == 1 ? (cyclic ? row.cyclic_us : row.static_us) : (cyclic ? row.cyclic_si : row.static_si);
-    }
-    return k;
-}
-
 bool Set_Up_Point(const Variant& var, const PY_Point& pt, double& c_previous, Point_Values& v) {
-    const bool us = US_Units();
-    const int units = Run_Options.IUNITS;
     Soil_Point_Scalars_Block& sp = Soil_Point_Scalars;
 
     v.c = fn_c(pt.z);
     if (Error_Word > 0) return false;
     sp.Point_Cohesion = v.c;
-    if (pt.index > Layer_Node_Ranges.Layer_First_Node && !(v.c >= 1.0e-10)) {
+    if (Stiff_Clay_Zero_Cohesion(pt, v.c)) {
         Zero_Cohesion_Error(var);
         return false;
     }
-    // Values on a layer interface are blends of two layers: no warning there.
-    if (!sp.b_AtNode) {
-        if (units == 1) {
-            if (v.c < 3.4722222222222223) Add_Warning(var.warn_low_us);  // 500 psf
-            if (v.c > 55.55555555555556) Add_Warning(var.warn_high_us);  // 8000 psf
-        } else if (units == 2) {
-            if (v.c < 23.94) Add_Warning(var.warn_low_si);
-            if (v.c > 383.04) Add_Warning(var.warn_high_si);
-        }
-    }
+    Warn_Stiff_Clay_Cohesion(v.c, var.warn_us, var.warn_si);
     // The average is not used by the curve, but its check of the profile depth is.
     if (pt.layer == 1) {
         Average_Cohesion_To_Depth(pt.z);
@@ -161,11 +135,8 @@ bool Set_Up_Point(const Variant& var, const PY_Point& pt, double& c_previous, Po
     v.g = Average_Effective_Unit_Weight_To_Depth(pt.z);
     if (Error_Word > 0) return false;
     sp.Point_Avg_Unit_Weight = v.g;
-    const int cohesion_class =
-        units == 1 || units == 2 ? Stiff_Clay_Cohesion_Class(v.c, us ? kBoundsUS : kBoundsSI) : 0;
-    v.e50 = Soil_Param_At_Depth(pt.z);
-    if (Error_Word > 0) return false;
-    if (v.e50 <= 0.0 && cohesion_class > 0) v.e50 = Stiff_Clay_Default_E50(cohesion_class);
+    const int cohesion_class = Stiff_Clay_Cohesion_Class_Of_Run(v.c, kBoundsUS, kBoundsSI);
+    if (!Stiff_Clay_E50_At(pt.z, cohesion_class, v.e50)) return false;
     v.x = PY_Equivalent_Depth(pt);
 
     v.pct = Stiff_Clay_No_Water_Pct(v.c, v.g, pt.b, pt.xg, v.x);
@@ -179,7 +150,7 @@ bool Set_Up_Point(const Variant& var, const PY_Point& pt, double& c_previous, Po
     k.cycles = Run_Options.Number_Of_Cycles;
     k.cyclic = Run_Options.ib_Cyclic_Loading;
     k.initial_line = var.with_k;
-    v.k = var.with_k ? Layer_K_At(pt.layer, pt.z, cohesion_class) : 0.0;
+    v.k = var.with_k ? Stiff_Clay_Layer_K_At(pt.layer, pt.z, cohesion_class, kDefaultK) : 0.0;
     k.kx = v.k * pt.xg;
     return true;
 }
