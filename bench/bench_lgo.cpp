@@ -13,13 +13,11 @@ namespace {
 
 void BM_Lgo_Call_Overhead(benchmark::State& state) {
     Temp_Dir dir;
-    Write_File(dir.file("NAMES.DAT"), "case.dat\ncase.out\ncase.plot\ncase.msg\n");
     std::string names;
     for (int i = 1; i <= 2000; ++i) names += "case_mc_" + std::to_string(i) + ".txt\n";
-    Write_File(dir.file("M_vs_EI_report_names.txt"), names);
     // An input without the tag ends right after the files are open: the cost measured is the
     // call's fixed overhead.
-    Write_File(dir.file("case.dat"), "NOTAG\n");
+    Write_Run_Folder(dir.path, "NOTAG\n", {"case", names});
     Cwd_Guard cwd(dir.path);
     for (auto _ : state) benchmark::DoNotOptimize(Run_LGO(8004, 1));
 }

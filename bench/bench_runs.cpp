@@ -36,11 +36,7 @@ e2e::Pile_Problem Pile_In(int soil_type, int increments, int load_cases) {
 
 // A run folder holding the input; every iteration is one call of the engine.
 struct Run_Folder {
-    explicit Run_Folder(const std::string& input) {
-        Write_File(dir.file("NAMES.DAT"), "case.dat\ncase.out\ncase.plot\ncase.msg\n");
-        Write_File(dir.file("M_vs_EI_report_names.txt"), "mc1.txt\n");
-        Write_File(dir.file("case.dat"), input);
-    }
+    explicit Run_Folder(const std::string& input) { Write_Run_Folder(dir.path, input, kOneMcName); }
     Temp_Dir dir;
 };
 

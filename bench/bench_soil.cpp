@@ -6,19 +6,15 @@
 
 #include "engine/errors.h"
 #include "model/blocks.h"
-#include "model/text_field.h"
 #include "soil/py_dispatch.h"
+#include "tests/test_support.h"
 
 namespace {
 
 void Set_Up_Pile(int soil_type) {
     Reset_All_Blocks();
     Error_Word = 0;
-    static const char* const kCodes[] = {"",         "SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",
-                                         "API Sand", "Liq Sand", "WeakRock", "Vuggy LS", "Piedmont", "Cem Silt",
-                                         "KS Loess", "Elast SG", "User p-y", "SoftClyJ", "MassRock", "HyLiqSnd",
-                                         "Frz Soil", "Undefined", "Undefined"};
-    for (int i = 1; i <= kSoilCodeCount; ++i) Set_Field(Soil_Criterion_Codes.Criterion_Code[i], kCodes[i]);
+    varno_test::Set_Soil_Criterion_Codes();
     Run_Options.IUNITS = 1;
     Run_Options.Number_Of_Cycles = 5.0;
     const double length = 1200.0, width = 24.0;

@@ -8,6 +8,11 @@
 
 #include <unistd.h>
 
+#include "engine/lgo.h"
+#include "engine/report_io.h"
+#include "model/blocks.h"
+#include "model/text_field.h"
+
 namespace varno_test {
 
 Temp_Dir::Temp_Dir() {
@@ -47,12 +52,18 @@ bool Read_File(const std::string& path, std::string& text) {
     return true;
 }
 
-std::vector<std::string> Read_Lines(const std::string& path) {
+std::vector<std::string> Split_Lines(const std::string& text) {
     std::vector<std::string> lines;
-    std::ifstream in(path, std::ios::binary);
+    std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) lines.push_back(line);
     return lines;
+}
+
+std::vector<std::string> Read_Lines(const std::string& path) {
+    std::string text;
+    Read_File(path, text);
+    return Split_Lines(text);
 }
 
 bool File_Exists(const std::string& path) { return std::filesystem::exists(path); }
@@ -63,6 +74,73 @@ std::string Source_Path(const std::string& relative) {
 #else
     return relative;
 #endif
+}
+
+void Write_Run_Folder(const std::string& dir, const std::string& input, const Run_Names& names) {
+    const std::string at = dir + "/";
+    const std::string& b = names.base;
+    Write_File(at + "NAMES.DAT", b + ".dat\n" + b + ".out\n" + b + ".plot\n" + b + ".msg\n");
+    if (names.mc_names) Write_File(at + "M_vs_EI_report_names.txt", *names.mc_names);
+    Write_File(at + b + ".dat", input);
+}
+
+Run_Output Read_Run_Output(const std::string& dir, const std::string& base) {
+    Run_Output out;
+    const std::string at = dir + "/" + base;
+    Read_File(at + ".out", out.report);
+    Read_File(at + ".plot", out.plot);
+    Read_File(at + ".msg", out.message);
+    return out;
+}
+
+Run_Output Run_Input_Text(const std::string& input, int decimal_mode, const std::string& dir, const Run_Names& names) {
+    std::optional<Temp_Dir> fresh;
+    if (dir.empty()) fresh.emplace();
+    const std::string& folder = dir.empty() ? fresh->path : dir;
+    Write_Run_Folder(folder, input, names);
+    int result;
+    {
+        Cwd_Guard cwd(folder);
+        result = Run_LGO(8004, decimal_mode);
+    }
+    Run_Output out = Read_Run_Output(folder, names.base);
+    out.result = result;
+    return out;
+}
+
+void Set_Soil_Criterion_Codes() {
+    static const char* const kCodes[kSoilCodeCount + 1] = {
+        "",         "SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",     "API Sand",
+        "Liq Sand", "WeakRock", "Vuggy LS", "Piedmont", "Cem Silt", "KS Loess", "Elast SG",
+        "User p-y", "SoftClyJ", "MassRock", "HyLiqSnd", "Frz Soil", "Undefined", "Undefined"};
+    for (int i = 1; i <= kSoilCodeCount; ++i) Set_Field(Soil_Criterion_Codes.Criterion_Code[i], kCodes[i]);
+}
+
+void Set_Run_Codes() {
+    Run_State.USCS_Code = 1;
+    Run_State.SI_Code = 2;
+    Run_State.EI_Only_Code = 2;
+    Run_State.Full_Analysis_Code = 3;
+}
+
+bool Open_Output_Files(const Temp_Dir& dir, bool comma) {
+    return Out_Open(Report_File, dir.file("report.txt"), comma) && Out_Open(Plot_File, dir.file("plot.txt"), false) &&
+           Out_Open(Message_File, dir.file("messages.txt"), comma);
+}
+
+void Close_Output_Files() {
+    Out_Close(Report_File);
+    Out_Close(Plot_File);
+    Out_Close(Message_File);
+}
+
+bool Output_Files_Open() { return Report_File.stream != nullptr; }
+
+void Output_Files::Close() {
+    Close_Output_Files();
+    report = Read_Lines(dir.file("report.txt"));
+    plot = Read_Lines(dir.file("plot.txt"));
+    messages = Read_Lines(dir.file("messages.txt"));
 }
 
 }  // namespace varno_test

@@ -159,20 +159,13 @@ std::string Without_Clock_Lines(const std::string& text) {
     return kept;
 }
 
-struct Example_Run {
-    int result = 0;
-    std::string report, message, plot;
-};
-
-// Every run in one folder, so the file-path lines of the reports agree.
-Example_Run Run_Example_Text(const Temp_Dir& dir, const std::string& input) {
-    Write_Names(dir, kNames);
-    Write_File(dir.file("case.dat"), input);
-    Example_Run run;
-    run.result = Run_In(dir.path, 8004);
-    Read_File(dir.file("case.out"), run.report);
-    Read_File(dir.file("case.msg"), run.message);
-    Read_File(dir.file("case.plot"), run.plot);
+// Every run in one folder, so the file-path lines of the reports agree; LGO is called through the
+// shared library, as the front end calls it.
+Run_Output Run_Example_Text(const Temp_Dir& dir, const std::string& input) {
+    Write_Run_Folder(dir.path, input);
+    const int result = Run_In(dir.path, 8004);
+    Run_Output run = Read_Run_Output(dir.path);
+    run.result = result;
     return run;
 }
 
@@ -187,12 +180,12 @@ TEST(Lgo, NothingLeaksFromOneCallIntoTheNext) {
     warned.replace(warned.find(cohesion), cohesion.size(), "50.0 1400.0 0.02");
 
     Temp_Dir dir;
-    const Example_Run first = Run_Example_Text(dir, us);
+    const Run_Output first = Run_Example_Text(dir, us);
     EXPECT_EQ(first.result, 0);
-    const Example_Run with_warning = Run_Example_Text(dir, warned);
+    const Run_Output with_warning = Run_Example_Text(dir, warned);
     EXPECT_EQ(with_warning.result, -3041);
     Run_Example_Text(dir, si);
-    const Example_Run again = Run_Example_Text(dir, us);
+    const Run_Output again = Run_Example_Text(dir, us);
     // After a run with a warning and a run in other units, the first run comes out the same.
     EXPECT_EQ(again.result, 0);
     EXPECT_FALSE(Contains(again.message, "The analysis ended with one or more warning messages."));
@@ -256,7 +249,7 @@ TEST(Lgo, LengthStudyIsRefusedUntilItIsAvailable) {
     ASSERT_NE(us.find(case2), std::string::npos);
     us.replace(us.find(case2), case2.size(), "2 1 40000.0 0.0 100000.0 0");
     Temp_Dir dir;
-    const Example_Run run = Run_Example_Text(dir, us);
+    const Run_Output run = Run_Example_Text(dir, us);
     EXPECT_EQ(run.result, 192);
     EXPECT_TRUE(Contains(run.report, "Problem:  Load case 2 asks for the top deflection versus pile length study,"));
     EXPECT_FALSE(Contains(run.message, "Computing lateral response of pile for load number 1"));

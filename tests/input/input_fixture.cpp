@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "engine/errors.h"
-#include "engine/lgo.h"
 #include "engine/report_io.h"
 #include "engine/run_files.h"
 #include "input/reader.h"
@@ -44,17 +43,12 @@ Run_Output Read_Fixture(const std::string& name) {
 }
 
 Run_Output Run_Engine(const std::string& file_text) {
-    Temp_Dir dir;
-    Write_File(dir.file("NAMES.DAT"), "case.dat\ncase.out\ncase.plot\ncase.msg\n");
-    Write_File(dir.file("M_vs_EI_report_names.txt"), "");
-    Write_File(dir.file("case.dat"), file_text);
+    // An empty list of moment-curvature file names.
+    const varno_test::Run_Output run = Run_Input_Text(file_text, 1, "", {"case", std::string()});
     Run_Output out;
-    {
-        Cwd_Guard cwd(dir.path);
-        out.result = Run_LGO(8004, 1);
-    }
-    out.report = Read_Lines(dir.file("case.out"));
-    out.message = Read_Lines(dir.file("case.msg"));
+    out.result = run.result;
+    out.report = Split_Lines(run.report);
+    out.message = Split_Lines(run.message);
     return out;
 }
 

@@ -18,16 +18,15 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "engine/lgo.h"
 #include "tests/test_support.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
-constexpr int kVersionCode = 8004;
 constexpr char kRunFolderToken[] = "<run folder>";
 
 struct Golden_Case {
@@ -102,22 +101,16 @@ TEST_P(Golden, ReportPlotAndMessagesMatchTheReviewedCopies) {
     ASSERT_TRUE(varno_test::Read_File(varno_test::Source_Path("tests/report/data/" + name + ".dat"), input));
 
     varno_test::Temp_Dir dir;
-    varno_test::Write_File(dir.file("NAMES.DAT"), name + ".dat\n" + name + ".out\n" + name + ".plot\n" + name +
-                                                      ".msg\n");
-    varno_test::Write_File(dir.file("M_vs_EI_report_names.txt"), name + "_mc_s01_t001.txt\n" + name +
-                                                                     "_mc_s01_t002.txt\n" + name +
-                                                                     "_mc_s01_t003.txt\n");
-    varno_test::Write_File(dir.file(name + ".dat"), input);
-    int result;
-    {
-        varno_test::Cwd_Guard cwd(dir.path);
-        result = Run_LGO(kVersionCode, c.decimal_mode);
-    }
-    EXPECT_EQ(result, c.result);
+    std::string mc_names;
+    for (const char* thrust : {"001", "002", "003"}) mc_names += name + "_mc_s01_t" + thrust + ".txt\n";
+    const varno_test::Run_Output run = varno_test::Run_Input_Text(input, c.decimal_mode, dir.path, {name, mc_names});
+    EXPECT_EQ(run.result, c.result);
 
     const std::string golden = varno_test::Source_Path(std::string("tests/report/data/golden/") + c.name);
-    for (const char* ext : {".out", ".plot", ".msg"}) {
-        const Lines produced = Without_Run_Folder(varno_test::Read_Lines(dir.file(name + ext)), dir.path);
+    const std::pair<const char*, const std::string*> files[] = {
+        {".out", &run.report}, {".plot", &run.plot}, {".msg", &run.message}};
+    for (const auto& [ext, text] : files) {
+        const Lines produced = Without_Run_Folder(varno_test::Split_Lines(*text), dir.path);
         Compare_With_Golden(produced, golden + ext);
     }
 }

@@ -26,16 +26,8 @@ protected:
     void Start(int units, bool comma = false) {
         Reset_All_Blocks();
         Error_Word = 0;
-        static const char* const kCodes[] = {"",         "SoftClay", "StfClyBW", "StfClyAW", "StfClyAK",
-                                             "Sand",     "API Sand", "Liq Sand", "WeakRock", "Vuggy LS",
-                                             "Piedmont", "Cem Silt", "KS Loess", "Elast SG", "User p-y",
-                                             "SoftClyJ", "MassRock", "HyLiqSnd", "Frz Soil", "Undefined",
-                                             "Undefined"};
-        for (int i = 1; i <= kSoilCodeCount; ++i) Set_Field(Soil_Criterion_Codes.Criterion_Code[i], kCodes[i]);
-        Run_State.USCS_Code = 1;
-        Run_State.SI_Code = 2;
-        Run_State.EI_Only_Code = 2;
-        Run_State.Full_Analysis_Code = 3;
+        varno_test::Set_Soil_Criterion_Codes();
+        varno_test::Set_Run_Codes();
         Set_Field(Run_State.Decimal_Word, comma ? "COMMA" : "POINT");
         Run_Options.IUNITS = units;
         Run_Options.i_Analysis_Type = 3;

@@ -108,7 +108,7 @@ TEST(Moment_Curvature_Files, RowsWithoutAUsableNameAreNotedAndSkipped) {
 
     EXPECT_EQ(Error_Word, 0);
     EXPECT_EQ(stage.File(1).size(), 150u);
-    EXPECT_EQ(stage.message,
+    EXPECT_EQ(stage.messages,
               (std::vector<std::string>{
                   "Moment-curvature file of section 1, axial thrust 2 was not written: its listed file name is blank.",
                   "Moment-curvature file of section 1, axial thrust 3 was not written: file " +

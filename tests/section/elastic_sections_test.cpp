@@ -255,11 +255,12 @@ TEST(Elastic_Plastic_Nodes, TaperedCircleScalesWithSectionModulus) {
         "Start of computing elastic-plastic stiffness and moment capacity of Section 1",
         "Node   1   Mom. Cap. =       8000000.0   EI = " + Fmt_ES(1.0e6 * kPi * 160000.0 / 64.0, 15, 6),
     };
-    ASSERT_EQ(stage.message.size(), 7u);
-    EXPECT_EQ(stage.message[0], expected_messages[0]);
-    EXPECT_EQ(stage.message[1], expected_messages[1]);
-    EXPECT_EQ(stage.message[5], "Node   5   Mom. Cap. =       1000000.0   EI = " + Fmt_ES(1.0e6 * kPi * 10000.0 / 64.0, 15, 6));
-    EXPECT_EQ(stage.message[6], "Completed computing elastic-plastic stiffness of Section 1");
+    ASSERT_EQ(stage.messages.size(), 7u);
+    EXPECT_EQ(stage.messages[0], expected_messages[0]);
+    EXPECT_EQ(stage.messages[1], expected_messages[1]);
+    EXPECT_EQ(stage.messages[5],
+              "Node   5   Mom. Cap. =       1000000.0   EI = " + Fmt_ES(1.0e6 * kPi * 10000.0 / 64.0, 15, 6));
+    EXPECT_EQ(stage.messages[6], "Completed computing elastic-plastic stiffness of Section 1");
 }
 
 TEST(Elastic_Plastic_Nodes, NoneInARunLimitedToBendingProperties) {
@@ -274,7 +275,7 @@ TEST(Elastic_Plastic_Nodes, NoneInARunLimitedToBendingProperties) {
         EXPECT_EQ(Pile_Node_Arrays.Node_Plastic_Moment[n], -1.0);
         EXPECT_EQ(Pile_Node_Arrays.Node_Shear_Capacity[n], -1.0);
     }
-    EXPECT_EQ(stage.message, (std::vector<std::string>{
+    EXPECT_EQ(stage.messages, (std::vector<std::string>{
                                  "Start of computing elastic-plastic stiffness and moment capacity of Section 1",
                                  "Completed computing elastic-plastic stiffness of Section 1"}));
 }

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <sstream>
 
-#include "engine/lgo.h"
 #include "tests/section/section_fixture.h"
 
 namespace {
@@ -14,16 +13,11 @@ namespace {
 using namespace section_test;
 using varno_test::Read_Lines;
 using varno_test::Temp_Dir;
-using varno_test::Write_File;
 
 int Run_Case(const Temp_Dir& dir, const std::string& input, int mc_names) {
-    Write_File(dir.file("NAMES.DAT"), "case.dat\ncase.out\ncase.plot\ncase.msg\n");
     std::string names;
     for (int k = 1; k <= mc_names; ++k) names += "mc" + std::to_string(k) + ".txt\n";
-    Write_File(dir.file("M_vs_EI_report_names.txt"), names);
-    Write_File(dir.file("case.dat"), input);
-    varno_test::Cwd_Guard cwd(dir.path);
-    return Run_LGO(8004, 1);
+    return varno_test::Run_Input_Text(input, 1, dir.path, {"case", names}).result;
 }
 
 // The problem lines of the report, for the message of a failed run.

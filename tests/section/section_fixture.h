@@ -28,22 +28,14 @@ inline std::string ES15_7(double v) { return Fmt_ES(v, 15, 7); }
 
 constexpr int kDefaultFileNames = 20;
 
-struct Section_Stage {
-    varno_test::Temp_Dir dir;
-    std::vector<std::string> report, plot, message;
-
+struct Section_Stage : varno_test::Output_Files {
     // units 1 US customary, 2 SI; analysis 2 EI only, 3 full.
     Section_Stage(int units, int analysis) {
         Reset_All_Blocks();
-        Run_State.USCS_Code = 1;
-        Run_State.SI_Code = 2;
-        Run_State.EI_Only_Code = 2;
-        Run_State.Full_Analysis_Code = 3;
+        varno_test::Set_Run_Codes();
         Run_Options.IUNITS = units;
         Run_Options.i_Analysis_Type = analysis;
-        Out_Open(Report_File, dir.file("report.txt"), false);
-        Out_Open(Plot_File, dir.file("plot.txt"), false);
-        Out_Open(Message_File, dir.file("messages.txt"), false);
+        Open();
         File_Names(kDefaultFileNames);
     }
     ~Section_Stage() { Close(); }
@@ -72,13 +64,7 @@ struct Section_Stage {
     }
 
     void Close() {
-        if (Report_File.stream == nullptr) return;
-        Out_Close(Report_File);
-        Out_Close(Plot_File);
-        Out_Close(Message_File);
-        report = varno_test::Read_Lines(dir.file("report.txt"));
-        plot = varno_test::Read_Lines(dir.file("plot.txt"));
-        message = varno_test::Read_Lines(dir.file("messages.txt"));
+        if (varno_test::Output_Files_Open()) Output_Files::Close();
     }
 
     std::vector<std::string> File(int k) const { return varno_test::Read_Lines(dir.file("mc" + std::to_string(k) + ".txt")); }

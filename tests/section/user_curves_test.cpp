@@ -193,7 +193,7 @@ TEST_P(Refused_Curves, EndTheRunWithoutRows) {
     EXPECT_EQ(Error_Word, c.code);
     EXPECT_TRUE(Contains(stage.report, "**** Input Data Error No. " + std::to_string(c.code - 100) + " ****"));
     EXPECT_TRUE(Contains(stage.report, c.problem)) << stage.report.size();
-    EXPECT_TRUE(Contains(stage.message, c.problem));
+    EXPECT_TRUE(Contains(stage.messages, c.problem));
     EXPECT_EQ(Moment_EI_Tables.NPTS[1][1], 0);
     EXPECT_TRUE(stage.plot.empty());
 }

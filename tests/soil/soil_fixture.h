@@ -12,6 +12,7 @@
 #include "engine/report_io.h"
 #include "model/blocks.h"
 #include "model/text_field.h"
+#include "tests/output_files_fixture.h"
 #include "tests/test_support.h"
 
 namespace soil_test {
@@ -23,11 +24,7 @@ enum Soil_Type { kSoftClay = 1, kWeakRock = 8, kVuggy = 9, kPiedmont = 10, kLoes
 inline void Reset_Run(int units) {
     Reset_All_Blocks();
     Error_Word = 0;
-    static const char* const kCodes[] = {"",         "SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",
-                                         "API Sand", "Liq Sand", "WeakRock", "Vuggy LS", "Piedmont", "Cem Silt",
-                                         "KS Loess", "Elast SG", "User p-y", "SoftClyJ", "MassRock", "HyLiqSnd",
-                                         "Frz Soil", "Undefined", "Undefined"};
-    for (int i = 1; i <= kSoilCodeCount; ++i) Set_Field(Soil_Criterion_Codes.Criterion_Code[i], kCodes[i]);
+    varno_test::Set_Soil_Criterion_Codes();
     Run_Options.IUNITS = units;
     Set_Unit_Labels(units);
 }
@@ -89,30 +86,11 @@ inline std::string Plot_Line(const std::string& data, const std::string& label) 
     return s + label;
 }
 
-class Soil_Files : public testing::Test {
+class Soil_Files : public varno_test::Output_Files_Test {
 protected:
-    void Open(bool comma = false) {
-        ASSERT_TRUE(Out_Open(Report_File, dir_.file("report.txt"), comma));
-        ASSERT_TRUE(Out_Open(Plot_File, dir_.file("plot.txt"), false));
-        ASSERT_TRUE(Out_Open(Message_File, dir_.file("messages.txt"), comma));
-    }
-    void Close() {
-        Out_Close(Report_File);
-        Out_Close(Plot_File);
-        Out_Close(Message_File);
-        report = varno_test::Read_Lines(dir_.file("report.txt"));
-        plot = varno_test::Read_Lines(dir_.file("plot.txt"));
-        messages = varno_test::Read_Lines(dir_.file("messages.txt"));
-    }
-    void TearDown() override {
-        if (Report_File.stream != nullptr) Close();
-    }
     bool Report_Has(const std::string& line) const {
         return std::find(report.begin(), report.end(), line) != report.end();
     }
-
-    varno_test::Temp_Dir dir_;
-    std::vector<std::string> report, plot, messages;
 };
 
 }  // namespace soil_test

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/errors.h"
-#include "engine/lgo.h"
 #include "model/blocks.h"
 #include "tests/test_support.h"
 
@@ -154,18 +153,9 @@ inline std::string Input_Text(const Pile_Problem& p, bool si) {
 // Runs an input data file through the run entry in a fresh folder and returns the result code;
 // `report` receives the output report when given.
 inline int Run_Input(const std::string& input, std::string* report = nullptr) {
-    using namespace varno_test;
-    Temp_Dir dir;
-    Write_File(dir.file("NAMES.DAT"), "case.dat\ncase.out\ncase.plot\ncase.msg\n");
-    Write_File(dir.file("M_vs_EI_report_names.txt"), "mc1.txt\n");
-    Write_File(dir.file("case.dat"), input);
-    int result;
-    {
-        Cwd_Guard cwd(dir.path);
-        result = Run_LGO(8004, 1);
-    }
-    if (report) Read_File(dir.file("case.out"), *report);
-    return result;
+    const varno_test::Run_Output run = varno_test::Run_Input_Text(input, 1, "", varno_test::kOneMcName);
+    if (report) *report = run.report;
+    return run.result;
 }
 
 inline int Run_Problem(const Pile_Problem& p, bool si, std::string* report = nullptr) {

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/errors.h"
-#include "engine/lgo.h"
 #include "model/blocks.h"
 #include "tests/test_support.h"
 
@@ -30,15 +29,7 @@ const char* kInput =
     "END\n";
 
 TEST(Elastic_Subgrade_Pile, MatchesTheBeamOnElasticFoundation) {
-    Temp_Dir dir;
-    Write_File(dir.file("NAMES.DAT"), "case.dat\ncase.out\ncase.plot\ncase.msg\n");
-    Write_File(dir.file("M_vs_EI_report_names.txt"), "mc1.txt\n");
-    Write_File(dir.file("case.dat"), kInput);
-    int result;
-    {
-        Cwd_Guard cwd(dir.path);
-        result = Run_LGO(8004, 1);
-    }
+    const int result = Run_Input_Text(kInput, 1, "", kOneMcName).result;
     ASSERT_EQ(result, 0) << "Error_Word " << Error_Word;
     // k = ks b = 2400 psi, beta = (k / 4 EI)^(1/4); a long pile (beta L > 7): y0 = 2 H beta / k.
     const double k = 100.0 * 24.0, ei = 29.0e6 * 16286.0, h = 10000.0;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/lgo.h"
 #include "tests/solver/solver_fixture.h"
 #include "tests/test_support.h"
 
@@ -50,23 +49,15 @@ std::string Input_File(const std::string& soil_layer, const std::string& load_ca
            "END\n";
 }
 
-struct Run_Output {
+struct Run_Lines {
     int result = 0;
     std::vector<std::string> report, message;
 };
 
-Run_Output Run_Input(const std::string& input) {
-    Temp_Dir dir;
-    Write_File(dir.file("NAMES.DAT"), "case.dat\ncase.out\ncase.plot\ncase.msg\n");
-    Write_File(dir.file("case.dat"), input);
-    Run_Output out;
-    {
-        Cwd_Guard cwd(dir.path);
-        out.result = Run_LGO(8004, 1);
-    }
-    out.report = Read_Lines(dir.file("case.out"));
-    out.message = Read_Lines(dir.file("case.msg"));
-    return out;
+// The run's report and run-message file as lines.
+Run_Lines Run_Input(const std::string& input) {
+    const Run_Output run = Run_Input_Text(input);
+    return {run.result, Split_Lines(run.report), Split_Lines(run.message)};
 }
 
 int Count(const std::vector<std::string>& lines, const std::string& text) {
@@ -79,7 +70,8 @@ int Count(const std::vector<std::string>& lines, const std::string& text) {
 // elimination, and every deflection of pass 1 is not a number. No trace line is written for the
 // pass, no identifier line follows the block, and each of the 101 nodes is named once.
 TEST(SolutionErrorsThroughLgo, DeflectionThatIsNotANumberIsError28) {
-    const Run_Output run = Run_Input(Input_File("6 0.0 25.0\n18.0 34.0 22000.0\n18.0 34.0 22000.0\n", "1 1 1.0E308 0.0 0.0 1"));
+    const Run_Lines run =
+        Run_Input(Input_File("6 0.0 25.0\n18.0 34.0 22000.0\n18.0 34.0 22000.0\n", "1 1 1.0E308 0.0 0.0 1"));
     EXPECT_EQ(run.result, 228);
     solver_test::Expect_Block(run.report, {"**** Runtime Error No. 28 has occured when computing top deflection ****", "",
                                            "Top deflection is Not-A-Number after iteration 1", "",
@@ -96,7 +88,8 @@ TEST(SolutionErrorsThroughLgo, DeflectionThatIsNotANumberIsError28) {
 // The only soil lies below the pile tip (30 to 40 m) and the head is fixed without thrust: the pile
 // has no lateral support, the head system's second pivot is exactly zero and pass 1 stops.
 TEST(SolutionErrorsThroughLgo, PileWithoutSupportIsError11) {
-    const Run_Output run = Run_Input(Input_File("6 30.0 40.0\n18.0 34.0 22000.0\n18.0 34.0 22000.0\n", "1 2 150.0 0.0 0.0 1"));
+    const Run_Lines run =
+        Run_Input(Input_File("6 30.0 40.0\n18.0 34.0 22000.0\n18.0 34.0 22000.0\n", "1 2 150.0 0.0 0.0 1"));
     EXPECT_EQ(run.result, 211);
     solver_test::Expect_Block(run.report, {"", "", "**** Runtime Error No. 11 ****",
                                            "Problem:  Solution failed due to small pivot value in Gauss solver.",

@@ -47,17 +47,9 @@ inline void Reset_Run(int units = 1) {
 // The report, plot and run-message files in a temporary folder, read back as lines.
 struct Run_Files {
     varno_test::Temp_Dir dir;
-    Run_Files() {
-        Out_Open(Report_File, dir.file("report.txt"), false);
-        Out_Open(Plot_File, dir.file("plot.txt"), false);
-        Out_Open(Message_File, dir.file("messages.txt"), false);
-    }
+    Run_Files() { varno_test::Open_Output_Files(dir); }
     ~Run_Files() { Close(); }
-    void Close() {
-        Out_Close(Report_File);
-        Out_Close(Plot_File);
-        Out_Close(Message_File);
-    }
+    void Close() { varno_test::Close_Output_Files(); }
     std::vector<std::string> Report() {
         Close();
         return varno_test::Read_Lines(dir.file("report.txt"));

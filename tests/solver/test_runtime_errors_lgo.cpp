@@ -5,17 +5,11 @@
 
 #include <string>
 
-#include "engine/lgo.h"
 #include "tests/test_support.h"
 
 using namespace varno_test;
 
 namespace {
-
-struct Run_Output {
-    int result = 0;
-    std::string report, message;
-};
 
 // The example pile (60 ft pipe in soft clay, sand and stiff clay) with 30 iterations, a tolerance
 // of 1e-10 in and `first_case` as load case 1.
@@ -34,18 +28,7 @@ Run_Output Run_Example(const std::string& first_case) {
     const size_t at = text.find(case1);
     EXPECT_NE(at, std::string::npos);
     text.replace(at, case1.size(), first_case);
-
-    Temp_Dir dir;
-    Write_File(dir.file("NAMES.DAT"), "case.dat\ncase.out\ncase.plot\ncase.msg\n");
-    Write_File(dir.file("case.dat"), text);
-    Run_Output out;
-    {
-        Cwd_Guard cwd(dir.path);
-        out.result = Run_LGO(8004, 1);
-    }
-    Read_File(dir.file("case.out"), out.report);
-    Read_File(dir.file("case.msg"), out.message);
-    return out;
+    return Run_Input_Text(text);
 }
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
