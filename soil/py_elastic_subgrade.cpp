@@ -14,8 +14,7 @@ void Print_Block(const PY_Point& pt, double ks) {
     Write_PY_Layer_Lines(pt, 10);
     Write_PY_Width_Line(pt, true);
     Write_PY_Parameter("Elastic subgrade modulus", ks, 12, 3, US_Units() ? "pci" : "kN/m3");
-    Write_PY_Parameter("p-multiplier", pt.pm, 12, 5);
-    Write_PY_Parameter("y-multiplier", pt.ym, 12, 5);
+    Write_PY_Multiplier_Lines(pt);
 }
 
 }  // namespace

@@ -153,6 +153,19 @@ void Write_PY_Width_Line(const PY_Point& pt, bool si_in_metres) {
     }
 }
 
+void Write_PY_Slope_Lines() {
+    constexpr double kRadToDeg = 180.0 / 3.141592653589793;
+    const Batter_And_Slope_Block& bs = Batter_And_Slope;
+    Write_PY_Parameter("Ground slope angle", bs.Ground_Slope_Angle * kRadToDeg, 12, 3, "degrees");
+    Write_PY_Parameter("Pile batter angle", bs.Pile_Batter_Angle * kRadToDeg, 12, 3, "degrees");
+    Write_PY_Parameter("Effective slope angle", bs.Effective_Slope_Angle * kRadToDeg, 12, 3, "degrees");
+}
+
+void Write_PY_Multiplier_Lines(const PY_Point& pt, int d) {
+    Write_PY_Parameter("p-multiplier", pt.pm, 12, d);
+    Write_PY_Parameter("y-multiplier", pt.ym, 12, d);
+}
+
 void Begin_PY_Curve_Table(const PY_Point& pt, std::string_view criterion_code, int point_count) {
     Plot_PY_Header(criterion_code, pt.z, point_count, pt.index);
     Write_PY_Table_Heading(Run_Options.IUNITS);

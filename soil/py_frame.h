@@ -89,6 +89,10 @@ void Write_PY_Parameter_Text(std::string_view label, std::string_view text);
 void Write_PY_Layer_Lines(const PY_Point& pt, int layer_number_width);
 // Pile width line: in (US) or mm (SI, b x 1000); `si_in_metres` keeps metres in SI runs.
 void Write_PY_Width_Line(const PY_Point& pt, bool si_in_metres = false);
+// Ground slope, pile batter and effective slope angles, in degrees.
+void Write_PY_Slope_Lines();
+// The point's p- and y-multipliers in F12.d.
+void Write_PY_Multiplier_Lines(const PY_Point& pt, int d = 5);
 
 // Plot record Line 7 of the curve, then the table heading.
 void Begin_PY_Curve_Table(const PY_Point& pt, std::string_view criterion_code, int point_count);

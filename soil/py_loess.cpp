@@ -68,8 +68,7 @@ void Print_Block(const PY_Point& pt, double qc, const Loess_Curve& c, double cyc
     Write_PY_Parameter("p_u0", c.pu0, 12, 3, us ? "psi" : "kPa");
     Write_PY_Parameter("p_u", c.pu, 12, 3, us ? "lb/in" : "kN/m");
     Write_PY_Parameter("Number of Cycles of Loading", std::trunc(cycles), 12, 0, "cycles");
-    Write_PY_Parameter("p-multiplier", pt.pm, 12, 5);
-    Write_PY_Parameter("y-multiplier", pt.ym, 12, 5);
+    Write_PY_Multiplier_Lines(pt);
 }
 
 }  // namespace

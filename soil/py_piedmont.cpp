@@ -84,8 +84,7 @@ void Print_Block(const PY_Point& pt, int type, double v, double k) {
         Write_PY_Parameter(t.value_label, v, 12, 3, us ? t.unit_us : t.unit_si);
     }
     Write_PY_Parameter("Initial p-y Modulus from Field Tests", k, 12, 3, us ? "psi/in" : "kPa/m");
-    Write_PY_Parameter("p-multiplier", pt.pm, 12, 5);
-    Write_PY_Parameter("y-multiplier", pt.ym, 12, 5);
+    Write_PY_Multiplier_Lines(pt);
 }
 
 }  // namespace

@@ -186,13 +186,6 @@ const char* Shape_Line(int shape) {
     }
 }
 
-void Print_Slope_Lines() {
-    const Batter_And_Slope_Block& bs = Batter_And_Slope;
-    Write_PY_Parameter("Ground slope angle", bs.Ground_Slope_Angle * kRadToDeg, 12, 3, "degrees");
-    Write_PY_Parameter("Pile batter angle", bs.Pile_Batter_Angle * kRadToDeg, 12, 3, "degrees");
-    Write_PY_Parameter("Effective slope angle", bs.Effective_Slope_Angle * kRadToDeg, 12, 3, "degrees");
-}
-
 void Print_Reese(const PY_Point& pt, const Sand_Point& s, const Sand_Resistance& r, double A, double B,
                  const Reese_Sand_Curve& c) {
     const bool us = US_Units();
@@ -203,7 +196,7 @@ void Print_Reese(const PY_Point& pt, const Sand_Point& s, const Sand_Resistance&
                                 : "p-y Curve in Sand for Static Loading Conditions Computed Using Reese Criteria");
     Write_PY_Layer_Lines(pt, 12);
     Write_PY_Parameter("Equiv. depth of p-y curve below ground surface", us ? s.x / 12.0 : s.x, 12, 3, us ? "ft" : "m");
-    Print_Slope_Lines();
+    Write_PY_Slope_Lines();
     Write_PY_Parameter("Pile Diameter", us ? pt.b : pt.b * 1000.0, 12, 3, us ? "in" : "mm");
     Write_PY_Parameter("Angle of Friction", s.phi * kRadToDeg, 12, 3, "degrees");
     Write_PY_Parameter("Average Effective Unit Weight", us ? s.g * 1728.0 : s.g, 12, 3, us ? "pcf" : "kN/m3");
@@ -226,8 +219,7 @@ void Print_Reese(const PY_Point& pt, const Sand_Point& s, const Sand_Resistance&
     Write_PY_Parameter("Yu = 3b/80", c.Yu, 12, 4, len);
     Write_PY_Parameter("Pu = A Ps", c.Pu, 12, 3, force);
     Write_PY_Parameter("Maximum Es value", c.kx, 12, 3, us ? "lb/in/in" : "kN/m/m");
-    Write_PY_Parameter("p-multiplier", pt.pm, 12, 5);
-    Write_PY_Parameter("y-multiplier", pt.ym, 12, 5);
+    Write_PY_Multiplier_Lines(pt);
     Write_Blank_Line();
     if (Rock_Layer_Marks.Rock_Counter != 0) {
         Write_Text_Line("This layer is below one or more layers of rock. In this case, the layering ");
@@ -310,7 +302,7 @@ void Print_API(const PY_Point& pt, const Sand_Point& s, const API_Resistance& r,
     Write_PY_Width_Line(pt);
     if (us) Write_PY_Parameter("Average effective unit weight", s.g * 1728.0, 12, 3, "pcf");
     else Write_PY_Parameter("Average effective unit weight", s.g, 12, 5, "kN/m3");
-    Print_Slope_Lines();
+    Write_PY_Slope_Lines();
     Write_PY_Parameter("Angle of friction", s.phi * kRadToDeg, 12, 3, "degrees");
     Write_PY_Parameter("A", A, 12, 5);
     Write_PY_Parameter("k_py", s.k, 12, 3, us ? "pci" : "kN/m3");
@@ -320,8 +312,7 @@ void Print_API(const PY_Point& pt, const Sand_Point& s, const API_Resistance& r,
     Write_PY_Parameter("Pus", r.Pus, 12, 3, force);
     Write_PY_Parameter("Pud", r.Pud, 12, 3, force);
     Write_PY_Parameter("Pu", r.Pu, 12, 3, force);
-    Write_PY_Parameter("p-multiplier", pt.pm, 12, 5);
-    Write_PY_Parameter("y-multiplier", pt.ym, 12, 5);
+    Write_PY_Multiplier_Lines(pt);
     Write_Blank_Line();
     if (Rock_Layer_Marks.Rock_Counter != 0) {
         Write_Text_Line("This layer is below one or more layers of rock. In this case, the ");

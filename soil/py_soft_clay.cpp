@@ -16,7 +16,6 @@
 namespace {
 
 constexpr int kPrintPoints = 17;
-constexpr double kRadToDeg = 180.0 / 3.141592653589793;
 // Warning level of a soft clay's cohesion: 1250 psf in psi and in kPa.
 constexpr double kHighCohesionPsi = 8.680555555555555;
 constexpr double kHighCohesionKpa = 59.850323725416665;
@@ -175,9 +174,7 @@ void Print_Block(const Soft_Clay_Variant& v, const PY_Point& pt, const Soft_Clay
     Write_PY_Block_Title(cyclic ? v.cyclic_title : v.static_title);
     Write_PY_Layer_Lines(pt, 12);
     Write_PY_Parameter("Equiv. depth of p-y curve below ground surface", length(k.x_eq), 12, 3, ft);
-    Write_PY_Parameter("Ground slope angle", bs.Ground_Slope_Angle * kRadToDeg, 12, 3, "degrees");
-    Write_PY_Parameter("Pile batter angle", bs.Pile_Batter_Angle * kRadToDeg, 12, 3, "degrees");
-    Write_PY_Parameter("Effective slope angle", bs.Effective_Slope_Angle * kRadToDeg, 12, 3, "degrees");
+    Write_PY_Slope_Lines();
     Write_PY_Width_Line(pt);
     if (!j) {
         Write_PY_Parameter("Average effective unit weight", s.g, 12, 5, us ? "pci" : "kN/m3");
@@ -198,8 +195,7 @@ void Print_Block(const Soft_Clay_Variant& v, const PY_Point& pt, const Soft_Clay
         Write_PY_Parameter("pu_d", deep_pu, 12, 3, force);
     }
     Write_PY_Parameter("y_50", k.y50, 12, 5, us ? "in" : "m");
-    Write_PY_Parameter("p-multiplier", pt.pm, 12, 3);
-    Write_PY_Parameter("y-multiplier", pt.ym, 12, 3);
+    Write_PY_Multiplier_Lines(pt, 3);
     if (cyclic) {
         const long long cycles = Whole_Cycles(Run_Options.Number_Of_Cycles);
         if (j) Write_PY_Parameter_Int("Number of cycles of loading", cycles, 12);

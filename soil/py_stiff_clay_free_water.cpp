@@ -206,8 +206,7 @@ void Print_Curve(const PY_Point& pt, const Point_Values& v) {
     Write_PY_Parameter("pcd", v.pcd, 12, 3, force);
     Write_PY_Parameter("pc", v.curve.pc, 12, 3, force);
     Write_PY_Parameter("pu", v.pu, 12, 3, force);
-    Write_PY_Parameter("p-multiplier", pt.pm, 12, 5);
-    Write_PY_Parameter("y-multiplier", pt.ym, 12, 5);
+    Write_PY_Multiplier_Lines(pt);
     if (cyclic) Write_PY_Parameter("Number of Cycles of Loading", std::trunc(Run_Options.Number_Of_Cycles), 12, 0, "cycles");
 
     constexpr int kPoints = 17;

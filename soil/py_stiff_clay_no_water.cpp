@@ -155,13 +155,21 @@ bool Set_Up_Point(const Variant& var, const PY_Point& pt, double& c_previous, Po
     return true;
 }
 
+// The wedge, flow-around and ultimate resistances, y50 with the block's digits, the multipliers.
+void Write_Resistance_Lines(const PY_Point& pt, const Point_Values& v, int y50_digits) {
+    const bool us = US_Units();
+    const char* force = us ? "lb/in" : "kN/m";
+    Write_PY_Parameter("Pct", v.pct, 12, 3, force);
+    Write_PY_Parameter("Pcd", v.pcd, 12, 3, force);
+    Write_PY_Parameter("Pu", v.curve.pu, 12, 3, force);
+    Write_PY_Parameter("y50", v.curve.y50, 12, y50_digits, us ? "in" : "m");
+    Write_PY_Multiplier_Lines(pt);
+}
+
 void Print_Block_No_Water(const PY_Point& pt, const Point_Values& v) {
     const bool us = US_Units(), cyclic = v.curve.cyclic;
     const double to_ft = us ? 1.0 / 12.0 : 1.0;
     const char* len = us ? "ft" : "m";
-    const char* force = us ? "lb/in" : "kN/m";
-    constexpr double kDegrees = 57.29577951308232;
-    const Batter_And_Slope_Block& bs = Batter_And_Slope;
 
     Write_PY_Block_Title(cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water"
                                 : "p-y Curve Computed Using Static Criteria for Stiff Clay without Free Water");
@@ -174,19 +182,12 @@ void Print_Block_No_Water(const PY_Point& pt, const Point_Values& v) {
     const double shown_depth = v.curve.pu == v.pcd ? pt.xg : v.x;
     Write_PY_Parameter("Equiv. depth of p-y curve below ground surface", shown_depth * to_ft, 12, 3, len);
     Write_PY_Width_Line(pt);
-    Write_PY_Parameter("Ground slope angle", bs.Ground_Slope_Angle * kDegrees, 12, 3, "degrees");
-    Write_PY_Parameter("Pile batter angle", bs.Pile_Batter_Angle * kDegrees, 12, 3, "degrees");
-    Write_PY_Parameter("Effective slope angle", bs.Effective_Slope_Angle * kDegrees, 12, 3, "degrees");
+    Write_PY_Slope_Lines();
     Write_PY_Parameter("Undrained cohesion", us ? v.c * 144.0 : v.c, 12, 3, us ? "psf" : "kPa");
     Write_PY_Parameter("Average effective unit weight", us ? v.g * 1728.0 : v.g, 12, us ? 3 : 5,
                        us ? "pcf" : "kN/m3");
     Write_PY_Parameter("Epsilon-50", v.e50, 12, 5);
-    Write_PY_Parameter("Pct", v.pct, 12, 3, force);
-    Write_PY_Parameter("Pcd", v.pcd, 12, 3, force);
-    Write_PY_Parameter("Pu", v.curve.pu, 12, 3, force);
-    Write_PY_Parameter("y50", v.curve.y50, 12, 5, us ? "in" : "m");
-    Write_PY_Parameter("p-multiplier", pt.pm, 12, 5);
-    Write_PY_Parameter("y-multiplier", pt.ym, 12, 5);
+    Write_Resistance_Lines(pt, v, 5);
     // N itself through F12.0 (the variant with k prints it truncated).
     if (cyclic) Write_PY_Parameter("Number of cycles of loading ", v.curve.cycles, 12, 0, "cycles");
 }
@@ -194,7 +195,6 @@ void Print_Block_No_Water(const PY_Point& pt, const Point_Values& v) {
 void Print_Block_No_Water_K(const PY_Point& pt, const Point_Values& v) {
     const bool us = US_Units(), cyclic = v.curve.cyclic;
     const double to_ft = us ? 1.0 / 12.0 : 1.0;
-    const char* force = us ? "lb/in" : "kN/m";
 
     Write_Blank_Line();
     Write_Blank_Line();
@@ -211,12 +211,7 @@ void Print_Block_No_Water_K(const PY_Point& pt, const Point_Values& v) {
                        us ? 3 : 5, us ? "pcf" : "kN/m3");
     Write_PY_Parameter(cyclic ? "kpy" : "k_py", v.k, 12, 0, us ? "pci" : "kN/m3");
     Write_PY_Parameter(cyclic ? "Epsilon-50" : "Epsilon_50", v.e50, 12, 5);
-    Write_PY_Parameter("Pct", v.pct, 12, 3, force);
-    Write_PY_Parameter("Pcd", v.pcd, 12, 3, force);
-    Write_PY_Parameter("Pu", v.curve.pu, 12, 3, force);
-    Write_PY_Parameter("y50", v.curve.y50, 12, 3, us ? "in" : "m");
-    Write_PY_Parameter("p-multiplier", pt.pm, 12, 5);
-    Write_PY_Parameter("y-multiplier", pt.ym, 12, 5);
+    Write_Resistance_Lines(pt, v, 3);
     if (cyclic) Write_PY_Parameter("Number of Cycles of Loading", std::trunc(v.curve.cycles), 12, 0, "cycles");
 }
 

@@ -65,8 +65,7 @@ void Print_Block(const PY_Point& pt) {
     Write_PY_Block_Title("p-y Curve Computed by Interpolation Between User-input Curves");
     Write_PY_Layer_Lines(pt, 12);
     Write_PY_Width_Line(pt);
-    Write_PY_Parameter("p-multiplier", pt.pm, 12, 3);
-    Write_PY_Parameter("y-multiplier", pt.ym, 12, 3);
+    Write_PY_Multiplier_Lines(pt, 3);
 }
 
 }  // namespace
