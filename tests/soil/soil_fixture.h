@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/report_io.h"
 #include "model/blocks.h"
 #include "model/text_field.h"
+#include "soil/py_output.h"
 #include "tests/output_files_fixture.h"
 #include "tests/test_support.h"
 
@@ -86,8 +88,31 @@ inline std::string Plot_Line(const std::string& data, const std::string& label) 
     return s + label;
 }
 
+// Prints the p-y curves at the given depths as a run that asks for them does.
+inline void Print_Curves_At(std::initializer_list<double> depths) {
+    PY_Output_Depths.PY_Output_Count = 0;
+    for (double d : depths) PY_Output_Depths.PY_Output_Depth[++PY_Output_Depths.PY_Output_Count] = d;
+    Run_Options.i_PrintPYCurves = 1;
+    Report_PY_Curves_At_Depths();
+    Run_Options.i_PrintPYCurves = 0;
+}
+
+// A parameter line of a printed p-y curve: the label padded to column 56, then "= " and the value.
+inline std::string Param(std::string label, const std::string& value) {
+    label.resize(55, ' ');
+    return label + "= " + value;
+}
+
 class Soil_Files : public varno_test::Output_Files_Test {
 protected:
+    // Node_Es after the criterion ran on layer 1 over `node` alone, deflected by y.
+    double Es_At(void (*criterion)(int), int node, double y) {
+        Pile_Node_Arrays.Node_Y[node] = y;
+        Layer_Node_Ranges.Layer_First_Node = node;
+        Layer_Node_Ranges.Layer_Last_Node = node;
+        criterion(1);
+        return Pile_Node_Arrays.Node_Es[node];
+    }
     bool Report_Has(const std::string& line) const {
         return std::find(report.begin(), report.end(), line) != report.end();
     }

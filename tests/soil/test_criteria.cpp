@@ -22,13 +22,6 @@ protected:
         Use_Multipliers(kPm, kYm);
         Open();
     }
-    double Es_At(void (*criterion)(int), int node, double y) {
-        Pile_Node_Arrays.Node_Y[node] = y;
-        Layer_Node_Ranges.Layer_First_Node = node;
-        Layer_Node_Ranges.Layer_Last_Node = node;
-        criterion(1);
-        return Pile_Node_Arrays.Node_Es[node];
-    }
     // Resistance implied by the modulus: p = Es |y| / pm (the secant of pm p over ym y').
     static double P_From(double es, double y) { return es * std::fabs(y) / kPm; }
 };

@@ -41,13 +41,8 @@ protected:
             User_PY_Curves.User_PY_y[c][2] = 1.0 * scale;
             User_PY_Curves.User_PY_p[c][2] = 100.0;
         }
-        PY_Output_Depths.PY_Output_Count = 2;
-        PY_Output_Depths.PY_Output_Depth[1] = 25.0 * scale;
-        PY_Output_Depths.PY_Output_Depth[2] = 75.0 * scale;
-        Run_Options.i_PrintPYCurves = 1;
         Open();
-        Report_PY_Curves_At_Depths();
-        Run_Options.i_PrintPYCurves = 0;
+        Print_Curves_At({25.0 * scale, 75.0 * scale});
         Close();
     }
     int Count_Starting(const std::vector<std::string>& lines, const std::string& prefix) const {
@@ -62,12 +57,6 @@ protected:
         return -1;
     }
 };
-
-std::string Parameter(const std::string& label, const std::string& value) {
-    std::string s = label;
-    s.resize(55, ' ');
-    return s + "= " + value;
-}
 
 TEST_F(Printed_Curves, UsCustomary) {
     Set_Up(1, 1.0);
@@ -87,12 +76,12 @@ TEST_F(Printed_Curves, UsCustomary) {
     EXPECT_GE(Find(std::string(20, ' ') + "p-y Curves Reported for Specified Depths"), 0);
     const int es = Find("p-y Curve for Elastic Subgrade");
     ASSERT_GE(es, 0);
-    EXPECT_EQ(report[es + 2], Parameter("Soil Layer Number", "         1"));
-    EXPECT_EQ(report[es + 3], Parameter("Depth of top of Layer 1 below pile head", "       0.000 ft"));
-    EXPECT_EQ(report[es + 4], Parameter("Depth of p-y curve below pile head", "       2.083 ft"));
-    EXPECT_EQ(report[es + 6], Parameter("Pile diameter", "      12.000 in"));
-    EXPECT_EQ(report[es + 7], Parameter("Elastic subgrade modulus", "     100.000 pci"));
-    EXPECT_EQ(report[es + 8], Parameter("p-multiplier", "     1.00000"));
+    EXPECT_EQ(report[es + 2], Param("Soil Layer Number", "         1"));
+    EXPECT_EQ(report[es + 3], Param("Depth of top of Layer 1 below pile head", "       0.000 ft"));
+    EXPECT_EQ(report[es + 4], Param("Depth of p-y curve below pile head", "       2.083 ft"));
+    EXPECT_EQ(report[es + 6], Param("Pile diameter", "      12.000 in"));
+    EXPECT_EQ(report[es + 7], Param("Elastic subgrade modulus", "     100.000 pci"));
+    EXPECT_EQ(report[es + 8], Param("p-multiplier", "     1.00000"));
     EXPECT_EQ(report[es + 10], "");
     EXPECT_EQ(report[es + 11], "   y, inches         p, lbs/in   ");
     EXPECT_EQ(report[es + 12], "---------------   ---------------");
@@ -103,8 +92,8 @@ TEST_F(Printed_Curves, UsCustomary) {
     EXPECT_EQ(report[es + 32], "");
     const int user = Find("p-y Curve Computed by Interpolation Between User-input Curves");
     ASSERT_GT(user, es);
-    EXPECT_EQ(report[user + 2], Parameter("Soil Layer Number", "           2"));
-    EXPECT_EQ(report[user + 7], Parameter("p-multiplier", "       1.000"));
+    EXPECT_EQ(report[user + 2], Param("Soil Layer Number", "           2"));
+    EXPECT_EQ(report[user + 7], Param("p-multiplier", "       1.000"));
     EXPECT_EQ(Count_Starting(messages, "Computing p-y curves for output at user-specified depths."), 1);
 }
 
@@ -118,13 +107,13 @@ TEST_F(Printed_Curves, SI) {
     EXPECT_EQ(plot[19].substr(104), "Line 7:  User-input p-y curve depth (m), no. p-y points on curve no. 2");
     const int es = Find("p-y Curve for Elastic Subgrade");
     ASSERT_GE(es, 0);
-    EXPECT_EQ(report[es + 4], Parameter("Depth of p-y curve below pile head", "       0.635 m"));
-    EXPECT_EQ(report[es + 6], Parameter("Pile diameter", "       0.305 m"));  // metres for the subgrade
-    EXPECT_EQ(report[es + 7], Parameter("Elastic subgrade modulus", "     100.000 kN/m3"));
+    EXPECT_EQ(report[es + 4], Param("Depth of p-y curve below pile head", "       0.635 m"));
+    EXPECT_EQ(report[es + 6], Param("Pile diameter", "       0.305 m"));  // metres for the subgrade
+    EXPECT_EQ(report[es + 7], Param("Elastic subgrade modulus", "     100.000 kN/m3"));
     EXPECT_EQ(report[es + 11], "   y, meters          p, kN/m    ");
     const int user = Find("p-y Curve Computed by Interpolation Between User-input Curves");
     ASSERT_GT(user, es);
-    EXPECT_EQ(report[user + 6], Parameter("Pile diameter", "     304.800 mm"));
+    EXPECT_EQ(report[user + 6], Param("Pile diameter", "     304.800 mm"));
 }
 
 // Loess 0-50 (q_c 1000 psi) and Piedmont 50-100 (SPT N60 10 to 20), N = -5 cycles; one curve in each.
@@ -138,13 +127,8 @@ TEST_F(Printed_Curves, LoessAndPiedmontBlocks) {
     Soil_Property_Profile.SPT_Blowcount[3] = 10.0;
     Soil_Property_Profile.SPT_Blowcount[4] = 20.0;
     Run_Options.Number_Of_Cycles = -5.0;
-    PY_Output_Depths.PY_Output_Count = 2;
-    PY_Output_Depths.PY_Output_Depth[1] = 6.0;
-    PY_Output_Depths.PY_Output_Depth[2] = 75.0;
-    Run_Options.i_PrintPYCurves = 1;
     Open();
-    Report_PY_Curves_At_Depths();
-    Run_Options.i_PrintPYCurves = 0;
+    Print_Curves_At({6.0, 75.0});
     Close();
     ASSERT_EQ(Error_Word, 0);
 
@@ -152,21 +136,21 @@ TEST_F(Printed_Curves, LoessAndPiedmontBlocks) {
     // p_u = 12 x 306.75 / (1 + 0.24 ln 5) = 2655.336; E_i = p_u / 0.117 = 22695.182.
     const int loess = Find("p-y Curve for Loess");
     ASSERT_GE(loess, 0);
-    EXPECT_EQ(report[loess + 7], Parameter("Depth Adj. Cone tip resistance", "     750.000 psi"));
-    EXPECT_EQ(report[loess + 8], Parameter("Initial Modulus, Ei", "   22695.182 psi"));
-    EXPECT_EQ(report[loess + 9], Parameter("p_u0", "     306.750 psi"));
-    EXPECT_EQ(report[loess + 10], Parameter("p_u", "    2655.336 lb/in"));
-    EXPECT_EQ(report[loess + 11], Parameter("Number of Cycles of Loading", "         -5. cycles"));
-    EXPECT_EQ(report[loess + 12], Parameter("p-multiplier", "     1.00000"));
+    EXPECT_EQ(report[loess + 7], Param("Depth Adj. Cone tip resistance", "     750.000 psi"));
+    EXPECT_EQ(report[loess + 8], Param("Initial Modulus, Ei", "   22695.182 psi"));
+    EXPECT_EQ(report[loess + 9], Param("p_u0", "     306.750 psi"));
+    EXPECT_EQ(report[loess + 10], Param("p_u", "    2655.336 lb/in"));
+    EXPECT_EQ(report[loess + 11], Param("Number of Cycles of Loading", "         -5. cycles"));
+    EXPECT_EQ(report[loess + 12], Param("p-multiplier", "     1.00000"));
 
     // Piedmont at z = 75: N60 = 15, k = 22 x 15 = 330 psi/in.
     const int piedmont = Find("p-y Curve Computed Using the Piedmont Residual Soil Criteria");
     ASSERT_GT(piedmont, loess);
-    EXPECT_EQ(report[piedmont + 3], Parameter("Depth of top of Layer 2 below pile head", "       4.167 ft"));
-    EXPECT_EQ(report[piedmont + 7], Parameter("Type of Field Test", "Standard Penetration Test"));
-    EXPECT_EQ(report[piedmont + 8], Parameter("SPT  N60-value", "      15.000  blows/ft"));
-    EXPECT_EQ(report[piedmont + 9], Parameter("Initial p-y Modulus from Field Tests", "     330.000 psi/in"));
-    EXPECT_EQ(report[piedmont + 11], Parameter("y-multiplier", "     1.00000"));
+    EXPECT_EQ(report[piedmont + 3], Param("Depth of top of Layer 2 below pile head", "       4.167 ft"));
+    EXPECT_EQ(report[piedmont + 7], Param("Type of Field Test", "Standard Penetration Test"));
+    EXPECT_EQ(report[piedmont + 8], Param("SPT  N60-value", "      15.000  blows/ft"));
+    EXPECT_EQ(report[piedmont + 9], Param("Initial p-y Modulus from Field Tests", "     330.000 psi/in"));
+    EXPECT_EQ(report[piedmont + 11], Param("y-multiplier", "     1.00000"));
 
     ASSERT_EQ(plot.size(), 1u + 2u * 18u);
     EXPECT_EQ(plot[1], Plot_Line("  6.0000000E+00   17",
@@ -198,12 +182,8 @@ TEST_F(Printed_Curves, ADepthOnAnInterfaceUsesTheLowerLayer) {
     Make_Pile(100.0, 12.0, 10);
     Add_Layer(kElasticSG, 0.0, 50.0);
     Add_Layer(kFrozen, 50.0, 100.0);
-    PY_Output_Depths.PY_Output_Count = 1;
-    PY_Output_Depths.PY_Output_Depth[1] = 50.0;
-    Run_Options.i_PrintPYCurves = 1;
     Open();
-    Report_PY_Curves_At_Depths();
-    Run_Options.i_PrintPYCurves = 0;
+    Print_Curves_At({50.0});
     Close();
     EXPECT_EQ(Error_Word, 0);
     ASSERT_EQ(plot.size(), 1u);  // the frozen soil prints nothing but its empty lines

@@ -335,13 +335,6 @@ protected:
         p.Effective_Unit_Weight[1] = p.Effective_Unit_Weight[2] = kG;
         p.Layer_K_Top[1] = p.Layer_K_Bottom[1] = k;
     }
-    double Es_At(void (*criterion)(int), int node, double y) {
-        Pile_Node_Arrays.Node_Y[node] = y;
-        Layer_Node_Ranges.Layer_First_Node = node;
-        Layer_Node_Ranges.Layer_Last_Node = node;
-        criterion(1);
-        return Pile_Node_Arrays.Node_Es[node];
-    }
 };
 
 }  // namespace
@@ -428,23 +421,15 @@ TEST_F(Sand_Layer, ErrorsAndWarnings) {
 TEST_F(Sand_Layer, PrintedCurves) {
     Layer(kReese, 35.0, 0.0);
     Add_Layer(kAPI, 600.0, 600.0);  // a second, empty layer keeps the first one's range
-    PY_Output_Depths.PY_Output_Count = 1;
-    PY_Output_Depths.PY_Output_Depth[1] = 120.0;
-    Run_Options.i_PrintPYCurves = 1;
-    Report_PY_Curves_At_Depths();
-    Run_Options.i_PrintPYCurves = 0;
+    Print_Curves_At({120.0});
     Close();
     ASSERT_EQ(Error_Word, 0);
-    const auto param = [](std::string label, const std::string& value) {
-        label.resize(55, ' ');
-        return label + "= " + value;
-    };
     EXPECT_TRUE(Report_Has("p-y Curve in Sand for Static Loading Conditions Computed Using Reese Criteria"));
-    EXPECT_TRUE(Report_Has(param("Pst", "    1894.381 lb/in")));
-    EXPECT_TRUE(Report_Has(param("Ps = Pst (shallow controls)", "    1894.381 lb/in")));
-    EXPECT_TRUE(Report_Has(param("A (static)", "      0.8800")));
-    EXPECT_TRUE(Report_Has(param("Ym = b/60", "      0.4000 in")));
-    EXPECT_TRUE(Report_Has(param("k_py", "      85.616 pci")));
+    EXPECT_TRUE(Report_Has(Param("Pst", "    1894.381 lb/in")));
+    EXPECT_TRUE(Report_Has(Param("Ps = Pst (shallow controls)", "    1894.381 lb/in")));
+    EXPECT_TRUE(Report_Has(Param("A (static)", "      0.8800")));
+    EXPECT_TRUE(Report_Has(Param("Ym = b/60", "      0.4000 in")));
+    EXPECT_TRUE(Report_Has(Param("k_py", "      85.616 pci")));
     EXPECT_TRUE(Report_Has("This p-y curve is computed using the equivalent depth."));
     EXPECT_TRUE(Report_Has("This curve has the normal shape where Yk < Ym < Yu."));
     EXPECT_TRUE(Report_Has("The above p-y curve was computed using internal default values of k."));
@@ -453,15 +438,6 @@ TEST_F(Sand_Layer, PrintedCurves) {
     // Point 17: 1.4 Yu = 1.26 in on the plateau Pu = A Ps = 1667.06 lb/in.
     EXPECT_EQ(plot[18], Plot_Line("  1.2600000E+00  1.6670551E+03", "Line 8(17): y(in), p(lb/in), for sand"));
 }
-
-namespace {
-
-std::string Param(std::string label, const std::string& value) {
-    label.resize(55, ' ');
-    return label + "= " + value;
-}
-
-}  // namespace
 
 TEST_F(Sand_Layer, NoDefaultModulusInGenericUnits) {
     // Runtime error 13: the block to the report, then to the run-message file; k = 0 is returned.
@@ -564,11 +540,7 @@ TEST_F(Sand_Layer, PrintedAPIBlock) {
     // Pu = Pus of the hand computation in LevelGroundWedgeAndFlow.
     Layer(kAPI, 35.0, 90.0);
     Add_Layer(kReese, 600.0, 600.0);  // a second, empty layer keeps the first one's range
-    PY_Output_Depths.PY_Output_Count = 1;
-    PY_Output_Depths.PY_Output_Depth[1] = 120.0;
-    Run_Options.i_PrintPYCurves = 1;
-    Report_PY_Curves_At_Depths();
-    Run_Options.i_PrintPYCurves = 0;
+    Print_Curves_At({120.0});
     Close();
     ASSERT_EQ(Error_Word, 0);
     const std::vector<std::string> expected = {

@@ -224,13 +224,6 @@ protected:
         p.Effective_Unit_Weight[1] = p.Effective_Unit_Weight[2] = kG;
         p.J_Factor[1] = p.J_Factor[2] = kJ;
     }
-    double Es_At(void (*criterion)(int), int node, double y) {
-        Pile_Node_Arrays.Node_Y[node] = y;
-        Layer_Node_Ranges.Layer_First_Node = node;
-        Layer_Node_Ranges.Layer_Last_Node = node;
-        criterion(1);
-        return Pile_Node_Arrays.Node_Es[node];
-    }
 };
 
 }  // namespace
@@ -309,45 +302,27 @@ TEST_F(Soft_Clay_Layer, HighCohesionWarnsInsideALayerOnly) {
 
 TEST_F(Soft_Clay_Layer, PrintedStaticCurve) {
     Layer(kSoftClay, kC);
-    PY_Output_Depths.PY_Output_Count = 1;
-    PY_Output_Depths.PY_Output_Depth[1] = 60.0;
-    Run_Options.i_PrintPYCurves = 1;
-    Report_PY_Curves_At_Depths();
-    Run_Options.i_PrintPYCurves = 0;
+    Print_Curves_At({60.0});
     Close();
     ASSERT_EQ(Error_Word, 0);
     const auto at = [this](const std::string& line) {
         return static_cast<int>(std::find(report.begin(), report.end(), line) - report.begin());
     };
-    const auto param = [](std::string label, const std::string& value) {
-        label.resize(55, ' ');
-        return label + "= " + value;
-    };
     const int title = at("p-y Curve Computed Using the Soft Clay Criteria for Static Loading");
     ASSERT_LT(title, static_cast<int>(report.size()));
-    EXPECT_EQ(report[title + 5], param("Depth of p-y curve below ground surface", "       5.000 ft"));
-    EXPECT_TRUE(Report_Has(param("Transition depth Xr", "      18.634 ft")));  // 223.60 in
-    EXPECT_TRUE(Report_Has(param("Static pu_s for flat ground", "     553.200 lb/in")));
-    EXPECT_TRUE(Report_Has(param("Static pu_d for flat ground", "    1080.000 lb/in")));
-    EXPECT_TRUE(Report_Has(param("y_50", "     0.60000 in")));
-    EXPECT_TRUE(Report_Has(param("Undrained cohesion", "     720.000 psf")));
-    EXPECT_TRUE(Report_Has(param("Sloping Ground Factor", "       1.000")));
-    EXPECT_FALSE(Report_Has(param("Number of cycles of loading", "           0 cycles")));
+    EXPECT_EQ(report[title + 5], Param("Depth of p-y curve below ground surface", "       5.000 ft"));
+    EXPECT_TRUE(Report_Has(Param("Transition depth Xr", "      18.634 ft")));  // 223.60 in
+    EXPECT_TRUE(Report_Has(Param("Static pu_s for flat ground", "     553.200 lb/in")));
+    EXPECT_TRUE(Report_Has(Param("Static pu_d for flat ground", "    1080.000 lb/in")));
+    EXPECT_TRUE(Report_Has(Param("y_50", "     0.60000 in")));
+    EXPECT_TRUE(Report_Has(Param("Undrained cohesion", "     720.000 psf")));
+    EXPECT_TRUE(Report_Has(Param("Sloping Ground Factor", "       1.000")));
+    EXPECT_FALSE(Report_Has(Param("Number of cycles of loading", "           0 cycles")));
     // Last point: 8.5 y50 = 5.1 in on the plateau pu.
     EXPECT_EQ(plot.back(), Plot_Line("  5.1000000E+00  5.5320000E+02", "Line 8(17): y(in), p(lb/in), for soft clay"));
     EXPECT_EQ(plot[1], Plot_Line("  6.0000000E+01   17",
                                  "Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. 1"));
 }
-
-namespace {
-
-// "label" padded to column 56, then "= " and the value text.
-std::string Param(std::string label, const std::string& value) {
-    label.resize(55, ' ');
-    return label + "= " + value;
-}
-
-}  // namespace
 
 TEST_F(Soft_Clay_Layer, NotANumberModuliStopTheLayer) {
     struct Row {
@@ -451,11 +426,7 @@ TEST_F(Soft_Clay_Layer, PrintedCyclicBlockWithJ) {
     Layer(kSoftClayJ, kC);
     Run_Options.ib_Cyclic_Loading = true;
     Run_Options.Number_Of_Cycles = 10.0;
-    PY_Output_Depths.PY_Output_Count = 1;
-    PY_Output_Depths.PY_Output_Depth[1] = 60.0;
-    Run_Options.i_PrintPYCurves = 1;
-    Report_PY_Curves_At_Depths();
-    Run_Options.i_PrintPYCurves = 0;
+    Print_Curves_At({60.0});
     Close();
     ASSERT_EQ(Error_Word, 0);
     const std::vector<std::string> expected = {
@@ -508,11 +479,7 @@ TEST_F(Soft_Clay_Layer, PrintedBlockOnAZeroCohesionPoint) {
     // A layer's first point may carry c = 0: the flat-ground pu_s is then g' xg b = 0.03 x 60 x 24
     // = 43.2 lb/in (the limit of Np c b), and the curve has no resistance (9 c b = 0).
     Layer(kSoftClay, 0.0);
-    PY_Output_Depths.PY_Output_Count = 1;
-    PY_Output_Depths.PY_Output_Depth[1] = 60.0;
-    Run_Options.i_PrintPYCurves = 1;
-    Report_PY_Curves_At_Depths();
-    Run_Options.i_PrintPYCurves = 0;
+    Print_Curves_At({60.0});
     Close();
     ASSERT_EQ(Error_Word, 0);
     EXPECT_TRUE(Report_Has(Param("Static pu_s for flat ground", "      43.200 lb/in")));
@@ -524,11 +491,7 @@ TEST_F(Soft_Clay_Layer, CyclesBeyondTheFieldShowAsterisks) {
     Layer(kSoftClay, kC);
     Run_Options.ib_Cyclic_Loading = true;
     Run_Options.Number_Of_Cycles = 1.0e300;
-    PY_Output_Depths.PY_Output_Count = 1;
-    PY_Output_Depths.PY_Output_Depth[1] = 60.0;
-    Run_Options.i_PrintPYCurves = 1;
-    Report_PY_Curves_At_Depths();
-    Run_Options.i_PrintPYCurves = 0;
+    Print_Curves_At({60.0});
     Close();
     EXPECT_TRUE(Report_Has(Param("Number of cycles of loading", "************ cycles")));
 }

@@ -204,11 +204,6 @@ TEST_F(Stiff_Clay, AverageCohesionOfADeeperLayerDependsOnTheDepthAlone) {
 }
 
 TEST_F(Stiff_Clay, PrintedBlocks) {
-    const auto line = [](const std::string& label, const std::string& rest) {
-        std::string s = label;
-        s.resize(55, ' ');
-        return s + "= " + rest;
-    };
     // Below free water, cyclic, 15.6 cycles: the count is printed as a whole number with its point.
     Set_Up(1, kBW, 10.0, 0.04, 0.005);
     Run_Options.ib_Cyclic_Loading = true;
@@ -240,13 +235,13 @@ TEST_F(Stiff_Clay, PrintedBlocks) {
     Close();
 
     EXPECT_TRUE(Report_Has("p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"));
-    EXPECT_TRUE(Report_Has(line("Number of Cycles of Loading", "         15. cycles")));
-    EXPECT_TRUE(Report_Has(line("k", "     200.000 pci")));  // class 2, cyclic default
+    EXPECT_TRUE(Report_Has(Param("Number of Cycles of Loading", "         15. cycles")));
+    EXPECT_TRUE(Report_Has(Param("k", "     200.000 pci")));  // class 2, cyclic default
     // pc = 11 c b = 2640; x / b = 5: As 0.6, Ac 0.3; pu = 2640 (0.2808 - 0.25092) = 78.8832.
-    EXPECT_TRUE(Report_Has(line("pu", "      78.883 lb/in")));
-    EXPECT_TRUE(Report_Has(line("Depth of top of layer 2 below pile head", "      20.000 ft")));
-    EXPECT_TRUE(Report_Has(line("Equiv. depth of p-y curve below ground surface", "      25.000 ft")));
-    EXPECT_TRUE(Report_Has(line("Equiv. depth of p-y curve below ground surface", "      13.333 ft")));
+    EXPECT_TRUE(Report_Has(Param("pu", "      78.883 lb/in")));
+    EXPECT_TRUE(Report_Has(Param("Depth of top of layer 2 below pile head", "      20.000 ft")));
+    EXPECT_TRUE(Report_Has(Param("Equiv. depth of p-y curve below ground surface", "      25.000 ft")));
+    EXPECT_TRUE(Report_Has(Param("Equiv. depth of p-y curve below ground surface", "      13.333 ft")));
     // Each curve: the table heading and 17 rows; the plot file a Line 7 and 17 Line 8 records.
     int line8 = 0;
     for (const std::string& p : plot) line8 += p.find("Line 8(") != std::string::npos;
@@ -255,11 +250,6 @@ TEST_F(Stiff_Clay, PrintedBlocks) {
 }
 
 TEST_F(Stiff_Clay, CycleCountsOfTheBlocksAboveWater) {
-    const auto line = [](const std::string& label, const std::string& rest) {
-        std::string s = label;
-        s.resize(55, ' ');
-        return s + "= " + rest;
-    };
     // 15.6 cycles: "StfClyAW" prints N itself through F12.0 (16.), "StfClyAK" the whole part (15.).
     for (const int type : {static_cast<int>(kAW), static_cast<int>(kAK)}) {
         Set_Up(1, type, 10.0, 0.04, 0.005);
@@ -273,10 +263,10 @@ TEST_F(Stiff_Clay, CycleCountsOfTheBlocksAboveWater) {
         EXPECT_EQ(Error_Word, 0);
     }
     Close();
-    EXPECT_TRUE(Report_Has(line("Number of cycles of loading ", "         16. cycles")));
+    EXPECT_TRUE(Report_Has(Param("Number of cycles of loading ", "         16. cycles")));
     EXPECT_TRUE(Report_Has("with Option of Defining Initial k"));
-    EXPECT_TRUE(Report_Has(line("kpy", "        200. pci")));  // class 2, cyclic default, F12.0
-    EXPECT_TRUE(Report_Has(line("Number of Cycles of Loading", "         15. cycles")));
+    EXPECT_TRUE(Report_Has(Param("kpy", "        200. pci")));  // class 2, cyclic default, F12.0
+    EXPECT_TRUE(Report_Has(Param("Number of Cycles of Loading", "         15. cycles")));
 }
 
 }  // namespace
