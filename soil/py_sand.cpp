@@ -129,6 +129,37 @@ void Slope_Note(std::initializer_list<Text_Output*> files, int layer, double phi
     }
 }
 
+// After a blank line, the depth the curve used: below rock the true depth (no layering correction),
+// in the criterion's own wording, else the equivalent depth.
+void Write_Depth_Note(std::initializer_list<std::string_view> below_rock) {
+    Write_Blank_Line();
+    if (Rock_Layer_Marks.Rock_Counter != 0) {
+        for (std::string_view line : below_rock) Write_Text_Line(line);
+    } else {
+        Write_Text_Line("This p-y curve is computed using the equivalent depth.");
+    }
+}
+
+// What every point of a sand layer shares.
+struct Sand_Layer {
+    double theta;      // effective slope angle, rad
+    double cos_theta;  // cos|theta|
+    bool cyclic;
+};
+
+// The point loop of a sand layer: g and phi read at every point, then visit(pt, layer values, s).
+template <class Visit>
+void For_Each_Sand_Point(int layer, Visit&& visit) {
+    const double theta = Batter_And_Slope.Effective_Slope_Angle;
+    const Sand_Layer sl = {theta, std::cos(std::fabs(theta)), Run_Options.ib_Cyclic_Loading};
+    Angles_Of_Last_Phi last;
+    For_Each_PY_Point(layer, [&](PY_Point& pt) {
+        Sand_Point s;
+        if (!Read_Sand(pt, last, s)) return false;
+        return visit(pt, sl, s);
+    });
+}
+
 // ---- Reese sand ---------------------------------------------------------------------------------
 
 void Reese_Zero_Friction_Error() {
@@ -220,14 +251,9 @@ void Print_Reese(const PY_Point& pt, const Sand_Point& s, const Sand_Resistance&
     Write_PY_Parameter("Pu = A Ps", c.Pu, 12, 3, force);
     Write_PY_Parameter("Maximum Es value", c.kx, 12, 3, us ? "lb/in/in" : "kN/m/m");
     Write_PY_Multiplier_Lines(pt);
-    Write_Blank_Line();
-    if (Rock_Layer_Marks.Rock_Counter != 0) {
-        Write_Text_Line("This layer is below one or more layers of rock. In this case, the layering ");
-        Write_Text_Line("correction is not used and the true depth below the ground surface is used ");
-        Write_Text_Line("when computing the p-y curve. ");
-    } else {
-        Write_Text_Line("This p-y curve is computed using the equivalent depth.");
-    }
+    Write_Depth_Note({"This layer is below one or more layers of rock. In this case, the layering ",
+                      "correction is not used and the true depth below the ground surface is used ",
+                      "when computing the p-y curve. "});
     Write_Blank_Line();
     if (const char* line = Shape_Line(c.shape)) Write_Text_Line(line);
 
@@ -313,14 +339,9 @@ void Print_API(const PY_Point& pt, const Sand_Point& s, const API_Resistance& r,
     Write_PY_Parameter("Pud", r.Pud, 12, 3, force);
     Write_PY_Parameter("Pu", r.Pu, 12, 3, force);
     Write_PY_Multiplier_Lines(pt);
-    Write_Blank_Line();
-    if (Rock_Layer_Marks.Rock_Counter != 0) {
-        Write_Text_Line("This layer is below one or more layers of rock. In this case, the ");
-        Write_Text_Line("layering correction is not used and the true depth below the ground ");
-        Write_Text_Line("surface is used when computing the p-y curve. ");
-    } else {
-        Write_Text_Line("This p-y curve is computed using the equivalent depth.");
-    }
+    Write_Depth_Note({"This layer is below one or more layers of rock. In this case, the ",
+                      "layering correction is not used and the true depth below the ground ",
+                      "surface is used when computing the p-y curve. "});
 
     Begin_PY_Curve_Table(pt, "API Sand", kPrintPoints);
     const double dy = API_Sand_Print_Step(A, r.Pu, kx, Run_Options.IUNITS);
@@ -338,13 +359,7 @@ void Print_API(const PY_Point& pt, const Sand_Point& s, const API_Resistance& r,
 }  // namespace
 
 void Compute_PY_Sand_Reese(int layer) {
-    const double theta = Batter_And_Slope.Effective_Slope_Angle;
-    const bool cyclic = Run_Options.ib_Cyclic_Loading;
-    const double cos_theta = std::cos(std::fabs(theta));
-    Angles_Of_Last_Phi last;
-    For_Each_PY_Point(layer, [&](PY_Point& pt) {
-        Sand_Point s;
-        if (!Read_Sand(pt, last, s)) return false;
+    For_Each_Sand_Point(layer, [&](PY_Point& pt, const Sand_Layer& sl, Sand_Point& s) {
         s.k = Layer_K_At(layer, pt.z, s.default_k);
         if (s.default_k) {
             s.k = Default_K_API_Sand(s.phi, s.g, Run_Options.IUNITS);
@@ -357,15 +372,15 @@ void Compute_PY_Sand_Reese(int layer) {
             return false;
         }
         if (Implausible_Phi(s.phi)) Reese_Phi_Warning();
-        if (Slope_Unstable(cos_theta, s.a)) {
+        if (Slope_Unstable(sl.cos_theta, s.a)) {
             Reese_Slope_Error(layer, s.phi);
             return false;
         }
         s.x = PY_Equivalent_Depth(pt);
-        const double F = Sand_Slope_Factor_Reese(s.a, theta, pt.y_dir);
-        const Sand_Resistance r = Sand_Resistance_At(s.a, s.g, pt.xg, s.x, pt.b, theta, F);
+        const double F = Sand_Slope_Factor_Reese(s.a, sl.theta, pt.y_dir);
+        const Sand_Resistance r = Sand_Resistance_At(s.a, s.g, pt.xg, s.x, pt.b, sl.theta, F);
         double A = 0.0, B = 0.0;
-        Reese_Sand_Table_Factors(s.x / pt.b, cyclic, A, B);
+        Reese_Sand_Table_Factors(s.x / pt.b, sl.cyclic, A, B);
         const Reese_Sand_Curve c = Reese_Sand_Curve_For(r.Ps, A, B, pt.b, s.k, pt.xg);
         if (pt.print_mode) {
             Print_Reese(pt, s, r, A, B, c);
@@ -384,13 +399,7 @@ void Compute_PY_Sand_Reese(int layer) {
 }
 
 void Compute_PY_API_Sand(int layer) {
-    const double theta = Batter_And_Slope.Effective_Slope_Angle;
-    const bool cyclic = Run_Options.ib_Cyclic_Loading;
-    const double cos_theta = std::cos(std::fabs(theta));
-    Angles_Of_Last_Phi last;
-    For_Each_PY_Point(layer, [&](PY_Point& pt) {
-        Sand_Point s;
-        if (!Read_Sand(pt, last, s)) return false;
+    For_Each_Sand_Point(layer, [&](PY_Point& pt, const Sand_Layer& sl, Sand_Point& s) {
         if (Implausible_Phi(s.phi)) Add_Warning(-303);
         s.k = Layer_K_At(layer, pt.z, s.default_k);
         // The layer's first point may sit on an interface with no friction angle of its own.
@@ -399,7 +408,7 @@ void Compute_PY_API_Sand(int layer) {
             return false;
         }
         s.x = PY_Equivalent_Depth(pt);
-        if (std::fabs(theta) > kLevelSlope && Slope_Unstable(cos_theta, s.a)) {
+        if (std::fabs(sl.theta) > kLevelSlope && Slope_Unstable(sl.cos_theta, s.a)) {
             API_Slope_Error(layer, s.phi);
             return false;
         }
@@ -408,7 +417,7 @@ void Compute_PY_API_Sand(int layer) {
             s.k = Default_K_API_Sand(s.phi, s.g, Run_Options.IUNITS);
             if (Error_Word > 0) return false;
         }
-        const double A = API_Sand_A(cyclic, pt.xg, pt.b);
+        const double A = API_Sand_A(sl.cyclic, pt.xg, pt.b);
         const double kx = s.k * pt.xg;
         if (pt.print_mode) {
             Print_API(pt, s, r, A, kx);
