@@ -232,6 +232,21 @@ bool Set_Up_Nodes(int c, double pile_length) {
     return Error_Word <= 0;
 }
 
+// The two head conditions of each loading type 1..5: the fields the case's Load_1 and Load_2 set.
+struct Head_Condition {
+    double Pile_Solution_State_Block::*load_1;
+    double Pile_Solution_State_Block::*load_2;
+};
+constexpr int kHeadConditionTypes = 5;
+constexpr Head_Condition kHeadConditions[kHeadConditionTypes + 1] = {
+    {nullptr, nullptr},
+    {&Pile_Solution_State_Block::Head_Shear, &Pile_Solution_State_Block::Head_Moment},
+    {&Pile_Solution_State_Block::Head_Shear, &Pile_Solution_State_Block::Head_Slope},
+    {&Pile_Solution_State_Block::Head_Shear, &Pile_Solution_State_Block::Head_Rotational_Stiffness},
+    {&Pile_Solution_State_Block::Head_Deflection, &Pile_Solution_State_Block::Head_Moment},
+    {&Pile_Solution_State_Block::Head_Deflection, &Pile_Solution_State_Block::Head_Slope},
+};
+
 void Set_Up_Pile_Head(int c) {
     Pile_Solution_State_Block& st = Pile_Solution_State;
     if (Run_Options.ib_UseLRFD) {
@@ -242,30 +257,11 @@ void Set_Up_Pile_Head(int c) {
     } else {
         const Load_Case_Table_Block& lc = Load_Case_Table;
         st.Axial_Thrust = lc.Case_Axial_Thrust[c];
-        st.Head_Loading_Type = lc.Load_Type[c];
-        switch (lc.Load_Type[c]) {
-            case 1:
-                st.Head_Shear = lc.Load_1[c];
-                st.Head_Moment = lc.Load_2[c];
-                break;
-            case 2:
-                st.Head_Shear = lc.Load_1[c];
-                st.Head_Slope = lc.Load_2[c];
-                break;
-            case 3:
-                st.Head_Shear = lc.Load_1[c];
-                st.Head_Rotational_Stiffness = lc.Load_2[c];
-                break;
-            case 4:
-                st.Head_Deflection = lc.Load_1[c];
-                st.Head_Moment = lc.Load_2[c];
-                break;
-            case 5:
-                st.Head_Deflection = lc.Load_1[c];
-                st.Head_Slope = lc.Load_2[c];
-                break;
-            default:
-                break;
+        const int type = lc.Load_Type[c];
+        st.Head_Loading_Type = type;
+        if (type >= 1 && type <= kHeadConditionTypes) {
+            st.*kHeadConditions[type].load_1 = lc.Load_1[c];
+            st.*kHeadConditions[type].load_2 = lc.Load_2[c];
         }
     }
     st.Tip_Shear = 0.0;
