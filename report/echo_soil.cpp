@@ -7,6 +7,7 @@
 #include "model/blocks.h"
 #include "report/echo_common.h"
 #include "report/echo_sections.h"
+#include "soil/soil_queries.h"
 
 namespace {
 
@@ -215,17 +216,6 @@ const Field_Test_Lines kFieldTests[] = {
     {"   The type of field test is the Pressuremeter Test (DMT)", "   Pressuremeter modulus at top of layer   ",
      "   Pressuremeter modulus at bottom of layer", false},
 };
-
-const double* Field_Test_Column(int type) {
-    const Soil_Property_Profile_Block& p = Soil_Property_Profile;
-    switch (type) {
-        case 1: return p.SPT_Blowcount;
-        case 2: return p.Cone_Tip_Resistance;
-        case 3: return p.Dilatometer_Modulus;
-        case 4: return p.Pressuremeter_Modulus;
-    }
-    return nullptr;
-}
 
 void Echo_Piedmont(int L) {
     Layer_Headline(L, " is Piedmont residual soil");

@@ -5,6 +5,7 @@
 #include "model/blocks.h"
 #include "report/echo_common.h"
 #include "report/echo_sections.h"
+#include "soil/soil_queries.h"
 
 namespace {
 
@@ -163,13 +164,12 @@ void Field_Test_Group(std::string_view code, int L, int line) {
     const Soil_Property_Profile_Block& p = Soil_Property_Profile;
     const int pt = 2 * L - 2 + line;
     if (code == "Piedmont") {
-        switch (p.i_Field_Test_Type[pt]) {
-            case 1: Out_Text(Report_File, "    SPT      "); return Cell(p.SPT_Blowcount[pt]);
-            case 2: Out_Text(Report_File, "    CPT      "); return Cell(p.Cone_Tip_Resistance[pt]);
-            case 3: Out_Text(Report_File, "    DMT      "); return Cell(p.Dilatometer_Modulus[pt]);
-            case 4: Out_Text(Report_File, "    PMT      "); return Cell(p.Pressuremeter_Modulus[pt]);
-        }
-        return;  // no test: the group is left out and the cells after it move left
+        const int type = p.i_Field_Test_Type[pt];
+        const double* column = Field_Test_Column(type);
+        if (column == nullptr) return;  // no test: the group is left out and the cells after it move left
+        constexpr const char* kTestNames[] = {"", "    SPT      ", "    CPT      ", "    DMT      ", "    PMT      "};
+        Out_Text(Report_File, kTestNames[type]);
+        return Cell(column[pt]);
     }
     if (code == "KS Loess") {
         Out_Text(Report_File, "    CPT      ");

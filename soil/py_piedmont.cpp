@@ -35,17 +35,6 @@ constexpr Field_Test kFieldTests[4] = {
     {"Pressuremeter Test", "DMT Epmt", " psi", " kPa", 0.235, kPsiInKPa, 1.6202679631499999},
 };
 
-const double* Field_Test_Column(int type) {
-    const Soil_Property_Profile_Block& p = Soil_Property_Profile;
-    switch (type) {
-        case 1: return p.SPT_Blowcount;
-        case 2: return p.Cone_Tip_Resistance;
-        case 3: return p.Dilatometer_Modulus;
-        case 4: return p.Pressuremeter_Modulus;
-        default: return nullptr;
-    }
-}
-
 int Field_Test_Type(int layer) {
     const int top = 2 * layer - 1;
     if (top < 1 || top > kMaxProfilePoints) return 0;

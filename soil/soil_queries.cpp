@@ -617,3 +617,17 @@ double Average_Effective_Unit_Weight_To_Depth(double z) {
 double P_Multiplier_At_Depth(double z) { return Multiplier_At_Depth(PY_Modifier_Table.P_Multiplier, z); }
 
 double Y_Multiplier_At_Depth(double z) { return Multiplier_At_Depth(PY_Modifier_Table.Y_Multiplier, z); }
+
+const double* Field_Test_Column(int type) {
+    using Column = const double (Soil_Property_Profile_Block::*)[kMaxProfilePoints + 1];
+    constexpr int kFieldTestTypes = 4;
+    static constexpr Column kColumns[kFieldTestTypes + 1] = {
+        nullptr,
+        &Soil_Property_Profile_Block::SPT_Blowcount,
+        &Soil_Property_Profile_Block::Cone_Tip_Resistance,
+        &Soil_Property_Profile_Block::Dilatometer_Modulus,
+        &Soil_Property_Profile_Block::Pressuremeter_Modulus,
+    };
+    if (type < 1 || type > kFieldTestTypes) return nullptr;
+    return P().*kColumns[type];
+}

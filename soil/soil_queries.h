@@ -43,3 +43,7 @@ double Y_Multiplier_At_Depth(double z);
 // Any column of the profile interpolated within layer `layer` at depth z (no clamping): the rule
 // of the Piedmont and elastic-subgrade criteria. `column` is a kMaxProfilePoints + 1 array.
 double Layer_Column_At_Depth(const double* column, int layer, double z);
+
+// The profile column of a Piedmont field test: 1 SPT blow count, 2 cone tip resistance,
+// 3 dilatometer modulus, 4 pressuremeter modulus; nullptr for any other type.
+const double* Field_Test_Column(int type);
