@@ -40,6 +40,61 @@ TEST_F(Options_Echo, BendingPropertiesOnlyRun) {
                            " - Print using wide report formats", "", "", ""}));
 }
 
+// Every switch on, cyclic loading, decimal commas: each line worded by its option, the cycle count
+// line followed directly by the p-y modifier line.
+TEST_F(Options_Echo, FullAnalysisWithEverySwitchOn) {
+    Start(1, true);
+    Run_Options_Block& o = Run_Options;
+    o.i_Iterations_Limit = 100;
+    o.Convergence_Tolerance = 1e-5;
+    o.Max_Deflection_Limit = 100.0;
+    o.i_Number_Pile_Increments = 60;
+    o.ib_Cyclic_Loading = true;
+    o.Number_Of_Cycles = 100.0;
+    o.ib_UsePYModifiers = true;
+    o.ib_DistLoad_All = true;
+    o.ib_SoilMovement_One = true;
+    o.ib_UseTipShear = o.ib_ComputeKmatrix = o.ib_ComputePushover = o.ib_ComputePileBuckling = true;
+    o.ib_PrintSummaryOnly = true;
+    o.i_PrintPYCurves = 1;
+    o.ib_PrintNarrowReport = true;
+    Echo_Program_Options();
+    Finish();
+    const Lines body(report.begin() + 5, report.end());
+    EXPECT_EQ(body, (Lines{"Computational Options:",
+                           " - Use unfactored loads in computations (conventional analysis)",
+                           "Engineering Units Used for Data Input and Computations:",
+                           " - US Customary System Units (pounds, feet, inches)",
+                           "",
+                           "Analysis Control Options:",
+                           At56(" - Maximum number of iterations allowed", "=          100"),
+                           At56(" - Deflection tolerance for convergence", "=   1,0000E-05 in"),  // ES12.4
+                           At56(" - Maximum allowable deflection", "=     100,0000 in"),          // F12.4
+                           At56(" - Number of pile increments", "=           60"),
+                           "",
+                           "Loading Type and Number of Cycles of Loading:",
+                           " - Cyclic loading specified",
+                           At56(" - Number of cycles of loading", "=          100 cycles "),
+                           " - Analysis uses p-y modification factors for p-y curves",
+                           " - Analysis includes loading by multiple distributed lateral loads acting on pile",
+                           " - Analysis includes loading by one lateral soil movement profile acting on pile",
+                           " - Analysis includes tip shear resistance for short pile or shaft",
+                           " - Compute pile-head foundation stiffness matrix  ",
+                           " - Compute push-over analysis of pile for specified deflections",
+                           " - Compute buckling analysis of pile for specified loading",
+                           "",
+                           "Output Options:",
+                           " - Output files use decimal commas to denote decimal symbols.",
+                           " - Report only summary tables of pile-head deflection, maximum bending moment,",
+                           "   and maximum shear force in output report file.",
+                           " - p-y curves computed and reported at user-specified depths",
+                           " - Print using narrow report formats",
+                           "   (Note: Some output information is omitted from the narrow report formats)",
+                           "",
+                           "",
+                           ""}));
+}
+
 TEST_F(Options_Echo, StrongHPileLines) {
     for (int type : {11, 12}) {
         Start(1);

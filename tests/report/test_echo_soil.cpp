@@ -6,7 +6,8 @@ namespace {
 
 using namespace echo_test;
 
-constexpr int kSoftClay = 1, kSand = 5, kLiqSand = 7, kMassRock = 16, kFrozen = 18;
+constexpr int kSoftClay = 1, kSand = 5, kLiqSand = 7, kPiedmont = 10, kElasticSubgrade = 13, kUserPY = 14,
+              kMassRock = 16, kHybridSand = 17, kFrozen = 18;
 
 class Soil_Echo : public Echo_Test {
 protected:
@@ -90,6 +91,105 @@ TEST_F(Soil_Echo, LiquefiedSandDepthWarning) {
     }
 }
 
+// Residual strength lines when either end has one, SPT lines otherwise; notes N3 (no SPT values),
+// N4 (SPT and residual strength at both ends), N5 (epsilon-50 given).
+TEST_F(Soil_Echo, HybridLiquefiedSandLinesAndNotes) {
+    const Lines n3 = {"   Note:  Values of zero were input for SPT (N1)60-cs for this sand layer.",
+                      "          so values of residual strength and epsilon-50 will be computed ",
+                      "          from the correlations documented in the Varno Technical Manual. ", ""};
+    const Lines n4 = {"   Note:  Non-zero values were input for both SPT blowcount and residual ",
+                      "          shear strength. In this case, the input values for residual shear ",
+                      "          will be used in lieu of the values of SPT blowcount in computation ",
+                      "          of the hybrid p-y curves for the liquefied sand. ", ""};
+    const Lines n5 = {"   Note:  Non-zero values were input for epsilon-50. In this case, the input ",
+                      "          values of epsilon-50 will be used in lieu of SPT blowcount when ",
+                      "          computing the hybrid p-y curves for liquefied sand. ", ""};
+    Lines n4_n5 = n4;
+    n4_n5.insert(n4_n5.end(), n5.begin(), n5.end());
+    struct Case {
+        int units;
+        double residual_top, residual_bottom, spt_top, spt_bottom, eps_top;
+        Lines value_lines;  // after the four common lines
+        Lines notes;        // after the block's empty line, before its closing one
+    } const cases[] = {
+        {1, 0.0, 30.0, 0.0, 0.0, 0.0,
+         {At56("   Residual Strength at top of layer   ", "=       0.0000 psf"),
+          At56("   Residual Strength at bottom of layer", "=    30.000000 psf")},
+         n3},
+        {2, 0.0, 0.0, 8.0, 0.0, 0.0,
+         {At56("   SPT (N1)60-cs at top of layer   ", "=     8.000000 blows/0.3 m"),
+          At56("   SPT (N1)60-cs at bottom of layer", "=       0.0000 blows/0.3 m")},
+         {}},
+        {1, 10.0, 20.0, 8.0, 12.0, 0.01,
+         {At56("   Residual Strength at top of layer   ", "=    10.000000 psf"),
+          At56("   Residual Strength at bottom of layer", "=    20.000000 psf")},
+         n4_n5},
+    };
+    int row = 0;
+    for (const Case& c : cases) {
+        ++row;
+        Start(c.units);
+        Layer(1, kHybridSand, 0.0, 3.0);
+        Pile_Section_Table.Total_Pile_Length = 3.0;
+        Soil_Property_Profile_Block& p = Soil_Property_Profile;
+        p.Effective_Unit_Weight[1] = p.Effective_Unit_Weight[2] = 10.0;
+        p.Residual_Strength[1] = c.residual_top;
+        p.Residual_Strength[2] = c.residual_bottom;
+        p.SPT_Blowcount[1] = c.spt_top;
+        p.SPT_Blowcount[2] = c.spt_bottom;
+        p.Epsilon_50[1] = c.eps_top;
+        Echo_Soil_Layers();
+        Finish();
+        Lines block = {"Layer 1 is hybrid liquefied sand, by Franke & Rollins, 2013"};
+        const std::size_t at = Find(report, block);
+        ASSERT_NE(at, std::string::npos) << row;
+        block = c.value_lines;
+        block.push_back(At56("   Epsilon-50 at top of layer", c.eps_top > 0 ? "=     0.010000 " : "=       0.0000 "));
+        block.push_back(At56("   Epsilon-50 at bottom of layer", "=       0.0000 "));
+        block.push_back("");
+        block.insert(block.end(), c.notes.begin(), c.notes.end());
+        block.push_back("");
+        const Lines shown(report.begin() + static_cast<long>(at + 6),
+                          report.begin() + static_cast<long>(std::min(report.size(), at + 6 + block.size())));
+        EXPECT_EQ(shown, block) << row;
+    }
+}
+
+// N2 needs k zero at both ends; a "User p-y" curve without points writes its title and headings.
+TEST_F(Soil_Echo, SandKNoteAndEmptyUserCurves) {
+    Start(1);
+    Layer(1, kSand, 0.0, 10.0);
+    Soil_Property_Profile.Layer_K_Bottom[1] = 100.0;
+    Layer(2, kUserPY, 10.0, 20.0);
+    User_PY_Curves.User_PY_Depth[3] = 10.0;
+    User_PY_Curves.User_PY_Depth[4] = 20.0;
+    Pile_Section_Table.Total_Pile_Length = 20.0;
+    Echo_Soil_Layers();
+    Finish();
+    EXPECT_FALSE(Has(report, "   NOTE: Default values for subgrade k will be computed for this layer."));
+    const Lines user = {
+        At56("   Effective unit weight at bottom of layer", "=   100.000000 pcf"),
+        "",
+        "",
+        "",
+        "User-specified p-y curve at top of layer 2 at depth = 10.0000 ft",
+        "",
+        "Point                y                     p     ",
+        " No.              inches                lb/inch  ",
+        "-----          ------------          ------------",
+        "",
+        "User-specified p-y curve at bottom of layer 2 at depth = 20.0000 ft",
+        "",
+        "Point                y                     p     ",
+        " No.              inches                lb/inch  ",
+        "-----          ------------          ------------",
+        "",
+        "",
+        " (Depth of the lowest soil layer extends 0.000 ft below the pile tip)",
+    };
+    EXPECT_NE(Find(report, user), std::string::npos);
+}
+
 TEST_F(Soil_Echo, UnitWeightWarningAtTheLimits) {
     Start(1);
     Layer(1, kSand, 0.0, 10.0);
@@ -151,6 +251,45 @@ TEST_F(Soil_Echo, SummaryRockGroupAndNames) {
                               zero + gap + " Computed " + gap + zero + gap + zero + gap + "   32.0000" + gap + zero;
     EXPECT_NE(Find(report, {frozen}), std::string::npos);
     EXPECT_NE(Find(report, {rock1, rock2}), std::string::npos);
+}
+
+// A Piedmont point whose test type is not 1..4 leaves the 23 characters of the field-test group
+// out, so the next column's cell moves left; a positive rock mass modulus shows over a blank cell.
+TEST_F(Soil_Echo, SummaryFieldTestGroupAndRockMassModulus) {
+    Start(1);
+    Layer(1, kPiedmont, 0.0, 10.0);
+    Soil_Property_Profile.i_Field_Test_Type[1] = 1;
+    Soil_Property_Profile.i_Field_Test_Type[2] = 9;
+    Soil_Property_Profile.SPT_Blowcount[1] = 12.0;
+    Layer(2, kElasticSubgrade, 10.0, 20.0);
+    Pile_Section_Table.Total_Pile_Length = 20.0;
+    Echo_Soil_Layers();
+    Finish();
+    const std::string gap = "   ", dash = "    --    ", hundred = "  100.0000";
+    const Lines piedmont = {
+        "  1     " + std::string("     Piedmont      ") + gap + "      0.00" + gap + hundred + gap + "    SPT      " +
+            "   12.0000" + gap + dash + gap,
+        std::string(8, ' ') + "     Residual      " + gap + "   10.0000" + gap + hundred + gap + gap + dash + gap,
+    };
+    EXPECT_NE(Find(report, piedmont), std::string::npos);
+
+    Start(2);
+    Layer(1, kMassRock, 0.0, 10.0);
+    Soil_Property_Profile.Effective_Unit_Weight[1] = Soil_Property_Profile.Effective_Unit_Weight[2] = 20.0;
+    Soil_Property_Profile.i_Rock_Type[1] = Soil_Property_Profile.i_Rock_Type[2] = 1;
+    Soil_Property_Profile.Rock_Mass_Modulus[1] = 500000.0;
+    Pile_Section_Table.Total_Pile_Length = 10.0;
+    Echo_Soil_Layers();
+    Finish();
+    // Columns 3 (qu), 8 (rock mass modulus), 9 (GSI) and the group 13-15; mi of type 1 is 12.
+    const std::string zero = "      0.00", twenty = "   20.0000";
+    const Lines rock = {
+        "  1     " + std::string("      Massive      ") + gap + zero + gap + twenty + gap + zero + gap +
+            "   500000." + gap + zero + gap + zero + gap + "   12.0000" + gap + zero,
+        std::string(8, ' ') + "       Rock        " + gap + "   10.0000" + gap + twenty + gap + zero + gap +
+            std::string(10, ' ') + gap + zero + gap + zero + gap + "   12.0000" + gap + zero,
+    };
+    EXPECT_NE(Find(report, rock), std::string::npos);
 }
 
 TEST_F(Soil_Echo, NarrowReportLeavesTheSummaryOut) {
