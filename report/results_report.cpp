@@ -364,8 +364,9 @@ void Write_Load_Case_Results(int k, int passes) {
         if (!stiffness) Plot_Node_Row(i, n.Node_X[i], n.Node_Y[i], M, V, p, n.Node_EI[i]);
         if (!summary_only && i == next_printed) {
             Write_Node_Row(i, N);
-            // An increment below 1 prints the head row alone.
-            next_printed = increment >= 1 ? next_printed + increment : N + 1;
+            // An increment below 1 prints the head row alone; one beyond the pile does the same
+            // without stepping the counter past the range of an int.
+            next_printed = increment >= 1 && increment <= N ? next_printed + increment : N + 1;
         }
     }
 

@@ -1,5 +1,7 @@
 // Equilibrium verification of a finite-difference solution, and the summary of pile-head responses.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "report/equilibrium.h"
 #include "report/results_report.h"
@@ -97,6 +99,206 @@ TEST_F(Equilibrium, BalancedCaseWithSummaryOnlyWritesNothing) {
     Run_Options.ib_PrintSummaryOnly = true;
     Walk();
     EXPECT_TRUE(report.empty());
+}
+
+// The verdict at the threshold of each unit system. A pile at rest (no deflection, moment or soil
+// modulus, P = 0, h = 2) with a load W at node 1 only: the first evaluation (node 3) finds the moment
+// imbalance h * (h/2) * W = 2 W and the force imbalance (h/2) * W = W; every other segment balances.
+struct Threshold_Case {
+    const char* name;
+    int units;
+    double load;                          // W at node 1
+    bool warns;
+    std::vector<std::string> report_tail;  // the value lines of the report block, with their blank lines
+    std::string message_line;             // the moment line of the run-message block
+};
+
+class Equilibrium_Threshold : public report_test::Report_Files,
+                              public testing::WithParamInterface<Threshold_Case> {};
+
+TEST_P(Equilibrium_Threshold, VerdictAtTheLimit) {
+    const Threshold_Case& c = GetParam();
+    report_test::Reset_Run(c.units);
+    Run_Options.i_Analysis_Type = 3;
+    constexpr int N = 5;
+    Pile_Solution_State.Node_Count = N;
+    Pile_Solution_State.Node_Spacing = 2.0;
+    Pile_Node_Arrays.Node_W[1] = c.load;
+    Open();
+    Reset_Output_Equilibrium();
+    Carry_Equilibrium_Moment(0.0);
+    Carry_Equilibrium_Moment(0.0);
+    for (int i = 3; i <= N + 1; ++i) Check_Output_Equilibrium(i);
+    Close();
+    EXPECT_EQ(Equilibrium_Check_State.Max_Moment_Imbalance, 2.0 * c.load);
+    EXPECT_EQ(Equilibrium_Check_State.Max_Moment_Imbalance_Node, 3);  // the evaluation's node, not the segment's
+    EXPECT_EQ(Has_Line(report,
+                       "Output Verification: Computed forces and moments are within specified convergence limits."),
+              !c.warns);
+    if (!c.warns) {
+        EXPECT_TRUE(messages.empty());
+        return;
+    }
+    EXPECT_NE(Find_Block(report, c.report_tail), std::string::npos);
+    EXPECT_TRUE(Has_Line(messages, c.message_line));
+}
+
+const Threshold_Case kThresholdCases[] = {
+    // Exactly 1 in-lb is within the limit; 1.0000001 in-lb is not.
+    {"USAtLimit", 1, 0.5, false, {}, ""},
+    {"USAboveLimit", 1, 0.50000005, true,
+     {"Maximum internal moment imbalance for pile        =     1.000000 in-lbs",
+      "Maximum internal lateral force imbalance for pile =     0.500000 lbs"},
+     "Maximum internal moment imbalance for pile solution         =  1.00000E+00 in-lbs at node 3"},
+    // SI: 1.1298e-4 kN-m is within the limit; 1.13e-4 (cell 0.0001130, force 5.65e-5) is not, and the
+    // SI report block has an empty line after each value line.
+    {"SIAtLimit", 2, 1.1298e-4 / 2.0, false, {}, ""},
+    {"SIAboveLimit", 2, 1.13e-4 / 2.0, true,
+     {"Maximum internal moment imbalance for pile        =    0.0001130 m-kN", "",
+      "Maximum internal lateral force imbalance for pile =    0.0000565 kN", ""},
+     "Maximum internal moment imbalance for pile solution         =  1.13000E-04 m-kN at node 3"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Units, Equilibrium_Threshold, testing::ValuesIn(kThresholdCases),
+                         [](const testing::TestParamInfo<Threshold_Case>& info) { return info.param.name; });
+
+// ---- report of one load case ----------------------------------------------------------------------
+
+// A US customary pile of 101 nodes 12 in apart (node i at i - 1 ft), at rest unless a test moves it.
+class Load_Case_Report : public report_test::Report_Files {
+protected:
+    static constexpr int N = 101;
+    static constexpr double h = 12.0;
+
+    void SetUp() override {
+        report_test::Reset_Run(1);
+        Run_Options.i_Analysis_Type = 3;
+        Run_Options.i_Print_Increment = 1;
+        Run_State.Load_Case_Count = 3;
+        Pile_Solution_State.Node_Count = N;
+        Pile_Solution_State.Node_Spacing = h;
+        for (int i = 1; i <= N; ++i) Pile_Node_Arrays.Node_X[i] = (i - 1) * h;
+        for (int k = 1; k <= 3; ++k) Load_Case_Table.Load_Type[k] = 1;
+        Open();
+    }
+
+    // The rows of the node table: the lines between its dash row and the next empty line.
+    std::vector<std::string> Table_Rows() const {
+        std::vector<std::string> rows;
+        std::size_t i = 0;
+        while (i < report.size() && report[i].rfind("---------- ----------", 0) != 0) ++i;
+        for (++i; i < report.size() && !report[i].empty(); ++i) rows.push_back(report[i]);
+        return rows;
+    }
+
+    // Node of a table row, from its depth in feet.
+    static int Node_Of(const std::string& row) { return static_cast<int>(std::lround(std::stod(row.substr(0, 10)))) + 1; }
+};
+
+TEST_F(Load_Case_Report, PrintingIncrementChoosesTheRows) {
+    struct Row {
+        int increment;
+        int first_last[2];  // first and last node printed
+        std::size_t count;
+    } rows[] = {
+        {5, {1, 101}, 21},         // 1, 6, 11, ... 101
+        {7, {1, 99}, 15},          // 1, 8, ... 99: node 101 is not printed
+        {0, {1, 1}, 1},            // the head row alone
+        {2147483647, {1, 1}, 1},   // an increment beyond the pile: the head row alone
+    };
+    Close();
+    for (const Row& r : rows) {
+        Open();
+        Run_Options.i_Print_Increment = r.increment;
+        Write_Load_Case_Results(1, 7);
+        Close();
+        const std::vector<std::string> table = Table_Rows();
+        ASSERT_EQ(table.size(), r.count) << "increment " << r.increment;
+        EXPECT_EQ(Node_Of(table.front()), r.first_last[0]);
+        EXPECT_EQ(Node_Of(table.back()), r.first_last[1]);
+        if (r.count > 1) {
+            EXPECT_EQ(Node_Of(table[1]) - Node_Of(table[0]), r.increment);
+        }
+    }
+}
+
+TEST_F(Load_Case_Report, EndNodesCarryHalfASoilSpring) {
+    for (int i = 1; i <= N; ++i) Pile_Node_Arrays.Node_Es[i] = 100.0;  // lb/in^2: Es h = 1200 lb/in
+    Run_Options.i_Print_Increment = 50;                                    // nodes 1, 51, 101
+    Write_Load_Case_Results(1, 7);
+    Close();
+    const std::vector<std::string> table = Table_Rows();
+    ASSERT_EQ(table.size(), 3u);
+    // Column 9 of the wide table starts after eight cells of 10 and eight gaps: column 89.
+    EXPECT_EQ(table[0].substr(88, 10), "  600.0000");
+    EXPECT_EQ(table[1].substr(88, 10), "     1200.");
+    EXPECT_EQ(table[2].substr(88, 10), "  600.0000");
+}
+
+TEST_F(Load_Case_Report, ZeroDeflectionPointsCountSignChanges) {
+    struct Row {
+        const char* name;
+        double head, middle, lower, below_tip;  // deflections of nodes 1-40, 41, 42-101 and slot 102
+        bool split_lower;                       // nodes 71-101 take the sign of the head
+        int expected;
+    } rows[] = {
+        // +, -, + along the pile and - in the slot after the tip: three sign changes.
+        {"ThreeChanges", 1e-3, -1e-3, -1e-3, -1e-3, true, 3},
+        // An exact zero between a positive and a negative neighbour counts with neither.
+        {"ExactZeroBetween", 1e-3, 0.0, -1e-3, -1e-3, false, 0},
+    };
+    Close();
+    for (const Row& r : rows) {
+        Open();
+        for (int i = 1; i <= N; ++i)
+            Pile_Node_Arrays.Node_Y[i] = i <= 40 ? r.head : i == 41 ? r.middle : (r.split_lower && i >= 71 ? r.head : r.lower);
+        Pile_Node_Arrays.Node_Y[N + 1] = r.below_tip;
+        Write_Load_Case_Results(1, 7);
+        Close();
+        EXPECT_TRUE(Has_Line(report, "Number of zero deflection points = " + Fmt_I(r.expected, 14))) << r.name;
+    }
+}
+
+TEST_F(Load_Case_Report, RotationNoteOfLoadingType2) {
+    struct Row {
+        double slope;
+        const char* note;
+    } rows[] = {
+        {0.0, "(Zero slope for this load indicates fixed-head conditions)"},
+        {1e-9, "(Non-zero slope for this load does indicates rotated pile-head condition)"},
+    };
+    Close();
+    for (const Row& r : rows) {
+        Open();
+        Load_Case_Table.Load_Type[1] = 2;
+        Load_Case_Table.Load_2[1] = r.slope;
+        Write_Load_Case_Results(1, 7);
+        Close();
+        EXPECT_NE(Find_Block(report, {"Axial load at pile head                                =          0.0 lbs", "",
+                                      r.note, ""}),
+                  std::string::npos)
+            << r.slope;
+    }
+}
+
+// The plot file's case header goes with the first case that reached the report (case 1 of a run
+// whose first, deflection-controlled case did not converge is never reported), and summary-only
+// reports write no report text yet all plot records and results.
+TEST_F(Load_Case_Report, CaseHeaderWithTheFirstReportedCaseSummaryOnly) {
+    Run_Options.ib_PrintSummaryOnly = true;
+    Pile_Node_Arrays.Node_Y[1] = 0.25;
+    Write_Load_Case_Results(2, 7);
+    Write_Load_Case_Results(3, 7);
+    Close();
+    EXPECT_TRUE(report.empty());
+    ASSERT_EQ(plot.size(), 1u + 2u * N);
+    EXPECT_EQ(plot[0].substr(0, 15), "    3  101    1");
+    EXPECT_EQ(plot[0].substr(104), "Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI");
+    EXPECT_EQ(plot[1].substr(104, 13), "Line 10(  1) ");
+    EXPECT_EQ(plot[1 + N].substr(104, 13), "Line 10(  1) ");  // case 3 follows without a header
+    EXPECT_EQ(Load_Case_Results.LC_Head_Deflection[2], 0.25);
+    EXPECT_TRUE(Load_Case_Results.LC_Case_Reported[3]);
+    EXPECT_FALSE(Load_Case_Results.LC_Case_Reported[1]);
 }
 
 // ---- summary of pile-head responses ---------------------------------------------------------------
