@@ -223,6 +223,102 @@ TEST(Plot_PY_Labels, EveryCriterionHasBothLabels) {
     }
 }
 
+// The p-y labels of every criterion, US and SI, as whole texts from column 105. The code comes as
+// the criterion code table holds it, padded with blanks to ten characters.
+struct PY_Label_Row {
+    const char* code;
+    const char* line7[2];  // US customary, SI; the curve number follows
+    const char* line8[2];  // after "Line 8(" and the point number (static loading)
+};
+
+const PY_Label_Row kPYLabelRows[] = {
+    {"SoftClay",
+     {"Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. ",
+      "Line 7:  Soft clay p-y curve depth (m), no. p-y points on curve no. "},
+     {"): y(in), p(lb/in), for soft clay", "): y(m),  p(kN/m),  for soft clay"}},
+    {"SoftClyJ",
+     {"Line 7:  API soft clay p-y curve depth (in), no. points on p-y curve no. ",
+      "Line 7:  API soft clay p-y curve depth (m), no. points on p-y curve no. "},
+     {"): y(in), p(lb/in), for API soft clay", "): y(m),  p(kN/m),  for API soft clay"}},
+    {"StfClyBW",
+     {"Line 7:  Stiff clay with free water p-y curve depth (in), no. p-y points on curve no. ",
+      "Line 7:  Stiff clay with free water p-y curve depth (m), no. p-y points on curve no. "},
+     {"): y(in), p(lb/in), for static stiff clay w/free water", "): y(m),  p(kN/m),  for static stiff clay w/free water"}},
+    {"StfClyAW",
+     {"Line 7:  Stiff clay w/o free water p-y curve depth (in), no. p-y points on curve no. ",
+      "Line 7:  Stiff clay w/o free water p-y curve depth (m), no. p-y points on curve no. "},
+     {"): y(in), p(lb/in), for stiff clay w/o water", "): y(m),  p(kN/m),  for stiff clay w/o water"}},
+    {"StfClyAK",
+     {"Line 7:  Stiff clay w/o free water with k p-y curve depth (in), no. p-y points on curve no. ",
+      "Line 7:  Stiff clay w/o free water with k p-y curve depth (m), no. p-y points on curve no. "},
+     {"): y(in), p(lb/in), for stiff clay w/o water with k", "): y(m),  p(kN/m),  for stiff clay w/o water with k"}},
+    {"Sand",
+     {"Line 7:  Reese sand p-y curve depth (in), no. p-y points on curve no. ",
+      "Line 7:  Reese sand p-y curve depth (m), no. p-y points on curve no. "},
+     {"): y(in), p(lb/in), for sand", "): y(m),  p(kN/m),  for sand"}},
+    {"API Sand",
+     {"Line 7:  API sand p-y curve depth (in), no. p-y points on curve no. ",
+      "Line 7:  API sand p-y curve depth (m), no. p-y points on curve no. "},
+     {"): y(in), p(lb/in), for API sand", "): y(m),  p(kN/m),  for API sand"}},
+    {"Liq Sand",
+     {"Line 7:  p-y curve depth in liquefied sand, no. p-y points on curve no. ",
+      "Line 7:  p-y curve depth in liquefied sand, no. p-y points on curve no. "},
+     {"): y(in), p(lb/in), for liquefied sand", "): y(m),  p(kN/m),  for liquefied sand"}},
+    {"HyLiqSnd",
+     {"Line 7:  p-y curve depth for hybrid model for liquefied sand, Num. points on p-y curve no. ",
+      "Line 7:  p-y curve depth for hybrid model for liquefied sand, Num. points on p-y curve no. "},
+     {"): y(in), p(lb/in), hybrid model for liquefied sand", "): y(m), p(kN/m), hybrid model for liquefied sand"}},
+    {"WeakRock",
+     {"Line 7:  Weak rock p-y curve depth (in), no. p-y points on curve no. ",
+      "Line 7:  Weak rock p-y curve depth (m), no. p-y points on curve no. "},
+     {"): y(in), p(lb/in), for weak rock", "): y(m),  p(kN/m),  for weak rock"}},
+    {"Vuggy LS",
+     {"Line 7:  Vuggy limestone p-y curve depth (in), no. p-y points on curve no. ",
+      "Line 7:  Vuggy limestone p-y curve depth (m), no. p-y points on curve no. "},
+     {"): y(in), p(lb/in), for vuggy limestone rock", "): y(m),  p(kN/m),  for vuggy limestone rock"}},
+    {"MassRock",
+     {"Line 7:  Massive rock p-y curve depth (in) , no. p-y points on curve no. ",
+      "Line 7:  Massive rock p-y curve depth (m), no. p-y points on curve no. "},
+     {"): y (in), p (lb/in), for Massive Rock", "): y (m),  p (kN/m),  for Massive Rock"}},
+    {"Piedmont",
+     {"Line 7:  Piedmont residual p-y curve depth (in), no. p-y points on curve no. ",
+      "Line 7:  Piedmont residual p-y curve depth (m), no. p-y points on curve no. "},
+     {"): y(in), p(lb/in), for Piedmont residual soil", "): y(m),  p(kN/m),  for Piedmont residual soil"}},
+    {"Cem Silt",
+     {"Line 7:  Cemented silt p-y curve depth (in), no. p-y points on curve no. ",
+      "Line 7:  Cemented silt p-y curve depth (m), no. p-y points on curve no. "},
+     {"): y(in), p(lb/in), for cemented c-phi", "): y(m),  p(kN/m),  for cemented c-phi"}},
+    {"KS Loess",
+     {"Line 7:  Loess p-y curve depth (in), no. p-y points on curve no. ",
+      "Line 7:  Loess p-y curve depth (m), no. p-y points on curve no. "},
+     {"): y(in), p(lb/in), for Loess", "): y(m),  p(kN/m),  for Loess"}},
+    {"Elast SG",
+     {"Line 7:  elastic subgrade p-y curve depth (in) , no. p-y points on curve no. ",
+      "Line 7:  elastic subgrade p-y curve depth (m), no. p-y points on curve no. "},
+     {"): y(in), p(lb/in), for elastic subgrade", "): y(m),  p(kN/m),  for elastic subgrade"}},
+    {"User p-y",
+     {"Line 7:  User-input p-y curve depth (in), no. p-y points on curve no. ",
+      "Line 7:  User-input p-y curve depth (m), no. p-y points on curve no. "},
+     {"): y(in), p(lb/in), for user-input p-y curve", "): y(m),  p(kN/m),  for user-input p-y curve"}},
+};
+
+TEST(Plot_PY_Labels, WholeTextsOfEveryCriterion) {
+    for (int units : {1, 2}) {
+        for (const PY_Label_Row& row : kPYLabelRows) {
+            std::string code(row.code);
+            code.resize(10, ' ');
+            std::vector<std::string> lines = Plot_Lines(units, false, [&code] {
+                Plot_PY_Header(code, 1.0, 17, 4);
+                Plot_PY_Point(code, 1.0, 2.0, 3);
+            });
+            ASSERT_EQ(lines.size(), 2u);
+            EXPECT_EQ(lines[0], Record(kES_1 + "   17", std::string(row.line7[units - 1]) + "4")) << code << units;
+            EXPECT_EQ(lines[1], Record(kES_1 + kES_2, std::string("Line 8(3") + row.line8[units - 1]))
+                << code << units;
+        }
+    }
+}
+
 // Line 1 carries its three integers and nothing else; Line 15 its label right after 120 columns.
 TEST(Plot_Record_Layout_Special, RunHeaderAndStiffnessRow) {
     std::vector<std::string> lines = Plot_Lines(1, false, [] {

@@ -72,4 +72,32 @@ TEST_F(Header, WideListShowsNamesWithExtensions) {
               std::string::npos);
 }
 
+// The narrow list: longer labels, every name line padded to 80 columns by the wrapped-path writer,
+// no empty line after the last name; the run-message copy keeps its own labels and unpadded names.
+TEST_F(Header, NarrowListWrapsAndPads) {
+    Run_Options.ib_PrintNarrowReport = true;
+    Set_Field(Run_File_Names.Input_File_Name, "/tmp/case/pile.lp8d");
+    Set_Field(Run_File_Names.Output_File_Name, "/tmp/case/pile.lp8o");
+    Set_Field(Run_File_Names.Plot_File_Name, "/tmp/case/pile.lp8p");
+    Set_Field(Run_File_Names.Message_File_Name, "/tmp/case/pile.lp8r");
+    Write_Report_Header();
+    Close();
+    auto padded = [](const std::string& text) { return text + std::string(80 - text.size(), ' '); };
+    EXPECT_NE(report_test::Find_Block(report, {"Path to file locations on this computer:", padded("/tmp/case/"), "",
+                                               "Name of the input data file:      ", padded("pile.lp8d"), "",
+                                               "Name of the output report file:   ", padded("pile.lp8o")}),
+              std::string::npos);
+    ASSERT_GE(report.size(), 2u);
+    EXPECT_EQ(report[report.size() - 2], "Name of the runtime message file: ");
+    EXPECT_EQ(report.back(), padded("pile.lp8r"));
+    EXPECT_NE(report_test::Find_Block(messages, {"File Path and Names Used for Analysis:", "",
+                                                 "Path to file locations on this computer:       ", "/tmp/case/", "",
+                                                 "Name of the input data file:      ", "pile.lp8d", "",
+                                                 "Name of the output report file:  ", "pile.lp8o", "",
+                                                 "Name of the plot output file:     ", "pile.lp8p", "",
+                                                 "Name of the runtime message file: ", "pile.lp8r", "", ""}),
+              std::string::npos);
+    EXPECT_EQ(messages.size(), 18u);
+}
+
 }  // namespace
