@@ -92,6 +92,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "varno: input file name is longer than 256 characters\n");
         return 2;
     }
+    // NAMES.DAT holds one name per line and the engine drops trailing blanks from each.
+    if (name.find_first_of("\r\n") != std::string::npos || name.back() == ' ') {
+        std::fprintf(stderr, "varno: input file name holds a line break or ends in a blank\n");
+        return 2;
+    }
 
     std::string names = name + "\n" + stem + ".out\n" + stem + ".plot\n" + stem + ".msg\n";
     // The engine takes the names in order, one per moment-curvature file it writes, so they are

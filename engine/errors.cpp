@@ -89,8 +89,9 @@ void Set_Error_Code(std::string_view id, int code) {
 }
 
 void Add_Warning(int code) {
+    // Range first: the magnitude of the most negative int does not exist.
+    if (code == 0 || code < -kMaxWarningNumber || code > kMaxWarningNumber) return;
     const int n = std::abs(code);
-    if (n < 1 || n > kMaxWarningNumber) return;
     Warning_Registry_Block& r = Warning_Registry;
     if (r.Warning_Counter[n] >= kMaxWarningNumber) {
         r.Warning_Count = r.Warning_Counter[n];

@@ -80,10 +80,12 @@ bool Read_Name_Line(std::FILE* f, std::string& line, bool& failed) {
         if (c == '\n') break;
         if (line.size() < static_cast<size_t>(kLineWidth)) line.push_back(static_cast<char>(c));
     }
-    if (!any) {
-        failed = std::ferror(f) != 0;
+    // A read that fails part-way through a line is a failure, not a short line.
+    if (std::ferror(f) != 0) {
+        failed = true;
         return false;
     }
+    if (!any) return false;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return true;
 }
@@ -211,6 +213,8 @@ bool Open_Run_Files(bool comma) {
         const int k = ++Run_File_Names.MC_File_Name_Count;
         Set_Field(Run_File_Names.MC_File_Name[k], line);
     }
+    if (failed)
+        Out_Line(Message_File, "The list of moment-curvature file names M_vs_EI_report_names.txt could not be read.");
     std::fclose(list);
     return true;
 }
@@ -240,7 +244,13 @@ bool Input_Stage() {
     }
     std::string tag;
     bool failed = false;
-    if (!Read_Name_Line(Input_Data_File, tag, failed) || tag.compare(0, 7, "VARNOP8") != 0) {
+    const bool read = Read_Name_Line(Input_Data_File, tag, failed);
+    if (failed) {
+        // Opened but unreadable (a folder, say): the same failure as a file that cannot be opened.
+        Cannot_Open(7, "input data file", Name_Of(Run_File_Names.Input_File_Name));
+        return false;
+    }
+    if (!read || tag.compare(0, 7, "VARNOP8") != 0) {
         // Running on whatever the blocks hold would report success for an analysis of nothing.
         Input_Error(93, {"Problem:  The first line of the input data file does not start with the tag VARNOP8.",
                          "Solution: Check that the file named in NAMES.DAT is an input data file of this program."});

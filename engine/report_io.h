@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "model/run_blocks.h"
 
@@ -33,12 +34,19 @@ std::string Fmt_F(double value, int w, int d);
 std::string Fmt_ES(double value, int w, int d);
 // Minimal-width integer ("I0").
 std::string Fmt_I0(long long value);
+// A real handed to an integer writer would be converted without a range check: refused at compile
+// time, so the caller converts it where it can test it.
+template <typename Real, typename = std::enable_if_t<std::is_floating_point_v<Real>>>
+std::string Fmt_I(Real value, int w) = delete;
+template <typename Real, typename = std::enable_if_t<std::is_floating_point_v<Real>>>
+std::string Fmt_I0(Real value) = delete;
 // Fw.d with its blanks stripped (the run-time lines use w 15, d 3); asterisks on overflow.
 std::string Fmt_F_Trimmed(double value, int w, int d);
 // The adaptive cell of the report: exactly w characters, one blank, then the value in w - 1
-// characters in the form its magnitude band asks for; "  Not-a-Number", "      Infinity" or
-// "     -Infinity" in w characters (right-justified, or cut to the first w) for the
-// non-finite values. Bands whose decimals would be negative (w < 8) use 0 decimals.
+// characters in the form its magnitude band asks for; "  Not-a-Number", "  Infinity" or
+// " -Infinity" in w characters (right-justified, or cut to the first w) for the non-finite
+// values, so that a 10-column cell still shows the whole infinity text. Bands whose decimals would
+// be negative (w < 8) use 0 decimals.
 std::string Fmt_Real_Adaptive(double value, int w);
 
 // ---- output files -------------------------------------------------------------------------------
@@ -85,6 +93,8 @@ void Out_Tab(Text_Output& f, int column);
 // Number writers: append to the open line; Out_F and Out_ES apply the file's decimal comma,
 // integers have none.
 void Out_I(Text_Output& f, long long value, int w);
+template <typename Real, typename = std::enable_if_t<std::is_floating_point_v<Real>>>
+void Out_I(Text_Output& f, Real value, int w) = delete;
 void Out_F(Text_Output& f, double value, int w, int d);
 void Out_ES(Text_Output& f, double value, int w, int d);
 // Appends a number text produced by one of the Fmt_ functions, applying the file's decimal comma.
@@ -96,6 +106,8 @@ void Out_Number_Text(Text_Output& f, std::string_view number_text);
 void Write_Real_Adaptive(double value, int w);
 // Iw, line left open; a w outside 1..16 is taken as 10.
 void Write_Integer_Width(long long value, int w);
+template <typename Real, typename = std::enable_if_t<std::is_floating_point_v<Real>>>
+void Write_Integer_Width(Real value, int w) = delete;
 // Ends the open line, or writes an empty line when none is open.
 void Write_Blank_Line();
 // The text at its full length as one line.

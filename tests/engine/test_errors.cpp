@@ -1,7 +1,9 @@
 // The error word and the warning registry.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
+#include <vector>
 
 #include "engine/errors.h"
 #include "engine/report_io.h"
@@ -58,6 +60,7 @@ TEST(Warnings, ResultIsNoneOneOrSeveral) {
         {{-302, -302, -302}, -302},
         {{-354, -355}, -300},
         {{-20000, 5}, -5},  // numbers outside 1..10000 are not registered
+        {{INT_MIN, 10001, -10000}, -10000},  // INT_MIN has no magnitude: refused, not overflowed
     };
     for (const Case& c : cases) {
         Reset_All_Blocks();
