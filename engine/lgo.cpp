@@ -167,11 +167,13 @@ std::string Name_Of(const char* field) {
 void Cannot_Open(int n, const char* what, const std::string& name) {
     // The run-message file may not be open: the block goes wherever Out_Line sends it.
     const std::string problem = std::string("Problem:  The ") + what + " " + name;
-    Write_Block(To_Message, {"", "", n == 7 ? "**** Runtime Error No. 7 ****" : "**** Runtime Error No. 8 ****", "",
-                             problem, n == 7 ? "          cannot be opened for reading."
-                                             : "          cannot be created or written.",
-                             "Solution: Check that the file exists, that its name in NAMES.DAT is right",
-                             "          and that the folder can be written.", ""});
+    const bool input = n == 7;
+    Write_Block(To_Message, {"", "", input ? "**** Runtime Error No. 7 ****" : "**** Runtime Error No. 8 ****", "",
+                             problem, input ? "          cannot be opened for reading." : "          cannot be created or written.",
+                             input ? "Solution: Check that the file exists, that it is a readable file and that its"
+                                   : "Solution: Check that the folder exists and can be written, that the disk is not",
+                             input ? "          name in NAMES.DAT is right." : "          full and that the name in NAMES.DAT is right.",
+                             ""});
     Set_Error_Code(n == 7 ? "RUN00007" : "RUN00008", 200 + n);
 }
 

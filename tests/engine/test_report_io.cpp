@@ -166,6 +166,7 @@ TEST(Fmt_Real_Adaptive, BandsOfWidth12) {
         {-2.5, 12, "   -2.500000"},        // worked value: 3 blanks
         {-3.75, 12, "   -3.750000"},       // worked value
         {1000.0, 12, " 1000.000000"},      // worked value: 1000 keeps w - 6 decimals
+        {-1000.0, 12, " ***********"},     // and its sign makes F11.6 one column too wide
         {1500.0, 12, "       1500."},      // worked value
         {2345678.6, 12, "    2345679."},   // above 1000: rounded digits and the point
         {999999999.0, 12, "  999999999."},  // A itself has no decimals
