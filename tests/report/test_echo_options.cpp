@@ -114,6 +114,81 @@ TEST_F(Options_Echo, StrongHPileLines) {
     }
 }
 
+// Every shape of both elastic types: the shape line, then each value line's label and unit (US
+// customary: L ft, l in, A sq. in, I in^4, E psi, E' lbs/in^2, K lbs-in^2, M in-lb, V lbs).
+TEST_F(Options_Echo, ElasticShapeLabelsAndUnits) {
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+    const Pairs rect = {{"   Length of section", "ft"},         {"   Width of top of section", "in"},
+                        {"   Width of bottom of section", "in"}, {"   Top Section Depth", "in"},
+                        {"   Bottom Section Depth", "in"},       {"   Top Area", "sq. in"},
+                        {"   Bottom Area", "sq. in"},            {"   Moment of Inertia at Top", "in^4"},
+                        {"   Moment of Inertia at Bottom", "in^4"}, {"   Elastic Modulus", "psi"}};
+    Pairs round = rect;
+    round.erase(round.begin() + 3, round.begin() + 5);
+    Pairs pipe = rect;
+    pipe[3].first = "   Wall Thickness at Top";
+    pipe[4].first = "   Wall Thickness at Bottom";
+    const Pairs h_pile = {{"   Length of section", "ft"}, {"   Flange Width", "in"},    {"   Section Depth", "in"},
+                          {"   Flange Thickness", "in"},  {"   Web Thickness", "in"},   {"   Section Area", "sq. in"},
+                          {"   Moment of Inertia", "in^4"}, {"   Elastic Modulus", "psi"}};
+    const Pairs pole = {{"   Length of section", "ft"},
+                        {"   Diameter of drilled hole", "in"},
+                        {"   Diameter of pole at top of section", "in"},
+                        {"   Diameter of pole at bottom of section", "in"},
+                        {"   Area of pole at top of section", "sq. in"},
+                        {"   Area of pole area at bottom of section", "sq. in"},
+                        {"   Moment of inertia of pole at top of section", "in^4"},
+                        {"   Moment of inertia of pole at bottom of section", "in^4"},
+                        {"   Elastic modulus of pole", "lbs/in^2"},
+                        {"   Computed EI at top of section", "lbs-in^2"},
+                        {"   Computed EI at bottom of section", "lbs-in^2"}};
+    const Pairs capacity = {{"   Plastic Moment Capacity at Top", "in-lb"}, {"   Plastic Moment Capacity at Bottom", "in-lb"},
+                            {"   Top Elastic Bending Stiffness", "lbs-in^2"}, {"   Bot Elastic Bending Stiffness", "lbs-in^2"}};
+    const Pairs h_capacity = {{"   Plastic Moment Capacity", "in-lb"}, capacity[2], capacity[3]};
+    Pairs pole12 = pole;
+    pole12[8].second = "psi";
+    pole12.push_back({"   Plastic moment capacity at top of section", "in-lb"});
+    pole12.push_back({"   Plastic moment capacity at bottom of section", "in-lb"});
+    const Pairs shear = {{"   Shear Capacity at top of section", "lbs"}, {"   Shear Capacity at bottom of section", "lbs"}};
+    auto join = [](std::initializer_list<Pairs> parts) {
+        Pairs all;
+        for (const Pairs& p : parts) all.insert(all.end(), p.begin(), p.end());
+        return all;
+    };
+    struct Case {
+        int type, shape;
+        std::string shape_line;
+        Pairs lines;
+    } const cases[] = {
+        {11, 1, At56("   Cross-sectional shape", "=     rectangular"), rect},
+        {11, 2, At56("   Cross-sectional Shape", "=   Circular Pile"), round},
+        {11, 3, At56("   Cross-sectional Shape", "=   Circular Pipe"), pipe},
+        {11, 4, At56("   Cross-sectional Shape", "= Strong H-Pile"), h_pile},
+        {11, 5, At56("   Cross-sectional Shape", "=   Weak H-Pile"), h_pile},
+        {11, 6, At56("   Cross-sectional Shape", "= Embedded Pole"), pole},
+        {12, 1, At56("   Cross-sectional Shape", "=     rectangular"), join({rect, capacity, shear})},
+        {12, 2, At56("   Cross-sectional Shape", "=        Circular"), join({round, capacity, shear})},
+        {12, 3, At56("   Cross-sectional Shape", "=   Circular Pipe"), join({pipe, capacity, shear})},
+        {12, 4, At56("   Cross-sectional Shape", "=   Strong H-Pile"), join({h_pile, h_capacity, shear})},
+        {12, 5, At56("   Cross-sectional Shape", "=     Weak H-Pile"), join({h_pile, h_capacity, shear})},
+        {12, 6, At56("   Cross-sectional Shape", "=   Embedded Pole"), join({pole12, shear})},
+    };
+    for (const Case& c : cases) {
+        Start(1);
+        Pile_Section_Table.Section[1].i_Section_Type = c.type;
+        Pile_Section_Table.Section[1].i_Shape = c.shape;
+        Echo_Elastic_Section(1);
+        Finish();
+        ASSERT_EQ(report.size(), c.lines.size() + 1) << c.type << "/" << c.shape;
+        EXPECT_EQ(report[0], c.shape_line) << c.type << "/" << c.shape;
+        for (std::size_t i = 0; i < c.lines.size(); ++i) {
+            // Label, "= " in column 56, a cell of 12 (columns 58-69), a blank, the unit from column 71.
+            EXPECT_EQ(report[i + 1], At56(c.lines[i].first, "=       0.0000 " + c.lines[i].second))
+                << c.type << "/" << c.shape;
+        }
+    }
+}
+
 TEST_F(Options_Echo, EmbeddedPoleModulusUnitAndUnknownShape) {
     Start(1);
     Pile_Section_Table.Section[1].i_Section_Type = 11;
