@@ -190,6 +190,24 @@ TEST_F(Soil_Echo, SandKNoteAndEmptyUserCurves) {
     EXPECT_NE(Find(report, user), std::string::npos);
 }
 
+// With decimal commas, numbers turned into text first keep their point (the top curve's depth and
+// the lowest-layer line); numbers written straight to the report take the comma.
+TEST_F(Soil_Echo, DecimalCommaOnlyWhereNumbersAreWrittenDirectly) {
+    Start(1, true);
+    Layer(1, kUserPY, 0.0, 10.5);
+    User_PY_Curves.User_PY_Depth[1] = 0.25;
+    User_PY_Curves.User_PY_Depth[2] = 10.5;
+    Soil_Property_Profile.Effective_Unit_Weight[1] = 10.5;  // below 20 pcf: the minimum line
+    Pile_Section_Table.Total_Pile_Length = 10.0;
+    Echo_Soil_Layers();
+    Finish();
+    EXPECT_TRUE(Has(report, "User-specified p-y curve at top of layer 1 at depth = 0.2500 ft"));
+    EXPECT_TRUE(Has(report, "User-specified p-y curve at bottom of layer 1 at depth = 10,5000 ft"));
+    EXPECT_TRUE(Has(report, " (Depth of the lowest soil layer extends 0.500 ft below the pile tip)"));
+    EXPECT_TRUE(Has(report, "The minimum input value for effective unit weight = 10,50 pcf"));
+    EXPECT_TRUE(Has(report, At56("   Distance from top of pile to bottom of layer", "=    10,500000 ft")));
+}
+
 TEST_F(Soil_Echo, UnitWeightWarningAtTheLimits) {
     Start(1);
     Layer(1, kSand, 0.0, 10.0);
