@@ -322,11 +322,14 @@ Case_End Iterate_Case(int c, int& passes) {
     return Case_End::Failed_To_Converge;
 }
 
-// What follows a converged case; false when the run must end.
-bool After_Convergence(int c, int passes, int print_switch) {
+// What follows a converged case; false when the run must end. The p-y output (or its Line 6
+// placeholder) goes with the first case that is reported: when case 1 is a deflection case that
+// failed to converge, the next case carries it, so the plot file always holds Line 6.
+bool After_Convergence(int c, int passes, int print_switch, bool& py_output_pending) {
     Out_Line(Message_File, "");
     Out_Line(Message_File, "The convergence criteria have been met for load case " + Fmt_I0(c));
-    if (c == 1) {
+    if (py_output_pending) {
+        py_output_pending = false;
         Run_Options.i_PrintPYCurves = print_switch;
         if (print_switch == 0) {
             Plot_PY_Count(0);
@@ -500,6 +503,7 @@ void Run_Load_Case_Loop() {
     const int cases = Run_State.Load_Case_Count;
     if (!Case_Count_Fits(cases)) return;
     Clear_Solver_Work();
+    bool py_output_pending = true;
 
     for (int c = 1; c <= cases; ++c) {
         Run_State.Current_Load_Case = c;
@@ -519,6 +523,6 @@ void Run_Load_Case_Loop() {
             Hold_Type4_Error();
             continue;
         }
-        if (!After_Convergence(c, passes, print_switch)) return;
+        if (!After_Convergence(c, passes, print_switch, py_output_pending)) return;
     }
 }

@@ -73,4 +73,7 @@ TEST(RuntimeErrorsThroughLgo, FailedDeflectionCaseDoesNotStopTheNextCases) {
     EXPECT_TRUE(Contains(run.report, "  1  y, in     5.0000  M, in-lb        0.00       0.00 not converged\n"));
     EXPECT_TRUE(Contains(run.report, "The analysis ended due to runtime error No. 10."));
     EXPECT_FALSE(Contains(run.report, "The analysis ended normally."));
+    // Line 6 (no p-y output asked) goes with case 2, the first case reported, exactly once.
+    EXPECT_NE(run.plot.find("Line 6 : number of output p-y curves"), std::string::npos);
+    EXPECT_EQ(run.plot.find("Line 6 :", run.plot.find("Line 6 :") + 1), std::string::npos);
 }
