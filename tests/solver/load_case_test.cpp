@@ -203,8 +203,11 @@ TEST(LoadCaseLoop, FailingTypeFourCaseLetsTheNextCaseRun) {
     EXPECT_FALSE(Has_Line(messages, "The convergence criteria have been met for load case 1"));
     EXPECT_TRUE(Has_Line(messages, "The convergence criteria have been met for load case 2"));
     EXPECT_TRUE(Has_Line(files.Report(), "Analysis Case 1 has failed to converge within 30 iterations."));
-    // No p-y count record: only the first case writes it, and it did not converge.
-    for (const std::string& line : files.Plot()) EXPECT_EQ(line.find("Line 6"), std::string::npos);
+    // The p-y count record goes with case 2, the first case reported, exactly once.
+    int line6 = 0;
+    for (const std::string& line : files.Plot())
+        if (line.find("Line 6") != std::string::npos) ++line6;
+    EXPECT_EQ(line6, 1);
 }
 
 // The advice of runtime error 10 by its branches. E = |limit + (dYmax - tol) / change|.
