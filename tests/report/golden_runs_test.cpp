@@ -16,6 +16,7 @@
 // a golden file only guards what was right when it was written.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -34,6 +35,10 @@ struct Golden_Case {
     const char* input;  // input file tests/report/data/<input>.dat
     int decimal_mode;   // 1 decimal point, 2 decimal comma
     int result;         // the run's result code
+    // The moment-curvature file names listed for the run, one per section and thrust in the order
+    // the files are written: <input>_mc_sSS_tTTT.txt.
+    int mc_sections = 1;
+    int mc_thrusts = 3;
 };
 
 bool Updating() {
@@ -102,7 +107,12 @@ TEST_P(Golden, ReportPlotAndMessagesMatchTheReviewedCopies) {
 
     varno_test::Temp_Dir dir;
     std::string mc_names;
-    for (const char* thrust : {"001", "002", "003"}) mc_names += name + "_mc_s01_t" + thrust + ".txt\n";
+    for (int s = 1; s <= c.mc_sections; ++s)
+        for (int t = 1; t <= c.mc_thrusts; ++t) {
+            char suffix[32];
+            std::snprintf(suffix, sizeof suffix, "_mc_s%02d_t%03d.txt\n", s, t);
+            mc_names += name + suffix;
+        }
     const varno_test::Run_Output run = varno_test::Run_Input_Text(input, c.decimal_mode, dir.path, {name, mc_names});
     EXPECT_EQ(run.result, c.result);
 
@@ -126,6 +136,18 @@ const Golden_Case kCases[] = {
     // The same run with decimal commas: the report and the run-message file take commas, the plot
     // file keeps its points.
     {"us_summary_comma", "golden_us_summary", 2, 0},
+    // A 10 ft layer of every soil criterion the reader accepts, summary tables only: the echo
+    // shows every layer block and every optional column of the soil summary. Layer 3 is read with
+    // its top 1 ft below the bottom of layer 2; the echo shows it from 20 ft, while the strength
+    // profile keeps the gap, where the cohesion query of the layering correction writes its
+    // internal-error block. The rock pre-pass of the first case then reaches the vuggy limestone
+    // layer, whose criterion is not built yet: runtime error 97 ends the run.
+    {"us_all_criteria", "golden_us_all_criteria", 1, 297},
+    // Thirteen sections of 5 ft: the six elastic shapes as type 11, the same six as type 12 with
+    // their moment and shear capacities (the circular pile without shear capacities), and one
+    // section given by moment-curvature curves at two thrusts, which set the thrusts of all
+    // sections. One free-head case, summary tables only.
+    {"us_elastic_shapes", "golden_us_elastic_shapes", 1, 0, 13, 2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Runs, Golden, testing::ValuesIn(kCases),
