@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/lgo.h"
+#include "run/lgo.h"
 #include "tests/test_support.h"
 
 using namespace varno_test;

@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "engine/report_io.h"
+#include "base/report_io.h"
 
 namespace {
 

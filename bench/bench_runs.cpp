@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/lgo.h"
+#include "base/errors.h"
 #include "model/blocks.h"
+#include "run/lgo.h"
 #include "soil/py_dispatch.h"
 #include "tests/soil/test_e2e_support.h"
 #include "tests/test_support.h"

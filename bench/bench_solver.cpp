@@ -2,12 +2,13 @@
 // at 100, 200 and 500 pile increments; both should grow linearly with the node count.
 #include <benchmark/benchmark.h>
 
-#include "engine/errors.h"
-#include "engine/load_cases.h"
-#include "engine/mesh.h"
-#include "engine/report_io.h"
-#include "engine/solver.h"
+#include "base/errors.h"
+#include "base/pile_profile.h"
+#include "base/report_io.h"
 #include "model/blocks.h"
+#include "pile/mesh.h"
+#include "pile/solver.h"
+#include "run/load_cases.h"
 #include "tests/test_support.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include <unistd.h>
 
-#include "engine/lgo.h"
+#include "run/lgo.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "input/input_stream.h"
 
 namespace {

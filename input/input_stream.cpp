@@ -7,8 +7,8 @@
 #include <cstring>
 #include <limits>
 
-#include "engine/errors.h"
-#include "engine/report_io.h"
+#include "base/errors.h"
+#include "base/report_io.h"
 
 namespace {
 

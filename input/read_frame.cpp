@@ -1,9 +1,9 @@
 // The input data file frame: keyword lines, the section bodies, and the checks at "END".
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/report_io.h"
-#include "engine/run_files.h"
+#include "base/errors.h"
+#include "base/report_io.h"
+#include "base/run_files.h"
 #include "input/input_checks.h"
 #include "input/input_stream.h"
 #include "input/reader.h"

@@ -1,8 +1,8 @@
 // LOADING, SOIL MOVEMENTS, AXIAL THRUST LOADS and TIP SHEAR sections.
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/report_io.h"
+#include "base/errors.h"
+#include "base/report_io.h"
 #include "input/input_checks.h"
 #include "input/input_stream.h"
 #include "input/reader.h"

@@ -1,8 +1,8 @@
 // OPTIONS section: every option line of the run into Run_Options.
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/report_io.h"
+#include "base/errors.h"
+#include "base/report_io.h"
 #include "input/input_checks.h"
 #include "input/input_stream.h"
 #include "input/reader.h"

@@ -2,8 +2,8 @@
 // readers of elastic (type 11) and elastic-plastic (type 12) sections.
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/report_io.h"
+#include "base/errors.h"
+#include "base/report_io.h"
 #include "input/input_checks.h"
 #include "input/input_stream.h"
 #include "input/reader.h"

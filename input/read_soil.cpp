@@ -2,8 +2,8 @@
 #include <cstring>
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/report_io.h"
+#include "base/errors.h"
+#include "base/report_io.h"
 #include "input/input_checks.h"
 #include "input/input_stream.h"
 #include "input/reader.h"

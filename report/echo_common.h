@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/report_io.h"
+#include "base/report_io.h"
 
 namespace echo {
 

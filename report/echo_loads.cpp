@@ -2,7 +2,7 @@
 // requested p-y output depths; the last two check their input.
 #include <string>
 
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "model/blocks.h"
 #include "report/echo_common.h"
 #include "report/echo_sections.h"

@@ -2,7 +2,7 @@
 // block per section, the completion of user bending curves, and the pile-diameter check.
 #include <cmath>
 
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "model/blocks.h"
 #include "report/echo_common.h"
 #include "report/echo_sections.h"

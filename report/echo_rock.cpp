@@ -1,6 +1,6 @@
 // Layer blocks of the rock criteria, and the Hoek-Brown material constant mi of massive rock, which
 // only this echo stores (the massive-rock p-y criterion reads it).
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "model/blocks.h"
 #include "report/echo_common.h"
 #include "report/echo_sections.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "model/blocks.h"
 #include "report/echo_common.h"
 #include "report/echo_sections.h"

@@ -2,7 +2,7 @@
 // matrix, push-over, slope and batter, p-y modifiers, soil movements, loading type, distributed loads.
 #include <string>
 
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "model/blocks.h"
 #include "model/text_field.h"
 #include "report/echo_common.h"

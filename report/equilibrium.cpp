@@ -9,7 +9,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/report_io.h"
+#include "base/report_io.h"
 #include "model/input_blocks.h"
 #include "model/result_blocks.h"
 #include "model/solution_blocks.h"

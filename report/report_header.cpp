@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/report_io.h"
+#include "base/report_io.h"
 #include "model/input_blocks.h"
 #include "model/run_blocks.h"
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/mesh.h"
-#include "engine/node_response.h"
-#include "engine/report_io.h"
+#include "base/pile_profile.h"
+#include "base/plot_records.h"
+#include "base/report_io.h"
 #include "model/input_blocks.h"
 #include "model/load_blocks.h"
 #include "model/pile_blocks.h"
@@ -14,8 +14,8 @@
 #include "model/run_blocks.h"
 #include "model/solution_blocks.h"
 #include "model/text_field.h"
+#include "pile/node_response.h"
 #include "report/equilibrium.h"
-#include "report/plot_records.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/report_io.h"
+#include "base/report_io.h"
 #include "model/run_blocks.h"
 #include "model/section_blocks.h"
 #include "model/text_field.h"

@@ -1,7 +1,7 @@
 // Output of a section's curves: the plot-file curve records and the moment-curvature files.
 #pragma once
 
-#include "report/plot_records.h"
+#include "base/plot_records.h"
 
 // One Plot_Curve_Header and its Plot_Curve_Point records per thrust row of section s, from
 // Moment_EI_Tables (the header's nominal moment in in-kips in US runs, kN-m in SI runs).

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/report_io.h"
+#include "base/errors.h"
+#include "base/report_io.h"
 #include "model/load_blocks.h"
 #include "model/pile_blocks.h"
 #include "model/section_blocks.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/report_io.h"
+#include "base/errors.h"
+#include "base/report_io.h"
 #include "model/input_blocks.h"
 #include "model/pile_blocks.h"
 #include "model/section_blocks.h"

@@ -11,9 +11,9 @@
 #include <cmath>
 #include <string_view>
 
-#include "engine/errors.h"
-#include "engine/mesh.h"
-#include "engine/report_io.h"
+#include "base/errors.h"
+#include "base/pile_profile.h"
+#include "base/report_io.h"
 #include "model/input_blocks.h"
 #include "model/run_blocks.h"
 #include "model/soil_blocks.h"

@@ -2,7 +2,7 @@
 // Each later criterion deletes its own line here when its file lands.
 #include <string>
 
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "soil/py_criteria.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "engine/mesh.h"
-#include "engine/report_io.h"
+#include "base/pile_profile.h"
+#include "base/plot_records.h"
+#include "base/report_io.h"
 #include "model/run_blocks.h"
-#include "report/plot_records.h"
 #include "soil/py_output.h"
 #include "soil/soil_queries.h"
 

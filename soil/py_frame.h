@@ -15,7 +15,7 @@
 
 #include <string_view>
 
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "model/input_blocks.h"
 #include "model/soil_blocks.h"
 #include "model/solution_blocks.h"

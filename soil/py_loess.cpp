@@ -2,7 +2,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/report_io.h"
+#include "base/report_io.h"
 #include "soil/py_criteria.h"
 #include "soil/py_frame.h"
 #include "soil/soil_queries.h"

@@ -3,14 +3,14 @@
 
 #include <cmath>
 
-#include "engine/errors.h"
-#include "engine/mesh.h"
-#include "engine/report_io.h"
+#include "base/errors.h"
+#include "base/pile_profile.h"
+#include "base/plot_records.h"
+#include "base/report_io.h"
 #include "model/input_blocks.h"
 #include "model/pile_blocks.h"
 #include "model/soil_blocks.h"
 #include "model/solution_blocks.h"
-#include "report/plot_records.h"
 #include "soil/py_dispatch.h"
 
 namespace {

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/report_io.h"
+#include "base/errors.h"
+#include "base/plot_records.h"
+#include "base/report_io.h"
 #include "model/input_blocks.h"
 #include "model/run_blocks.h"
 #include "model/soil_blocks.h"
-#include "report/plot_records.h"
 #include "soil/py_criteria.h"
 #include "soil/py_frame.h"
 #include "soil/py_output.h"

@@ -1,7 +1,7 @@
 // The soil readings the stiff clay criteria share; see stiff_clay_soil.h.
 #include "soil/stiff_clay_soil.h"
 
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "model/input_blocks.h"
 #include "model/soil_blocks.h"
 #include "soil/soil_queries.h"

@@ -8,10 +8,10 @@
 
 #include <unistd.h>
 
-#include "engine/lgo.h"
-#include "engine/report_io.h"
+#include "base/report_io.h"
 #include "model/blocks.h"
 #include "model/text_field.h"
+#include "run/lgo.h"
 
 namespace varno_test {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/errors.h"
-#include "engine/report_io.h"
+#include "base/errors.h"
+#include "base/report_io.h"
 #include "model/blocks.h"
 #include "tests/test_support.h"
 

@@ -2,7 +2,7 @@
 // report cell writers. Expected texts are worked by hand from the descriptor rules; the rows marked
 // "worked value" are the examples that the report conventions quote.
 
-#include "engine/report_io.h"
+#include "base/report_io.h"
 
 #include <climits>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "input/input_stream.h"
 #include "model/blocks.h"
 

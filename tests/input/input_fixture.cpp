@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "engine/errors.h"
-#include "engine/report_io.h"
-#include "engine/run_files.h"
+#include "base/errors.h"
+#include "base/report_io.h"
+#include "base/run_files.h"
 #include "input/reader.h"
 #include "model/blocks.h"
 #include "tests/test_support.h"

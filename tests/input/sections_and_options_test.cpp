@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/errors.h"
+#include "base/errors.h"
 #include "input/input_stream.h"
 #include "input/reader.h"
 #include "model/blocks.h"

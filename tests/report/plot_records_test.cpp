@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/report_io.h"
+#include "base/plot_records.h"
+#include "base/report_io.h"
 #include "model/blocks.h"
-#include "report/plot_records.h"
 #include "tests/test_support.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/errors.h"
-#include "engine/report_io.h"
+#include "base/errors.h"
+#include "base/report_io.h"
 #include "model/blocks.h"
 #include "model/text_field.h"
 #include "tests/output_files_fixture.h"

@@ -6,9 +6,10 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/errors.h"
-#include "engine/load_cases.h"
-#include "engine/node_response.h"
+#include "base/errors.h"
+#include "base/runtime_errors.h"
+#include "pile/node_response.h"
+#include "run/load_cases.h"
 #include "tests/solver/solver_fixture.h"
 
 namespace {

@@ -4,9 +4,10 @@
 
 #include <cmath>
 
-#include "engine/errors.h"
-#include "engine/mesh.h"
-#include "engine/node_response.h"
+#include "base/errors.h"
+#include "base/pile_profile.h"
+#include "pile/mesh.h"
+#include "pile/node_response.h"
 #include "tests/solver/solver_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/report_io.h"
+#include "base/report_io.h"
 #include "model/blocks.h"
 #include "tests/test_support.h"
 

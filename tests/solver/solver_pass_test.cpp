@@ -5,10 +5,11 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/errors.h"
-#include "engine/mesh.h"
-#include "engine/node_response.h"
-#include "engine/solver.h"
+#include "base/errors.h"
+#include "base/pile_profile.h"
+#include "pile/mesh.h"
+#include "pile/node_response.h"
+#include "pile/solver.h"
 #include "tests/solver/solver_fixture.h"
 
 namespace {

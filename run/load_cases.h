@@ -20,21 +20,6 @@ enum class Iteration_Verdict {
 };
 Iteration_Verdict Iteration_Test(int pass);
 
-// Runtime error 28 when the head deflection or dYmax of the last pass is not a number: writes the
-// block, stores 228 and returns true.
-bool Deflection_Not_A_Number_Error(int pass);
-
-// Runtime error 9 (excessive deflection of the pile head): block to the report and the run-message
-// file, then RUN00009 / 209.
-void Excessive_Deflection_Error();
-
-// The trace line of pass k to the run-message file.
-void Write_Iteration_Trace(int pass);
-
-// The runtime error 10 box with the convergence advice (report only), from the solution state of
-// the last pass; then RUN00010 / 210.
-void Convergence_Failure_Error();
-
 // The thrust row of the current Axial_Thrust in Axial_Thrust_List; `list_thrust` receives the
 // thrust in the list's units (kips in US customary runs).
 int Thrust_Row_Of_Current_Thrust(double& list_thrust);

@@ -1,24 +1,25 @@
 // The run: version test, reset, NAMES.DAT, the run files, the input stage, the section stage, the
 // load cases, the optional analyses and the end block.
-#include "engine/lgo.h"
+#include "run/lgo.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/load_cases.h"
-#include "engine/mesh.h"
-#include "engine/optional_analyses.h"
-#include "engine/report_io.h"
-#include "engine/run_files.h"
+#include "base/errors.h"
+#include "base/pile_profile.h"
+#include "base/plot_records.h"
+#include "base/report_io.h"
+#include "base/run_files.h"
 #include "input/reader.h"
 #include "model/blocks.h"
 #include "model/text_field.h"
+#include "pile/mesh.h"
 #include "report/echo.h"
-#include "report/plot_records.h"
 #include "report/results_report.h"
+#include "run/load_cases.h"
+#include "run/optional_analyses.h"
 #include "section/section_driver.h"
 #include "soil/layering_correction.h"
 

@@ -5,7 +5,7 @@
 // digits come from snprintf, which rounds the exact binary value of the double to nearest, exact
 // decimal ties to the even digit.
 
-#include "engine/report_io.h"
+#include "base/report_io.h"
 
 #include <algorithm>
 #include <cmath>

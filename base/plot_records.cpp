@@ -3,11 +3,11 @@
 // Every label text of the file lives in the tables of this file; a writer picks its row and appends
 // the counters its record carries. Numbers are formatted here with a decimal point and handed to
 // the file as text, so the decimal comma of the report never reaches this file.
-#include "report/plot_records.h"
+#include "base/plot_records.h"
 
 #include <cmath>
 
-#include "engine/report_io.h"
+#include "base/report_io.h"
 #include "model/input_blocks.h"
 
 namespace {

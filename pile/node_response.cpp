@@ -1,10 +1,11 @@
 // Nodal response and the nonlinear bending stiffness of the nodes.
-#include "engine/node_response.h"
+#include "pile/node_response.h"
 
 #include <cmath>
 
-#include "engine/mesh.h"
+#include "base/pile_profile.h"
 #include "model/blocks.h"
+#include "pile/mesh.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Stand-ins until the optional analyses are built. The reader refuses the options that call
 // them; should one be reached anyway, the run ends with an internal error rather than a report
 // that claims an analysis it did not make.
-#include "engine/optional_analyses.h"
+#include "run/optional_analyses.h"
 
-#include "engine/errors.h"
+#include "base/errors.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The finite-difference solution pass and the small dense solver of the pile-head systems.
-#include "engine/solver.h"
+#include "pile/solver.h"
 
 #include <cmath>
 #include <string>
 
-#include "engine/errors.h"
-#include "engine/report_io.h"
+#include "base/errors.h"
+#include "base/report_io.h"
 #include "model/blocks.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The shared library's one exported symbol; everything else stays hidden.
 #include "varno.h"
 
-#include "engine/lgo.h"
+#include "run/lgo.h"
 
 extern "C" __attribute__((visibility("default"))) int LGO(int version_code, int decimal_mode) {
     return Run_LGO(version_code, decimal_mode);

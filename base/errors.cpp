@@ -1,10 +1,10 @@
 // The error word, the warning registry and the message blocks.
-#include "engine/errors.h"
+#include "base/errors.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/report_io.h"
+#include "base/report_io.h"
 
 
 namespace {

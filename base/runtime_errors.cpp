@@ -1,0 +1,257 @@
+// The runtime error blocks of the iteration to convergence (excessive deflection, deflections that
+// are not numbers, no convergence within the iterations limit) and the trace lines they show.
+#include "base/runtime_errors.h"
+
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "base/errors.h"
+#include "base/report_io.h"
+#include "model/blocks.h"
+
+namespace {
+
+constexpr int kKeptPasses = 5;                // trace lines of the last passes kept for the report
+constexpr double kUSAdviceLimit = 0.0001;     // recommended upper tolerance (in)
+constexpr double kSIAdviceLimit = 0.00000254; // the same in metres
+constexpr int kIterationReference = 1000;     // the largest iterations limit the input allows
+// An estimate of iterations this large cannot be written as a whole number.
+constexpr double kLargestEstimate = 9.0e18;
+
+// Trace values of the last five passes, written to the report when a case does not converge.
+struct Kept_Trace {
+    int pass;
+    double head_deflection;
+    double dymax;
+    int dymax_node;
+    double dymax_change;
+};
+Kept_Trace kept_traces[kKeptPasses + 1];
+
+std::string_view Full_Length_Label() {
+    return std::string_view(Unit_Labels.Label_Length, 3);
+}
+
+// Written piece by piece: every piece is short enough to need no heap storage, so a pass allocates
+// nothing for its trace line.
+void Trace_Line(Text_Output& f, const Kept_Trace& t, bool report) {
+    Out_Text(f, "Iteration ");
+    Out_Text(f, Fmt_I0(t.pass));
+    Out_Text(f, ",");
+    Out_Tab(f, 17);
+    Out_Text(f, report ? " Y(top) =" : "Y(top) =");
+    Out_ES(f, t.head_deflection, 12, 4);
+    Out_Text(f, ", dYmax =");
+    Out_ES(f, t.dymax, 12, 4);
+    Out_Text(f, " at node ");
+    Out_Text(f, Fmt_I0(t.dymax_node));
+    Out_Text(f, ", Delta dYmax =");
+    Out_ES(f, t.dymax_change, 12, 4);
+    Out_End_Line(f);
+}
+
+Kept_Trace Current_Trace(int pass) {
+    const Pile_Solution_State_Block& st = Pile_Solution_State;
+    return Kept_Trace{pass, Pile_Node_Arrays.Node_Y[1], st.dYmax, st.dYmax_Node, st.dYmax_Change};
+}
+
+// A number into a report line of the runtime error 10 box: label, ES12.4, blank, trimmed unit.
+void Value_Line(std::string_view label, double value) {
+    Out_Text(Report_File, label);
+    Out_ES(Report_File, value, 12, 4);
+    Out_Text(Report_File, " ");
+    Out_Text(Report_File, Trimmed(Unit_Labels.Label_Length));
+    Out_End_Line(Report_File);
+    Out_Line(Report_File, "");
+}
+
+void Report_Lines(std::initializer_list<std::string_view> lines) { Write_Block(To_Report, lines); }
+
+void Raise_Tolerance_Lines(bool si, bool short_si_limit) {
+    const Pile_Solution_State_Block& st = Pile_Solution_State;
+    Out_Line(Report_File, "The current value for convergence tolerance is less than the recommended upper limit of ");
+    Out_Line(Report_File, si ? "0.00000254 meters, so a solution is possible if the convergence tolerance is raised to a value "
+                             : "0.0001 inches, so a solution is possible if the convergence tolerance is raised to a value ");
+    Out_Text(Report_File, "greater than ");
+    Out_ES(Report_File, st.dYmax, 12, 4);
+    Out_Text(Report_File, " ");
+    Out_Text(Report_File, Trimmed(Unit_Labels.Label_Length));
+    Out_Line(Report_File, ".");
+    Out_Line(Report_File, "");
+    if (!si)
+        Out_Line(Report_File, "It is recommended that the convergence tolerance not be raised above 0.0001 inches.");
+    else if (short_si_limit)
+        Out_Line(Report_File, "It is recommended that the convergence tolerance not be raised above 2.54E-6 meters.");
+    else
+        Out_Line(Report_File, "It is recommended that the convergence tolerance not be raised above 0.00000254 meters.");
+    Out_Line(Report_File, "");
+}
+
+void Not_Possible_Lines() {
+    Report_Lines({"The analysis of convergence performance found that it is not possible to obtain a ",
+                  "solution by changing the solution criteria for this problem. This indicates that  ",
+                  "the pile is loaded above its structural and/or geotechnical capacity."});
+}
+
+void Not_Likely_Lines() {
+    Report_Lines({"The analysis of convergence performance found that it is not likely that a ",
+                  "solution can be obtained by changing the solution criteria for this problem. ",
+                  "However, the maximum number of iterations is less than 1000, so a solution ",
+                  "may be obtained by raising the maximum number of iterations to 1000.", ""});
+}
+
+// The recommendations of the runtime error 10 box.
+void Convergence_Advice() {
+    const Pile_Solution_State_Block& st = Pile_Solution_State;
+    const int limit = Run_Options.i_Iterations_Limit;
+    const double tol = Run_Options.Convergence_Tolerance;
+    const bool us = Run_Options.IUNITS == 1;
+    const bool si = Run_Options.IUNITS == 2;
+    const bool general = !us && !si;
+    const double r = si ? kSIAdviceLimit : kUSAdviceLimit;
+    const double estimate = std::fabs(limit + (st.dYmax - tol) / st.dYmax_Change);
+
+    // A non-finite or huge estimate is never turned into an integer.
+    if (!std::isfinite(estimate) || estimate >= kLargestEstimate) {
+        Report_Lines({"The estimated number of iterations needed to obtain a solution cannot be computed.",
+                      "for the current convergence limit values.", ""});
+        if (!general && tol < r && st.dYmax < r) Raise_Tolerance_Lines(si, true);
+        return;
+    }
+    const long long n_est = static_cast<long long>(estimate);
+    Out_Line(Report_File, "The estimated number of iterations needed to obtain a solution for the current convergence ");
+    Out_Line(Report_File, "tolerance value is " + Fmt_I0(n_est) + " iterations.");
+    Out_Line(Report_File, "");
+    if (general) return;
+
+    if (tol < r) {
+        if (n_est < kIterationReference) {
+            Out_Line(Report_File, "A solution may be possible by increasing the maximum number of iterations to above this value.");
+        } else if (n_est > kIterationReference) {
+            Report_Lines({si ? "The estimated number of iterations required to obtain a solution is greater than 1,000, so a "
+                             : "The estimated number of iterations required to obtain a solution is greater than 1000, so a ",
+                          "solution can only be obtained if the convergence tolerance is increased in value.", ""});
+        }
+        if (st.dYmax < r) Raise_Tolerance_Lines(si, false);
+    }
+    if (st.dYmax >= r) {
+        if (limit >= kIterationReference || n_est > kIterationReference)
+            Not_Possible_Lines();
+        else if (n_est < kIterationReference)
+            Not_Likely_Lines();
+    }
+}
+
+void Non_Convergence_Heading(int load_case, int last_pass) {
+    const int limit = Run_Options.i_Iterations_Limit;
+    Out_Line(Report_File, "");
+    Out_Line(Report_File, "");
+    Out_Line(Report_File, "Analysis Case " + Fmt_I0(load_case) + " has failed to converge within " + Fmt_I0(limit) +
+                              " iterations.");
+    Out_Line(Report_File, "");
+    Out_Line(Report_File, "The following lines are a few of the results from the last five iterations.");
+    Out_Line(Report_File, "");
+    for (int j = 1; j <= kKeptPasses; ++j) {
+        const Kept_Trace& t = kept_traces[j];
+        if (t.pass >= 1 && t.pass <= last_pass) Trace_Line(Report_File, t, true);
+    }
+}
+
+}  // namespace
+
+void Forget_Kept_Traces() {
+    for (int j = 1; j <= kKeptPasses; ++j) kept_traces[j].pass = 0;
+}
+
+void Keep_Trace_Of_Last_Passes(int pass, int limit) {
+    const int slot = pass - (limit - kKeptPasses);
+    if (slot >= 1 && slot <= kKeptPasses) kept_traces[slot] = Current_Trace(pass);
+}
+
+void Write_Non_Convergence_Heading(int load_case, int last_pass) { Non_Convergence_Heading(load_case, last_pass); }
+
+bool Deflection_Not_A_Number_Error(int pass) {
+    const Pile_Solution_State_Block& st = Pile_Solution_State;
+    const Pile_Node_Arrays_Block& nd = Pile_Node_Arrays;
+    const bool head_nan = std::isnan(nd.Node_Y[1]);
+    if (!head_nan && !std::isnan(st.dYmax)) return false;
+    const std::string k = Fmt_I0(pass);
+    if (head_nan) {
+        Out_Line(Report_File, "**** Runtime Error No. 28 has occured when computing top deflection ****");
+        Out_Line(Report_File, "");
+        Out_Line(Report_File, "Top deflection is Not-A-Number after iteration " + k);
+    } else {
+        Out_Line(Report_File, "**** Runtime Error No. 28 has occured when computing change in deflections ****");
+        Out_Line(Report_File, "");
+        Out_Line(Report_File, "Maximum change in deflection is Not-A-Number after iteration " + k);
+    }
+    int n = st.Node_Count;
+    if (n > kMaxNodes) n = kMaxNodes;
+    for (int i = 1; i <= n; ++i) {
+        const std::string node = Fmt_I0(i);
+        if (std::isnan(nd.Node_Y[i]))
+            Out_Line(Message_File, "Iteration " + k + ", computed deflection Y is not-a-number at node " + node);
+        if (std::isnan(nd.Node_Es[i]))
+            Out_Line(Message_File, "Iteration " + k + ", computed soil modulus Es is not-a-number at node " + node);
+        if (std::isnan(nd.Node_EI[i]))
+            Out_Line(Message_File, "Iteration " + k + ", computed EI is not-a-number at node " + node);
+    }
+    Error_Word = 228;
+    return true;
+}
+
+void Excessive_Deflection_Error() {
+    const double y1 = Pile_Node_Arrays.Node_Y[1];
+    const double limit = Run_Options.Max_Deflection_Limit;
+    for (const bool report : {true, false}) {
+        Text_Output& f = report ? Report_File : Message_File;
+        Out_Line(f, "");
+        Out_Line(f, "");
+        Out_Line(f, "**** Runtime Error No. 9 ****");
+        Out_Line(f, "");
+        Out_Line(f, "An error in the analysis was detected by the program. ");
+        Out_Line(f, "");
+        Out_Line(f, "Problem:  The computed deflection is larger than the specified excess deflection limit.");
+        if (report) Out_Line(f, "");
+        Out_Text(f, "          The computed deflection of the pile head is ");
+        Out_ES(f, y1, 12, 4);
+        Out_Text(f, " ");
+        Out_Line(f, Full_Length_Label());
+        Out_Text(f, "          The specified excess deflection limit is    ");
+        Out_ES(f, limit, 12, 4);
+        Out_Text(f, " ");
+        Out_Line(f, Full_Length_Label());
+        if (!report) Out_Line(f, "");
+        Out_Line(f, "          This error may be due to overloading the pile or bad input data.");
+        Out_Line(f, "");
+        Out_Line(f, "Solution: Please check input values for pile loading and soil properties for accuracy ");
+        if (!report) Out_Line(f, "");
+        Out_Line(f, "          and/or increase the diameter and/or length of the pile if necessary.");
+        Out_Line(f, "");
+    }
+    Set_Error_Code("RUN00009", 209);
+}
+
+void Write_Iteration_Trace(int pass) { Trace_Line(Message_File, Current_Trace(pass), false); }
+
+void Convergence_Failure_Error() {
+    const Pile_Solution_State_Block& st = Pile_Solution_State;
+    const std::string dashes36(36, '-');
+    const std::string dashes77(77, '-');
+    Report_Lines({"", "", dashes36, "  ****  Runtime Error No. 10  ****  ", dashes36, ""});
+    Out_Line(Report_File, "The analysis failed to converge within the limit of " + Fmt_I0(Run_Options.i_Iterations_Limit) +
+                              " iterations.");
+    Out_Line(Report_File, "");
+    Value_Line("Maximum change in nodal deflections                      = ", st.dYmax);
+    Value_Line("Maximum change in nodal deflections from prior iteration = ", st.dYmax_Change);
+    Value_Line("Minimum change in nodal deflections in all interations   = ", st.Min_dYmax);
+    Value_Line("Specified convergence tolerance on nodal deflections     = ", Run_Options.Convergence_Tolerance);
+    Out_Line(Report_File, "");
+    Report_Lines({dashes77, "         Analysis of Convergence Performance and Recommendations for         ",
+                  "         Modification of Iterations Limit and Convergence Tolerance          ", dashes77, "",
+                  "The following recommendations are made on the basis of an analysis of ",
+                  "convergence performance for the last analysis. ", ""});
+    Convergence_Advice();
+    Set_Error_Code("RUN00010", 210);
+}

@@ -1,0 +1,28 @@
+// The runtime error blocks that the iteration to convergence raises, and the trace lines of its
+// passes (one per pass in the run-message file; the last five kept for the non-convergence report).
+#pragma once
+
+// Clears the trace lines kept for the non-convergence report (at the start of a case).
+void Forget_Kept_Traces();
+
+// Keeps the trace of pass k when it is one of the last five passes allowed by the limit.
+void Keep_Trace_Of_Last_Passes(int pass, int limit);
+
+// The report lines that introduce the runtime error 10 box of a case: the failure line and the
+// kept trace lines of passes up to last_pass.
+void Write_Non_Convergence_Heading(int load_case, int last_pass);
+
+// Runtime error 28 when the head deflection or dYmax of the last pass is not a number: writes the
+// block, stores 228 and returns true.
+bool Deflection_Not_A_Number_Error(int pass);
+
+// Runtime error 9 (excessive deflection of the pile head): block to the report and the run-message
+// file, then RUN00009 / 209.
+void Excessive_Deflection_Error();
+
+// The trace line of pass k to the run-message file.
+void Write_Iteration_Trace(int pass);
+
+// The runtime error 10 box with the convergence advice (report only), from the solution state of
+// the last pass; then RUN00010 / 210.
+void Convergence_Failure_Error();
