@@ -214,3 +214,33 @@ TEST_F(Silt, NegativeModulusIsLoggedThenStops) {
 }
 
 }  // namespace
+
+namespace {
+
+// The same soil and pile in SI units give the same curve: p scales by the kN/m per lb/in and y by
+// the metre per inch, so Es scales by the kPa per psi.
+constexpr double kKPaPerPsi = 6.894757293168361;
+constexpr double kKNm3PerPci = 271.4471375263938;
+
+TEST_F(Silt, SIRunGivesTheSameCurve) {
+    Soil_Property_Profile.Layer_K_Top[1] = Soil_Property_Profile.Layer_K_Bottom[1] = 590.0;
+    double us[3];
+    const double ys[3] = {0.02, 0.2, 2.0};
+    for (int k = 0; k < 3; ++k) us[k] = Es(4, ys[k]);
+    Reset_Run(2);
+    Make_Pile(100.0 * 0.0254, kB * 0.0254, 10);
+    Use_Multipliers(kPm, kYm);
+    Add_Layer(kCementedSilt, 0.0, 100.0 * 0.0254);
+    Soil_Property_Profile_Block& p = Soil_Property_Profile;
+    for (int k : {1, 2}) {
+        p.Cohesion[k] = 10.0 * kKPaPerPsi;
+        p.Friction_Angle[k] = 32.0;
+        p.Effective_Unit_Weight[k] = 0.05 * kKNm3PerPci;
+    }
+    p.Layer_K_Top[1] = p.Layer_K_Bottom[1] = 590.0 * kKNm3PerPci;
+    Soil_Point_Scalars.J_Default = 0.5;
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(Es(4, 0.0254 * ys[k]), us[k] * kKPaPerPsi, 1e-9 * us[k] * kKPaPerPsi) << ys[k];
+    EXPECT_EQ(Error_Word, 0);
+}
+
+}  // namespace

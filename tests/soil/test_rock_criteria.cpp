@@ -496,3 +496,61 @@ TEST_F(Rock, WarningsOnceEach) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr double kKPaPerPsi = 6.894757293168361;
+constexpr double kKNm3PerPci = 271.4471375263938;
+constexpr double kKNm2PerLbIn2 = 4.4482216152605e-3 * 0.0254 * 0.0254;
+
+// The same rock and pile in SI units give the same curves: Es scales by the kPa per psi. Weak rock
+// adds 1e-8 of the run's length unit to the depth into rock (8 digits); massive rock's interface
+// shear constants (5.4194 with psi, 14.23025 with kPa) agree to 5 digits.
+TEST_F(Rock, SIRunsGiveTheSameCurves) {
+    struct Row {
+        void (*criterion)(int);
+        double tolerance;
+    } rows[] = {{Compute_PY_Weak_Rock, 1e-7}, {Compute_PY_Vuggy_Limestone, 1e-9}, {Compute_PY_Massive_Rock, 1e-5}};
+    const double ys[3] = {0.0005, 0.02, 0.3};
+    for (const Row& r : rows) {
+        double us[3];
+        for (int units : {1, 2}) {
+            const double in = units == 1 ? 1.0 : 0.0254, psi = units == 1 ? 1.0 : kKPaPerPsi;
+            Reset_Run(units);
+            Make_Pile(100.0 * in, 12.0 * in, 10);
+            Use_Multipliers(kPm, kYm);
+            if (r.criterion == Compute_PY_Weak_Rock) Weak_Rock_Layer(0.0, 100.0 * in);
+            if (r.criterion == Compute_PY_Vuggy_Limestone) Vuggy_Layer(0.0, 100.0 * in, 2000.0);
+            if (r.criterion == Compute_PY_Massive_Rock) Massive_Rock_Layer(0.0, 100.0 * in, 0.0);
+            Soil_Property_Profile_Block& p = Soil_Property_Profile;
+            for (int k : {1, 2}) {
+                p.Cohesion[k] *= psi;
+                p.Rock_Compressive_Strength[k] *= psi;
+                p.Intact_Rock_Modulus[k] *= psi;
+                p.Effective_Unit_Weight[k] *= units == 1 ? 1.0 : kKNm3PerPci;
+            }
+            p.Layer_K_Top[1] *= psi;
+            p.Layer_K_Bottom[1] *= psi;
+            if (units == 2)
+                for (int i = 1; i <= 11; ++i) Pile_Node_Arrays.Node_EI_Initial[i] *= kKNm2PerLbIn2;
+            for (int k = 0; k < 3; ++k) {
+                const double es = Es(r.criterion, 1, 4, ys[k] * in);
+                if (units == 1) us[k] = es;
+                else EXPECT_NEAR(es, us[k] * kKPaPerPsi, r.tolerance * us[k] * kKPaPerPsi) << ys[k];
+            }
+        }
+        EXPECT_EQ(Error_Word, 0);
+    }
+}
+
+TEST_F(Rock, MassiveRockBelowTheLastSectionPrintsWithItsStiffness) {
+    // A requested depth below the pile's last section takes that section's first node.
+    Massive_Rock_Layer(0.0, 120.0, 0.0);
+    Pile_Node_Arrays.Node_EI_Initial[1] = 2.5e10;
+    Print_Curves_At({110.0});
+    Close();
+    EXPECT_TRUE(Report_Has(Param("Bending Stiffness of pile", Fmt_Real_Adaptive(2.5e10, 12) + " lb-in^2")));
+    EXPECT_EQ(Error_Word, 0);
+}
+
+}  // namespace
