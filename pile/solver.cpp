@@ -1,6 +1,7 @@
 // The finite-difference solution pass and the small dense solver of the pile-head systems.
 #include "pile/solver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -20,6 +21,7 @@ struct Solver_Work_Block {
     double C[kNodeSlots + 1];
     double D[kNodeSlots + 1];
     double E[kNodeSlots + 1];
+    double EI[kNodeSlots + 1];  // the pass's bending stiffness: Node_EI with node 2 completed
     Gauss_System head;
 };
 Solver_Work_Block Solver_Work;
@@ -169,7 +171,6 @@ void Solve_Pile_Deflections(int pass) {
     const double h2 = h * h, h3 = h2 * h, h4 = h3 * h;
     const double ph2 = p * h2;
     double* y = nd.Node_Y;
-    double* r = nd.Node_EI;
     const double* es = nd.Node_Es;
     const double* load = nd.Node_W;
     double* a = w.A;
@@ -178,8 +179,11 @@ void Solve_Pile_Deflections(int pass) {
     double* d = w.D;
     double* e = w.E;
 
-    // 1. Node 2 takes the head's stiffness unless an elastic section sets its own.
-    if (!Elastic_Section_Type(Section_Node_Ranges.Node_Section[2])) r[2] = r[1];
+    // 1. Node 2 takes the head's stiffness unless an elastic section sets its own; the pass works on
+    // its own copy, so Node_EI stays as the stiffness update left it.
+    std::copy(nd.Node_EI, nd.Node_EI + n + 1, w.EI);
+    if (!Elastic_Section_Type(Section_Node_Ranges.Node_Section[2])) w.EI[2] = w.EI[1];
+    const double* r = w.EI;
     // 2.
     if (pass == 1) st.dYmax_Previous = 0.0;
     // 3. Tip shear.

@@ -357,9 +357,6 @@ void Full_Analysis_Stage(Run_Clock& clock) {
         clock.section_stage_done = true;
     }
 
-    // The criteria run without printing during the solution; the load-case loop restores the
-    // switch around the p-y output of the first case.
-    Run_Options.i_PrintPYCurves = 0;
     if (Run_Options.ib_UseLRFD) {
         Run_State.Load_Case_Count = LRFD_Combinations.LRFD_Combination_Count;
         Load_Case_Table.Number_Of_Load_Cases = LRFD_Combinations.LRFD_Combination_Count;
@@ -375,16 +372,9 @@ void Full_Analysis_Stage(Run_Clock& clock) {
     Out_Line(Message_File, "Completed Analysis of All Pile Loading Cases");
 
     if (Run_Options.ib_ComputeKmatrix) {
-        const double load_1 = Load_Case_Table.Load_1[1], load_2 = Load_Case_Table.Load_2[1];
-        const double thrust = Load_Case_Table.Case_Axial_Thrust[1];
-        const int type = Load_Case_Table.Load_Type[1];
         Out_Line(Message_File, "Computing pile-head stiffness matrix components.");
         Out_Line(Message_File, "");
         Compute_Pile_Head_Stiffness_Matrix();
-        Load_Case_Table.Load_1[1] = load_1;
-        Load_Case_Table.Load_2[1] = load_2;
-        Load_Case_Table.Case_Axial_Thrust[1] = thrust;
-        Load_Case_Table.Load_Type[1] = type;
     }
     if (Run_Options.ib_ComputePushover) {
         Pushover_Analysis();

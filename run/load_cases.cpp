@@ -186,13 +186,11 @@ bool After_Convergence(int c, int passes, int print_switch, bool& py_output_pend
     Out_Line(Message_File, "The convergence criteria have been met for load case " + Fmt_I0(c));
     if (py_output_pending) {
         py_output_pending = false;
-        Run_Options.i_PrintPYCurves = print_switch;
         if (print_switch == 0) {
             Plot_PY_Count(0);
         } else {
             Report_PY_Curves_At_Depths();
             if (Error_Word > 0) return false;
-            Run_Options.i_PrintPYCurves = 0;
         }
     }
     Run_State.ib_Stiffness_Step = false;

@@ -179,14 +179,15 @@ void Negative_Modulus_Error(const PY_Point& pt, double es) {
     Set_Error_Code("RUN00046", 246);
 }
 
-// k of the layer at depth z; a layer given only a top value keeps it over its whole thickness.
+// k of the layer at depth z; a layer given only a top value (bottom exactly 0) keeps it over its
+// whole thickness. Decided from the given values at every call: the profile is not rewritten.
 double Layer_K(int layer, double z, const Silt_Point& s) {
-    Soil_Property_Profile_Block& p = Soil_Property_Profile;
+    const Soil_Property_Profile_Block& p = Soil_Property_Profile;
     const Soil_Layer_Table_Block& t = Soil_Layer_Table;
     if (p.Layer_K_Top[layer] <= 0.0)
         return Cemented_Silt_Default_K(s.c, s.phi_d, s.g, Run_Options.ib_Cyclic_Loading, Run_Options.IUNITS);
-    if (p.Layer_K_Bottom[layer] == 0.0) p.Layer_K_Bottom[layer] = p.Layer_K_Top[layer];
-    const double top = p.Layer_K_Top[layer], bottom = p.Layer_K_Bottom[layer];
+    const double top = p.Layer_K_Top[layer];
+    const double bottom = p.Layer_K_Bottom[layer] == 0.0 ? top : p.Layer_K_Bottom[layer];
     const double thickness = t.XLayerBottom[layer] - t.XLayerTop[layer];
     if (bottom == top || !(thickness > 0.0)) return top;
     return top + (z - t.XLayerTop[layer]) * (bottom - top) / thickness;
@@ -194,12 +195,11 @@ double Layer_K(int layer, double z, const Silt_Point& s) {
 
 }  // namespace
 
-void Compute_PY_Cemented_Silt(int layer) {
-    Soil_Point_Scalars_Block& sc = Soil_Point_Scalars;
+void Compute_PY_Cemented_Silt(const PY_Pass& pass, int layer) {
     const double theta = Batter_And_Slope.Effective_Slope_Angle;
     const bool sloping = std::fabs(theta) > kLevelGround;
     const bool cyclic = Run_Options.ib_Cyclic_Loading;
-    For_Each_PY_Point(layer, [&](PY_Point& pt) {
+    For_Each_PY_Point(pass, layer, [&](PY_Point& pt) {
         Silt_Point s{};
         s.g = Average_Effective_Unit_Weight_To_Depth(pt.z);
         if (Error_Word > 0) return false;
@@ -217,14 +217,6 @@ void Compute_PY_Cemented_Silt(int layer) {
             Friction_Error();
             return false;
         }
-        sc.Point_Cohesion = s.c;
-        sc.Point_Avg_Unit_Weight = s.g;
-        sc.Point_Friction_Angle = a.phi;
-        sc.Point_Alpha = a.alpha;
-        sc.Point_Beta = a.beta;
-        sc.Point_K0 = a.K0;
-        sc.Point_Ka = a.Ka;
-        sc.Point_Kp = a.Kp;
         s.k = Layer_K(layer, pt.z, s);
 
         if (std::fabs(theta) > a.phi) {
@@ -261,7 +253,7 @@ void Compute_PY_Cemented_Silt(int layer) {
         s.pu_phi = Pst < Psd ? Pst : Psd;
 
         const double F1 = sloping ? Cemented_Silt_Slope_Factor_F1(theta, pt.y_dir) : 1.0;
-        s.pu_c = Cemented_Silt_Cohesive_Resistance(s.c, pt.b, s.g, pt.xg, s.x, sc.J_Default, F1);
+        s.pu_c = Cemented_Silt_Cohesive_Resistance(s.c, pt.b, s.g, pt.xg, s.x, Soil_Point_Scalars.J_Default, F1);
         s.curve = Cemented_Silt_Curve_For(s.pu_phi, s.pu_c, s.A, pt.b, kx);
         if (s.curve.type == 0) {
             Curve_Shape_Error(pt, s);

@@ -25,7 +25,7 @@ enum class Rock_Rule {
 
 struct Criterion_Entry {
     const char* code;
-    void (*routine)(int);
+    void (*routine)(const PY_Pass&, int);
     Rock_Rule rule;
 };
 
@@ -65,9 +65,8 @@ const Criterion_Entry* Criterion_Of(int layer) {
     return nullptr;
 }
 
-void Set_Layer_Range(int layer) {
-    Layer_Node_Ranges.Layer_First_Node = Layer_Node_Ranges.i_TopNodeInLayer[layer];
-    Layer_Node_Ranges.Layer_Last_Node = Layer_Node_Ranges.i_BottomNodeInLayer[layer];
+PY_Pass Solve_Pass_Of(int layer) {
+    return Solve_Pass(Layer_Node_Ranges.i_TopNodeInLayer[layer], Layer_Node_Ranges.i_BottomNodeInLayer[layer]);
 }
 
 // Steps shared by the node and the print-depth assignment: the top point of every layer from the
@@ -75,13 +74,13 @@ void Set_Layer_Range(int layer) {
 // `deepest_to_upper`: the deepest point on the bottom of a layer stays in that layer (the pile tip
 // node, whose property queries return the upper layer's values there); otherwise it belongs to the
 // layer below, as every other point on an interface does.
+// The ranges go to top[1..] and bottom[1..] (kLayerSlots + 1 entries each).
 int Assign_Ranges(const double* depth, int n, bool deepest_to_upper, const char* error_title,
-                  const char* labels[3]) {
-    Layer_Node_Ranges_Block& r = Layer_Node_Ranges;
+                  const char* labels[3], int* top, int* bottom) {
     const Soil_Layer_Table_Block& t = Soil_Layer_Table;
     for (int L = 1; L <= kLayerSlots; ++L) {
-        r.i_TopNodeInLayer[L] = 0;
-        r.i_BottomNodeInLayer[L] = 0;
+        top[L] = 0;
+        bottom[L] = 0;
     }
     if (n < 1) return 0;
     const int layers = Layer_Count();
@@ -91,17 +90,17 @@ int Assign_Ranges(const double* depth, int n, bool deepest_to_upper, const char*
         while (i < n && depth[i] < t.XLayerTop[L]) ++i;
         // A point above the layer's top (the search ran out at the tip) does not belong to it.
         if (depth[i] < t.XLayerTop[L] || depth[i] > t.XLayerBottom[L]) continue;
-        r.i_TopNodeInLayer[L] = i;
+        top[L] = i;
         last_layer = L;
         // This layer reaches the deepest point.
         if (deepest_to_upper ? t.XLayerBottom[L] >= depth[n] : t.XLayerBottom[L] > depth[n]) break;
     }
     if (last_layer == 0) return 0;  // no layer holds a point: nothing is dispatched
-    r.i_BottomNodeInLayer[last_layer] = n;
+    bottom[last_layer] = n;
     for (int L = 1; L < last_layer; ++L) {
-        if (r.i_TopNodeInLayer[L] == 0) continue;
+        if (top[L] == 0) continue;
         int next = L + 1;
-        while (next <= last_layer && r.i_TopNodeInLayer[next] == 0) ++next;
+        while (next <= last_layer && top[next] == 0) ++next;
         if (next > last_layer) {  // cannot happen: the last layer holds a point
             Write_Text_Line(error_title);
             Write_Text_Line("Num_Nodes_To_Assign = " + Fmt_I0(n));
@@ -109,14 +108,14 @@ int Assign_Ranges(const double* depth, int n, bool deepest_to_upper, const char*
             Write_Text_Line(std::string(labels[1]) + Fmt_I0(next));
             Write_Text_Line(std::string(labels[2]) + Fmt_I0(last_layer));
             Write_Text_Line("i_Number_of_Layers  = " + Fmt_I0(layers));
-            r.i_BottomNodeInLayer[L] = -1;
+            bottom[L] = -1;
             continue;
         }
-        r.i_BottomNodeInLayer[L] = r.i_TopNodeInLayer[next] - 1;
+        bottom[L] = top[next] - 1;
         // Its only point lay on the interface, which belongs to the layer below.
-        if (r.i_BottomNodeInLayer[L] < r.i_TopNodeInLayer[L]) {
-            r.i_TopNodeInLayer[L] = 0;
-            r.i_BottomNodeInLayer[L] = 0;
+        if (bottom[L] < top[L]) {
+            top[L] = 0;
+            bottom[L] = 0;
         }
     }
     return last_layer;
@@ -146,9 +145,10 @@ void Apply_Rock_Rule(Rock_Rule rule, int layer) {
 void Assign_Nodes_To_Layers(int node_count) {
     if (node_count > kMaxNodes) node_count = kMaxNodes;
     static const char* labels[3] = {"i_layer             = ", "k_layer             = ", "JLastLayer          = "};
-    Assign_Ranges(Pile_Node_Arrays.Node_Z, node_count, true,
-                  "ERROR 2 in computing i_BottomNodeInLayer in subroutine Assign_Nodes_To_Layers", labels);
     Layer_Node_Ranges_Block& r = Layer_Node_Ranges;
+    Assign_Ranges(Pile_Node_Arrays.Node_Z, node_count, true,
+                  "ERROR 2 in computing i_BottomNodeInLayer in subroutine Assign_Nodes_To_Layers", labels,
+                  r.i_TopNodeInLayer, r.i_BottomNodeInLayer);
     for (int i = 1; i <= node_count; ++i) r.Node_Layer[i] = 0;
     const int layers = Layer_Count();
     for (int L = 1; L <= layers; ++L) {
@@ -160,16 +160,17 @@ void Assign_Nodes_To_Layers(int node_count) {
 void Assign_PY_Output_Depths_To_Layers(int count) {
     if (count > kMaxPYOutputDepths) count = kMaxPYOutputDepths;
     static const char* labels[3] = {"ILAYER              = ", "KLAYER              = ", "Jlayer              = "};
-    Assign_Ranges(Pile_Node_Arrays.Node_X, count, false,
-                  "ERROR 3 in computing i_BottomNodeInLayer in subroutine Assign_PY_Output_Depths_To_Layers", labels);
+    PY_Print_Depth_Block& d = PY_Print_Depth;
+    Assign_Ranges(d.PY_Print_Depth, count, false,
+                  "ERROR 3 in computing i_BottomNodeInLayer in subroutine Assign_PY_Output_Depths_To_Layers", labels,
+                  d.Top_Curve_In_Layer, d.Bottom_Curve_In_Layer);
 }
 
 bool Dispatch_PY_Layer(int layer) {
     if (layer < 1 || layer > kMaxLayers || Layer_Node_Ranges.i_TopNodeInLayer[layer] <= 0) return true;
     const Criterion_Entry* c = Criterion_Of(layer);
     if (!c) return true;
-    Set_Layer_Range(layer);
-    c->routine(layer);
+    c->routine(Solve_Pass_Of(layer), layer);
     if (c->rule != Rock_Rule::User && Error_Word > 0) return false;
     Apply_Rock_Rule(c->rule, layer);
     return true;
@@ -179,11 +180,11 @@ bool Print_PY_Layer(int layer) {
     if (layer < 1 || layer > kMaxLayers) return true;
     // The marks of the last solver pass decide which depth the criteria use.
     Rock_Layer_Marks.Rock_Counter = Rock_Layer_Marks.Rock_Mark[layer] != 0 ? 1 : 0;
-    if (Layer_Node_Ranges.i_TopNodeInLayer[layer] <= 0) return true;
+    const PY_Print_Depth_Block& d = PY_Print_Depth;
+    if (d.Top_Curve_In_Layer[layer] <= 0) return true;
     const Criterion_Entry* c = Criterion_Of(layer);
     if (c) {
-        Set_Layer_Range(layer);
-        c->routine(layer);
+        c->routine(Print_Pass(d.PY_Print_Depth, d.Top_Curve_In_Layer[layer], d.Bottom_Curve_In_Layer[layer]), layer);
         if (Error_Word > 0) return false;
     }
     return true;
@@ -212,8 +213,7 @@ void Mark_Rock_Layers() {
         if (Layer_Node_Ranges.i_TopNodeInLayer[L] <= 0) continue;
         const Criterion_Entry* c = Criterion_Of(L);
         if (!c || (c->routine != Compute_PY_Vuggy_Limestone && c->routine != Compute_PY_Massive_Rock)) continue;
-        Set_Layer_Range(L);
-        c->routine(L);
+        c->routine(Solve_Pass_Of(L), L);
         if (Error_Word > 0) return;
         if (m.Rock_Counter > 0) m.Rock_Mark[L] = -1;
         m.Rock_Counter += 1;

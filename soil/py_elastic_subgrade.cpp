@@ -19,8 +19,8 @@ void Print_Block(const PY_Point& pt, double ks) {
 
 }  // namespace
 
-void Compute_PY_Elastic_Subgrade(int layer) {
-    For_Each_PY_Point(layer, [&](PY_Point& pt) {
+void Compute_PY_Elastic_Subgrade(const PY_Pass& pass, int layer) {
+    For_Each_PY_Point(pass, layer, [&](PY_Point& pt) {
         // k_s [F/L^3], linear in depth over the layer.
         const double ks = Layer_Column_At_Depth(Soil_Property_Profile.Elastic_Subgrade_Modulus, layer, pt.z);
         if (pt.print_mode) {

@@ -48,14 +48,16 @@ double Deflection_At_Print_Depth(double z) {
     return n.Node_Y[count];
 }
 
-bool Begin_PY_Point(int layer, int index, PY_Point& pt) {
+bool Begin_PY_Point(const PY_Pass& pass, int layer, int index, PY_Point& pt) {
     const Pile_Node_Arrays_Block& n = Pile_Node_Arrays;
     pt.layer = layer;
     pt.index = index;
-    pt.print_mode = PY_Print_Mode();
+    pt.first = pass.first;
+    pt.print_mode = pass.mode == PY_Mode::Print;
     if (pt.print_mode) {
-        pt.z = PY_Print_Depth.PY_Print_Depth[index];
-        pt.x = n.Node_X[index];
+        // A requested depth stands for both the depth and the distance along the axis.
+        pt.z = pass.depths ? pass.depths[index] : 0.0;
+        pt.x = pt.z;
     } else {
         pt.z = n.Node_Z[index];
         pt.x = n.Node_X[index];
@@ -65,7 +67,6 @@ bool Begin_PY_Point(int layer, int index, PY_Point& pt) {
     Get_Section_Properties_At_Depth(pt.x);
     if (Error_Word > 0) return false;
     pt.b = Pile_Solution_State.Query_Width;
-    Soil_Point_Scalars.Point_Diameter = pt.b;
 
     pt.pm = P_Multiplier_At_Depth(pt.z);
     if (Error_Word > 0) return false;

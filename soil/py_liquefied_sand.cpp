@@ -210,13 +210,12 @@ double Layer_Blowcount(int layer, double z) {
 
 }  // namespace
 
-void Compute_PY_Liquefied_Sand(int layer) {
+void Compute_PY_Liquefied_Sand(const PY_Pass& pass, int layer) {
     Reset_Cycles();
     const bool us = US_Units();
-    For_Each_PY_Point(layer, [&](PY_Point& pt) {
+    For_Each_PY_Point(pass, layer, [&](PY_Point& pt) {
         const double g = Average_Effective_Unit_Weight_To_Depth(pt.z);
         if (Error_Word > 0) return false;
-        Soil_Point_Scalars.Point_Avg_Unit_Weight = g;
         const double b_m = us ? kMetresPerInch * pt.b : pt.b;
         // 0.0368396 pci is 10 kN/m3.
         const double X = layer == 1 ? (us ? kMetresPerInch * pt.xg : pt.xg)
@@ -244,7 +243,7 @@ void Compute_PY_Liquefied_Sand(int layer) {
     });
 }
 
-void Compute_PY_Hybrid_Liquefied_Sand(int layer) {
+void Compute_PY_Hybrid_Liquefied_Sand(const PY_Pass& pass, int layer) {
     const bool us = US_Units();
     const int units = Run_Options.IUNITS;
     const Soil_Property_Profile_Block& prof = Soil_Property_Profile;
@@ -252,11 +251,10 @@ void Compute_PY_Hybrid_Liquefied_Sand(int layer) {
     double y2 = 0.0, p2 = 0.0;
     double list[kPrintPoints + 1] = {};
     bool printed = false;
-    For_Each_PY_Point(layer, [&](PY_Point& pt) {
+    For_Each_PY_Point(pass, layer, [&](PY_Point& pt) {
         Hybrid_Soil s{};
         s.g = Average_Effective_Unit_Weight_To_Depth(pt.z);
         if (Error_Word > 0) return false;
-        Soil_Point_Scalars.Point_Avg_Unit_Weight = s.g;
         s.N = Layer_Blowcount(layer, pt.z);
         s.from_blowcount = prof.Residual_Strength[2 * layer - 1] <= 0.0 && prof.Residual_Strength[2 * layer] <= 0.0;
         s.Sr = Hybrid_Residual_Strength_At(layer, pt.z, units);

@@ -73,7 +73,7 @@ void Print_Block(const PY_Point& pt, double qc, const Loess_Curve& c, double cyc
 
 }  // namespace
 
-void Compute_PY_Loess(int layer) {
+void Compute_PY_Loess(const PY_Pass& pass, int layer) {
     const double cycles = Run_Options.Number_Of_Cycles;
     if (std::fabs(cycles) > kMaxCycles) {
         Cycles_Error(layer, cycles);
@@ -83,7 +83,7 @@ void Compute_PY_Loess(int layer) {
     const double n_eff = std::fmin(std::fmax(std::fabs(cycles), 1.0), kMaxCycles);
     const double y_ref = US_Units() ? kRefDeflectionUS : kRefDeflectionSI;
 
-    For_Each_PY_Point(layer, [&](PY_Point& pt) {
+    For_Each_PY_Point(pass, layer, [&](PY_Point& pt) {
         const double qc = Depth_Adjusted_Cone_Resistance(Interpolate_Layer_Value(layer, 0, pt.z), pt.x, pt.b);
         const Loess_Curve curve(qc, pt.b, n_eff, y_ref);
         if (pt.print_mode) {

@@ -179,12 +179,12 @@ void Print_Massive_Rock(const PY_Point& pt, const Rock_Point& r) {
 
 }  // namespace
 
-void Compute_PY_Massive_Rock(int layer) {
+void Compute_PY_Massive_Rock(const PY_Pass& pass, int layer) {
     const Soil_Property_Profile_Block& prof = Soil_Property_Profile;
     const int top = 2 * layer - 1;
     const int units = Run_Options.IUNITS;
     double previous_EI = 0.0;
-    For_Each_PY_Point(layer, [&](PY_Point& pt) {
+    For_Each_PY_Point(pass, layer, [&](PY_Point& pt) {
         Rock_Point r{};
         if (pt.print_mode) {
             r.EI = Print_Mode_EI(pt.z);
@@ -196,7 +196,6 @@ void Compute_PY_Massive_Rock(int layer) {
         }
         r.gamma_z = Average_Effective_Unit_Weight_To_Depth(pt.z);
         if (Error_Word > 0) return false;
-        Soil_Point_Scalars.Point_Avg_Unit_Weight = r.gamma_z;
         r.q_u = fn_HB_qu_at_Depth_X(pt.z);
         if (Error_Word > 0) return false;
         // Without strength the Hoek-Brown envelope and the Mohr-Coulomb conversion have no meaning.
@@ -262,7 +261,6 @@ void Compute_PY_Massive_Rock(int layer) {
         r.deep = Equivalent_Mohr_Coulomb_At(r.q_u, r.hb, r.sigma_vz);
         r.wedge = Massive_Rock_Shallow_Wedge(r.shallow.phi, r.shallow.c, r.H, r.gamma_z, r.sigma_v3, pt.b);
         r.flow = Massive_Rock_Deep_Resistance(r.deep.sigma_1, r.deep.phi, r.deep.c, r.sigma_vz, r.q_u, pt.b, units);
-        Soil_Point_Scalars.Point_Wedge_Angle = 3.141592653589793 / 4.0 + r.deep.phi / 2.0;
         r.p_u = r.flow.p_ud < r.wedge.p_us ? r.flow.p_ud : r.wedge.p_us;
         if (!r.option_2) r.E_m = r.E_i / 100.0 * std::exp(r.GSI / 21.7);
         r.K_i = Massive_Rock_K_i(r.E_m, pt.b, r.nu, r.EI, units);

@@ -108,10 +108,8 @@ bool Soft_Clay_At_Point(const Soft_Clay_Variant& v, const PY_Point& pt, Soft_Cla
     s.c = fn_c(pt.z);
     if (Error_Word > 0) return false;
     const bool on_interface = sc.b_AtNode;
-    sc.Point_Cohesion = s.c;
     s.g = Average_Effective_Unit_Weight_To_Depth(pt.z);
     if (Error_Word > 0) return false;
-    sc.Point_Avg_Unit_Weight = s.g;
 
     const auto read_e50 = [&]() {
         s.e50 = Soil_Param_At_Depth(pt.z);
@@ -137,7 +135,7 @@ bool Soft_Clay_At_Point(const Soft_Clay_Variant& v, const PY_Point& pt, Soft_Cla
         if (Run_Options.IUNITS == 2 && s.c > kHighCohesionKpa) Add_Warning(-3042);
     }
     // A layer's first point may be an interface with c = 0; any later one needs cohesion.
-    if (pt.index > Layer_Node_Ranges.Layer_First_Node && s.c < kNoCohesion) {
+    if (pt.index > pt.first && s.c < kNoCohesion) {
         Zero_Cohesion_Error(v);
         return false;
     }
@@ -224,9 +222,9 @@ void Print_Curve(const Soft_Clay_Variant& v, const PY_Point& pt, const Soft_Clay
     }
 }
 
-void Compute_Soft_Clay(const Soft_Clay_Variant& v, int layer) {
+void Compute_Soft_Clay(const Soft_Clay_Variant& v, const PY_Pass& pass, int layer) {
     if (!v.j_from_profile) Soil_Point_Scalars.J_In_Use = Soil_Point_Scalars.J_Default;
-    For_Each_PY_Point(layer, [&](PY_Point& pt) {
+    For_Each_PY_Point(pass, layer, [&](PY_Point& pt) {
         Soft_Clay_Point s;
         if (!Soft_Clay_At_Point(v, pt, s)) return false;
         if (pt.print_mode) {
@@ -255,6 +253,6 @@ void Compute_Soft_Clay(const Soft_Clay_Variant& v, int layer) {
 
 }  // namespace
 
-void Compute_PY_Soft_Clay(int layer) { Compute_Soft_Clay(kMatlock, layer); }
+void Compute_PY_Soft_Clay(const PY_Pass& pass, int layer) { Compute_Soft_Clay(kMatlock, pass, layer); }
 
-void Compute_PY_Soft_Clay_J(int layer) { Compute_Soft_Clay(kWithJ, layer); }
+void Compute_PY_Soft_Clay_J(const PY_Pass& pass, int layer) { Compute_Soft_Clay(kWithJ, pass, layer); }

@@ -230,7 +230,6 @@ bool Set_Up_Point(const PY_Point& pt, Point_Values& v) {
 
     v.c = fn_c(pt.z);
     if (Error_Word > 0) return false;
-    sp.Point_Cohesion = v.c;
     if (Stiff_Clay_Zero_Cohesion(pt, v.c)) {
         Zero_Cohesion_Error();
         return false;
@@ -238,7 +237,6 @@ bool Set_Up_Point(const PY_Point& pt, Point_Values& v) {
     Warn_Stiff_Clay_Cohesion(v.c, kWarnUS, kWarnSI);
     v.g = Average_Effective_Unit_Weight_To_Depth(pt.z);
     if (Error_Word > 0) return false;
-    sp.Point_Avg_Unit_Weight = v.g;
     if (!Average_Cohesion_Of_Point(layer, pt.z, v.ca)) return false;
     sp.Point_Avg_Cohesion = v.ca;
 
@@ -266,8 +264,8 @@ bool Set_Up_Point(const PY_Point& pt, Point_Values& v) {
 
 }  // namespace
 
-void Compute_PY_Stiff_Clay_Free_Water(int layer) {
-    For_Each_PY_Point(layer, [](PY_Point& pt) {
+void Compute_PY_Stiff_Clay_Free_Water(const PY_Pass& pass, int layer) {
+    For_Each_PY_Point(pass, layer, [](PY_Point& pt) {
         Point_Values v;
         if (!Set_Up_Point(pt, v)) return false;
         if (pt.print_mode) {

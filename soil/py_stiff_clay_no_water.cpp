@@ -118,7 +118,6 @@ bool Set_Up_Point(const Variant& var, const PY_Point& pt, double& c_previous, Po
 
     v.c = fn_c(pt.z);
     if (Error_Word > 0) return false;
-    sp.Point_Cohesion = v.c;
     if (Stiff_Clay_Zero_Cohesion(pt, v.c)) {
         Zero_Cohesion_Error(var);
         return false;
@@ -129,12 +128,11 @@ bool Set_Up_Point(const Variant& var, const PY_Point& pt, double& c_previous, Po
         Average_Cohesion_To_Depth(pt.z);
         if (Error_Word > 0) return false;
     }
-    sp.Point_Avg_Cohesion = pt.index > Layer_Node_Ranges.Layer_First_Node ? 0.5 * (c_previous + v.c) : v.c;
+    sp.Point_Avg_Cohesion = pt.index > pt.first ? 0.5 * (c_previous + v.c) : v.c;
     c_previous = v.c;
 
     v.g = Average_Effective_Unit_Weight_To_Depth(pt.z);
     if (Error_Word > 0) return false;
-    sp.Point_Avg_Unit_Weight = v.g;
     const int cohesion_class = Stiff_Clay_Cohesion_Class_Of_Run(v.c, kBoundsUS, kBoundsSI);
     if (!Stiff_Clay_E50_At(pt.z, cohesion_class, v.e50)) return false;
     v.x = PY_Equivalent_Depth(pt);
@@ -215,11 +213,11 @@ void Print_Block_No_Water_K(const PY_Point& pt, const Point_Values& v) {
     if (cyclic) Write_PY_Parameter("Number of Cycles of Loading", std::trunc(v.curve.cycles), 12, 0, "cycles");
 }
 
-void Run_Criterion(const Variant& var, int layer) {
+void Run_Criterion(const Variant& var, const PY_Pass& pass, int layer) {
     // The cyclic stretch takes log10 N: fewer than one cycle means one (kept for the rest of the run).
     if (!(Run_Options.Number_Of_Cycles >= 1.0)) Run_Options.Number_Of_Cycles = 1.0;
     double c_previous = 0.0;
-    For_Each_PY_Point(layer, [&](PY_Point& pt) {
+    For_Each_PY_Point(pass, layer, [&](PY_Point& pt) {
         Point_Values v;
         if (!Set_Up_Point(var, pt, c_previous, v)) return false;
         if (pt.print_mode) {
@@ -254,6 +252,6 @@ void Run_Criterion(const Variant& var, int layer) {
 
 }  // namespace
 
-void Compute_PY_Stiff_Clay_No_Water(int layer) { Run_Criterion(kNoWater, layer); }
+void Compute_PY_Stiff_Clay_No_Water(const PY_Pass& pass, int layer) { Run_Criterion(kNoWater, pass, layer); }
 
-void Compute_PY_Stiff_Clay_No_Water_K(int layer) { Run_Criterion(kNoWaterK, layer); }
+void Compute_PY_Stiff_Clay_No_Water_K(const PY_Pass& pass, int layer) { Run_Criterion(kNoWaterK, pass, layer); }

@@ -167,10 +167,10 @@ double Weak_Rock_Point_P(const Weak_Rock_Curve& c, double y) {
 
 }  // namespace
 
-void Compute_PY_Weak_Rock(int layer) {
+void Compute_PY_Weak_Rock(const PY_Pass& pass, int layer) {
     if (Run_Options.Number_Of_Cycles <= 0.0) Run_Options.Number_Of_Cycles = 1.0;
     const bool us = US_Units();
-    For_Each_PY_Point(layer, [&](PY_Point& pt) {
+    For_Each_PY_Point(pass, layer, [&](PY_Point& pt) {
         Weak_Rock_Point r{};
         r.q_u = fn_c(pt.z);
         if (Error_Word > 0) return false;
@@ -193,13 +193,12 @@ void Compute_PY_Weak_Rock(int layer) {
         r.E_ir_print = Rock_Layer_Value_At_Depth(layer, pt.z);
         if (Error_Word > 0) return false;
         r.alpha_r = 1.0 - 0.006666666667 * r.RQD;  // 2/3 per hundred percent, to ten digits
-        if (pt.index != Layer_Node_Ranges.Layer_First_Node && r.q_u < 1.0e-10) {
+        if (pt.index != pt.first && r.q_u < 1.0e-10) {
             Weak_Rock_Zero_Strength_Error();
             return false;
         }
         r.g = Average_Effective_Unit_Weight_To_Depth(pt.z);
         if (Error_Word > 0) return false;
-        Soil_Point_Scalars.Point_Avg_Unit_Weight = r.g;
         r.k_rm = Layer_Value_At_Depth(pt.z, layer);
         if (r.k_rm <= 0.0 || r.k_rm > kKrmMax) {
             Krm_Error(layer, pt.z);
@@ -242,16 +241,14 @@ void Compute_PY_Weak_Rock(int layer) {
     });
 }
 
-void Compute_PY_Vuggy_Limestone(int layer) {
+void Compute_PY_Vuggy_Limestone(const PY_Pass& pass, int layer) {
     const bool us = US_Units();
-    For_Each_PY_Point(layer, [&](PY_Point& pt) {
+    For_Each_PY_Point(pass, layer, [&](PY_Point& pt) {
         const double s = fn_c(pt.z);
         if (Error_Word > 0) return false;
         const double c = 0.5 * s;
-        Soil_Point_Scalars.Point_Cohesion = c;
         const double g = Average_Effective_Unit_Weight_To_Depth(pt.z);
         if (Error_Word > 0) return false;
-        Soil_Point_Scalars.Point_Avg_Unit_Weight = g;
         if (pt.z > Soil_Layer_Table.XLayerTop[layer]) {
             if (s <= 0.0) {
                 No_Strength_Error(layer);

@@ -509,7 +509,6 @@ double Layer_Column_At_Depth(const double* column, int layer, double z) {
 double Interpolate_Layer_Value(int layer, int /*unused*/, double x) {
     const double value = Layer_Column_At_Depth(P().Cone_Tip_Resistance, layer, x);
     Soil_Point_Scalars.Point_Index_1 = 2 * layer - 1;
-    Soil_Point_Scalars.Point_Index_2 = 2 * layer;
     Soil_Point_Scalars.Point_Field_Test_Value = value;
     return value;
 }

@@ -13,7 +13,7 @@ bool US_Or_SI_Run() { return Run_Options.IUNITS == 1 || Run_Options.IUNITS == 2;
 }  // namespace
 
 bool Stiff_Clay_Zero_Cohesion(const PY_Point& pt, double c) {
-    return pt.index > Layer_Node_Ranges.Layer_First_Node && !(c >= 1.0e-10);
+    return pt.index > pt.first && !(c >= 1.0e-10);
 }
 
 void Warn_Stiff_Clay_Cohesion(double c, const Stiff_Clay_Cohesion_Warnings& us,

@@ -121,9 +121,7 @@ protected:
     }
     double Es(int node, double y) {
         Pile_Node_Arrays.Node_Y[node] = y;
-        Layer_Node_Ranges.Layer_First_Node = node;
-        Layer_Node_Ranges.Layer_Last_Node = node;
-        Compute_PY_Cemented_Silt(1);
+        Compute_PY_Cemented_Silt(Solve_Pass(node, node), 1);
         return Pile_Node_Arrays.Node_Es[node];
     }
 };
@@ -141,7 +139,11 @@ TEST_F(Silt, ModulusWithMultipliersAndDefaultK) {
 TEST_F(Silt, GivenKAtTheTopOnlyHoldsOverTheLayer) {
     Soil_Property_Profile.Layer_K_Top[1] = 80.0;
     EXPECT_NEAR(Es(4, 0.7), kPm * 736.343067450665 / 0.7, 1e-9 * 736.343067450665 / 0.7);  // type 2
-    EXPECT_EQ(Soil_Property_Profile.Layer_K_Bottom[1], 80.0);
+    // A bottom value of exactly 0 means k holds over the whole layer: 80 at the bottom node too.
+    Soil_Property_Profile.Layer_K_Top[1] = 80.0;
+    const double at_bottom = Es(11, 0.7);
+    Soil_Property_Profile.Layer_K_Bottom[1] = 80.0;
+    EXPECT_DOUBLE_EQ(Es(11, 0.7), at_bottom);
 }
 
 TEST_F(Silt, ErrorsEndTheLayerWithTheirBlock) {

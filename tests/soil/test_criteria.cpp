@@ -217,7 +217,7 @@ TEST_F(Criterion, SoilMovementActsOnTheRelativeDeflection) {
     Run_Options.Number_Of_Cycles = 1.0;
     struct Row {
         int type;
-        void (*criterion)(int);
+        PY_Criterion criterion;
     } rows[] = {{kPiedmont, Compute_PY_Piedmont}, {kLoess, Compute_PY_Loess},
                 {kElasticSG, Compute_PY_Elastic_Subgrade}, {kUserPY, Compute_PY_User_Input}};
     for (const Row& r : rows) {
@@ -255,7 +255,7 @@ TEST_F(Criterion, SoilMovementActsOnTheRelativeDeflection) {
 TEST_F(Criterion, ErrorsEndTheLayerWithTheirBlock) {
     struct Row {
         int type;
-        void (*criterion)(int);
+        PY_Criterion criterion;
         double cycles;
         int field_test;
         int code;

@@ -158,11 +158,9 @@ protected:
         Make_Pile(100.0 * in, 12.0 * in, 10);
         Use_Multipliers(kPm, kYm);
     }
-    double Es(void (*criterion)(int), int layer, int node, double y) {
+    double Es(PY_Criterion criterion, int layer, int node, double y) {
         Pile_Node_Arrays.Node_Y[node] = y;
-        Layer_Node_Ranges.Layer_First_Node = node;
-        Layer_Node_Ranges.Layer_Last_Node = node;
-        criterion(layer);
+        criterion(Solve_Pass(node, node), layer);
         return Pile_Node_Arrays.Node_Es[node];
     }
 };

@@ -41,6 +41,7 @@ protected:
             User_PY_Curves.User_PY_y[c][2] = 1.0 * scale;
             User_PY_Curves.User_PY_p[c][2] = 100.0;
         }
+        Assign_Nodes_To_Layers(11);  // as the solution left them
         Open();
         Print_Curves_At({25.0 * scale, 75.0 * scale});
         Close();
@@ -167,7 +168,7 @@ TEST_F(Printed_Curves, LoessAndPiedmontBlocks) {
     EXPECT_EQ(plot[36].substr(0, 30), "  4.7250000E-01  3.8548359E+02");  // 1.05 y_u
 }
 
-TEST_F(Printed_Curves, TheMeshIsPutBack) {
+TEST_F(Printed_Curves, TheMeshIsLeftAsTheSolutionLeftIt) {
     Set_Up(1, 1.0);
     EXPECT_EQ(Pile_Solution_State.Node_Count, 11);
     for (int i = 1; i <= 11; ++i) EXPECT_DOUBLE_EQ(Pile_Node_Arrays.Node_X[i], 10.0 * (i - 1)) << i;
@@ -196,7 +197,6 @@ TEST_F(Printed_Curves, ADepthAboveTheGroundEndsTheRun) {
     Add_Layer(kElasticSG, 10.0, 100.0);
     PY_Output_Depths.PY_Output_Count = 1;
     PY_Output_Depths.PY_Output_Depth[1] = 5.0;
-    Run_Options.i_PrintPYCurves = 1;
     Open();
     Report_PY_Curves_At_Depths();
     Close();

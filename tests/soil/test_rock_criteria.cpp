@@ -152,11 +152,9 @@ public:
         return L;
     }
     // The modulus at node `node` after the layer's criterion ran on it alone.
-    double Es(void (*criterion)(int), int layer, int node, double y) {
+    double Es(PY_Criterion criterion, int layer, int node, double y) {
         Pile_Node_Arrays.Node_Y[node] = y;
-        Layer_Node_Ranges.Layer_First_Node = node;
-        Layer_Node_Ranges.Layer_Last_Node = node;
-        criterion(layer);
+        criterion(Solve_Pass(node, node), layer);
         return Pile_Node_Arrays.Node_Es[node];
     }
 };
@@ -235,7 +233,6 @@ TEST_F(Rock, MassiveRockOptionsAgainstTheHandConversion) {
             EXPECT_NEAR(Es(Compute_PY_Massive_Rock, 1, 4, y), kPm / kYm * p / yp, 1e-9 * p / yp) << y;
         }
     }
-    EXPECT_NEAR(Soil_Point_Scalars.Point_Wedge_Angle, 3.141592653589793 / 4.0 + 0.997173586149568 / 2.0, 1e-12);
     EXPECT_EQ(Error_Word, 0);
     // No warning: E_i / q_u = 200 and E_m / q_u = 50 lie in their usual ranges.
     EXPECT_EQ(Warning_Registry.Warning_Counter[330] + Warning_Registry.Warning_Counter[331], 0);
@@ -268,7 +265,7 @@ TEST_F(Rock, ErrorsEndTheLayerWithTheirBlock) {
     struct Row {
         const char* what;
         void (*spoil)();
-        void (*criterion)(int);
+        PY_Criterion criterion;
         int node;
         int code;
         const char* title;
@@ -313,10 +310,8 @@ TEST_F(Rock, WeakRockZeroStrengthBelowTheFirstNode) {
     Weak_Rock_Layer(0.0, 50.0);
     Weak_Rock_Layer(50.0, 100.0);
     Soil_Property_Profile.Cohesion[2] = Soil_Property_Profile.Cohesion[3] = 0.0;
-    Layer_Node_Ranges.Layer_First_Node = 5;
-    Layer_Node_Ranges.Layer_Last_Node = 6;
     Pile_Node_Arrays.Node_Y[5] = Pile_Node_Arrays.Node_Y[6] = 0.1;
-    Compute_PY_Weak_Rock(1);
+    Compute_PY_Weak_Rock(Solve_Pass(5, 6), 1);
     Close();
     EXPECT_EQ(Error_Word, 116);
     EXPECT_TRUE(Report_Has("**** Input Data Error No. 16 ****"));
@@ -466,12 +461,10 @@ TEST_F(Rock, WarningsOnceEach) {
         Reset_Run(r.units);
         Make_Pile(100.0, 12.0, 10);
         r.setup(this);
-        void (*criterion)(int) = r.warning == 308   ? Compute_PY_Vuggy_Limestone
+        PY_Criterion criterion = r.warning == 308   ? Compute_PY_Vuggy_Limestone
                                  : r.warning >= 330 && r.warning <= 331 ? Compute_PY_Massive_Rock
                                                                          : Compute_PY_Weak_Rock;
-        Layer_Node_Ranges.Layer_First_Node = 2;
-        Layer_Node_Ranges.Layer_Last_Node = 8;
-        criterion(1);
+        criterion(Solve_Pass(2, 8), 1);
         EXPECT_EQ(Error_Word, 0) << r.warning;
         EXPECT_GT(Warning_Registry.Warning_Counter[r.warning], 0) << r.warning;
         int others = 0;
@@ -508,7 +501,7 @@ constexpr double kKNm2PerLbIn2 = 4.4482216152605e-3 * 0.0254 * 0.0254;
 // shear constants (5.4194 with psi, 14.23025 with kPa) agree to 5 digits.
 TEST_F(Rock, SIRunsGiveTheSameCurves) {
     struct Row {
-        void (*criterion)(int);
+        PY_Criterion criterion;
         double tolerance;
     } rows[] = {{Compute_PY_Weak_Rock, 1e-7}, {Compute_PY_Vuggy_Limestone, 1e-9}, {Compute_PY_Massive_Rock, 1e-5}};
     const double ys[3] = {0.0005, 0.02, 0.3};

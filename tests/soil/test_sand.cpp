@@ -367,6 +367,21 @@ TEST_F(Sand_Layer, ModuliOfBothCriteria) {
     EXPECT_EQ(Soil_Property_Profile.Layer_K_Bottom[1], 0.0);
 }
 
+TEST_F(Sand_Layer, ANegativeKTakesTheDefaultAndTheInputStays) {
+    // The same default as k = 0 (85.61622 pci x 120 in at rest), for both criteria; the layer's
+    // input keeps the values given.
+    for (const int type : {static_cast<int>(kReese), static_cast<int>(kAPI)}) {
+        Layer(type, 35.0, 0.0);
+        Soil_Property_Profile.Layer_K_Top[1] = -5.0;
+        Soil_Property_Profile.Layer_K_Bottom[1] = 40.0;
+        const double es = Es_At(type == kReese ? Compute_PY_Sand_Reese : Compute_PY_API_Sand, 3, 0.0);
+        EXPECT_NEAR(es, 85.61621999999988 * 120.0, 1e-9 * es) << type;
+        EXPECT_EQ(Soil_Property_Profile.Layer_K_Top[1], -5.0) << type;
+        EXPECT_EQ(Soil_Property_Profile.Layer_K_Bottom[1], 40.0) << type;
+        EXPECT_EQ(Error_Word, 0) << type;
+    }
+}
+
 TEST_F(Sand_Layer, ErrorsAndWarnings) {
     struct Row {
         const char* what;
@@ -394,9 +409,7 @@ TEST_F(Sand_Layer, ErrorsAndWarnings) {
         Open();
         Layer(r.type, r.phi, 90.0);
         Batter_And_Slope.Ground_Slope_Angle = Batter_And_Slope.Effective_Slope_Angle = r.slope_degrees * M_PI / 180.0;
-        Layer_Node_Ranges.Layer_First_Node = r.first;
-        Layer_Node_Ranges.Layer_Last_Node = 3;
-        (r.type == kReese ? Compute_PY_Sand_Reese : Compute_PY_API_Sand)(1);
+        (r.type == kReese ? Compute_PY_Sand_Reese : Compute_PY_API_Sand)(Solve_Pass(r.first, 3), 1);
         EXPECT_EQ(Error_Word, r.code);
         if (r.warning) {
             EXPECT_GT(Warning_Registry.Warning_Counter[r.warning], 0);

@@ -264,10 +264,8 @@ TEST_F(Soft_Clay_Layer, ZeroCohesionPassesOnlyAtTheFirstPoint) {
         Soil_Layer_Table.i_Number_of_Layers = 0;
         Error_Word = 0;
         Layer(type, 0.0);
-        Layer_Node_Ranges.Layer_First_Node = 2;
-        Layer_Node_Ranges.Layer_Last_Node = 3;
         Pile_Node_Arrays.Node_Es[2] = Pile_Node_Arrays.Node_Es[3] = -1.0;
-        (type == kSoftClay ? Compute_PY_Soft_Clay : Compute_PY_Soft_Clay_J)(1);
+        (type == kSoftClay ? Compute_PY_Soft_Clay : Compute_PY_Soft_Clay_J)(Solve_Pass(2, 3), 1);
         EXPECT_EQ(Pile_Node_Arrays.Node_Es[2], 0.0);   // first point: no resistance, no error
         EXPECT_EQ(Pile_Node_Arrays.Node_Es[3], -1.0);  // the failing node keeps its modulus
         EXPECT_EQ(Error_Word, type == kSoftClay ? 112 : 171);
@@ -291,11 +289,9 @@ TEST_F(Soft_Clay_Layer, HighCohesionWarnsInsideALayerOnly) {
         Soil_Property_Profile.Cohesion[k] = c;
         Soil_Property_Profile.Effective_Unit_Weight[k] = kG;
     }
-    Layer_Node_Ranges.Layer_First_Node = Layer_Node_Ranges.Layer_Last_Node = 3;  // z = 120: the interface
-    Compute_PY_Soft_Clay(2);
+    Compute_PY_Soft_Clay(Solve_Pass(3, 3), 2);  // z = 120: the interface
     EXPECT_EQ(Warning_Registry.Warning_Counter[3041], 0);
-    Layer_Node_Ranges.Layer_First_Node = Layer_Node_Ranges.Layer_Last_Node = 4;  // inside layer 2
-    Compute_PY_Soft_Clay(2);
+    Compute_PY_Soft_Clay(Solve_Pass(4, 4), 2);  // inside layer 2
     EXPECT_EQ(Warning_Registry.Warning_Counter[3041], 1);
     EXPECT_EQ(Error_Word, 0);
 }
@@ -360,9 +356,7 @@ TEST_F(Soft_Clay_Layer, NotANumberModuliStopTheLayer) {
         }
         Pile_Node_Arrays.Node_Es[3] = -1.0;
         Pile_Node_Arrays.Node_Y[2] = Pile_Node_Arrays.Node_Y[3] = 0.0;
-        Layer_Node_Ranges.Layer_First_Node = 2;
-        Layer_Node_Ranges.Layer_Last_Node = 3;
-        (r.type == kSoftClay ? Compute_PY_Soft_Clay : Compute_PY_Soft_Clay_J)(1);
+        (r.type == kSoftClay ? Compute_PY_Soft_Clay : Compute_PY_Soft_Clay_J)(Solve_Pass(2, 3), 1);
         EXPECT_EQ(Error_Word, r.code);
         EXPECT_EQ(Pile_Node_Arrays.Node_Es[3], -1.0);  // the layer stops at the failing node
         Close();
@@ -397,8 +391,7 @@ TEST_F(Soft_Clay_Layer, HighCohesionWarningsInBothUnitSystems) {
         Soil_Property_Profile.Cohesion[1] = Soil_Property_Profile.Cohesion[2] = r.c;
         Soil_Property_Profile.Effective_Unit_Weight[1] = Soil_Property_Profile.Effective_Unit_Weight[2] =
             r.units == 1 ? kG : 8.0;
-        Layer_Node_Ranges.Layer_First_Node = Layer_Node_Ranges.Layer_Last_Node = 4;
-        Compute_PY_Soft_Clay(1);
+        Compute_PY_Soft_Clay(Solve_Pass(4, 4), 1);
         EXPECT_EQ(Error_Word, 0);
         EXPECT_EQ(Warning_Registry.Warning_Counter[3041], r.warning == 3041 ? 1 : 0) << r.units << " " << r.c;
         EXPECT_EQ(Warning_Registry.Warning_Counter[3042], r.warning == 3042 ? 1 : 0) << r.units << " " << r.c;
@@ -412,8 +405,7 @@ TEST_F(Soft_Clay_Layer, NoDefaultE50OutsideTheTwoUnitSystems) {
         Soil_Point_Scalars.J_Default = 0.5;
         Make_Pile(600.0, kB, 10);
         Layer(type, kC);
-        Layer_Node_Ranges.Layer_First_Node = Layer_Node_Ranges.Layer_Last_Node = 2;
-        (type == kSoftClay ? Compute_PY_Soft_Clay : Compute_PY_Soft_Clay_J)(1);
+        (type == kSoftClay ? Compute_PY_Soft_Clay : Compute_PY_Soft_Clay_J)(Solve_Pass(2, 2), 1);
         EXPECT_EQ(Error_Word, type == kSoftClay ? 237 : 238);
     }
     Close();

@@ -13,7 +13,7 @@ using namespace soil_test;
 
 enum Stiff_Type { kBW = 2, kAW = 3, kAK = 4 };
 
-void (*Routine(int type))(int) {
+PY_Criterion Routine(int type) {
     return type == kBW ? Compute_PY_Stiff_Clay_Free_Water
                        : (type == kAW ? Compute_PY_Stiff_Clay_No_Water : Compute_PY_Stiff_Clay_No_Water_K);
 }
@@ -37,9 +37,7 @@ protected:
     }
     double Es_At(int type, int first, int last, int node, double y) {
         for (int i = first; i <= last; ++i) Pile_Node_Arrays.Node_Y[i] = y;
-        Layer_Node_Ranges.Layer_First_Node = first;
-        Layer_Node_Ranges.Layer_Last_Node = last;
-        Routine(type)(Soil_Layer_Table.i_Number_of_Layers);
+        Routine(type)(Solve_Pass(first, last), Soil_Layer_Table.i_Number_of_Layers);
         return Pile_Node_Arrays.Node_Es[node];
     }
     void SetUp() override { Open(); }
@@ -208,10 +206,8 @@ TEST_F(Stiff_Clay, PrintedBlocks) {
     Set_Up(1, kBW, 10.0, 0.04, 0.005);
     Run_Options.ib_Cyclic_Loading = true;
     Run_Options.Number_Of_Cycles = 15.6;
-    Run_Options.i_PrintPYCurves = 1;
-    PY_Print_Depth.PY_Print_Depth[1] = Pile_Node_Arrays.Node_X[1] = 120.0;
-    Layer_Node_Ranges.Layer_First_Node = Layer_Node_Ranges.Layer_Last_Node = 1;
-    Compute_PY_Stiff_Clay_Free_Water(1);
+    PY_Print_Depth.PY_Print_Depth[1] = 120.0;
+    Compute_PY_Stiff_Clay_Free_Water(Print_Pass(PY_Print_Depth.PY_Print_Depth, 1, 1), 1);
 
     // Above water, static, at 300 in in a second layer: with E(2) = 200 the wedge depth is 260 in and
     // 9 c b = 2160 < pct = 10 (72 + 130) + 0.04 x 300 x 24 = 2308 governs, so the true depth (25 ft) is
@@ -223,14 +219,11 @@ TEST_F(Stiff_Clay, PrintedBlocks) {
     Soil_Property_Profile.Cohesion[3] = Soil_Property_Profile.Cohesion[4] = 10.0;
     Soil_Property_Profile.Effective_Unit_Weight[3] = Soil_Property_Profile.Effective_Unit_Weight[4] = 0.04;
     Soil_Property_Profile.Epsilon_50[3] = Soil_Property_Profile.Epsilon_50[4] = 0.005;
-    Run_Options.i_PrintPYCurves = 1;
     for (const double E : {200.0, 100.0}) {
         Layering_Correction_Depths.Equivalent_Top_Depth[2] = E;
-        PY_Print_Depth.PY_Print_Depth[1] = Pile_Node_Arrays.Node_X[1] = 300.0;
-        Layer_Node_Ranges.Layer_First_Node = Layer_Node_Ranges.Layer_Last_Node = 1;
-        Compute_PY_Stiff_Clay_No_Water(2);
+        PY_Print_Depth.PY_Print_Depth[1] = 300.0;
+        Compute_PY_Stiff_Clay_No_Water(Print_Pass(PY_Print_Depth.PY_Print_Depth, 1, 1), 2);
     }
-    Run_Options.i_PrintPYCurves = 0;
     EXPECT_EQ(Error_Word, 0);
     Close();
 
@@ -255,11 +248,8 @@ TEST_F(Stiff_Clay, CycleCountsOfTheBlocksAboveWater) {
         Set_Up(1, type, 10.0, 0.04, 0.005);
         Run_Options.ib_Cyclic_Loading = true;
         Run_Options.Number_Of_Cycles = 15.6;
-        Run_Options.i_PrintPYCurves = 1;
-        PY_Print_Depth.PY_Print_Depth[1] = Pile_Node_Arrays.Node_X[1] = 120.0;
-        Layer_Node_Ranges.Layer_First_Node = Layer_Node_Ranges.Layer_Last_Node = 1;
-        Routine(type)(1);
-        Run_Options.i_PrintPYCurves = 0;
+        PY_Print_Depth.PY_Print_Depth[1] = 120.0;
+        Routine(type)(Print_Pass(PY_Print_Depth.PY_Print_Depth, 1, 1), 1);
         EXPECT_EQ(Error_Word, 0);
     }
     Close();
