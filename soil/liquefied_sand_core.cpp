@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr double kCapKNPerM = 15.0;         // upper limit of the dilative curve
 constexpr double kCapDeflectionMM = 150.0;  // the dilative curve is capped at 150 mm at the latest
 
 }  // namespace

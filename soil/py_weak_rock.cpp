@@ -100,11 +100,9 @@ void Zero_Yrm_Error(int layer) {
 }
 
 // An initial modulus of zero or less leaves the end of the initial line undefined.
-void Modulus_Error(int layer, double z, double E_ir) {
+void Modulus_Error(int layer) {
     Input_Error(92, {"Problem:  The initial rock modulus of weak rock layer " + Fmt_I0(layer) +
-                         " is less than or equal to zero at depth " + Fmt_F_Trimmed(z, 40, 3) + " " +
-                         std::string(Trimmed(Unit_Labels.Label_Length)) + ": " + Fmt_ES(E_ir, 12, 4) + " " +
-                         std::string(Trimmed(Unit_Labels.Label_Stress)) + ".",
+                         " is less than or equal to zero within the layer.",
                      "",
                      "Solution: Give the layer a positive initial rock modulus at its top and bottom."});
 }
@@ -209,7 +207,7 @@ void Compute_PY_Weak_Rock(const PY_Pass& pass, int layer) {
         r.x_r = Depth_Into_Rock(layer, pt.z);
         const double E_ir = Initial_Rock_Modulus(layer, pt.z);
         if (!(E_ir > 0.0)) {
-            Modulus_Error(layer, pt.z, E_ir);
+            Modulus_Error(layer);
             return false;
         }
         const Weak_Rock_Curve c = Weak_Rock_Curve_For(r.q_u, r.alpha_r, pt.b, r.x_r, E_ir, r.k_rm);
