@@ -246,3 +246,65 @@ TEST_F(Silt, SIRunGivesTheSameCurve) {
 }
 
 }  // namespace
+
+namespace {
+
+bool Has_Block(const std::vector<std::string>& file, const std::vector<std::string>& block) {
+    return std::search(file.begin(), file.end(), block.begin(), block.end()) != file.end();
+}
+
+TEST_F(Silt, ErrorBlocksLineByLine) {
+    struct Row {
+        const char* what;
+        void (*spoil)();
+        int node;
+        std::vector<std::string> block;  // in the run-message file and the report
+    } rows[] = {
+        {"error 10", [] { Soil_Property_Profile.Friction_Angle[1] = Soil_Property_Profile.Friction_Angle[2] = 0.0; }, 4,
+         {"**** Input Data Error No. 10 ****", "",
+          "Problem:  A negative or zero value was input for the friction angle for a silt.", "",
+          "Solution:  Please revise and correct the input data. ",
+          "Both cohesion and friction angle must be non-zero for the cemented silt soil."}},
+        {"error 23", [] { Batter_And_Slope.Effective_Slope_Angle = -0.6; }, 4,
+         {"**** Runtime Error No. 23 ****", "",
+          "A runtime error occurred due to the input ground slope angle being greater ",
+          "than the angle of friction for cemented silt for layer 1.", "",
+          "Problem:  The angle of the ground slope can not be greater than the angle of ",
+          "          friction for cemented silt.", "",
+          "Solution: Set the value for slope angle to be less than the angle of friction ",
+          "          or convert the layer into an equivalent strength clay layer.", ""}},
+        {"error 11",
+         [] {
+             Batter_And_Slope.Effective_Slope_Angle = 32.0 * 3.141592653589793 / 180.0;
+             Soil_Property_Profile.Cohesion[1] = 0.0;
+         },
+         1,
+         {"**** Input Data Error No. 11 ****", "", "An error was detected in the input data when computing a p-y.",
+          "curve using the criteria for silt for layer 1.", "", "Problem:  The angle of the ground slope can not be greater ",
+          "than the internal friction angle of cohesionless silt.", "",
+          "Solution:  Set the value for slope angle to be less than ", "the angle of friction.", ""}},
+    };
+    for (const Row& r : rows) {
+        Close();
+        Open();
+        SetUp();
+        r.spoil();
+        Es(r.node, 0.5);
+        Close();
+        EXPECT_GT(Error_Word, 0) << r.what;
+        EXPECT_TRUE(Has_Block(report, r.block)) << r.what;
+        EXPECT_TRUE(Has_Block(messages, r.block)) << r.what;
+    }
+    Open();
+}
+
+TEST_F(Silt, SlopeAtTheFrictionAngleWithCohesionPasses) {
+    // A slope equal to phi is not steeper (the test is strict) and with c > 0 the slope is allowed;
+    // the sloped active coefficient then equals cos|theta|.
+    Batter_And_Slope.Effective_Slope_Angle = 32.0 * 3.141592653589793 / 180.0;
+    Es(4, 0.5);
+    EXPECT_EQ(Error_Word, 0);
+    EXPECT_GT(Pile_Node_Arrays.Node_Es[4], 0.0);
+}
+
+}  // namespace

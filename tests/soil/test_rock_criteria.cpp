@@ -317,6 +317,14 @@ TEST_F(Rock, WeakRockZeroStrengthBelowTheFirstNode) {
     EXPECT_TRUE(Report_Has("**** Input Data Error No. 16 ****"));
     EXPECT_TRUE(Report_Has("Varno ended prematurely due to input error number INP00016"));
     EXPECT_EQ(std::count(messages.begin(), messages.end(), "**** Input Data Error No. 16 ****"), 1);
+    const std::vector<std::string> block = {
+        "**** Input Data Error No. 16 ****", "", "An error was detected when computing the p-y curve for weak rock.",
+        "Problem:   The input value for the compressive strength of a weak rock was ",
+        "           input as negative or zero (0).", "",
+        "Solution:  Check the depth values for soil layering and soil shear strength ",
+        "           values and correct the input data.", ""};
+    for (const std::vector<std::string>* file : {&report, &messages})
+        EXPECT_NE(std::search(file->begin(), file->end(), block.begin(), block.end()), file->end());
 }
 
 TEST_F(Rock, KrmErrorListsTheInputData) {
@@ -544,6 +552,47 @@ TEST_F(Rock, MassiveRockBelowTheLastSectionPrintsWithItsStiffness) {
     Close();
     EXPECT_TRUE(Report_Has(Param("Bending Stiffness of pile", Fmt_Real_Adaptive(2.5e10, 12) + " lb-in^2")));
     EXPECT_EQ(Error_Word, 0);
+}
+
+}  // namespace
+
+namespace {
+
+bool Has_Block(const std::vector<std::string>& file, const std::vector<std::string>& block) {
+    return std::search(file.begin(), file.end(), block.begin(), block.end()) != file.end();
+}
+
+TEST_F(Rock, ErrorBlocksLineByLine) {
+    struct Row {
+        const char* what;
+        void (*spoil)();
+        int node;
+        std::vector<std::string> block;  // in the run-message file and the report
+    } rows[] = {
+        {"error 62", [] { Soil_Property_Profile.Cohesion[1] = Soil_Property_Profile.Cohesion[2] = 0.0; }, 6,
+         {"**** Input Data Error No. 62 ****", "",
+          "Problem:   The input value for compressive strength is less than or equal to zero.", "",
+          "Solution:  Check the input values for layer 1"}},
+        {"error 22", [] { Pile_Property_Profile.Profile_Width[1] = Pile_Property_Profile.Profile_Width[2] = 0.0; }, 6,
+         {"**** Runtime Error No. 22 ****", "", "An error was detected when computing the p-y curve for weak rock. ",
+          "Problem:  The input value for k_rm is less than or equal to zero. ",
+          "Solution: Check the input values for weak rock properties in soil layer 1", ""}},
+    };
+    for (const Row& r : rows) {
+        Close();
+        Open();
+        Reset_Run(1);
+        Make_Pile(100.0, 12.0, 10);
+        Weak_Rock_Layer(0.0, 100.0);
+        r.spoil();
+        Pile_Node_Arrays.Node_Y[5] = Pile_Node_Arrays.Node_Y[6] = 0.1;
+        Compute_PY_Weak_Rock(Solve_Pass(5, r.node), 1);
+        Close();
+        EXPECT_GT(Error_Word, 0) << r.what;
+        EXPECT_TRUE(Has_Block(report, r.block)) << r.what;
+        EXPECT_TRUE(Has_Block(messages, r.block)) << r.what;
+    }
+    Open();
 }
 
 }  // namespace
