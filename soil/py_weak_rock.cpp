@@ -233,7 +233,10 @@ void Compute_PY_Weak_Rock(const PY_Pass& pass, int layer) {
         // On the initial line the modulus is K_ir itself, without the multipliers. A curve without
         // strength (p = 0) gives 0 at rest rather than 0/0.
         double es = c.K_ir;
-        if (!(pt.y_rel < c.y_A)) es = pt.y_rel > 0.0 ? PY_Secant(pt, Weak_Rock_Point_P(c, pt.y_rel)) : 0.0;
+        if (!(pt.y_rel < c.y_A)) {
+            const double p = Weak_Rock_Point_P(c, pt.y_rel);
+            es = pt.y_rel > 0.0 ? PY_Secant(pt, p) : 0.0;
+        }
         Store_PY_Modulus(pt, es);
         return true;
     });

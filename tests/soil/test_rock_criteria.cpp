@@ -596,3 +596,27 @@ TEST_F(Rock, ErrorBlocksLineByLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Rock, WeakRockWithoutStrengthAtItsFirstNodeHasNoResistance) {
+    // On the interface the strength may be 0 at the layer's first node: p_ur = 0 and y_A = 0, so
+    // every deflection is on the power-law branch. At rest the run-message file logs "ERROR 3" and
+    // the modulus is 0, not 0/0.
+    Weak_Rock_Layer(0.0, 50.0);
+    Weak_Rock_Layer(50.0, 100.0);
+    Soil_Property_Profile.Cohesion[2] = Soil_Property_Profile.Cohesion[3] = 0.0;
+    Pile_Node_Arrays.Node_Y[6] = 0.0;
+    Compute_PY_Weak_Rock(Solve_Pass(6, 6), 2);
+    EXPECT_EQ(Pile_Node_Arrays.Node_Es[6], 0.0);
+    Pile_Node_Arrays.Node_Y[6] = 0.3;
+    Compute_PY_Weak_Rock(Solve_Pass(6, 6), 2);
+    EXPECT_EQ(Pile_Node_Arrays.Node_Es[6], 0.0);
+    EXPECT_EQ(Error_Word, 0);
+    Close();
+    EXPECT_EQ(std::count_if(messages.begin(), messages.end(),
+                            [](const std::string& l) { return l.rfind("ERROR 3 ", 0) == 0; }),
+              1);
+}
+
+}  // namespace
