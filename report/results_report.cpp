@@ -335,8 +335,7 @@ void Write_Load_Case_Results(int k, int passes) {
 
         double p = -n.Node_Es[i] * n.Node_Y[i];
         if (one_movement_profile)
-            p = -n.Node_Es[i] * (n.Node_Y[i] - n.Node_Soil_Movement[i]) -
-                Distributed_Load_At_Node(n.Node_X[i], Run_State.Distributed_Load_Profile);
+            p = -n.Node_Es[i] * (n.Node_Y[i] - n.Node_Soil_Movement[i]) - Node_Base_Load(i);
         if (std::isnan(p) && n.Node_Y[i] == 0.0) p = 0.0;
         n.Node_P[i] = p;
 
