@@ -142,6 +142,10 @@ TEST_P(Mixed_Thrusts, AreRefusedBeforeAnySectionIsAnalysed) {
     EXPECT_TRUE(Contains(stage.report, "Problem:  The axial thrusts of the user-defined bending curves of pile section " +
                                            std::to_string(refused) +
                                            " differ from the axial thrusts for which the other pile sections are analyzed."));
+    // The message names the thrusts the other sections are analysed for (this run is SI): the
+    // list, or the first user-curve section's thrusts when that section set the list.
+    EXPECT_TRUE(Contains(stage.report, std::string("          Those axial thrusts are ") +
+                                           (c.other_type == 13 ? "0, 100 kN." : "0, 50 kN.")));
     EXPECT_TRUE(stage.plot.empty());
     EXPECT_EQ(Moment_EI_Tables.NPTS[1][1], 0);
 }
