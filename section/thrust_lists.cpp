@@ -99,7 +99,8 @@ bool Begin_Section_Stage() {
     Moment_EI_Tables_Block& tables = Moment_EI_Tables;
     std::memset(&tables, 0, sizeof tables);
 
-    const bool lrfd = Run_Options.ib_UseLRFD;
+    // The combinations are formed only for a full analysis; an "EI only" run keeps the list read.
+    const bool lrfd = Run_Options.ib_UseLRFD && Run_Options.i_Analysis_Type == Run_State.Full_Analysis_Code;
     const int count = lrfd ? LRFD_Combinations.LRFD_Unique_Thrust_Count : Axial_Thrust_List.Axial_Thrust_Count;
     const double* values = lrfd ? LRFD_Combinations.LRFD_Unique_Thrusts : Axial_Thrust_List.Axial_Thrust_Values;
     if (count < 0 || count > kMaxThrusts) {

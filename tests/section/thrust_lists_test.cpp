@@ -103,6 +103,18 @@ TEST(Thrust_Rows, UnderLrfdTheFactoredThrustsAreTheStageList) {
     EXPECT_EQ(Rows(1), (std::vector<double>{10.0, 20.0}));
 }
 
+TEST(Thrust_Rows, EIOnlyRunUnderLrfdKeepsTheListRead) {
+    // No combinations are formed without a full analysis: the groups' thrusts stay the list.
+    Section_Stage stage(2, 2);
+    stage.Thrusts({1.0, 2.0, 3.0});
+    Run_Options.ib_UseLRFD = true;
+    Elastic(1, 11, 2, 1.0e6, 1.0, 0.0, 5.0);
+    stage.Run();
+
+    ASSERT_EQ(Error_Word, 0);
+    EXPECT_EQ(Rows(1), (std::vector<double>{1.0, 2.0, 3.0}));
+}
+
 struct Mixing_Case {
     const char* name;
     bool lrfd;
