@@ -316,3 +316,48 @@ TEST(LRFD_Runs, SoilMovementKeepsTheFactoredLoadTerm) {
     EXPECT_DOUBLE_EQ(Pile_Node_Arrays.Node_W[3], 27.5);
     EXPECT_EQ(Pile_Node_Arrays.Node_Es[3], 2000.0);
 }
+
+namespace {
+
+// The US example with its lower section given by moment-curvature curves (shear capacity 90000 lb)
+// at the thrusts listed, each curve 0 / 5e6 in-lb at 2.5e-6 / 1.5e7 in-lb at 1e-5 rad/in.
+std::string US_Example_With_User_Curves(std::initializer_list<const char*> thrusts) {
+    std::string text = Example("lrfd_pile_us.dat");
+    const std::size_t from = text.find("2\n11\n40.0\n"), to = text.find("SOIL LAYERS");
+    std::string section = "2\n-13\n40.0\n90000.0\n24.0\n" + std::to_string(thrusts.size()) + "\n";
+    for (const char* t : thrusts) section += std::string(t) + "\n3\n0.0\n0.0\n5.0E6\n2.5E-6\n1.5E7\n1.0E-5\n";
+    text.replace(from, to - from, section);
+    return text;
+}
+
+}  // namespace
+
+TEST(LRFD_Runs, UserCurvesAtTheFactoredThrustsGiveTheMomentCapacity) {
+    // Factored thrusts of the example: 72000, 140000 and 170000 lb.
+    const varno_test::Run_Output run =
+        varno_test::Run_Input_Text(US_Example_With_User_Curves({"72000.0", "140000.0", "170000.0"}), 1, "",
+                                   {"case", "mc1.txt\nmc2.txt\nmc3.txt\nmc4.txt\nmc5.txt\nmc6.txt\n"});
+    EXPECT_EQ(run.result, 0);
+    // Section 2's factored capacities: 0.9 x 1.5e7 (the curve's largest moment) and 0.9 x 90000.
+    bool row_found = false;
+    for (const std::string& line : varno_test::Split_Lines(run.report)) {
+        if (line.rfind("        2 ", 0) != 0) continue;
+        row_found = row_found || (line.find(Fmt_Real_Adaptive(1.35e7, 12)) != std::string::npos &&
+                                  line.find(Fmt_Real_Adaptive(81000.0, 12)) != std::string::npos);
+    }
+    EXPECT_TRUE(row_found);
+}
+
+TEST(LRFD_Runs, UserCurvesAtOtherThrustsAreRefused) {
+    const varno_test::Run_Output run =
+        varno_test::Run_Input_Text(US_Example_With_User_Curves({"0.0", "200000.0"}), 1, "",
+                                   {"case", "mc1.txt\nmc2.txt\nmc3.txt\nmc4.txt\n"});
+    EXPECT_EQ(run.result, 192);
+    EXPECT_TRUE(Has_Line(varno_test::Split_Lines(run.report), "          Those axial thrusts are 72, 140, 170 kips."));
+}
+
+TEST(LRFD_Runs, StudyCodesOfALoadingSectionDoNotStopTheCombinations) {
+    std::string text = Example("lrfd_pile_us.dat");
+    text.replace(text.rfind("END\n"), 4, "LOADING\n1\n1 1 1000.0 0.0 0.0 0\nEND\n");
+    EXPECT_EQ(varno_test::Run_Input_Text(text).result, 0);
+}
