@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kValueColumn = 56;  // "= " of every parameter line starts here
-
 void Begin_Parameter(std::string_view label) {
     Out_Text(Report_File, label);
     Out_Tab(Report_File, kValueColumn);

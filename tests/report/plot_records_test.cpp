@@ -8,7 +8,7 @@
 #include "base/plot_records.h"
 #include "base/report_io.h"
 #include "model/blocks.h"
-#include "tests/test_support.h"
+#include "testkit/run_support.h"
 
 namespace {
 

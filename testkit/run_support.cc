@@ -1,10 +1,13 @@
-#include "tests/test_support.h"
+#include "testkit/run_support.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include <unistd.h>
 
@@ -20,7 +23,9 @@ Temp_Dir::Temp_Dir() {
     std::vector<char> buf(pattern.begin(), pattern.end());
     buf.push_back('\0');
     char* made = mkdtemp(buf.data());
-    path = made ? made : "";
+    // A test without its folder would write into whatever the working directory is: stop it here.
+    if (!made) throw std::runtime_error("cannot create a temporary folder from " + pattern + ": " + std::strerror(errno));
+    path = made;
 }
 
 Temp_Dir::~Temp_Dir() {
