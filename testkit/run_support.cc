@@ -15,6 +15,7 @@
 #include "model/blocks.h"
 #include "model/text_field.h"
 #include "run/lgo.h"
+#include "soil/criteria.h"
 
 namespace varno_test {
 
@@ -113,13 +114,7 @@ Run_Output Run_Input_Text(const std::string& input, int decimal_mode, const std:
     return out;
 }
 
-void Set_Soil_Criterion_Codes() {
-    static const char* const kCodes[kSoilCodeCount + 1] = {
-        "",         "SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",     "API Sand",
-        "Liq Sand", "WeakRock", "Vuggy LS", "Piedmont", "Cem Silt", "KS Loess", "Elast SG",
-        "User p-y", "SoftClyJ", "MassRock", "HyLiqSnd", "Frz Soil", "Undefined", "Undefined"};
-    for (int i = 1; i <= kSoilCodeCount; ++i) Set_Field(Soil_Criterion_Codes.Criterion_Code[i], kCodes[i]);
-}
+void Set_Soil_Criterion_Codes() { Fill_Soil_Criterion_Codes(); }
 
 void Set_Run_Codes() {
     Run_State.USCS_Code = 1;
