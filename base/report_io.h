@@ -86,6 +86,9 @@ void Out_Text(Text_Output& f, std::string_view text);
 void Out_End_Line(Text_Output& f);
 // Appends text to the open line (if any) and ends the line.
 void Out_Line(Text_Output& f, std::string_view text);
+// Column of the "= " on every label/value line of the report (echo, p-y parameter blocks, results).
+constexpr int kValueColumn = 56;
+
 // Tc: the next character of the open line lands in column c (1-based; c < 1 is taken as 1). Moving
 // right leaves blanks once something is written there; moving left makes the next write replace
 // what stands there (the trailing blanks of a fixed-width label before a tab do not show).

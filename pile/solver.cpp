@@ -184,7 +184,7 @@ void Solve_Pile_Deflections(int pass) {
     std::copy(nd.Node_EI, nd.Node_EI + n + 1, w.EI);
     if (!Elastic_Section_Type(Section_Node_Ranges.Node_Section[2])) w.EI[2] = w.EI[1];
     const double* r = w.EI;
-    // 2.
+    // 2. The first pass of a solution has no earlier change to compare with.
     if (pass == 1) st.dYmax_Previous = 0.0;
     // 3. Tip shear.
     st.Tip_Shear = Run_Options.ib_UseTipShear ? Tip_Shear_From_Curve(y[n]) : 0.0;
@@ -217,7 +217,7 @@ void Solve_Pile_Deflections(int pass) {
         d[m] = (d[m + 1] * g - d[m + 2] * r[m + 1]) / b[m];
     }
 
-    // 5.
+    // 5. The head deflections of the previous pass, for the change of this pass.
     const double y1_old = y[1], y2_old = y[2];
 
     // 6. The pile-head condition.
@@ -317,7 +317,7 @@ void Solve_Pile_Deflections(int pass) {
             change_node = m;
         }
     }
-    // 8.
+    // 8. Record the largest change of deflection and its node for the iteration test.
     st.dYmax = change;
     st.dYmax_Node = change_node;
     st.dYmax_Change = std::fabs(change - st.dYmax_Previous);

@@ -9,7 +9,6 @@
 
 namespace echo {
 
-constexpr int kValueColumn = 56;  // "= " of every label/value line
 constexpr int kCellWidth = 12;    // number cell of a label/value line
 
 bool Is_SI();

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int kValueColumn = 56;
 constexpr double kNoiseLevel = 1e-20;  // deflections, moments, shears and reactions below are 0
 constexpr double kFixedHeadSlope = 1e-10;
 constexpr int kElasticSectionType = 11;

@@ -21,6 +21,7 @@
 #include "run/load_cases.h"
 #include "run/optional_analyses.h"
 #include "section/section_driver.h"
+#include "soil/criteria.h"
 #include "soil/layering_correction.h"
 
 std::FILE* Input_Data_File = nullptr;
@@ -31,11 +32,6 @@ constexpr int kVersionCode = 8004;
 constexpr int kDecimalCommaMode = 2;
 constexpr int kLineWidth = 256;
 
-// Criterion code of each soil type number.
-const char* const kSoilCodes[kSoilCodeCount + 1] = {
-    "",         "SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",     "API Sand",
-    "Liq Sand", "WeakRock", "Vuggy LS", "Piedmont", "Cem Silt", "KS Loess", "Elast SG",
-    "User p-y", "SoftClyJ", "MassRock", "HyLiqSnd", "Frz Soil", "Undefined", "Undefined"};
 
 double Now_Seconds() {
     using namespace std::chrono;
@@ -52,7 +48,7 @@ struct Run_Clock {
 void Reset_Run_State() {
     Reset_All_Blocks();
     Clear_Held_Errors();
-    for (int i = 1; i <= kSoilCodeCount; ++i) Set_Field(Soil_Criterion_Codes.Criterion_Code[i], kSoilCodes[i]);
+    Fill_Soil_Criterion_Codes();
     Run_State.USCS_Code = 1;
     Run_State.SI_Code = 2;
     Run_State.EI_Only_Code = 2;

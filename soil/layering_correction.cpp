@@ -19,6 +19,7 @@
 #include "model/soil_blocks.h"
 #include "model/solution_blocks.h"
 #include "model/text_field.h"
+#include "soil/criteria.h"
 #include "soil/layer_resistance.h"
 #include "soil/sand_core.h"
 #include "soil/soil_queries.h"
@@ -33,36 +34,11 @@ constexpr double kMetresPerInch = 0.0254;
 constexpr double kKNm3PerPci = 271.4471312;
 constexpr double kSearchReach = 100.0;  // search no deeper than this times the deepest layer bottom
 
-// How the correction treats each soil code.
-enum class Soil_Kind {
-    Soft_Clay, Soft_Clay_J, Stiff_Clay_Free_Water, Stiff_Clay_No_Water, Sand, API_Sand, Cemented_Silt,
-    Liquefied_Sand, Hybrid_Liquefied_Sand, Loess, User_Curves, Rock, Other
-};
-
-struct Kind_Entry {
-    const char* code;
-    Soil_Kind kind;
-};
-constexpr Kind_Entry kKinds[] = {
-    {"SoftClay", Soil_Kind::Soft_Clay},         {"SoftClyJ", Soil_Kind::Soft_Clay_J},
-    {"StfClyBW", Soil_Kind::Stiff_Clay_Free_Water}, {"StfClyAW", Soil_Kind::Stiff_Clay_No_Water},
-    {"StfClyAK", Soil_Kind::Stiff_Clay_No_Water}, {"Sand", Soil_Kind::Sand},
-    {"API Sand", Soil_Kind::API_Sand},          {"Cem Silt", Soil_Kind::Cemented_Silt},
-    {"Liq Sand", Soil_Kind::Liquefied_Sand},    {"HyLiqSnd", Soil_Kind::Hybrid_Liquefied_Sand},
-    {"KS Loess", Soil_Kind::Loess},             {"User p-y", Soil_Kind::User_Curves},
-    // Rock stops the correction for itself and every layer below. "Elast SG" does not.
-    {"WeakRock", Soil_Kind::Rock},              {"Vuggy LS", Soil_Kind::Rock},
-    {"Piedmont", Soil_Kind::Rock},              {"MassRock", Soil_Kind::Rock},
-    {"Frz Soil", Soil_Kind::Rock},
-};
+using Soil_Kind = Layering_Class;
 
 Soil_Kind Kind_Of(int layer) {
-    const int type = Soil_Layer_Table.i_SoilLayer_py_Type[layer];
-    if (type < 1 || type > kSoilCodeCount) return Soil_Kind::Other;
-    const auto& code = Soil_Criterion_Codes.Criterion_Code[type];
-    for (const Kind_Entry& e : kKinds)
-        if (Field_Equals(code, e.code)) return e.kind;
-    return Soil_Kind::Other;
+    const Soil_Criterion* row = Soil_Criterion_Of_Layer(layer);
+    return row ? row->layering : Soil_Kind::Other;
 }
 
 bool Searched(Soil_Kind k) {

@@ -2,7 +2,6 @@
 #include "soil/py_dispatch.h"
 
 #include <cmath>
-#include <string_view>
 
 #include "base/errors.h"
 #include "base/report_io.h"
@@ -10,59 +9,19 @@
 #include "model/run_blocks.h"
 #include "model/soil_blocks.h"
 #include "model/solution_blocks.h"
-#include "model/text_field.h"
-#include "soil/py_criteria.h"
+#include "soil/criteria.h"
 
 namespace {
-
-// What the solver dispatch does with the rock counter and the marks after a layer's criterion.
-enum class Rock_Rule {
-    Plain,      // error test; marked when a rock layer lies above
-    Weak_Rock,  // error test; counts itself, then marks itself
-    Rock,       // error test; marked when a rock layer lies above; then counts
-    User        // no error test, no mark
-};
-
-struct Criterion_Entry {
-    const char* code;
-    void (*routine)(const PY_Pass&, int);
-    Rock_Rule rule;
-};
-
-// Codes are distinct, so one table serves both dispatch orders.
-constexpr Criterion_Entry kCriteria[] = {
-    {"SoftClay", Compute_PY_Soft_Clay, Rock_Rule::Plain},
-    {"SoftClyJ", Compute_PY_Soft_Clay_J, Rock_Rule::Plain},
-    {"StfClyBW", Compute_PY_Stiff_Clay_Free_Water, Rock_Rule::Plain},
-    {"StfClyAW", Compute_PY_Stiff_Clay_No_Water, Rock_Rule::Plain},
-    {"StfClyAK", Compute_PY_Stiff_Clay_No_Water_K, Rock_Rule::Plain},
-    {"Sand", Compute_PY_Sand_Reese, Rock_Rule::Plain},
-    {"API Sand", Compute_PY_API_Sand, Rock_Rule::Plain},
-    {"Liq Sand", Compute_PY_Liquefied_Sand, Rock_Rule::Plain},
-    {"HyLiqSnd", Compute_PY_Hybrid_Liquefied_Sand, Rock_Rule::Plain},
-    {"Cem Silt", Compute_PY_Cemented_Silt, Rock_Rule::Plain},
-    {"User p-y", Compute_PY_User_Input, Rock_Rule::User},
-    {"WeakRock", Compute_PY_Weak_Rock, Rock_Rule::Weak_Rock},
-    {"Vuggy LS", Compute_PY_Vuggy_Limestone, Rock_Rule::Rock},
-    {"MassRock", Compute_PY_Massive_Rock, Rock_Rule::Rock},
-    {"KS Loess", Compute_PY_Loess, Rock_Rule::Plain},
-    {"Piedmont", Compute_PY_Piedmont, Rock_Rule::Rock},
-    {"Elast SG", Compute_PY_Elastic_Subgrade, Rock_Rule::Rock},
-};
 
 int Layer_Count() {
     const int n = Soil_Layer_Table.i_Number_of_Layers;
     return n > kMaxLayers ? kMaxLayers : (n < 0 ? 0 : n);
 }
 
-// The criterion of a layer's code; null for "Frz Soil", "Undefined" and any code outside the table.
-const Criterion_Entry* Criterion_Of(int layer) {
-    const int type = Soil_Layer_Table.i_SoilLayer_py_Type[layer];
-    if (type < 1 || type > kSoilCodeCount) return nullptr;
-    const auto& code = Soil_Criterion_Codes.Criterion_Code[type];
-    for (const Criterion_Entry& e : kCriteria)
-        if (Field_Equals(code, e.code)) return &e;
-    return nullptr;
+// The criterion of a layer's code; null for "Frz Soil", "Undefined" and any code without a row.
+const Soil_Criterion* Criterion_Of(int layer) {
+    const Soil_Criterion* row = Soil_Criterion_Of_Layer(layer);
+    return row && row->curves ? row : nullptr;
 }
 
 PY_Pass Solve_Pass_Of(int layer) {
@@ -168,11 +127,11 @@ void Assign_PY_Output_Depths_To_Layers(int count) {
 
 bool Dispatch_PY_Layer(int layer) {
     if (layer < 1 || layer > kMaxLayers || Layer_Node_Ranges.i_TopNodeInLayer[layer] <= 0) return true;
-    const Criterion_Entry* c = Criterion_Of(layer);
+    const Soil_Criterion* c = Criterion_Of(layer);
     if (!c) return true;
-    c->routine(Solve_Pass_Of(layer), layer);
-    if (c->rule != Rock_Rule::User && Error_Word > 0) return false;
-    Apply_Rock_Rule(c->rule, layer);
+    c->curves(Solve_Pass_Of(layer), layer);
+    if (c->rock_rule != Rock_Rule::User && Error_Word > 0) return false;
+    Apply_Rock_Rule(c->rock_rule, layer);
     return true;
 }
 
@@ -182,9 +141,9 @@ bool Print_PY_Layer(int layer) {
     Rock_Layer_Marks.Rock_Counter = Rock_Layer_Marks.Rock_Mark[layer] != 0 ? 1 : 0;
     const PY_Print_Depth_Block& d = PY_Print_Depth;
     if (d.Top_Curve_In_Layer[layer] <= 0) return true;
-    const Criterion_Entry* c = Criterion_Of(layer);
+    const Soil_Criterion* c = Criterion_Of(layer);
     if (c) {
-        c->routine(Print_Pass(d.PY_Print_Depth, d.Top_Curve_In_Layer[layer], d.Bottom_Curve_In_Layer[layer]), layer);
+        c->curves(Print_Pass(d.PY_Print_Depth, d.Top_Curve_In_Layer[layer], d.Bottom_Curve_In_Layer[layer]), layer);
         if (Error_Word > 0) return false;
     }
     return true;
@@ -211,9 +170,9 @@ void Mark_Rock_Layers() {
     const int layers = Layer_Count();
     for (int L = 1; L <= layers; ++L) {
         if (Layer_Node_Ranges.i_TopNodeInLayer[L] <= 0) continue;
-        const Criterion_Entry* c = Criterion_Of(L);
-        if (!c || (c->routine != Compute_PY_Vuggy_Limestone && c->routine != Compute_PY_Massive_Rock)) continue;
-        c->routine(Solve_Pass_Of(L), L);
+        const Soil_Criterion* c = Criterion_Of(L);
+        if (!c || !c->rock_prepass) continue;
+        c->curves(Solve_Pass_Of(L), L);
         if (Error_Word > 0) return;
         if (m.Rock_Counter > 0) m.Rock_Mark[L] = -1;
         m.Rock_Counter += 1;

@@ -8,12 +8,11 @@
 #include "base/plot_records.h"
 #include "base/report_io.h"
 #include "model/run_blocks.h"
+#include "soil/criteria.h"
 #include "soil/py_output.h"
 #include "soil/soil_queries.h"
 
 namespace {
-
-constexpr int kValueColumn = 56;  // "= " of every parameter line starts here
 
 void Begin_Parameter(std::string_view label) {
     Out_Text(Report_File, label);
@@ -183,12 +182,12 @@ void Write_PY_Multiplier_Lines(const PY_Point& pt, int d) {
 }
 
 void Begin_PY_Curve_Table(const PY_Point& pt, std::string_view criterion_code, int point_count) {
-    Plot_PY_Header(criterion_code, pt.z, point_count, pt.index);
+    Plot_PY_Header(PY_Plot_Labels_Of(criterion_code), pt.z, point_count, pt.index);
     Write_PY_Table_Heading(Run_Options.IUNITS);
 }
 
 void Write_PY_Print_Row(const PY_Point& pt, std::string_view criterion_code, int k, double y_prime, double p) {
     const double y = pt.ym * y_prime, pp = pt.pm * p;
     Write_PY_Curve_Table(y, pp);
-    Plot_PY_Point(criterion_code, y, pp, k);
+    Plot_PY_Point(PY_Plot_Labels_Of(criterion_code), y, pp, k);
 }

@@ -9,6 +9,7 @@
 #include "model/input_blocks.h"
 #include "model/run_blocks.h"
 #include "model/soil_blocks.h"
+#include "soil/criteria.h"
 #include "soil/py_criteria.h"
 #include "soil/py_frame.h"
 #include "soil/py_output.h"
@@ -175,7 +176,7 @@ void Write_Cyclic_Row(const PY_Point& pt, int k, double y_prime, double p) {
     Write_Indent(5);
     Write_Real_Adaptive(pp, 12);
     Write_Blank_Line();
-    Plot_PY_Point(kCode, y, pp, k);
+    Plot_PY_Point(PY_Plot_Labels_Of(kCode), y, pp, k);
 }
 
 void Print_Curve(const PY_Point& pt, const Point_Values& v) {

@@ -12,6 +12,7 @@
 #include "model/soil_blocks.h"
 #include "model/solution_blocks.h"
 #include "model/text_field.h"
+#include "soil/criteria.h"
 
 namespace {
 
@@ -47,35 +48,23 @@ void Blank(Text_Output& f) { Out_Line(f, ""); }
 
 enum Soil_Category { kNoCategory = 0, kCohesive = 1, kCohesionless = 2, kRock = 3, kUser = 4, kSubgrade = 5 };
 
-struct Category_Entry {
-    const char* code;
-    Soil_Category category;
-};
-
-// "Cem Silt" is cohesive or cohesionless by its cohesion at the interface (handled apart); every
-// code not listed has no rule.
-constexpr Category_Entry kCategories[] = {
-    {"SoftClay", kCohesive}, {"StfClyBW", kCohesive},     {"StfClyAW", kCohesive},     {"StfClyAK", kCohesive},
-    {"SoftClyJ", kCohesive}, {"Sand", kCohesionless},     {"API Sand", kCohesionless}, {"Liq Sand", kCohesionless},
-    {"KS Loess", kCohesionless}, {"User p-y", kUser},     {"WeakRock", kRock},         {"Vuggy LS", kRock},
-    {"MassRock", kRock},     {"Elast SG", kSubgrade},
-};
-
 int Layer_Type(int layer) {
     if (layer < 1 || layer > kLayerSlots) return 0;
     return Soil_Layer_Table.i_SoilLayer_py_Type[layer];
 }
 
-bool Layer_Code_Is(int layer, std::string_view code) {
-    const int t = Layer_Type(layer);
-    if (t < 1 || t > kSoilCodeCount) return false;
-    return Field_Equals(Soil_Criterion_Codes.Criterion_Code[t], code);
-}
-
 Soil_Category Category_Of(int layer, double cohesion_at_interface) {
-    if (Layer_Code_Is(layer, "Cem Silt")) return cohesion_at_interface > 0.0 ? kCohesive : kCohesionless;
-    for (const Category_Entry& e : kCategories)
-        if (Layer_Code_Is(layer, e.code)) return e.category;
+    const Soil_Criterion* row = Soil_Criterion_Of_Layer(layer);
+    if (!row) return kNoCategory;
+    switch (row->interface) {
+        case Interface_Category::Cohesive: return kCohesive;
+        case Interface_Category::Cohesionless: return kCohesionless;
+        case Interface_Category::Rock: return kRock;
+        case Interface_Category::User: return kUser;
+        case Interface_Category::Subgrade: return kSubgrade;
+        case Interface_Category::By_Cohesion: return cohesion_at_interface > 0.0 ? kCohesive : kCohesionless;
+        case Interface_Category::None: break;
+    }
     return kNoCategory;
 }
 

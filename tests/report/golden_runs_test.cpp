@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/test_support.h"
+#include "testkit/run_support.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ TEST_P(Golden, ReportPlotAndMessagesMatchTheReviewedCopies) {
     std::string mc_names;
     for (int s = 1; s <= c.mc_sections; ++s)
         for (int t = 1; t <= c.mc_thrusts; ++t) {
-            char suffix[32];
+            char suffix[48];  // room for any two ints, so the format cannot truncate
             std::snprintf(suffix, sizeof suffix, "_mc_s%02d_t%03d.txt\n", s, t);
             mc_names += name + suffix;
         }

@@ -11,7 +11,7 @@
 #include "model/blocks.h"
 #include "model/text_field.h"
 #include "section/section_driver.h"
-#include "tests/test_support.h"
+#include "testkit/run_support.h"
 
 namespace section_test {
 

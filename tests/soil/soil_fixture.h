@@ -16,7 +16,7 @@
 #include "soil/py_output.h"
 #include "soil/py_pass.h"
 #include "tests/output_files_fixture.h"
-#include "tests/test_support.h"
+#include "testkit/run_support.h"
 
 namespace soil_test {
 

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "tests/soil/test_e2e_support.h"
+#include "testkit/e2e_piles.h"
 
 namespace {
 

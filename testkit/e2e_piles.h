@@ -9,7 +9,7 @@
 
 #include "base/errors.h"
 #include "model/blocks.h"
-#include "tests/test_support.h"
+#include "testkit/run_support.h"
 
 namespace e2e {
 

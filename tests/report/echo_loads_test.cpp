@@ -1,6 +1,6 @@
 // Loading and output-depth echoes: the tip shear checks (error 50), the p-y output depth checks
 // (errors 29 and 30) and the printing switch, the load-case rows; the cyclic range check (28).
-#include "tests/report/test_echo_fixture.h"
+#include "tests/report/echo_fixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Soil layering echo and soil summary: completion of the layer tops, criterion blocks and notes,
 // liquefied-sand depth warning, unit-weight check, summary columns.
-#include "tests/report/test_echo_fixture.h"
+#include "tests/report/echo_fixture.h"
 
 namespace {
 

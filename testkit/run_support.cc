@@ -1,10 +1,13 @@
-#include "tests/test_support.h"
+#include "testkit/run_support.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include <unistd.h>
 
@@ -12,6 +15,7 @@
 #include "model/blocks.h"
 #include "model/text_field.h"
 #include "run/lgo.h"
+#include "soil/criteria.h"
 
 namespace varno_test {
 
@@ -20,7 +24,9 @@ Temp_Dir::Temp_Dir() {
     std::vector<char> buf(pattern.begin(), pattern.end());
     buf.push_back('\0');
     char* made = mkdtemp(buf.data());
-    path = made ? made : "";
+    // A test without its folder would write into whatever the working directory is: stop it here.
+    if (!made) throw std::runtime_error("cannot create a temporary folder from " + pattern + ": " + std::strerror(errno));
+    path = made;
 }
 
 Temp_Dir::~Temp_Dir() {
@@ -108,13 +114,7 @@ Run_Output Run_Input_Text(const std::string& input, int decimal_mode, const std:
     return out;
 }
 
-void Set_Soil_Criterion_Codes() {
-    static const char* const kCodes[kSoilCodeCount + 1] = {
-        "",         "SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",     "API Sand",
-        "Liq Sand", "WeakRock", "Vuggy LS", "Piedmont", "Cem Silt", "KS Loess", "Elast SG",
-        "User p-y", "SoftClyJ", "MassRock", "HyLiqSnd", "Frz Soil", "Undefined", "Undefined"};
-    for (int i = 1; i <= kSoilCodeCount; ++i) Set_Field(Soil_Criterion_Codes.Criterion_Code[i], kCodes[i]);
-}
+void Set_Soil_Criterion_Codes() { Fill_Soil_Criterion_Codes(); }
 
 void Set_Run_Codes() {
     Run_State.USCS_Code = 1;

@@ -13,7 +13,7 @@
 #include "model/blocks.h"
 #include "model/text_field.h"
 #include "report/echo_sections.h"
-#include "tests/test_support.h"
+#include "testkit/run_support.h"
 
 namespace echo_test {
 

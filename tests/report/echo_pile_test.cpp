@@ -2,7 +2,7 @@
 // completion of user bending curves, and input error 27.
 #include <cmath>
 
-#include "tests/report/test_echo_fixture.h"
+#include "tests/report/echo_fixture.h"
 
 namespace {
 

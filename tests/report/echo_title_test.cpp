@@ -1,6 +1,6 @@
 // Echoes of the analysis controls: stiffness-matrix and push-over controls, slope and batter,
 // soil-movement units and per-case distributed loads.
-#include "tests/report/test_echo_fixture.h"
+#include "tests/report/echo_fixture.h"
 
 namespace {
 

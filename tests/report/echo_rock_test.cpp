@@ -1,5 +1,5 @@
 // Rock layer blocks and the Hoek-Brown constant that the massive-rock criterion reads.
-#include "tests/report/test_echo_fixture.h"
+#include "tests/report/echo_fixture.h"
 
 namespace {
 

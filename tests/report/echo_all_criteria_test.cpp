@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "model/blocks.h"
-#include "tests/report/test_echo_fixture.h"
-#include "tests/test_support.h"
+#include "tests/report/echo_fixture.h"
+#include "testkit/run_support.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/test_support.h"
+#include "testkit/run_support.h"
 
 using namespace varno_test;
 

@@ -8,7 +8,8 @@
 
 namespace varno_test {
 
-// A fresh empty folder under the system temp dir; removed by the destructor.
+// A fresh empty folder under the system temp dir; removed by the destructor. Throws
+// std::runtime_error (naming the folder and the reason) when it cannot be created.
 struct Temp_Dir {
     Temp_Dir();
     ~Temp_Dir();

@@ -1,5 +1,5 @@
 // Options echo (tolerance reset) and elastic section lines.
-#include "tests/report/test_echo_fixture.h"
+#include "tests/report/echo_fixture.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <ostream>
 #include <string>
 
-#include "tests/soil/test_e2e_hand_curves.h"
-#include "tests/soil/test_e2e_support.h"
+#include "tests/soil/e2e_hand_curves.h"
+#include "testkit/e2e_piles.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "base/errors.h"
 #include "base/report_io.h"
 #include "model/blocks.h"
-#include "tests/test_support.h"
+#include "testkit/run_support.h"
 
 using namespace varno_test;
 

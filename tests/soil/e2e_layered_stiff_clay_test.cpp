@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "tests/soil/test_e2e_hand_curves.h"
-#include "tests/soil/test_e2e_support.h"
+#include "tests/soil/e2e_hand_curves.h"
+#include "testkit/e2e_piles.h"
 
 namespace {
 
