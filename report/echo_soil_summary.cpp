@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/blocks.h"
+#include "model/codes.h"
 #include "report/echo_common.h"
 #include "report/echo_sections.h"
 #include "soil/soil_queries.h"
@@ -246,7 +247,7 @@ void Write_Soil_Name_Line2(int soil_type) { Write_Name(soil_type, false); }
 void Echo_Soil_Summary() {
     const int n = echo::Bounded_Count(Soil_Layer_Table.i_Number_of_Layers, kMaxProfilePoints / 2);
     Select_Columns(n);
-    const bool us = echo::Is_US(), si = echo::Is_SI();
+    const bool us = US_Run(), si = SI_Run();
     if (us || si) {
         echo::Empty_Lines(2);
         const std::string rule(80, '-');
