@@ -124,10 +124,10 @@ struct Option_Line {
 const Option_Line kOptionLines[] = {
     {"Units USCS", [] { O.IUNITS = Code_Of(Unit_System::US_Customary); }},
     {"Units SI", [] { O.IUNITS = Code_Of(Unit_System::SI); }},
-    {"UseLRFD YES", [] { Not_Supported_Error("the option \"UseLRFD YES\" (LRFD load combinations)"); }},
+    {"UseLRFD YES", [] { O.ib_UseLRFD = true; }},
     {"UseLRFD NO", [] { O.ib_UseLRFD = false; }},
-    {"ComputeEIOnly YES", [] { O.i_Analysis_Type = 2; }},
-    {"ComputeEIOnly NO", [] { O.i_Analysis_Type = 3; }},
+    {"ComputeEIOnly YES", [] { O.i_Analysis_Type = Code_Of(Analysis_Type::EI_Only); }},
+    {"ComputeEIOnly NO", [] { O.i_Analysis_Type = Code_Of(Analysis_Type::Full); }},
     {"Loading STATIC", [] { O.ib_Cyclic_Loading = false; }},
     {"Loading CYCLIC", [] { O.ib_Cyclic_Loading = true; Read_Real(O.Number_Of_Cycles); }},
     {"UsePYModifiers YES", [] { O.ib_UsePYModifiers = true; PY_Modifier_Table.PY_Modifier_Count = 1; }},
