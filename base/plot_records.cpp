@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "base/report_io.h"
+#include "model/codes.h"
 #include "model/input_blocks.h"
 
 namespace {
@@ -18,7 +19,6 @@ constexpr double kNodeRowZero = 1e-20;   // node values below this are noise of 
 // One label in the two unit systems; a row with one text serves both.
 using Label = Plot_Label;
 
-bool SI_Run() { return Run_Options.IUNITS == 2; }
 
 std::string_view Pick(const Label& label) {
     return SI_Run() && label.si != nullptr ? label.si : label.us;

@@ -8,6 +8,7 @@
 #include "base/errors.h"
 #include "base/report_io.h"
 #include "model/blocks.h"
+#include "model/codes.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ Solver_Work_Block Solver_Work;
 bool Elastic_Section_Type(int section) {
     if (section < 1 || section > kMaxSections) return false;
     const int type = Pile_Section_Table.Section[section].i_Section_Type;
-    return type == 11 || type == 12;
+    return type == Code_Of(Section_Type::Elastic) || type == Code_Of(Section_Type::Elastic_Plastic);
 }
 
 // Tip shear force at tip deflection y_tip from Tip_Shear_Curve, signed like the deflection.
@@ -224,7 +225,7 @@ void Solve_Pile_Deflections(int pass) {
     Gauss_System& sys = w.head;
     const double r1 = r[1];
     const int type = st.Head_Loading_Type;
-    if (type >= 1 && type <= 3) {
+    if (type >= Code_Of(Load_Type::Shear_Moment) && type <= Code_Of(Load_Type::Shear_Rotational_Stiffness)) {
         // Unknowns x1..x5 = y3, y2, y1, y0, y-1.
         Clear_System(sys);
         const double k_p = 2.0 - ph2 / r1;
@@ -271,7 +272,7 @@ void Solve_Pile_Deflections(int pass) {
         y[1] = sys.x[3];
         st.Y_Imaginary_0 = sys.x[4];
         st.Y_Imaginary_Minus1 = sys.x[5];
-    } else if (type == 4) {
+    } else if (type == Code_Of(Load_Type::Deflection_Moment)) {
         // Unknowns x1..x4 = y2, y1, y0, y-1.
         Clear_System(sys);
         sys.a[1][1] = 1.0;
@@ -294,7 +295,7 @@ void Solve_Pile_Deflections(int pass) {
         y[1] = sys.x[2];
         st.Y_Imaginary_0 = sys.x[3];
         st.Y_Imaginary_Minus1 = sys.x[4];
-    } else if (type == 5) {
+    } else if (type == Code_Of(Load_Type::Deflection_Slope)) {
         // Deflection and slope: closed form; the head moves with the soil at node 1.
         const double s = st.Head_Slope;
         y[1] = st.Head_Deflection + nd.Node_Soil_Movement[1];

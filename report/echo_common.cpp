@@ -8,8 +8,6 @@
 
 namespace echo {
 
-bool Is_SI() { return Run_Options.IUNITS == Run_State.SI_Code; }
-bool Is_US() { return Run_Options.IUNITS == Run_State.USCS_Code; }
 
 std::string_view Long_Length() { return Trimmed(Unit_Labels.Label_Long_Length); }
 std::string_view Length() { return Trimmed(Unit_Labels.Label_Length); }

@@ -11,8 +11,6 @@ namespace echo {
 
 constexpr int kCellWidth = 12;    // number cell of a label/value line
 
-bool Is_SI();
-bool Is_US();
 
 // Unit texts without their trailing blanks.
 std::string_view Long_Length();   // ft / m

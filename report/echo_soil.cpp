@@ -5,6 +5,7 @@
 
 #include "base/errors.h"
 #include "model/blocks.h"
+#include "model/codes.h"
 #include "report/echo_common.h"
 #include "report/echo_sections.h"
 #include "soil/soil_queries.h"
@@ -23,7 +24,7 @@ constexpr double kSILowUnitWeight = 3.15, kSIHighUnitWeight = 22.0;   // kN/m3
 
 std::string_view Soil_Stress() { return Trimmed(Unit_Labels.Label_Soil_Stress); }
 std::string_view Subgrade_Unit() { return Trimmed(Unit_Labels.Label_Unit_Weight); }
-std::string_view Blow_Suffix() { return echo::Is_US() ? " blows/ft" : " blows/0.3 m"; }
+std::string_view Blow_Suffix() { return US_Run() ? " blows/ft" : " blows/0.3 m"; }
 
 bool Is_Zero_Input(double v) { return std::fabs(v) <= kZeroInput; }
 
@@ -133,8 +134,8 @@ using echo::Layer_Headline;
 // criteria were calibrated (6 m).
 bool Below_Liquefaction_Limit(int L) {
     const double depth = Soil_Layer_Table.XLayerBottom[L] - Soil_Layer_Table.Ground_Surface_Depth;
-    if (echo::Is_US()) return depth > kLiquefiedDepthLimitFt;
-    if (echo::Is_SI()) return depth > kLiquefiedDepthLimitM;
+    if (US_Run()) return depth > kLiquefiedDepthLimitFt;
+    if (SI_Run()) return depth > kLiquefiedDepthLimitM;
     return false;
 }
 
@@ -143,7 +144,7 @@ void Echo_Liquefied_Sand(int L) {
     Common_Layer_Lines(L);
     echo::Empty_Lines(1);
     if (Below_Liquefaction_Limit(L)) {
-        if (echo::Is_US())
+        if (US_Run())
             echo::Report_Lines({"   Warning : The depth of this layer is deeper than the recommended depth limit ",
                                 "             for using the p-y criteria for liquefied sand.", "",
                                 "   Please consult the Varno Technical Manual for additional background ",
@@ -252,8 +253,8 @@ void User_Curve_Table(int curve, int L, bool top) {
     Out_Line(Report_File, Unit_Labels.Label_Long_Length);  // both characters
     echo::Empty_Lines(1);
     Out_Line(Report_File, "Point                y                     p     ");
-    if (echo::Is_US()) Out_Line(Report_File, " No.              inches                lb/inch  ");
-    if (echo::Is_SI()) Out_Line(Report_File, " No.              meters                  kN/m   ");
+    if (US_Run()) Out_Line(Report_File, " No.              inches                lb/inch  ");
+    if (SI_Run()) Out_Line(Report_File, " No.              meters                  kN/m   ");
     Out_Line(Report_File, "-----          ------------          ------------");
     const int n = echo::Bounded_Count(u.User_PY_Count[curve], kMaxUserPYPoints);
     for (int j = 1; j <= n; ++j) {
@@ -335,7 +336,7 @@ void Check_Unit_Weights() {
         if (p.Effective_Unit_Weight[i] < low) low = p.Effective_Unit_Weight[i];
         if (p.Effective_Unit_Weight[i] > high) high = p.Effective_Unit_Weight[i];
     }
-    if (echo::Is_US()) {
+    if (US_Run()) {
         const bool too_low = low <= kUSLowUnitWeight, too_high = high >= kUSHighUnitWeight;
         if (!too_low && !too_high) return;
         Write_Block(To_Message, {"", "**** Warning - Possible Input Data Error ****", "",
@@ -347,7 +348,7 @@ void Check_Unit_Weights() {
         if (too_low) Extreme_Line("The minimum input value for effective unit weight = ", low, " pcf");
         if (too_high) Extreme_Line("The maximum input value for effective unit weight = ", high, " pcf");
         Write_Block(To_Report, {"This data may be erroneous. Please check your data.", ""});
-    } else if (echo::Is_SI()) {
+    } else if (SI_Run()) {
         const bool too_low = low <= kSILowUnitWeight, too_high = high >= kSIHighUnitWeight;
         if (!too_low && !too_high) return;
         Both_Files({"", "**** Warning - Possible Input Data Error ****", "",

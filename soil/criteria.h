@@ -42,6 +42,34 @@ enum class Layering_Class {
 // By_Cohesion: cohesive when the cohesion at the interface is above 0, cohesionless otherwise.
 enum class Interface_Category { None, Cohesive, Cohesionless, Rock, User, Subgrade, By_Cohesion };
 
+// The optional columns of the input summary, one bit per column in the summary's order.
+enum Summary_Column_Bit : unsigned {
+    kSummary_Cohesion = 1u << 1,
+    kSummary_Friction = 1u << 2,
+    kSummary_Qu = 1u << 3,
+    kSummary_RQD = 1u << 4,
+    kSummary_E50_Or_Krm = 1u << 5,
+    kSummary_J = 1u << 6,
+    kSummary_Kpy = 1u << 7,
+    kSummary_Rock_Mass_Modulus = 1u << 8,
+    kSummary_GSI = 1u << 9,
+    kSummary_Test_Type = 1u << 10,
+    kSummary_Test_Value = 1u << 11,
+    kSummary_Subgrade = 1u << 12,
+    kSummary_Intact_Modulus = 1u << 13,
+    kSummary_Mi = 1u << 14,
+    kSummary_Poisson = 1u << 15,
+};
+constexpr int kSummaryColumnCount = 15;
+
+// The soil name of the input summary: two lines, each with its leading blanks.
+struct Summary_Name {
+    int indent1;
+    const char* line1;
+    int indent2;
+    const char* line2;
+};
+
 using PY_Curve_Routine = void (*)(const PY_Pass& pass, int layer);
 
 struct Soil_Criterion {
@@ -54,6 +82,8 @@ struct Soil_Criterion {
     Layering_Class layering;
     Interface_Category interface;
     PY_Plot_Labels plot;           // Line 7 and Line 8 texts of a printed curve
+    Summary_Name summary_name;     // the type's name in the input summary
+    unsigned summary_columns;      // Summary_Column_Bit of every optional column it fills
 };
 
 // The row of soil type number `type` (1..kSoilTypeCount); null outside.

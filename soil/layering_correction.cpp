@@ -14,6 +14,7 @@
 #include "base/errors.h"
 #include "base/pile_profile.h"
 #include "base/report_io.h"
+#include "model/codes.h"
 #include "model/input_blocks.h"
 #include "model/run_blocks.h"
 #include "model/soil_blocks.h"
@@ -75,7 +76,7 @@ double Cemented_Silt_Factor(double x_over_b, bool cyclic) {
 // Liquefied-sand resistance [lb/in; kN/m] at a sample point: the capped dilative curve, and for the
 // hybrid model the lower of it and the residual-strength wedge.
 double Liquefied_Sand_Resistance(int layer, bool hybrid, double x, double b, double g, double xg) {
-    const bool us = Run_Options.IUNITS == 1;
+    const bool us = US_Run();
     const double b_m = us ? kMetresPerInch * b : b;
     const double xg_m = us ? kMetresPerInch * xg : xg;
     // Below the first layer the depth is normalized by the vertical effective stress over 10 kN/m3.
@@ -215,7 +216,7 @@ bool Equivalent_Depth_Of(int layer, Soil_Kind kind, double& depth) {
     const double Tg = T - gsd;  // the tests at the top compare depths below ground, as the criteria do
     const double target = Layering_Correction_Depths.F0[layer];
     const bool cyclic = Run_Options.ib_Cyclic_Loading;
-    const bool us = Run_Options.IUNITS == 1;
+    const bool us = US_Run();
     const double dz = us ? 0.39370078740157477 : 0.01;  // 1 cm
     double deepest = t.XLayerBottom[1];
     for (int L = 2; L <= t.i_Number_of_Layers; ++L)
@@ -299,7 +300,7 @@ bool Equivalent_Depth_Of(int layer, Soil_Kind kind, double& depth) {
 void Write_Report() {
     const Soil_Layer_Table_Block& t = Soil_Layer_Table;
     const Layering_Correction_Depths_Block& d = Layering_Correction_Depths;
-    const bool us = Run_Options.IUNITS == 1;
+    const bool us = US_Run();
     const double to_ft = us ? 1.0 / 12.0 : 1.0;
     const int n = t.i_Number_of_Layers;
 

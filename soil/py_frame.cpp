@@ -7,6 +7,7 @@
 #include "base/pile_profile.h"
 #include "base/plot_records.h"
 #include "base/report_io.h"
+#include "model/codes.h"
 #include "model/run_blocks.h"
 #include "soil/criteria.h"
 #include "soil/py_output.h"
@@ -147,7 +148,7 @@ void Write_PY_Parameter_Text(std::string_view label, std::string_view text) {
 }
 
 void Write_PY_Layer_Lines(const PY_Point& pt, int layer_number_width) {
-    const bool us = US_Units();
+    const bool us = US_Run();
     // Depths in the units of the input: feet (stored inches / 12) or metres.
     const auto depth = [us](double v) { return us ? v / 12.0 : v; };
     const char* unit = us ? "ft" : "m";
@@ -159,7 +160,7 @@ void Write_PY_Layer_Lines(const PY_Point& pt, int layer_number_width) {
 }
 
 void Write_PY_Width_Line(const PY_Point& pt, bool si_in_metres) {
-    if (US_Units()) {
+    if (US_Run()) {
         Write_PY_Parameter("Pile diameter", pt.b, 12, 3, "in");
     } else if (si_in_metres) {
         Write_PY_Parameter("Pile diameter", pt.b, 12, 3, "m");

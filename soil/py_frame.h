@@ -39,7 +39,6 @@ struct PY_Point {
 };
 
 inline bool Soil_Movement_On() { return Run_Options.ib_SoilMovement_One || Run_Options.ib_SoilMovement_All; }
-inline bool US_Units() { return Run_Options.IUNITS == 1; }
 
 // Fills the frame fields of point `index` of layer `layer`: depths, width,
 // multipliers and deflections. Returns false when a query recorded an error.

@@ -6,6 +6,7 @@
 #include "base/errors.h"
 #include "base/plot_records.h"
 #include "base/report_io.h"
+#include "model/codes.h"
 #include "model/input_blocks.h"
 #include "model/soil_blocks.h"
 #include "model/solution_blocks.h"
@@ -16,7 +17,7 @@ namespace {
 // A depth above the ground surface cannot come from the input echo, which stops the run on it; the
 // guard stays so that a depth list filled some other way is still reported, not printed.
 void Depth_Above_Ground(int o, double depth) {
-    const bool us = Run_Options.IUNITS == 1;
+    const bool us = US_Run();
     const char* unit = us ? " in" : " m";
     const std::string depth_text = Fmt_F_Trimmed(depth, 40, 3);
     const std::string ground_text = Fmt_F_Trimmed(Soil_Layer_Table.Ground_Surface_Depth, 40, 3);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "model/codes.h"
 #include "model/soil_blocks.h"
 #include "soil/py_criteria.h"
 #include "soil/py_frame.h"
@@ -63,7 +64,7 @@ struct Piedmont_Curve {
 };
 
 void Print_Block(const PY_Point& pt, int type, double v, double k) {
-    const bool us = US_Units();
+    const bool us = US_Run();
     Write_PY_Block_Title("p-y Curve Computed Using the Piedmont Residual Soil Criteria");
     Write_PY_Layer_Lines(pt, 10);
     Write_PY_Width_Line(pt);

@@ -6,6 +6,7 @@
 
 #include "base/errors.h"
 #include "base/report_io.h"
+#include "model/codes.h"
 #include "model/input_blocks.h"
 #include "model/soil_blocks.h"
 #include "soil/py_criteria.h"
@@ -182,7 +183,7 @@ void Reese_Slope_Error(int layer, double phi) {
 
 // Runtime error 31 (secant modulus) or 32 (initial modulus): report only, the code stored directly.
 void Reese_NaN_Error(bool initial_modulus, const PY_Point& pt, double phi) {
-    const bool us = US_Units();
+    const bool us = US_Run();
     Write_Block(To_Report, {initial_modulus ? "**** Runtime Error No. 32 ****" : "**** Runtime Error No. 31 ****", "",
                             "The computed value of soil modulus computed in Reese Sand is not-a-number for "});
     Number_Line(Report_File,
@@ -207,7 +208,7 @@ const char* Shape_Line(int shape) {
 
 void Print_Reese(const PY_Point& pt, const Sand_Point& s, const Sand_Resistance& r, double A, double B,
                  const Reese_Sand_Curve& c) {
-    const bool us = US_Units();
+    const bool us = US_Run();
     const bool cyclic = Run_Options.ib_Cyclic_Loading;
     const char* len = us ? "in" : "m";
     const char* force = us ? "lb/in" : "kN/m";
@@ -305,7 +306,7 @@ API_Resistance API_Resistance_At(const PY_Point& pt, const Sand_Point& s) {
 }
 
 void Print_API(const PY_Point& pt, const Sand_Point& s, const API_Resistance& r, double A, double kx) {
-    const bool us = US_Units();
+    const bool us = US_Run();
     const char* force = us ? "lb/in" : "kN/m";
     Write_PY_Block_Title(Run_Options.ib_Cyclic_Loading ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading"
                                                        : "p-y Curve Computed Using API Sand Criteria for Static Loading");

@@ -6,6 +6,7 @@
 
 #include "base/errors.h"
 #include "base/report_io.h"
+#include "model/codes.h"
 #include "model/input_blocks.h"
 #include "model/soil_blocks.h"
 #include "soil/py_criteria.h"
@@ -104,7 +105,7 @@ void Modulus_NaN_Error(const Soft_Clay_Variant& v, bool default_modulus, int nod
 // Reads the soil at the point and builds its curve. False when the layer must stop (Error_Word set).
 bool Soft_Clay_At_Point(const Soft_Clay_Variant& v, const PY_Point& pt, Soft_Clay_Point& s) {
     Soil_Point_Scalars_Block& sc = Soil_Point_Scalars;
-    const bool us = US_Units();
+    const bool us = US_Run();
     s.c = fn_c(pt.z);
     if (Error_Word > 0) return false;
     const bool on_interface = sc.b_AtNode;
@@ -132,7 +133,7 @@ bool Soft_Clay_At_Point(const Soft_Clay_Variant& v, const PY_Point& pt, Soft_Cla
     // A high cohesion is suspicious inside a layer; on an interface it may be the stiffer neighbour's.
     if (!on_interface) {
         if (us && s.c > kHighCohesionPsi) Add_Warning(-3041);
-        if (Run_Options.IUNITS == 2 && s.c > kHighCohesionKpa) Add_Warning(-3042);
+        if (SI_Run() && s.c > kHighCohesionKpa) Add_Warning(-3042);
     }
     // A layer's first point may be an interface with c = 0; any later one needs cohesion.
     if (pt.index > pt.first && s.c < kNoCohesion) {
@@ -157,7 +158,7 @@ bool Soft_Clay_At_Point(const Soft_Clay_Variant& v, const PY_Point& pt, Soft_Cla
 }
 
 void Print_Block(const Soft_Clay_Variant& v, const PY_Point& pt, const Soft_Clay_Point& s) {
-    const bool us = US_Units();
+    const bool us = US_Run();
     const bool cyclic = Run_Options.ib_Cyclic_Loading;
     const bool j = v.j_from_profile;
     const Soft_Clay_Curve& k = s.curve;

@@ -6,6 +6,7 @@
 #include "base/errors.h"
 #include "base/plot_records.h"
 #include "base/report_io.h"
+#include "model/codes.h"
 #include "model/input_blocks.h"
 #include "model/run_blocks.h"
 #include "model/soil_blocks.h"
@@ -180,7 +181,7 @@ void Write_Cyclic_Row(const PY_Point& pt, int k, double y_prime, double p) {
 }
 
 void Print_Curve(const PY_Point& pt, const Point_Values& v) {
-    const bool us = US_Units(), cyclic = v.curve.cyclic;
+    const bool us = US_Run(), cyclic = v.curve.cyclic;
     const double to_ft = us ? 1.0 / 12.0 : 1.0;
     const char* len = us ? "ft" : "m";
     const char* stress = us ? "psf" : "kPa";

@@ -5,6 +5,7 @@
 
 #include "base/errors.h"
 #include "base/report_io.h"
+#include "model/codes.h"
 #include "model/input_blocks.h"
 #include "model/run_blocks.h"
 #include "model/soil_blocks.h"
@@ -155,7 +156,7 @@ bool Set_Up_Point(const Variant& var, const PY_Point& pt, double& c_previous, Po
 
 // The wedge, flow-around and ultimate resistances, y50 with the block's digits, the multipliers.
 void Write_Resistance_Lines(const PY_Point& pt, const Point_Values& v, int y50_digits) {
-    const bool us = US_Units();
+    const bool us = US_Run();
     const char* force = us ? "lb/in" : "kN/m";
     Write_PY_Parameter("Pct", v.pct, 12, 3, force);
     Write_PY_Parameter("Pcd", v.pcd, 12, 3, force);
@@ -165,7 +166,7 @@ void Write_Resistance_Lines(const PY_Point& pt, const Point_Values& v, int y50_d
 }
 
 void Print_Block_No_Water(const PY_Point& pt, const Point_Values& v) {
-    const bool us = US_Units(), cyclic = v.curve.cyclic;
+    const bool us = US_Run(), cyclic = v.curve.cyclic;
     const double to_ft = us ? 1.0 / 12.0 : 1.0;
     const char* len = us ? "ft" : "m";
 
@@ -191,7 +192,7 @@ void Print_Block_No_Water(const PY_Point& pt, const Point_Values& v) {
 }
 
 void Print_Block_No_Water_K(const PY_Point& pt, const Point_Values& v) {
-    const bool us = US_Units(), cyclic = v.curve.cyclic;
+    const bool us = US_Run(), cyclic = v.curve.cyclic;
     const double to_ft = us ? 1.0 / 12.0 : 1.0;
 
     Write_Blank_Line();

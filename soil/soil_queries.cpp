@@ -6,6 +6,7 @@
 
 #include "base/errors.h"
 #include "base/report_io.h"
+#include "model/codes.h"
 #include "model/input_blocks.h"
 #include "model/pile_blocks.h"
 #include "model/run_blocks.h"
@@ -31,7 +32,7 @@ int Layer_Count() {
     return n > kMaxLayers ? kMaxLayers : n;
 }
 
-const char* Length_Unit() { return Run_Options.IUNITS == 1 ? "in" : "m"; }
+const char* Length_Unit() { return US_Run() ? "in" : "m"; }
 
 std::string F0(double v, int d) { return Fmt_F_Trimmed(v, 40, d); }
 
@@ -573,7 +574,7 @@ double Average_Effective_Unit_Weight_To_Depth(double z) {
     }
     return Average_To_Depth(P().Unit_Weight_Depth, g, n, z, d, [](double depth, double) {
         const std::string at = F0(depth, 4);
-        const char* unit = Run_Options.IUNITS == 1 ? " in" : " m ";
+        const char* unit = US_Run() ? " in" : " m ";
         for (Text_Output* f : {&Message_File, &Report_File}) {
             const bool report = f == &Report_File;
             Line(*f, "**** Input Data Error No. 15 ****");
