@@ -33,8 +33,7 @@ constexpr Friction_Range kFrictionRanges[] = {
 
 }  // namespace
 
-double Cemented_Silt_Default_K(double c, double phi_degrees, double g, bool cyclic, int units) {
-    const bool us = units == 1;
+double Cemented_Silt_Default_K(double c, double phi_degrees, double g, bool cyclic, bool us) {
     // The lower bound belongs to the class.
     const Cohesion_Class* cls = &kCohesionClasses[0];
     for (const Cohesion_Class& row : kCohesionClasses)

@@ -7,8 +7,8 @@
 #pragma once
 
 // Default modulus parameter k = k_c + k_phi [pci; kN/m3] from the cohesion class of c and the
-// friction angle in degrees, above or below the water table; `units` 1 US customary, 2 SI.
-double Cemented_Silt_Default_K(double c, double phi_degrees, double g, bool cyclic, int units);
+// friction angle in degrees, above or below the water table; `us` for US customary units, else SI.
+double Cemented_Silt_Default_K(double c, double phi_degrees, double g, bool cyclic, bool us);
 
 // Cohesive part: min((3 c b + g xg b + J c x) F1, 9 c b), the wedge written without dividing by c so
 // that c = 0 gives 0.

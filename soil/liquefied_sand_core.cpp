@@ -24,20 +24,20 @@ double Dilative_P(const Dilative_Curve& d, double y_mm) {
     return p < d.P_ud ? p : d.P_ud;
 }
 
-void Liquefied_Sand_Print_Deflections(const Dilative_Curve& d, int units, double (&y)[kLiquefiedPrintPoints + 1]) {
+void Liquefied_Sand_Print_Deflections(const Dilative_Curve& d, bool us, double (&y)[kLiquefiedPrintPoints + 1]) {
     constexpr double kFixedSI[kLiquefiedPrintPoints] = {0.0,  0.003, 0.0065, 0.01, 0.0125, 0.015, 0.03, 0.045, 0.06,
                                                         0.075, 0.09, 0.1,    0.115, 0.125, 0.14, 0.15, 0.1575};
     constexpr double kFixedUS[kLiquefiedPrintPoints] = {0.0, 0.125, 0.25, 0.375, 0.5, 1.0, 1.5, 2.0, 2.5,
                                                         3.0, 3.5,   4.0,  4.5,   5.0, 5.5, 5.905511811023622,
                                                         6.200787401574804};
     if (d.r.capped) {
-        const double Yu = units == 1 ? d.y_ud / 25.4 : d.y_ud / 1000.0;
+        const double Yu = us ? d.y_ud / 25.4 : d.y_ud / 1000.0;
         for (int k = 1; k <= 15; ++k) y[k] = (k - 1) * Yu / 15.0;
         y[16] = Yu;
         y[17] = 1.05 * Yu;
         return;
     }
-    for (int k = 1; k <= kLiquefiedPrintPoints; ++k) y[k] = units == 1 ? kFixedUS[k - 1] : kFixedSI[k - 1];
+    for (int k = 1; k <= kLiquefiedPrintPoints; ++k) y[k] = us ? kFixedUS[k - 1] : kFixedSI[k - 1];
 }
 
 Hybrid_Curve Hybrid_Curve_For(double X, double b_m, double P_ur, double e50) {

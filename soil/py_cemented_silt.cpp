@@ -6,6 +6,7 @@
 
 #include "base/errors.h"
 #include "base/report_io.h"
+#include "model/codes.h"
 #include "model/input_blocks.h"
 #include "model/soil_blocks.h"
 #include "soil/cemented_silt_core.h"
@@ -90,7 +91,7 @@ void Unstable_Slope_Error(int layer) {
 // The lines of the printed block from "Soil Layer Number" to "Pu = A Pu,phi + Pu,c"; the two lines
 // of the equivalent top of the layer only when `equivalent_top`.
 void Write_Silt_Parameters(const PY_Point& pt, const Silt_Point& s, bool equivalent_top) {
-    const bool us = US_Units();
+    const bool us = US_Run();
     const auto depth = [us](double v) { return us ? v / 12.0 : v; };
     const char* dunit = us ? "ft" : "m";
     const char* len = us ? "in" : "m";
@@ -122,7 +123,7 @@ void Write_Silt_Parameters(const PY_Point& pt, const Silt_Point& s, bool equival
 }
 
 void Print_Silt(const PY_Point& pt, const Silt_Point& s) {
-    const bool us = US_Units();
+    const bool us = US_Run();
     const char* len = us ? "in" : "m";
     const char* force = us ? "lb/in" : "kN/m";
     const Cemented_Silt_Curve& c = s.curve;
@@ -185,7 +186,7 @@ double Layer_K(int layer, double z, const Silt_Point& s) {
     const Soil_Property_Profile_Block& p = Soil_Property_Profile;
     const Soil_Layer_Table_Block& t = Soil_Layer_Table;
     if (p.Layer_K_Top[layer] <= 0.0)
-        return Cemented_Silt_Default_K(s.c, s.phi_d, s.g, Run_Options.ib_Cyclic_Loading, Run_Options.IUNITS);
+        return Cemented_Silt_Default_K(s.c, s.phi_d, s.g, Run_Options.ib_Cyclic_Loading, US_Run());
     const double top = p.Layer_K_Top[layer];
     const double bottom = p.Layer_K_Bottom[layer] == 0.0 ? top : p.Layer_K_Bottom[layer];
     const double thickness = t.XLayerBottom[layer] - t.XLayerTop[layer];

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/report_io.h"
+#include "model/codes.h"
 #include "model/input_blocks.h"
 #include "model/soil_blocks.h"
 #include "soil/layer_resistance.h"
@@ -28,7 +29,7 @@ constexpr double kRecommendedDepth = 6.0;  // m, the deepest normalized depth of
 
 // The three depth lines of a printed block, in ft (US) or m (SI).
 void Write_Depth_Lines(const PY_Point& pt) {
-    const bool us = US_Units();
+    const bool us = US_Run();
     const auto depth = [us](double v) { return us ? v / 12.0 : v; };
     const char* unit = us ? "ft" : "m";
     Write_PY_Parameter("Depth of top of Layer " + Fmt_I0(pt.layer) + " below pile head",
@@ -49,7 +50,7 @@ void Reset_Cycles() {
 
 void Print_Liquefied(const PY_Point& pt, double X, double b_m, double g, const Dilative_Curve& d, double Pu,
                      double Yu) {
-    const bool us = US_Units();
+    const bool us = US_Run();
     Write_PY_Block_Title("p-y Curve Computed Using Liquefied Sand Criteria");
     Write_Blank_Line();
     Write_Depth_Lines(pt);
@@ -91,7 +92,7 @@ struct Hybrid_Soil {
 
 void Print_Hybrid(const PY_Point& pt, const Hybrid_Soil& s, double b_m, const Hybrid_Curve& h, int state, double y2,
                   double p2) {
-    const bool us = US_Units();
+    const bool us = US_Run();
     const char* len = us ? "in" : "m";
     const char* force = us ? "lb/in" : "kN/m";
     // The curve works in m and kN/m; the block shows the units of its labels.
@@ -180,7 +181,7 @@ void Write_Hybrid_Note(int state) {
             break;
         case 3:
             Write_Text_Line("NOTE: The dilative curve for liquefied sand intercepts the residual stress ");
-            Write_Text_Line(US_Units() ? "curve at a pile displacement less than 5.906 inches (150 mm)."
+            Write_Text_Line(US_Run() ? "curve at a pile displacement less than 5.906 inches (150 mm)."
                                        : "curve at a pile displacement less than 0.150 meters (150 mm).");
             Write_Text_Line("The intersection point of the two curves is detailed above.");
             break;
@@ -212,7 +213,7 @@ double Layer_Blowcount(int layer, double z) {
 
 void Compute_PY_Liquefied_Sand(const PY_Pass& pass, int layer) {
     Reset_Cycles();
-    const bool us = US_Units();
+    const bool us = US_Run();
     For_Each_PY_Point(pass, layer, [&](PY_Point& pt) {
         const double g = Average_Effective_Unit_Weight_To_Depth(pt.z);
         if (Error_Word > 0) return false;
@@ -232,7 +233,7 @@ void Compute_PY_Liquefied_Sand(const PY_Pass& pass, int layer) {
             Print_Liquefied(pt, X, b_m, g, d, Pu, Yu);
             Begin_PY_Curve_Table(pt, kLiquefiedCode, kPrintPoints);
             double y[kPrintPoints + 1];
-            Liquefied_Sand_Print_Deflections(d, Run_Options.IUNITS, y);
+            Liquefied_Sand_Print_Deflections(d, us, y);
             for (int k = 1; k <= kPrintPoints; ++k) Write_PY_Print_Row(pt, kLiquefiedCode, k, y[k], p_at(y[k]));
             Write_Blank_Line();
             return true;
@@ -244,7 +245,7 @@ void Compute_PY_Liquefied_Sand(const PY_Pass& pass, int layer) {
 }
 
 void Compute_PY_Hybrid_Liquefied_Sand(const PY_Pass& pass, int layer) {
-    const bool us = US_Units();
+    const bool us = US_Run();
     const int units = Run_Options.IUNITS;
     const Soil_Property_Profile_Block& prof = Soil_Property_Profile;
     int state = 0;

@@ -8,6 +8,7 @@
 
 #include "base/errors.h"
 #include "base/report_io.h"
+#include "model/codes.h"
 #include "model/input_blocks.h"
 #include "model/pile_blocks.h"
 #include "model/run_blocks.h"
@@ -126,7 +127,7 @@ struct Rock_Point {
 };
 
 void Print_Massive_Rock(const PY_Point& pt, const Rock_Point& r) {
-    const bool us = US_Units();
+    const bool us = US_Run();
     const char* len = us ? "in" : "m";
     const char* stress = us ? "psi" : "kPa";
     const char* force = us ? "lb/in" : "kN/m";
@@ -182,7 +183,6 @@ void Print_Massive_Rock(const PY_Point& pt, const Rock_Point& r) {
 void Compute_PY_Massive_Rock(const PY_Pass& pass, int layer) {
     const Soil_Property_Profile_Block& prof = Soil_Property_Profile;
     const int top = 2 * layer - 1;
-    const int units = Run_Options.IUNITS;
     double previous_EI = 0.0;
     For_Each_PY_Point(pass, layer, [&](PY_Point& pt) {
         Rock_Point r{};
@@ -260,10 +260,10 @@ void Compute_PY_Massive_Rock(const PY_Pass& pass, int layer) {
         r.shallow = Equivalent_Mohr_Coulomb_At(r.q_u, r.hb, r.sigma_v3);
         r.deep = Equivalent_Mohr_Coulomb_At(r.q_u, r.hb, r.sigma_vz);
         r.wedge = Massive_Rock_Shallow_Wedge(r.shallow.phi, r.shallow.c, r.H, r.gamma_z, r.sigma_v3, pt.b);
-        r.flow = Massive_Rock_Deep_Resistance(r.deep.sigma_1, r.deep.phi, r.deep.c, r.sigma_vz, r.q_u, pt.b, units);
+        r.flow = Massive_Rock_Deep_Resistance(r.deep.sigma_1, r.deep.phi, r.deep.c, r.sigma_vz, r.q_u, pt.b, US_Run());
         r.p_u = r.flow.p_ud < r.wedge.p_us ? r.flow.p_ud : r.wedge.p_us;
         if (!r.option_2) r.E_m = r.E_i / 100.0 * std::exp(r.GSI / 21.7);
-        r.K_i = Massive_Rock_K_i(r.E_m, pt.b, r.nu, r.EI, units);
+        r.K_i = Massive_Rock_K_i(r.E_m, pt.b, r.nu, r.EI, SI_Run());
 
         if (pt.print_mode) {
             Print_Massive_Rock(pt, r);

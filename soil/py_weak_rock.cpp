@@ -6,10 +6,11 @@
 
 #include "base/errors.h"
 #include "base/report_io.h"
+#include "model/codes.h"
 #include "model/input_blocks.h"
 #include "model/run_blocks.h"
 #include "model/soil_blocks.h"
-#include "model/text_field.h"
+#include "soil/criteria.h"
 #include "soil/py_criteria.h"
 #include "soil/py_frame.h"
 #include "soil/rock_core.h"
@@ -31,10 +32,9 @@ constexpr double kVuggyLowKPa = 3447.38, kVuggyHighKPa = 17236.89;
 constexpr double kKrmMax = 0.01;
 constexpr double kKrmLow = 5.0e-5, kKrmHigh = 5.0e-4;
 
-bool Layer_Is(int layer, const char* code) {
-    const int type = Soil_Layer_Table.i_SoilLayer_py_Type[layer];
-    if (type < 1 || type > kSoilCodeCount) return false;
-    return Field_Equals(Soil_Criterion_Codes.Criterion_Code[type], code);
+bool Layer_Is(int layer, Soil_Type type) {
+    const Soil_Criterion* row = Soil_Criterion_Of_Layer(layer);
+    return row != nullptr && row->type == type;
 }
 
 // Shared by both criteria: a rock of no strength cannot carry a p-y curve.
@@ -112,7 +112,7 @@ void Modulus_Error(int layer) {
 double Depth_Into_Rock(int layer, double z) {
     const Soil_Layer_Table_Block& t = Soil_Layer_Table;
     double x_r = (z - t.XLayerTop[layer]) + 1.0e-8;
-    for (int k = layer - 1; k >= 1 && (Layer_Is(k, kWeakRockCode) || Layer_Is(k, kVuggyCode)); --k)
+    for (int k = layer - 1; k >= 1 && (Layer_Is(k, Soil_Type::Weak_Rock) || Layer_Is(k, Soil_Type::Vuggy_Limestone)); --k)
         x_r += t.XLayerBottom[k] - t.XLayerTop[k];
     return x_r;
 }
@@ -131,7 +131,7 @@ struct Weak_Rock_Point {
 };
 
 void Print_Weak_Rock(const PY_Point& pt, const Weak_Rock_Point& r, const Weak_Rock_Curve& c) {
-    const bool us = US_Units();
+    const bool us = US_Run();
     const char* len = us ? "in" : "m";
     const char* stress = us ? "psi" : "kPa";
     Write_PY_Block_Title("p-y Curve Computed Using Weak Rock Criteria");
@@ -167,7 +167,7 @@ double Weak_Rock_Point_P(const Weak_Rock_Curve& c, double y) {
 
 void Compute_PY_Weak_Rock(const PY_Pass& pass, int layer) {
     if (Run_Options.Number_Of_Cycles <= 0.0) Run_Options.Number_Of_Cycles = 1.0;
-    const bool us = US_Units();
+    const bool us = US_Run();
     For_Each_PY_Point(pass, layer, [&](PY_Point& pt) {
         Weak_Rock_Point r{};
         r.q_u = fn_c(pt.z);
@@ -243,7 +243,7 @@ void Compute_PY_Weak_Rock(const PY_Pass& pass, int layer) {
 }
 
 void Compute_PY_Vuggy_Limestone(const PY_Pass& pass, int layer) {
-    const bool us = US_Units();
+    const bool us = US_Run();
     For_Each_PY_Point(pass, layer, [&](PY_Point& pt) {
         const double s = fn_c(pt.z);
         if (Error_Word > 0) return false;

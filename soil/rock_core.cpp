@@ -99,20 +99,20 @@ Massive_Rock_Wedge Massive_Rock_Shallow_Wedge(double phi_s, double c_s, double H
 }
 
 Massive_Rock_Deep Massive_Rock_Deep_Resistance(double sigma_1d, double phi_d, double c_d, double sigma_vz,
-                                              double q_u, double b, int units) {
+                                              double q_u, double b, bool us) {
     Massive_Rock_Deep d;
     const double t = std::tan(kPi / 4.0 - phi_d / 2.0);
     const double pa = sigma_vz * t * t - 2.0 * c_d * std::fabs(t);
     d.P_a = pa > 0.0 ? pa : 0.0;
     // Interface shear strength of the socket: 5.4194 sqrt(q_u) with q_u in psi; 14.23025 sqrt(q_u)
     // with q_u in kPa.
-    d.tau_max = (units == 1 ? 5.4194 : 14.23025) * std::sqrt(q_u);
+    d.tau_max = (us ? 5.4194 : 14.23025) * std::sqrt(q_u);
     d.p_ud = b * (kPi / 4.0 * sigma_1d - d.P_a + 2.0 * d.tau_max / 3.0);
     return d;
 }
 
-double Massive_Rock_K_i(double E_m, double b, double nu, double EI, int units) {
-    const double b_ref = units == 2 ? 0.3048 : 12.0;  // one foot
+double Massive_Rock_K_i(double E_m, double b, double nu, double EI, bool si) {
+    const double b_ref = si ? 0.3048 : 12.0;  // one foot
     return E_m * (b / b_ref) * std::exp(-2.0 * nu) * std::pow(EI / (E_m * b * b * b * b), 0.284);
 }
 

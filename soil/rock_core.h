@@ -71,11 +71,12 @@ struct Massive_Rock_Deep {
     double P_a, tau_max, p_ud;
 };
 //   sigma_1d, phi_d, c_d  equivalent strength at sigma_vz, the vertical stress at the point
-//   q_u                   intact strength; `units` 1 US customary (psi), 2 SI (kPa)
+//   q_u                   intact strength; `us` in psi, else in kPa
 Massive_Rock_Deep Massive_Rock_Deep_Resistance(double sigma_1d, double phi_d, double c_d, double sigma_vz,
-                                              double q_u, double b, int units);
+                                              double q_u, double b, bool us);
 
-// Initial modulus K_i = E_m (b / b_ref) exp(-2 nu) (EI / (E_m b^4))^0.284, b_ref one foot.
-double Massive_Rock_K_i(double E_m, double b, double nu, double EI, int units);
+// Initial modulus K_i = E_m (b / b_ref) exp(-2 nu) (EI / (E_m b^4))^0.284, b_ref one foot: 0.3048 m
+// when `si`, else 12 in.
+double Massive_Rock_K_i(double E_m, double b, double nu, double EI, bool si);
 // The hyperbola y / (1/K_i + y/p_u); 0 at y <= 0.
 double Massive_Rock_P(double K_i, double p_u, double y);

@@ -32,7 +32,7 @@ TEST(Cemented_Silt_Default_K, TableRows) {
         {200.0, 25.0, 18.0, true, 2, 217157.7 + 6786.18},            // SI class 4 cyclic, above water
     };
     for (const Row& r : rows)
-        EXPECT_DOUBLE_EQ(Cemented_Silt_Default_K(r.c, r.phi, r.g, r.cyclic, r.units), r.k) << r.c << " " << r.phi;
+        EXPECT_DOUBLE_EQ(Cemented_Silt_Default_K(r.c, r.phi, r.g, r.cyclic, r.units == 1), r.k) << r.c << " " << r.phi;
 }
 
 // Hand computation for c = 10 psi, phi = 32 deg, g = 0.05 pci, b = 12 in, xg = x = 30 in, static

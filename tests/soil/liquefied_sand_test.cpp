@@ -31,15 +31,15 @@ TEST(Dilative_Curve, CapAndItsDeflection) {
     EXPECT_DOUBLE_EQ(Dilative_P(d5, 100.0), 30.0);
     // Printed: fifteenths of y_ud, then y_ud and 1.05 y_ud (SI, metres).
     double y[18];
-    Liquefied_Sand_Print_Deflections(d5, 2, y);
+    Liquefied_Sand_Print_Deflections(d5, false, y);
     EXPECT_NEAR(y[2], 0.045205224158791076 / 15.0, 1e-15);
     EXPECT_NEAR(y[16], 0.045205224158791076, 1e-15);
     EXPECT_NEAR(y[17], 1.05 * 0.045205224158791076, 1e-15);
     // Uncapped: the fixed lists; 150 mm and 157.5 mm end them.
-    Liquefied_Sand_Print_Deflections(d0, 1, y);
+    Liquefied_Sand_Print_Deflections(d0, true, y);
     EXPECT_DOUBLE_EQ(y[16], 150.0 / 25.4);
     EXPECT_DOUBLE_EQ(y[17], 157.5 / 25.4);
-    Liquefied_Sand_Print_Deflections(d0, 2, y);
+    Liquefied_Sand_Print_Deflections(d0, false, y);
     EXPECT_DOUBLE_EQ(y[2], 0.003);
     EXPECT_DOUBLE_EQ(y[17], 0.1575);
 }
