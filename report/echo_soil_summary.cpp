@@ -107,12 +107,12 @@ void Column_Cell(int c, std::string_view code, int L, int line) {
             if (code == "MassRock") return Cell(p.Rock_Compressive_Strength[pt]);
             if (code == "Vuggy LS" || code == "WeakRock") return Cell(p.Cohesion[pt]);
             return Text(kDash);
-        case 4: return code == "WeakRock" ? Cell(p.Rock_RQD[pt]) : Text(kDash);
+        case 4: return Fills(code, 4) ? Cell(p.Rock_RQD[pt]) : Text(kDash);
         case 5:
             if (code == "WeakRock") return Cell(p.K_rm[pt]);
             if (Fills(code, 5)) return Value_Or_Default(p.Epsilon_50[pt]);
             return Text(kDash);
-        case 6: return code == "SoftClyJ" ? Cell(p.J_Factor[pt]) : Text(kDash);
+        case 6: return Fills(code, 6) ? Cell(p.J_Factor[pt]) : Text(kDash);
         case 7: return Fills(code, 7) ? Value_Or_Default(layer_k) : Text(kDash);
         case 8:
             if (code == "WeakRock") return Value_Or_Default(layer_k);
@@ -122,8 +122,8 @@ void Column_Cell(int c, std::string_view code, int L, int line) {
                 return Text(top ? "Internally" : " Computed ");
             }
             return Text(kDash);
-        case 9: return code == "MassRock" ? Cell(p.Geologic_Strength_Index[pt]) : Text(kDash);
-        case 12: return code == "Elast SG" ? Cell(p.Elastic_Subgrade_Modulus[pt]) : Text(kDash);
+        case 9: return Fills(code, 9) ? Cell(p.Geologic_Strength_Index[pt]) : Text(kDash);
+        case 12: return Fills(code, 12) ? Cell(p.Elastic_Subgrade_Modulus[pt]) : Text(kDash);
     }
 }
 

@@ -70,6 +70,18 @@ struct Summary_Name {
     const char* line2;
 };
 
+// Notes of the input echo after a layer's property lines: defaults of epsilon-50 (with or without an
+// empty line after it) and of k, written when the layer's input leaves them to the criterion.
+enum Echo_Note : unsigned { kEchoNote_E50 = 1u, kEchoNote_E50_Gap = 2u, kEchoNote_K = 4u };
+
+// A layer's block in the input echo: the headline after "Layer L", the property lines (top and
+// bottom of each column) and the notes. Null headline: the echo writes a block of its own.
+struct Echo_Block {
+    const char* headline;
+    Soil_Columns lines;
+    unsigned notes;
+};
+
 using PY_Curve_Routine = void (*)(const PY_Pass& pass, int layer);
 
 struct Soil_Criterion {
@@ -82,6 +94,7 @@ struct Soil_Criterion {
     Layering_Class layering;
     Interface_Category interface;
     PY_Plot_Labels plot;           // Line 7 and Line 8 texts of a printed curve
+    Echo_Block echo;               // the layer's block of the input echo
     Summary_Name summary_name;     // the type's name in the input summary
     unsigned summary_columns;      // Summary_Column_Bit of every optional column it fills
 };

@@ -25,6 +25,6 @@ void Compute_PY_Elastic_Subgrade(const PY_Pass& pass, int layer);         // "El
 void Compute_PY_User_Input(const PY_Pass& pass, int layer);               // "User p-y"
 
 // Initial modulus of the Piedmont curve from the layer's field test at depth x (psi/in; kPa/m);
-// stores the test type, the layer's two profile points and the test value in Soil_Point_Scalars.
+// stores the test type, the layer's top profile point and the test value in Soil_Point_Scalars.
 // 0 for a unit code other than 1 or 2 or a test type outside 1..4.
 double Piedmont_Field_Test_Modulus(int layer, int unit_code, double x);
