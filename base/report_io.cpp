@@ -2,12 +2,13 @@
 //
 // The edit descriptors follow the rules of formatted Fortran output (Iw, Fw.d, ESw.d, Tc, a field of
 // asterisks when a number does not fit) because the report's columns were laid out with them. The
-// digits come from snprintf, which rounds the exact binary value of the double to nearest, exact
-// decimal ties to the even digit.
+// digits come from std::to_chars, which rounds the exact binary value of the double to nearest, exact
+// decimal ties to the even digit, as printf does; every field is filled in place, without temporaries.
 
 #include "base/report_io.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -39,36 +40,76 @@ constexpr std::string_view kCellNaNText = "  Not-a-Number";
 constexpr std::string_view kCellInfText = "  Infinity";
 constexpr std::string_view kCellMinusInfText = " -Infinity";
 
-// printf into a std::string of the exact length it needs.
-std::string Print_Double(const char* format, int decimals, double value) {
-    int n = std::snprintf(nullptr, 0, format, decimals, value);
+// Room for the digits of any double in fixed form with the decimals a report field can hold.
+constexpr int kDigitsCapacity = 512;
+// Fields up to this width are formatted on the stack; wider ones (none in the reports) on the heap.
+constexpr int kStackFieldWidth = 128;
+
+// A field of w characters being filled in place.
+struct Field {
+    char* out;
+    int w;
+};
+
+// The text right-justified in the field, or w asterisks when it is longer.
+void Right_Justify(Field f, std::string_view text) {
+    const std::size_t width = static_cast<std::size_t>(f.w);
+    if (text.size() > width) {
+        std::memset(f.out, '*', width);
+        return;
+    }
+    std::memset(f.out, ' ', width - text.size());
+    std::memcpy(f.out + (width - text.size()), text.data(), text.size());
+}
+
+// A text without digits (not-a-number, infinity) in the field: right-justified, or cut.
+void Place_Text(Field f, std::string_view text) {
+    const std::size_t width = static_cast<std::size_t>(f.w);
+    if (text.size() >= width) {
+        std::memcpy(f.out, text.data(), width);
+        return;
+    }
+    std::memset(f.out, ' ', width - text.size());
+    std::memcpy(f.out + (width - text.size()), text.data(), text.size());
+}
+
+void Non_Finite_Text(Field f, double value) {
+    if (std::isnan(value)) return Place_Text(f, kNaNText);
+    Place_Text(f, value < 0 ? kMinusInfText : kInfText);
+}
+
+// The digits of x >= 0 as printf's "%#.*f" or "%#.*E" writes them (a point always, "E" and at least
+// two exponent digits), into buf; the length, or -1 when they do not fit. std::to_chars rounds the
+// exact binary value to nearest, ties to even, as printf does, at a fraction of its cost.
+int Printf_Digits(char* buf, int capacity, double x, int d, bool exponent) {
+    const auto form = exponent ? std::chars_format::scientific : std::chars_format::fixed;
+    const std::to_chars_result r = std::to_chars(buf, buf + capacity, x, form, d);
+    if (r.ec != std::errc()) return -1;
+    int n = static_cast<int>(r.ptr - buf);
+    if (d == 0) {  // "#": the point stays even without decimals
+        if (n + 1 > capacity) return -1;
+        int at = n;
+        if (exponent) at = static_cast<int>(std::find(buf, buf + n, 'e') - buf);
+        std::memmove(buf + at + 1, buf + at, static_cast<std::size_t>(n - at));
+        buf[at] = '.';
+        ++n;
+    }
+    if (exponent) *std::find(buf, buf + n, 'e') = 'E';
+    return n;
+}
+
+// The same through snprintf, for digits that do not fit the buffer (never in the reports).
+std::string Printf_Digits_Slow(double x, int d, bool exponent) {
+    const char* format = exponent ? "%#.*E" : "%#.*f";
+    int n = std::snprintf(nullptr, 0, format, d, x);
     if (n <= 0) return std::string();
     std::string text(static_cast<std::size_t>(n) + 1, '\0');
-    std::snprintf(text.data(), text.size(), format, decimals, value);
+    std::snprintf(text.data(), text.size(), format, d, x);
     text.resize(static_cast<std::size_t>(n));
     return text;
 }
 
-// The text right-justified in w characters, or w asterisks when it is longer.
-std::string Right_Justify(const std::string& text, int w) {
-    std::size_t width = static_cast<std::size_t>(w);
-    if (text.size() > width) return std::string(width, '*');
-    return std::string(width - text.size(), ' ') + text;
-}
-
-// A text without digits (not-a-number, infinity) in w characters: right-justified, or cut.
-std::string Place_Text(std::string_view text, int w) {
-    std::size_t width = static_cast<std::size_t>(w);
-    if (text.size() >= width) return std::string(text.substr(0, width));
-    return std::string(width - text.size(), ' ') + std::string(text);
-}
-
-std::string Non_Finite_Text(double value, int w) {
-    if (std::isnan(value)) return Place_Text(kNaNText, w);
-    return Place_Text(value < 0 ? kMinusInfText : kInfText, w);
-}
-
-bool Has_Nonzero_Digit(const std::string& text) {
+bool Has_Nonzero_Digit(std::string_view text) {
     for (char c : text) {
         if (c >= '1' && c <= '9') return true;
     }
@@ -184,38 +225,139 @@ std::string Text10(std::string_view text) {
 
 // ---- pure formatting --------------------------------------------------------------------------
 
+namespace {
+
+void Asterisks(Field f) { std::memset(f.out, '*', static_cast<std::size_t>(f.w)); }
+
+// Fw.d into the field (w >= 1).
+void Put_F(Field f, double value, int d) {
+    if (d < 0) d = 0;
+    if (!std::isfinite(value)) return Non_Finite_Text(f, value);
+    if (d >= f.w) return Asterisks(f);  // even ".ddd" needs d + 1
+    char buf[kDigitsCapacity + 1];
+    std::string slow;
+    char* text = buf + 1;  // room for the sign in front
+    int n = Printf_Digits(text, kDigitsCapacity, std::fabs(value), d, false);
+    if (n < 0) {
+        slow = " " + Printf_Digits_Slow(std::fabs(value), d, false);
+        text = slow.data() + 1;
+        n = static_cast<int>(slow.size()) - 1;
+    }
+    const bool negative = std::signbit(value) && Has_Nonzero_Digit(std::string_view(text, static_cast<std::size_t>(n)));
+    // The leading zero of a magnitude below 1 is optional: it goes only when the field is too narrow.
+    if (n + (negative ? 1 : 0) > f.w && d > 0 && n >= 2 && text[0] == '0' && text[1] == '.') {
+        ++text;
+        --n;
+    }
+    if (negative) {
+        --text;
+        *text = '-';
+        ++n;
+    }
+    Right_Justify(f, std::string_view(text, static_cast<std::size_t>(n)));
+}
+
+// ESw.d into the field (w >= 1).
+void Put_ES(Field f, double value, int d) {
+    if (d < 0) d = 0;
+    if (!std::isfinite(value)) return Non_Finite_Text(f, value);
+    if (d > f.w - 6) return Asterisks(f);  // "d.ddddE+dd" needs d + 6
+    char buf[kDigitsCapacity + 1];
+    std::string slow;
+    char* text = buf + 1;  // room for the sign in front
+    int n = Printf_Digits(text, kDigitsCapacity, std::fabs(value), d, true);
+    if (n < 0) {
+        slow = " " + Printf_Digits_Slow(std::fabs(value), d, true);
+        text = slow.data() + 1;
+        n = static_cast<int>(slow.size()) - 1;
+    }
+    // Three exponent digits take the place of the "E".
+    char* e = std::find(text, text + n, 'E');
+    if (e != text + n && (text + n) - e - 2 > 2) {
+        std::memmove(e, e + 1, static_cast<std::size_t>((text + n) - (e + 1)));
+        --n;
+    }
+    if (std::signbit(value) && value != 0.0) {
+        --text;
+        *text = '-';
+        ++n;
+    }
+    Right_Justify(f, std::string_view(text, static_cast<std::size_t>(n)));
+}
+
+// The adaptive cell into the field (w >= 1).
+void Put_Real_Adaptive(Field f, double value) {
+    const int w = f.w;
+    if (std::isnan(value)) return Place_Text(f, kCellNaNText);
+    if (std::isinf(value)) return Place_Text(f, value < 0 ? kCellMinusInfText : kCellInfText);
+    double x = std::fabs(value);
+    if (x < kAdaptiveZero) {
+        value = 0.0;
+        x = 0.0;
+    }
+    for (const Cell_Band& band : kCellBands) {
+        if (!Band_Holds(band.test, x, w)) continue;
+        int decimals = band.decimals_from_w == kNoDecimals ? 0 : w - band.decimals_from_w;
+        if (decimals < 0) decimals = 0;
+        const double shown = band.test == Band_Test::Zero ? 0.0 : value;
+        f.out[0] = ' ';
+        if (w == 1) return;
+        const Field number{f.out + 1, w - 1};
+        if (band.form == Cell_Form::Fixed)
+            Put_F(number, shown, decimals);
+        else
+            Put_ES(number, shown, decimals);
+        return;
+    }
+    std::memset(f.out, ' ', static_cast<std::size_t>(w));  // not reached: the bands cover every x
+}
+
+// A field of width w filled by `fill`, as a string.
+template <typename Fill>
+std::string Field_String(int w, Fill fill) {
+    if (w <= 0) return std::string();
+    std::string text(static_cast<std::size_t>(w), ' ');
+    fill(Field{text.data(), w});
+    return text;
+}
+
+void Decimal_Comma(char* text, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        if (text[i] == '.') text[i] = ',';
+    }
+}
+
+// A number field of width w filled by `fill` straight into the open line, with the file's comma.
+template <typename Fill>
+void Put_Field(Text_Output& f, int w, Fill fill) {
+    if (w <= 0) return;
+    if (w > kStackFieldWidth) {
+        std::string text = Field_String(w, fill);
+        if (f.comma) Decimal_Comma(text.data(), text.size());
+        Put(f, text);
+        return;
+    }
+    char text[kStackFieldWidth];
+    fill(Field{text, w});
+    if (f.comma) Decimal_Comma(text, static_cast<std::size_t>(w));
+    Put(f, std::string_view(text, static_cast<std::size_t>(w)));
+}
+
+}  // namespace
+
 std::string Fmt_I(long long value, int w) {
     if (w <= 0) return std::string();
-    return Right_Justify(std::to_string(value), w);
+    char digits[24];
+    const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, value);
+    return Field_String(w, [&](Field f) { Right_Justify(f, std::string_view(digits, static_cast<std::size_t>(r.ptr - digits))); });
 }
 
 std::string Fmt_F(double value, int w, int d) {
-    if (w <= 0) return std::string();
-    if (d < 0) d = 0;
-    if (!std::isfinite(value)) return Non_Finite_Text(value, w);
-    if (d >= w) return std::string(static_cast<std::size_t>(w), '*');  // even ".ddd" needs d + 1
-    // '#' keeps the point of an F w.0 field ("1500.").
-    std::string digits = Print_Double("%#.*f", d, std::fabs(value));
-    bool negative = std::signbit(value) && Has_Nonzero_Digit(digits);
-    std::string text = negative ? "-" + digits : digits;
-    // The leading zero of a magnitude below 1 is optional: it goes only when the field is too narrow.
-    if (text.size() > static_cast<std::size_t>(w) && d > 0 && digits.compare(0, 2, "0.") == 0) {
-        text.erase(negative ? 1 : 0, 1);
-    }
-    return Right_Justify(text, w);
+    return Field_String(w, [&](Field f) { Put_F(f, value, d); });
 }
 
 std::string Fmt_ES(double value, int w, int d) {
-    if (w <= 0) return std::string();
-    if (d < 0) d = 0;
-    if (!std::isfinite(value)) return Non_Finite_Text(value, w);
-    if (d > w - 6) return std::string(static_cast<std::size_t>(w), '*');  // "d.ddddE+dd" needs d + 6
-    std::string text = Print_Double("%#.*E", d, std::fabs(value));
-    // Three exponent digits take the place of the "E".
-    std::size_t e = text.find('E');
-    if (e != std::string::npos && text.size() - e - 2 > 2) text.erase(e, 1);
-    if (std::signbit(value) && value != 0.0) text.insert(0, 1, '-');
-    return Right_Justify(text, w);
+    return Field_String(w, [&](Field f) { Put_ES(f, value, d); });
 }
 
 std::string Fmt_I0(long long value) { return std::to_string(value); }
@@ -229,24 +371,7 @@ std::string Fmt_F_Trimmed(double value, int w, int d) {
 }
 
 std::string Fmt_Real_Adaptive(double value, int w) {
-    if (w <= 0) return std::string();
-    if (std::isnan(value)) return Place_Text(kCellNaNText, w);
-    if (std::isinf(value)) return Place_Text(value < 0 ? kCellMinusInfText : kCellInfText, w);
-    double x = std::fabs(value);
-    if (x < kAdaptiveZero) {
-        value = 0.0;
-        x = 0.0;
-    }
-    for (const Cell_Band& band : kCellBands) {
-        if (!Band_Holds(band.test, x, w)) continue;
-        int decimals = band.decimals_from_w == kNoDecimals ? 0 : w - band.decimals_from_w;
-        if (decimals < 0) decimals = 0;
-        double shown = band.test == Band_Test::Zero ? 0.0 : value;
-        std::string number = band.form == Cell_Form::Fixed ? Fmt_F(shown, w - 1, decimals)
-                                                            : Fmt_ES(shown, w - 1, decimals);
-        return " " + number;
-    }
-    return std::string(static_cast<std::size_t>(w), ' ');  // not reached: the bands cover every x
+    return Field_String(w, [&](Field f) { Put_Real_Adaptive(f, value); });
 }
 
 // ---- output files -----------------------------------------------------------------------------
@@ -310,9 +435,13 @@ void Out_Tab(Text_Output& f, int column) {
 
 void Out_I(Text_Output& f, long long value, int w) { Put(f, Fmt_I(value, w)); }
 
-void Out_F(Text_Output& f, double value, int w, int d) { Out_Number_Text(f, Fmt_F(value, w, d)); }
+void Out_F(Text_Output& f, double value, int w, int d) {
+    Put_Field(f, w, [&](Field field) { Put_F(field, value, d); });
+}
 
-void Out_ES(Text_Output& f, double value, int w, int d) { Out_Number_Text(f, Fmt_ES(value, w, d)); }
+void Out_ES(Text_Output& f, double value, int w, int d) {
+    Put_Field(f, w, [&](Field field) { Put_ES(field, value, d); });
+}
 
 void Out_Number_Text(Text_Output& f, std::string_view number_text) {
     if (!f.comma) {
@@ -326,7 +455,9 @@ void Out_Number_Text(Text_Output& f, std::string_view number_text) {
 
 // ---- report cell writers ----------------------------------------------------------------------
 
-void Write_Real_Adaptive(double value, int w) { Out_Number_Text(Report_File, Fmt_Real_Adaptive(value, w)); }
+void Write_Real_Adaptive(double value, int w) {
+    Put_Field(Report_File, w, [&](Field field) { Put_Real_Adaptive(field, value); });
+}
 
 void Write_Integer_Width(long long value, int w) {
     if (w < 1 || w > kMaxIntegerWidth) w = kDefaultIntegerWidth;
