@@ -2,7 +2,6 @@
 #include "section/thrust_lists.h"
 
 #include <cmath>
-#include <cstring>
 #include <string>
 
 #include "base/errors.h"
@@ -83,8 +82,8 @@ double User_Curve_Thrust_In_List_Units(int s, int curve) {
 }
 
 bool Begin_Section_Stage() {
+    // The tables were cleared with every other block at the start of the run.
     Moment_EI_Tables_Block& tables = Moment_EI_Tables;
-    std::memset(&tables, 0, sizeof tables);
 
     const bool lrfd = Run_Options.ib_UseLRFD;
     const int count = lrfd ? LRFD_Combinations.LRFD_Unique_Thrust_Count : Axial_Thrust_List.Axial_Thrust_Count;
