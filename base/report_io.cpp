@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 Text_Output Report_File;
 Text_Output Plot_File;
@@ -78,10 +79,143 @@ void Non_Finite_Text(Field f, double value) {
     Place_Text(f, value < 0 ? kMinusInfText : kInfText);
 }
 
+// ---- digits of a number as printf writes them ------------------------------------------------------
+//
+// The fields want the exact binary value rounded to d decimals (ties to even), which std::to_chars
+// gives with a precision but slowly. The shortest form that reads back as the double (a fast
+// to_chars) serves instead whenever it decides the rounding: with at most 15 digits kept, no double
+// lies between two neighbours of the kept grid, so the shortest form rounds as the exact value does,
+// unless it ends exactly on a midpoint; that case, and longer fields, take the exact path.
+
+constexpr int kFastDigits = 15;
+
+// x > 0 as d1.d2d3... x 10^exp10, the fewest digits that read back as x.
+struct Shortest_Form {
+    char digits[24];
+    int count;
+    int exp10;
+};
+
+bool Shortest_Digits(double x, Shortest_Form& s) {
+    // Below the normal range the doubles thin out and the argument above does not hold.
+    if (x < std::numeric_limits<double>::min()) return false;
+    char buf[40];
+    const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
+    if (r.ec != std::errc()) return false;
+    const char* e = std::find(static_cast<const char*>(buf), static_cast<const char*>(r.ptr), 'e');
+    s.count = 0;
+    for (const char* p = buf; p < e; ++p)
+        if (*p != '.') s.digits[s.count++] = *p;
+    int exponent = 0;
+    for (const char* p = e + 2; p < r.ptr; ++p) exponent = exponent * 10 + (*p - '0');
+    s.exp10 = e[1] == '-' ? -exponent : exponent;
+    return true;
+}
+
+// Rounds to n >= 1 significant digits (a carry out of the first digit raises exp10); false when the
+// dropped part is exactly one half, which the shortest form cannot settle.
+bool Round_Shortest(Shortest_Form& s, int n) {
+    if (s.count <= n) {
+        for (int i = s.count; i < n; ++i) s.digits[i] = '0';
+        s.count = n;
+        return true;
+    }
+    bool up = s.digits[n] > '5';
+    if (s.digits[n] == '5') {
+        for (int i = n + 1; i < s.count && !up; ++i) up = s.digits[i] != '0';
+        if (!up) return false;
+    }
+    s.count = n;
+    if (!up) return true;
+    int i = n - 1;
+    while (i >= 0 && s.digits[i] == '9') s.digits[i--] = '0';
+    if (i >= 0) {
+        ++s.digits[i];
+    } else {
+        s.digits[0] = '1';
+        ++s.exp10;
+    }
+    return true;
+}
+
+// "%#.*E" of x >= 0 by the shortest form; -1 when it cannot settle the digits.
+int Fast_Exponent_Digits(char* buf, double x, int d) {
+    const int n = d + 1;
+    if (n > kFastDigits) return -1;
+    Shortest_Form s{};
+    if (x == 0.0) {
+        for (int i = 0; i < n; ++i) s.digits[i] = '0';
+        s.exp10 = 0;
+    } else if (!Shortest_Digits(x, s) || !Round_Shortest(s, n)) {
+        return -1;
+    }
+    int k = 0;
+    buf[k++] = s.digits[0];
+    buf[k++] = '.';
+    for (int i = 1; i < n; ++i) buf[k++] = s.digits[i];
+    buf[k++] = 'E';
+    buf[k++] = s.exp10 < 0 ? '-' : '+';
+    const int e = s.exp10 < 0 ? -s.exp10 : s.exp10;
+    if (e >= 100) buf[k++] = static_cast<char>('0' + e / 100);
+    buf[k++] = static_cast<char>('0' + e / 10 % 10);
+    buf[k++] = static_cast<char>('0' + e % 10);
+    return k;
+}
+
+// "%#.*f" of x >= 0 by the shortest form; -1 when it cannot settle the digits.
+int Fast_Fixed_Digits(char* buf, double x, int d) {
+    if (d > kFastDigits) return -1;
+    Shortest_Form s{};
+    bool zero = x == 0.0;
+    if (!zero) {
+        if (!Shortest_Digits(x, s)) return -1;
+        const int kept = s.exp10 + 1 + d;  // digits from the first one down to the last decimal
+        if (kept > kFastDigits) return -1;
+        if (kept < 0) {
+            zero = true;  // below a tenth of the last decimal's unit
+        } else if (kept == 0) {
+            // Between a tenth of the unit and the unit: the first digit decides.
+            bool up = s.digits[0] > '5';
+            if (s.digits[0] == '5') {
+                for (int i = 1; i < s.count && !up; ++i) up = s.digits[i] != '0';
+                if (!up) return -1;
+            }
+            if (!up) {
+                zero = true;
+            } else {
+                s.digits[0] = '1';
+                s.count = 1;
+                s.exp10 = -d;
+            }
+        } else if (!Round_Shortest(s, kept)) {
+            return -1;
+        }
+    }
+    int k = 0;
+    if (zero) {
+        buf[k++] = '0';
+        buf[k++] = '.';
+        for (int i = 0; i < d; ++i) buf[k++] = '0';
+        return k;
+    }
+    // Digit j stands for 10^(exp10 - j); write every place from the larger of exp10 and 0 down to -d.
+    const int top = s.exp10 > 0 ? s.exp10 : 0;
+    for (int place = top; place >= -d; --place) {
+        const int j = s.exp10 - place;
+        buf[k++] = j >= 0 && j < s.count ? s.digits[j] : '0';
+        if (place == 0) buf[k++] = '.';
+    }
+    return k;
+}
+
 // The digits of x >= 0 as printf's "%#.*f" or "%#.*E" writes them (a point always, "E" and at least
 // two exponent digits), into buf; the length, or -1 when they do not fit. std::to_chars rounds the
 // exact binary value to nearest, ties to even, as printf does, at a fraction of its cost.
 int Printf_Digits(char* buf, int capacity, double x, int d, bool exponent) {
+    if (capacity >= 2 * kFastDigits + 8) {
+        const int n = exponent ? Fast_Exponent_Digits(buf, x, d) : Fast_Fixed_Digits(buf, x, d);
+        if (n >= 0) return n;
+    }
     const auto form = exponent ? std::chars_format::scientific : std::chars_format::fixed;
     const std::to_chars_result r = std::to_chars(buf, buf + capacity, x, form, d);
     if (r.ec != std::errc()) return -1;

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -92,7 +93,21 @@ std::vector<double> Values() {
     std::mt19937_64 rng(20261212);
     std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
     std::uniform_int_distribution<int> exponent(-30, 30);
-    for (int i = 0; i < 20000; ++i) v.push_back(mantissa(rng) * std::pow(10.0, exponent(rng)));
+    for (int i = 0; i < 10000; ++i) v.push_back(mantissa(rng) * std::pow(10.0, exponent(rng)));
+    // Any finite double at all, from its bits.
+    std::uniform_int_distribution<unsigned long long> bits;
+    for (int i = 0; i < 5000;) {
+        const unsigned long long b = bits(rng);
+        double x;
+        std::memcpy(&x, &b, sizeof x);
+        if (!std::isfinite(x)) continue;
+        v.push_back(x);
+        ++i;
+    }
+    // Exact binary halves, the ties of the fixed and exponent forms: (2m + 1) / 2^j.
+    std::uniform_int_distribution<int> odd(0, 100000);
+    for (int j = 1; j <= 12; ++j)
+        for (int i = 0; i < 200; ++i) v.push_back((2.0 * odd(rng) + 1.0) / std::ldexp(1.0, j));
     // Values on a decimal grid hit the ties of the shorter fields.
     for (int i = -2000; i <= 2000; ++i) v.push_back(i * 0.0005);
     return v;
