@@ -8,9 +8,11 @@
 #include "base/report_io.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -82,129 +84,124 @@ void Non_Finite_Text(Field f, double value) {
 // ---- digits of a number as printf writes them ------------------------------------------------------
 //
 // The fields want the exact binary value rounded to d decimals (ties to even), which std::to_chars
-// gives with a precision but slowly. The shortest form that reads back as the double (a fast
-// to_chars) serves instead whenever it decides the rounding: with at most 15 digits kept, no double
-// lies between two neighbours of the kept grid, so the shortest form rounds as the exact value does,
-// unless it ends exactly on a midpoint; that case, and longer fields, take the exact path.
+// gives with a precision, but at several hundred instructions a number. Most fields are decided by
+// one multiplication: x 10^k in double arithmetic lies within a relative 2^-52 of the exact product,
+// so when that product is farther than a (generous) 2^-48 from a rounding midpoint, rounding it to
+// an integer gives the digits the exact value gives. Products near a midpoint, and fields that need
+// more digits than a double holds as an integer, take the exact path.
 
-constexpr int kFastDigits = 15;
+constexpr double kMidpointMargin = 1.0 / 4503599627370496.0 * 16.0;  // 2^-48
+constexpr double kLargestExactInteger = 4503599627370496.0;           // 2^52
+constexpr int kFastExponentDigits = 15;   // significant digits the fast exponent form gives at most
+constexpr int kFastFixedDecimals = 16;   // decimals the fast fixed form writes at most
 
-// x > 0 as d1.d2d3... x 10^exp10, the fewest digits that read back as x.
-struct Shortest_Form {
-    char digits[24];
-    int count;
-    int exp10;
-};
+// 10^k for |k| <= 22: the positive powers are exact, the negative ones correctly rounded (one
+// division of exact numbers), all formed by the compiler.
+constexpr int kExactPowers = 22;
+constexpr std::array<double, 2 * kExactPowers + 1> kPowersOfTen = [] {
+    std::array<double, 2 * kExactPowers + 1> p{};
+    double power = 1.0;
+    for (int i = 0; i <= kExactPowers; ++i) {
+        p[static_cast<std::size_t>(kExactPowers + i)] = power;
+        p[static_cast<std::size_t>(kExactPowers - i)] = 1.0 / power;
+        power *= 10.0;
+    }
+    return p;
+}();
 
-bool Shortest_Digits(double x, Shortest_Form& s) {
-    // Below the normal range the doubles thin out and the argument above does not hold.
-    if (x < std::numeric_limits<double>::min()) return false;
-    char buf[40];
-    const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
-    if (r.ec != std::errc()) return false;
-    const char* e = std::find(static_cast<const char*>(buf), static_cast<const char*>(r.ptr), 'e');
-    s.count = 0;
-    for (const char* p = buf; p < e; ++p)
-        if (*p != '.') s.digits[s.count++] = *p;
-    int exponent = 0;
-    for (const char* p = e + 2; p < r.ptr; ++p) exponent = exponent * 10 + (*p - '0');
-    s.exp10 = e[1] == '-' ? -exponent : exponent;
+double Power_Of_Ten_Table(int k) { return kPowersOfTen[static_cast<std::size_t>(k + kExactPowers)]; }
+
+// The integer nearest to the exact value of x 10^k (x > 0, |k| <= kExactPowers), when one multiply
+// settles it and it stays below 2^52; false otherwise.
+bool Rounded_Scaled(double x, int k, std::uint64_t& rounded) {
+    const double product = x * Power_Of_Ten_Table(k);
+    if (!(product < kLargestExactInteger)) return false;
+    const double whole = std::floor(product);
+    const double fraction = product - whole;
+    if (std::fabs(fraction - 0.5) <= product * kMidpointMargin + 0.0) return false;
+    rounded = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
     return true;
 }
 
-// Rounds to n >= 1 significant digits (a carry out of the first digit raises exp10); false when the
-// dropped part is exactly one half, which the shortest form cannot settle.
-bool Round_Shortest(Shortest_Form& s, int n) {
-    if (s.count <= n) {
-        for (int i = s.count; i < n; ++i) s.digits[i] = '0';
-        s.count = n;
-        return true;
+// Writes the decimal digits of v, exactly `count` of them (leading zeros), into buf.
+void Put_Digits(char* buf, std::uint64_t v, int count) {
+    for (int i = count - 1; i >= 0; --i) {
+        buf[i] = static_cast<char>('0' + v % 10);
+        v /= 10;
     }
-    bool up = s.digits[n] > '5';
-    if (s.digits[n] == '5') {
-        for (int i = n + 1; i < s.count && !up; ++i) up = s.digits[i] != '0';
-        if (!up) return false;
-    }
-    s.count = n;
-    if (!up) return true;
-    int i = n - 1;
-    while (i >= 0 && s.digits[i] == '9') s.digits[i--] = '0';
-    if (i >= 0) {
-        ++s.digits[i];
-    } else {
-        s.digits[0] = '1';
-        ++s.exp10;
-    }
-    return true;
 }
 
-// "%#.*E" of x >= 0 by the shortest form; -1 when it cannot settle the digits.
+int Decimal_Digit_Count(std::uint64_t v) {
+    int n = 1;
+    while (v >= 10) {
+        v /= 10;
+        ++n;
+    }
+    return n;
+}
+
+// "%#.*E" of x >= 0 the fast way; -1 when it cannot settle the digits.
 int Fast_Exponent_Digits(char* buf, double x, int d) {
-    const int n = d + 1;
-    if (n > kFastDigits) return -1;
-    Shortest_Form s{};
-    if (x == 0.0) {
-        for (int i = 0; i < n; ++i) s.digits[i] = '0';
-        s.exp10 = 0;
-    } else if (!Shortest_Digits(x, s) || !Round_Shortest(s, n)) {
-        return -1;
+    const int n = d + 1;  // significant digits
+    if (n > kFastExponentDigits) return -1;
+    std::uint64_t digits = 0;
+    int exp10 = 0;
+    if (x != 0.0) {
+        if (!(x >= std::numeric_limits<double>::min())) return -1;  // subnormal: the exact path
+        // log10(2) times the binary exponent: at most one off, settled below.
+        exp10 = static_cast<int>(std::floor(std::ilogb(x) * 0.30102999566398120));
+        const double low = Power_Of_Ten_Table(n - 1), high = Power_Of_Ten_Table(n);
+        // log10 may miss by one next to a power of ten: settle the exponent on the product.
+        for (int tries = 0; tries < 3; ++tries) {
+            const int k = n - 1 - exp10;
+            if (k < -kExactPowers || k > kExactPowers) return -1;
+            const double product = x * Power_Of_Ten_Table(k);
+            if (product < low) {
+                --exp10;
+            } else if (product >= high) {
+                ++exp10;
+            } else {
+                break;
+            }
+        }
+        const int k = n - 1 - exp10;
+        if (k < -kExactPowers || k > kExactPowers) return -1;
+        if (!Rounded_Scaled(x, k, digits)) return -1;
+        if (digits < static_cast<std::uint64_t>(low)) return -1;  // the exponent was not settled
+        if (digits >= static_cast<std::uint64_t>(high)) {         // 9.99..5 rounded up to 10.0..
+            digits /= 10;
+            ++exp10;
+        }
     }
     int k = 0;
-    buf[k++] = s.digits[0];
+    char mantissa[kFastExponentDigits];
+    Put_Digits(mantissa, digits, n);
+    buf[k++] = mantissa[0];
     buf[k++] = '.';
-    for (int i = 1; i < n; ++i) buf[k++] = s.digits[i];
+    for (int i = 1; i < n; ++i) buf[k++] = mantissa[i];
     buf[k++] = 'E';
-    buf[k++] = s.exp10 < 0 ? '-' : '+';
-    const int e = s.exp10 < 0 ? -s.exp10 : s.exp10;
+    buf[k++] = exp10 < 0 ? '-' : '+';
+    const int e = exp10 < 0 ? -exp10 : exp10;
     if (e >= 100) buf[k++] = static_cast<char>('0' + e / 100);
     buf[k++] = static_cast<char>('0' + e / 10 % 10);
     buf[k++] = static_cast<char>('0' + e % 10);
     return k;
 }
 
-// "%#.*f" of x >= 0 by the shortest form; -1 when it cannot settle the digits.
+// "%#.*f" of x >= 0 the fast way; -1 when it cannot settle the digits.
 int Fast_Fixed_Digits(char* buf, double x, int d) {
-    if (d > kFastDigits) return -1;
-    Shortest_Form s{};
-    bool zero = x == 0.0;
-    if (!zero) {
-        if (!Shortest_Digits(x, s)) return -1;
-        const int kept = s.exp10 + 1 + d;  // digits from the first one down to the last decimal
-        if (kept > kFastDigits) return -1;
-        if (kept < 0) {
-            zero = true;  // below a tenth of the last decimal's unit
-        } else if (kept == 0) {
-            // Between a tenth of the unit and the unit: the first digit decides.
-            bool up = s.digits[0] > '5';
-            if (s.digits[0] == '5') {
-                for (int i = 1; i < s.count && !up; ++i) up = s.digits[i] != '0';
-                if (!up) return -1;
-            }
-            if (!up) {
-                zero = true;
-            } else {
-                s.digits[0] = '1';
-                s.count = 1;
-                s.exp10 = -d;
-            }
-        } else if (!Round_Shortest(s, kept)) {
-            return -1;
-        }
-    }
+    if (d > kFastFixedDecimals) return -1;
+    std::uint64_t scaled = 0;
+    if (x != 0.0 && !Rounded_Scaled(x, d, scaled)) return -1;
+    // At least one digit before the point.
+    int count = Decimal_Digit_Count(scaled);
+    if (count < d + 1) count = d + 1;
+    char digits[kFastFixedDecimals + 8];  // scaled < 2^52 has at most 16 digits
+    Put_Digits(digits, scaled, count);
     int k = 0;
-    if (zero) {
-        buf[k++] = '0';
-        buf[k++] = '.';
-        for (int i = 0; i < d; ++i) buf[k++] = '0';
-        return k;
-    }
-    // Digit j stands for 10^(exp10 - j); write every place from the larger of exp10 and 0 down to -d.
-    const int top = s.exp10 > 0 ? s.exp10 : 0;
-    for (int place = top; place >= -d; --place) {
-        const int j = s.exp10 - place;
-        buf[k++] = j >= 0 && j < s.count ? s.digits[j] : '0';
-        if (place == 0) buf[k++] = '.';
-    }
+    for (int i = 0; i < count - d; ++i) buf[k++] = digits[i];
+    buf[k++] = '.';
+    for (int i = count - d; i < count; ++i) buf[k++] = digits[i];
     return k;
 }
 
@@ -212,7 +209,7 @@ int Fast_Fixed_Digits(char* buf, double x, int d) {
 // two exponent digits), into buf; the length, or -1 when they do not fit. std::to_chars rounds the
 // exact binary value to nearest, ties to even, as printf does, at a fraction of its cost.
 int Printf_Digits(char* buf, int capacity, double x, int d, bool exponent) {
-    if (capacity >= 2 * kFastDigits + 8) {
+    if (capacity >= 64) {
         const int n = exponent ? Fast_Exponent_Digits(buf, x, d) : Fast_Fixed_Digits(buf, x, d);
         if (n >= 0) return n;
     }
@@ -320,6 +317,11 @@ void Open_Line(Text_Output& f) {
 // Writes into the open line from its current column on; a gap left by a tab becomes blanks.
 void Put(Text_Output& f, std::string_view text) {
     Open_Line(f);
+    if (f.column == f.line.size()) {  // the usual case: the line grows at its end
+        f.line.append(text.data(), text.size());
+        f.column += text.size();
+        return;
+    }
     if (f.column > f.line.size()) f.line.append(f.column - f.line.size(), ' ');
     std::size_t replaced = std::min(text.size(), f.line.size() - f.column);
     f.line.replace(f.column, replaced, text.data(), text.size());

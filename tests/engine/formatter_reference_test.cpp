@@ -117,7 +117,7 @@ TEST(FormatterReference, FixedExponentAndAdaptiveFieldsMatchPrintf) {
     const std::vector<double> values = Values();
     for (double v : values) {
         for (int w : {1, 2, 4, 6, 8, 10, 12, 13, 15, 16, 20, 40}) {
-            for (int d : {-1, 0, 1, 2, 3, 4, 5, 7, 10}) {
+            for (int d : {-1, 0, 1, 2, 3, 4, 5, 7, 10, 16, 17}) {
                 ASSERT_EQ(Fmt_F(v, w, d), Ref_F(v, w, d)) << v << " F" << w << "." << d;
                 ASSERT_EQ(Fmt_ES(v, w, d), Ref_ES(v, w, d)) << v << " ES" << w << "." << d;
             }
