@@ -1,0 +1,7 @@
+// Concrete material parameters of the working section: modulus, tensile strength, strain at peak
+// stress, cracking strain and the stress mark limit of the bars.
+#pragma once
+
+// Computes the parameters from f'c by the concrete law `concrete_model` (No_Concrete or
+// Plain_Concrete; model/section_codes.h). Stresses in ksi (US) or kPa (SI).
+void Compute_Concrete_Parameters(int concrete_model);
