@@ -23,6 +23,9 @@ constexpr int kMaxDoublings = 60;
 constexpr int kCompressionSamples = 1000;
 constexpr double kBeyondPeakStrain = 0.01;
 constexpr int kMaxBisections = 200;
+// A thrust equal to what the section carries at its limit balances it only on a plateau of the force
+// function, to within the rounding of the slice sums.
+constexpr double kRelativeBalance = 1e-9;
 
 struct Search {
     int t;
@@ -71,7 +74,13 @@ Neutral_Axis_Outcome Bracket_And_Bisect(const Search& s) {
         lo *= 2.0;
         f_lo = Residual_At(s, lo);
     }
-    if (!(f_lo < 0.0)) return Fail();  // tension beyond what the section can carry, or not a number
+    if (!(f_lo < 0.0)) {
+        if (std::fabs(f_lo) <= kRelativeBalance * (1.0 + std::fabs(s.thrust))) {
+            Accept(s, lo);
+            return Neutral_Axis_Outcome::Found;
+        }
+        return Fail();  // tension beyond what the section can carry, or not a number
+    }
 
     // The first depth past lo whose force reaches the thrust; the sample before it stays below.
     double hi = lo;
