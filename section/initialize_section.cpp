@@ -98,7 +98,7 @@ void Set_Slice_Boundaries() {
 
 // The sliced model divides by the depth and the concrete law by f'c: refuse values that would
 // carry 0/0 through every slice.
-bool Section_Values_Usable() {
+bool Section_Values_Usable(int concrete_model) {
     const Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
     const int s = Run_State.Current_Section;
     if (!(w.Working_Depth > 0.0) || !std::isfinite(w.Working_Depth)) {
@@ -106,7 +106,7 @@ bool Section_Values_Usable() {
                          "Solution: Enter the dimensions of the section."});
         return false;
     }
-    if (w.Concrete_Model_Code == Plain_Concrete && !(w.Concrete_Strength > 0.0)) {
+    if (concrete_model == Plain_Concrete && !(w.Concrete_Strength > 0.0)) {
         Input_Error(92, {"Problem:  The compressive strength of concrete of pile section " + Fmt_I0(s) +
                              " is not greater than 0.",
                          "Solution: Enter a positive compressive strength of concrete."});
@@ -273,12 +273,18 @@ void Initialize_EI_Vars(double loading_angle, int concrete_model) {
     w.Rotation_12 = -std::sin(loading_angle);
     w.Rotation_22 = std::cos(loading_angle);
     Transform_Outline();
-    if (!Section_Values_Usable()) return;
+    if (!Section_Values_Usable(concrete_model)) return;
 
     Set_Slice_Boundaries();
     Compute_Slice_Areas();
     if (Error_Word > 0) return;
     Set_Slice_Positions();
     Compute_Concrete_Parameters(concrete_model);
-    if (w.Steel_Model_Code >= kFirstPrestressedSteelModel) Prestress_Block();
+    if (w.Steel_Model_Code >= kFirstPrestressedSteelModel) {
+        Prestress_Block();
+    } else {
+        // A reinforced section after a prestressed one must not inherit its prestrains.
+        w.Concrete_Prestrain = 0.0;
+        w.Strand_Prestrain = 0.0;
+    }
 }
