@@ -12,6 +12,7 @@
 #include "model/section_codes.h"
 #include "section/concrete.h"
 #include "section/geometry.h"
+#include "section/material_laws.h"
 #include "section/section_units.h"
 #include "section/slicing.h"
 
@@ -27,12 +28,12 @@ struct PCI_Moment_Row {
     const char* formula;
 };
 const PCI_Moment_Row kPCIMoment[] = {
-    {5, 0.32, "Mn = 0.32 D As fpu"},   // circular
-    {6, 0.34, "Mn = 0.34 D As fpu"},   // circular with void
-    {7, 0.37, "Mn = 0.37 D As fpu"},   // square
-    {8, 0.38, "Mn = 0.38 D As fpu"},   // square with void
-    {9, 0.32, "Mn = 0.32 D As fpu"},   // octagonal
-    {10, 0.34, "Mn = 0.34 D As fpu"},  // octagonal with void
+    {Type_Round_Prestressed, 0.32, "Mn = 0.32 D As fpu"},
+    {Type_Round_Prestressed_Void, 0.34, "Mn = 0.34 D As fpu"},
+    {Type_Square_Prestressed, 0.37, "Mn = 0.37 D As fpu"},
+    {Type_Square_Prestressed_Void, 0.38, "Mn = 0.38 D As fpu"},
+    {Type_Octagonal_Prestressed, 0.32, "Mn = 0.32 D As fpu"},
+    {Type_Octagonal_Prestressed_Void, 0.34, "Mn = 0.34 D As fpu"},
 };
 
 const PCI_Moment_Row* PCI_Moment_Of(int section_type) {
@@ -41,8 +42,8 @@ const PCI_Moment_Row* PCI_Moment_Of(int section_type) {
     return nullptr;
 }
 
-bool Rectangular_Outline(int shape) { return shape == Shape_Rectangle || shape == Shape_Rectangle_Void; }
-bool Polygon_Outline(int shape) { return shape == Shape_Polygon || shape == Shape_Polygon_Void; }
+bool Rectangular_Outline(int shape) { return shape == Shape_Rectangle || shape == Shape_Square_With_Void; }
+bool Polygon_Outline(int shape) { return shape == Shape_Polygon || shape == Shape_Polygon_With_Void; }
 bool US_Section() { return Section_Slice_Arrays.Unit_System != kUnitsSI; }
 
 void Rotate_Bars() {
@@ -106,7 +107,7 @@ bool Section_Values_Usable(int concrete_model) {
                          "Solution: Enter the dimensions of the section."});
         return false;
     }
-    if (concrete_model == Plain_Concrete && !(w.Concrete_Strength > 0.0)) {
+    if (concrete_model == Concrete_Plain && !(w.Concrete_Strength > 0.0)) {
         Input_Error(92, {"Problem:  The compressive strength of concrete of pile section " + Fmt_I0(s) +
                              " is not greater than 0.",
                          "Solution: Enter a positive compressive strength of concrete."});

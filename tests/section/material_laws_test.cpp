@@ -21,14 +21,14 @@ TEST_F(Concrete_Parameters, WorkedValuesForFourKsi) {
         int steel_model;
         double ft, ecr;
     } cases[] = {
-        {Mild_Bars, -0.474342, -0.000115370},       // 7.5 sqrt(f'c psi)
-        {PCI_270_Strand, -0.252982, -0.0000606233},  // 4 sqrt(f'c psi)
+        {Steel_Mild_Bars, -0.474342, -0.000115370},       // 7.5 sqrt(f'c psi)
+        {Steel_PCI_270_Strand, -0.252982, -0.0000606233},  // 4 sqrt(f'c psi)
     };
     for (const auto& c : cases) {
         w.Steel_Model_Code = c.steel_model;
         Concrete(4.0);
         w.Steel_Yield_Stress = 60.0;
-        Compute_Concrete_Parameters(Plain_Concrete);
+        Compute_Concrete_Parameters(Concrete_Plain);
         EXPECT_NEAR(w.Concrete_Modulus, 57.0 * s, 1e-9);
         EXPECT_NEAR(w.Concrete_Tensile_Strength, c.ft, 1e-6);
         EXPECT_NEAR(w.Concrete_Peak_Strain, 0.00188627, 1e-8);
@@ -40,13 +40,13 @@ TEST_F(Concrete_Parameters, WorkedValuesForFourKsi) {
 TEST_F(Concrete_Parameters, SIGivesTheSameStrainsAndConvertedStresses) {
     Concrete(4.0);
     w.Steel_Yield_Stress = 60.0;
-    Compute_Concrete_Parameters(Plain_Concrete);
+    Compute_Concrete_Parameters(Concrete_Plain);
     const Section_Slice_Arrays_Block us = w;
 
     w.Unit_System = 2;
     Concrete(4.0 * kKpaPerKsi);
     w.Steel_Yield_Stress = 60.0 * kKpaPerKsi;
-    Compute_Concrete_Parameters(Plain_Concrete);
+    Compute_Concrete_Parameters(Concrete_Plain);
     EXPECT_NEAR(w.Concrete_Modulus, us.Concrete_Modulus * kKpaPerKsi, 1e-9 * w.Concrete_Modulus);
     EXPECT_NEAR(w.Concrete_Tensile_Strength, us.Concrete_Tensile_Strength * kKpaPerKsi, 1e-9);
     EXPECT_NEAR(w.Steel_Stress_Mark_Limit, 36.0 * kKpaPerKsi, 1e-9);
@@ -58,7 +58,7 @@ TEST_F(Concrete_Parameters, SIGivesTheSameStrainsAndConvertedStresses) {
 TEST_F(Concrete_Parameters, NoConcreteHasNoModulus) {
     Concrete(4.0);
     w.Concrete_Modulus = 123.0;
-    Compute_Concrete_Parameters(No_Concrete);
+    Compute_Concrete_Parameters(Concrete_None);
     EXPECT_EQ(w.Concrete_Modulus, 0.0);
 }
 
@@ -148,7 +148,7 @@ TEST_F(Concrete_Law, SliceWalkCarriesTheCrackDownwards) {
     EXPECT_LT(w.Concrete_Slice_Stress[100], 0.0);
 
     // The core fill starts from the outer concrete's state and may set it.
-    w.Core_Concrete_Model_Code = Plain_Concrete;
+    w.Core_Concrete_Model_Code = Concrete_Plain;
     Slice_Strains_From_Curvature(phi, 2.0);
     Concrete_Slice_Stresses_Second_Group(phi, 8.0);
     EXPECT_TRUE(w.Concrete_Cracked);
@@ -166,33 +166,33 @@ struct Strand_Case {
 
 TEST(Strand_Laws, EveryBranchAndKneeByHand) {
     const Strand_Case cases[] = {
-        {PCI_270_Strand, -0.01, 0, -(270.0 - 0.04 / 0.003), "beyond the knee in tension"},
-        {PCI_270_Strand, -0.0086, 0, 28500.0 * -0.0086, "knee in tension stays on the line: -245.1"},
-        {PCI_270_Strand, 0.0086, 0, 245.1, "knee in compression on the line"},
-        {PCI_270_Strand, 0.0087, 0, 270.0 - 0.04 / 0.0017, "just past the knee"},
-        {PCI_270_Strand, 0.01, 0, 270.0 - 0.04 / 0.003, "beyond the knee"},
-        {PCI_250_Strand, 0.01, 0, 250.0 - 0.04 / 0.0036, "238.889"},
-        {PCI_250_Strand, 0.0076, 0, 28500.0 * 0.0076, "knee on the line"},
-        {PCI_250_Strand, -0.0076, 0, -250.0 + 0.04 / 0.0012, "knee in tension on the curve"},
-        {PCI_250_Strand, 0.0065, 0, 28500.0 * 0.0065, "linear range"},
-        {PCI_250_Strand, 1.0, 0, 250.0 - 0.04 / 0.9936, "never above 250"},
-        {Grade_300_Strand, 0.0088846, 0, 28500.0 * 0.0088846, "knee on the line"},
-        {Grade_300_Strand, 0.01, 0, 300.0 - 0.0835 / 0.0029, "beyond the knee"},
-        {Grade_300_Strand, -0.0088846, 0, -300.0 + 0.0835 / (0.0088846 - 0.0071), "knee in tension on the curve"},
-        {Smooth_145_Bars, 0.004, 0, 116.0, "elastic 29000 eps"},
-        {Smooth_145_Bars, 0.006, 0, 145.0, "yield"},
-        {Smooth_145_Bars, -0.006, 0, -145.0, "yield in tension"},
-        {Smooth_160_Bars, 0.005, 0, 145.0, "elastic below 160 / 29000"},
-        {Smooth_160_Bars, -0.01, 0, -160.0, "yield in tension"},
-        {Deformed_Bars, 0.01, 0, 157.0, "5/8 inch bar"},
-        {Deformed_Bars, 0.01, 1, 150.0, "1 inch bar"},
-        {Deformed_Bars, 0.01, 2, 160.0, "1 inch bar, higher grade"},
-        {Deformed_Bars, -0.01, 3, -150.0, "1-1/4 inch bar"},
-        {Deformed_Bars, 0.01, 4, 160.0, "1-1/4 inch bar, higher grade"},
-        {Deformed_Bars, 0.01, 5, 150.0, "1-3/8 inch bar"},
-        {Deformed_Bars, 0.01, 9, 150.0, "any other size code"},
-        {Deformed_Bars, 0.002, 0, 58.0, "elastic"},
-        {Mild_Bars, 0.01, 0, 0.0, "not a high-strength law"},
+        {Steel_PCI_270_Strand, -0.01, 0, -(270.0 - 0.04 / 0.003), "beyond the knee in tension"},
+        {Steel_PCI_270_Strand, -0.0086, 0, 28500.0 * -0.0086, "knee in tension stays on the line: -245.1"},
+        {Steel_PCI_270_Strand, 0.0086, 0, 245.1, "knee in compression on the line"},
+        {Steel_PCI_270_Strand, 0.0087, 0, 270.0 - 0.04 / 0.0017, "just past the knee"},
+        {Steel_PCI_270_Strand, 0.01, 0, 270.0 - 0.04 / 0.003, "beyond the knee"},
+        {Steel_PCI_250_Strand, 0.01, 0, 250.0 - 0.04 / 0.0036, "238.889"},
+        {Steel_PCI_250_Strand, 0.0076, 0, 28500.0 * 0.0076, "knee on the line"},
+        {Steel_PCI_250_Strand, -0.0076, 0, -250.0 + 0.04 / 0.0012, "knee in tension on the curve"},
+        {Steel_PCI_250_Strand, 0.0065, 0, 28500.0 * 0.0065, "linear range"},
+        {Steel_PCI_250_Strand, 1.0, 0, 250.0 - 0.04 / 0.9936, "never above 250"},
+        {Steel_Grade_300_Strand, 0.0088846, 0, 28500.0 * 0.0088846, "knee on the line"},
+        {Steel_Grade_300_Strand, 0.01, 0, 300.0 - 0.0835 / 0.0029, "beyond the knee"},
+        {Steel_Grade_300_Strand, -0.0088846, 0, -300.0 + 0.0835 / (0.0088846 - 0.0071), "knee in tension on the curve"},
+        {Steel_Smooth_145_Bars, 0.004, 0, 116.0, "elastic 29000 eps"},
+        {Steel_Smooth_145_Bars, 0.006, 0, 145.0, "yield"},
+        {Steel_Smooth_145_Bars, -0.006, 0, -145.0, "yield in tension"},
+        {Steel_Smooth_160_Bars, 0.005, 0, 145.0, "elastic below 160 / 29000"},
+        {Steel_Smooth_160_Bars, -0.01, 0, -160.0, "yield in tension"},
+        {Steel_Deformed_Bars, 0.01, 0, 157.0, "5/8 inch bar"},
+        {Steel_Deformed_Bars, 0.01, 1, 150.0, "1 inch bar"},
+        {Steel_Deformed_Bars, 0.01, 2, 160.0, "1 inch bar, higher grade"},
+        {Steel_Deformed_Bars, -0.01, 3, -150.0, "1-1/4 inch bar"},
+        {Steel_Deformed_Bars, 0.01, 4, 160.0, "1-1/4 inch bar, higher grade"},
+        {Steel_Deformed_Bars, 0.01, 5, 150.0, "1-3/8 inch bar"},
+        {Steel_Deformed_Bars, 0.01, 9, 150.0, "any other size code"},
+        {Steel_Deformed_Bars, 0.002, 0, 58.0, "elastic"},
+        {Steel_Mild_Bars, 0.01, 0, 0.0, "not a high-strength law"},
     };
     for (const Strand_Case& c : cases) EXPECT_NEAR(Strand_Stress_Ksi(c.model, c.eps, c.size), c.ksi, 1e-9) << c.why;
 }
@@ -205,7 +205,7 @@ protected:
 };
 
 TEST_F(Steel_Laws, StrandsTakeThePrestrainAndSIStresses) {
-    w.Steel_Model_Code = PCI_270_Strand;
+    w.Steel_Model_Code = Steel_PCI_270_Strand;
     w.Strand_Prestrain = -0.0066;
     Uniform_Strain(-0.002);  // eps' = -0.0086
     Reinforcement_Slice_Stresses();
@@ -219,7 +219,7 @@ TEST_F(Steel_Laws, StrandsTakeThePrestrainAndSIStresses) {
 }
 
 TEST_F(Steel_Laws, MildBarsYieldOnlyWithBars) {
-    w.Steel_Model_Code = Mild_Bars;
+    w.Steel_Model_Code = Steel_Mild_Bars;
     w.Steel_Modulus = 29000.0;
     w.Steel_Yield_Stress = 60.0;
     w.Strand_Prestrain = -0.5;  // mild bars take no prestrain

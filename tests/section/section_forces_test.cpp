@@ -15,8 +15,8 @@ class Section_Forces : public Working_Section {
 protected:
     // A steel pipe 24 x 0.5 that stays elastic (yield far away).
     void Elastic_Pipe() {
-        w.Concrete_Model_Code = No_Concrete;
-        w.Steel_Model_Code = Steel_Pipe_Wall;
+        w.Concrete_Model_Code = Concrete_None;
+        w.Steel_Model_Code = Steel_Structural_Pipe;
         Circle(Shape_Steel_Pipe, 24.0);
         w.Casing_Wall_Thickness = 0.5;
         w.Casing_Modulus = 29000.0;
@@ -75,7 +75,7 @@ TEST_F(Section_Forces, MomentOfAConcreteSectionNeverFalls) {
     EXPECT_LT(m.M[2][1], 1e6);
 
     w.Section_Shape_Code = Shape_Rectangle;  // the same strips read as a concrete outline
-    w.Concrete_Model_Code = No_Concrete;
+    w.Concrete_Model_Code = Concrete_None;
     Compute_Axial_Thrust_Force(12.0);
     Compute_Section_Moment(1);
     EXPECT_EQ(m.M[2][1], 1e9);
@@ -90,18 +90,18 @@ TEST_F(Section_Forces, CoresAndFillsByOutline) {
         bool filled;
         bool core_force, fill_force;
     } cases[] = {
-        {Shape_Cased_Core, true, true, true},
-        {Shape_Cased_Core, false, true, false},   // void core: its wall works, no fill
-        {Shape_Circle_Void, false, false, false},  // a void of a prestressed pile: nothing
+        {Shape_Casing_With_Core, true, true, true},
+        {Shape_Casing_With_Core, false, true, false},   // void core: its wall works, no fill
+        {Shape_Circle_With_Void, false, false, false},  // a void of a prestressed pile: nothing
     };
     for (const Case& c : cases) {
         Concrete(5.0);
         Circle(c.shape, 48.0);
-        w.Core_Concrete_Model_Code = c.shape == Shape_Cased_Core ? Plain_Concrete : No_Concrete;
-        w.Casing_Wall_Thickness = c.shape == Shape_Cased_Core ? 0.5 : 0.0;
+        w.Core_Concrete_Model_Code = c.shape == Shape_Casing_With_Core ? Concrete_Plain : Concrete_None;
+        w.Casing_Wall_Thickness = c.shape == Shape_Casing_With_Core ? 0.5 : 0.0;
         w.Casing_Modulus = w.Core_Modulus = 29000.0;
         w.Casing_Yield_Stress = w.Core_Yield_Stress = 1e9;
-        Void(12.0, c.shape == Shape_Cased_Core ? 0.5 : 0.0);
+        Void(12.0, c.shape == Shape_Casing_With_Core ? 0.5 : 0.0);
         w.b_Core_Filled = c.filled;
         Init();
         ASSERT_EQ(Error_Word, 0);
@@ -109,7 +109,7 @@ TEST_F(Section_Forces, CoresAndFillsByOutline) {
         Compute_Axial_Thrust_Force(200.0);
         EXPECT_EQ(w.Core_Force != 0.0, c.core_force) << c.shape << c.filled;
         EXPECT_EQ(w.Concrete_Core_Force != 0.0, c.fill_force) << c.shape << c.filled;
-        const double casing = c.shape == Shape_Cased_Core ? w.Casing_Force : 0.0;
+        const double casing = c.shape == Shape_Casing_With_Core ? w.Casing_Force : 0.0;
         EXPECT_NEAR(w.Total_Axial_Force, w.Concrete_Force + w.Rebar_Force + casing + w.Core_Force + w.Concrete_Core_Force,
                     1e-9);
         Compute_Section_Moment(1);

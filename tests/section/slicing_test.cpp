@@ -137,8 +137,8 @@ TEST_F(Slicing, CasingWallAndTheConcreteInside) {
 }
 
 TEST_F(Slicing, SteelPipeHasOnlyItsWall) {
-    w.Concrete_Model_Code = No_Concrete;
-    w.Steel_Model_Code = Steel_Pipe_Wall;
+    w.Concrete_Model_Code = Concrete_None;
+    w.Steel_Model_Code = Steel_Structural_Pipe;
     Circle(Shape_Steel_Pipe, 24.0);
     w.Casing_Wall_Thickness = 0.5;
     Init();
@@ -151,9 +151,9 @@ TEST_F(Slicing, SteelPipeHasOnlyItsWall) {
 TEST_F(Slicing, VoidOfAPrestressedPile) {
     // Diameter 36, void 12: boundaries 18 - 0.36 i; the void spans 6 (slice 34) to -6 (slice 67).
     Concrete(6.0);
-    w.Steel_Model_Code = PCI_270_Strand;
+    w.Steel_Model_Code = Steel_PCI_270_Strand;
     w.Steel_Modulus = 28500.0;
-    Circle(Shape_Circle_Void, 36.0);
+    Circle(Shape_Circle_With_Void, 36.0);
     Void(12.0);
     Bar(0.0, 14.0, 0.5, 0.153);
     w.Prestress_Force = 20000.0;
@@ -182,8 +182,8 @@ TEST_F(Slicing, CasedShaftWithFilledAndVoidCores) {
     };
     for (const Core_Case& c : cases) {
         Concrete(5.0);
-        Circle(Shape_Cased_Core, 48.0);
-        w.Core_Concrete_Model_Code = Plain_Concrete;
+        Circle(Shape_Casing_With_Core, 48.0);
+        w.Core_Concrete_Model_Code = Concrete_Plain;
         w.Casing_Wall_Thickness = 0.5;
         Void(12.0, c.wall);
         w.b_Core_Filled = c.filled;

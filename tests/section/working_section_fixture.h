@@ -36,9 +36,9 @@ struct Working_Section : ::testing::Test {
         w.Slice_Count_Real = 100.0;
         w.Pi = kPi;
         w.Unit_System = 1;
-        w.Concrete_Model_Code = Plain_Concrete;
-        w.Core_Concrete_Model_Code = No_Concrete;
-        w.Steel_Model_Code = Mild_Bars;
+        w.Concrete_Model_Code = Concrete_Plain;
+        w.Core_Concrete_Model_Code = Concrete_None;
+        w.Steel_Model_Code = Steel_Mild_Bars;
         ASSERT_TRUE(files.Open());
     }
     void TearDown() override {
