@@ -26,13 +26,13 @@ void Compute_Concrete_Parameters(int concrete_model) {
     const double fc = w.Concrete_Strength * to_ksi;
     const double fy = w.Steel_Yield_Stress * to_ksi;
 
-    if (concrete_model == No_Concrete) {
+    if (concrete_model == Concrete_None) {
         w.Concrete_Modulus = 0.0;
         return;
     }
     const double s = std::sqrt(kPsiPerKsi * fc);
     const double ec = kModulusFactor * s;
-    const double tension_factor = w.Steel_Model_Code == Mild_Bars ? kMildTensionFactor : kStrandTensionFactor;
+    const double tension_factor = w.Steel_Model_Code == Steel_Mild_Bars ? kMildTensionFactor : kStrandTensionFactor;
     const double ft = -tension_factor * s;
     const double e0 = kPeakStrainFactor * fc / ec;
     w.Concrete_Modulus = ec / to_ksi;

@@ -2,6 +2,6 @@
 // stress, cracking strain and the stress mark limit of the bars.
 #pragma once
 
-// Computes the parameters from f'c by the concrete law `concrete_model` (No_Concrete or
-// Plain_Concrete; model/section_codes.h). Stresses in ksi (US) or kPa (SI).
+// Computes the parameters from f'c by the concrete law `concrete_model` (Concrete_None or
+// Concrete_Plain; model/section_codes.h). Stresses in ksi (US) or kPa (SI).
 void Compute_Concrete_Parameters(int concrete_model);

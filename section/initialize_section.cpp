@@ -12,6 +12,7 @@
 #include "model/section_codes.h"
 #include "section/concrete.h"
 #include "section/geometry.h"
+#include "section/material_laws.h"
 #include "section/section_units.h"
 #include "section/slicing.h"
 
@@ -27,12 +28,12 @@ struct PCI_Moment_Row {
     const char* formula;
 };
 const PCI_Moment_Row kPCIMoment[] = {
-    {5, 0.32, "Mn = 0.32 D As fpu"},   // circular
-    {6, 0.34, "Mn = 0.34 D As fpu"},   // circular with void
-    {7, 0.37, "Mn = 0.37 D As fpu"},   // square
-    {8, 0.38, "Mn = 0.38 D As fpu"},   // square with void
-    {9, 0.32, "Mn = 0.32 D As fpu"},   // octagonal
-    {10, 0.34, "Mn = 0.34 D As fpu"},  // octagonal with void
+    {Type_Round_Prestressed, 0.32, "Mn = 0.32 D As fpu"},
+    {Type_Round_Prestressed_Void, 0.34, "Mn = 0.34 D As fpu"},
+    {Type_Square_Prestressed, 0.37, "Mn = 0.37 D As fpu"},
+    {Type_Square_Prestressed_Void, 0.38, "Mn = 0.38 D As fpu"},
+    {Type_Octagonal_Prestressed, 0.32, "Mn = 0.32 D As fpu"},
+    {Type_Octagonal_Prestressed_Void, 0.34, "Mn = 0.34 D As fpu"},
 };
 
 const PCI_Moment_Row* PCI_Moment_Of(int section_type) {
@@ -41,8 +42,8 @@ const PCI_Moment_Row* PCI_Moment_Of(int section_type) {
     return nullptr;
 }
 
-bool Rectangular_Outline(int shape) { return shape == Shape_Rectangle || shape == Shape_Rectangle_Void; }
-bool Polygon_Outline(int shape) { return shape == Shape_Polygon || shape == Shape_Polygon_Void; }
+bool Rectangular_Outline(int shape) { return shape == Shape_Rectangle || shape == Shape_Square_With_Void; }
+bool Polygon_Outline(int shape) { return shape == Shape_Polygon || shape == Shape_Polygon_With_Void; }
 bool US_Section() { return Section_Slice_Arrays.Unit_System != kUnitsSI; }
 
 void Rotate_Bars() {
@@ -98,7 +99,7 @@ void Set_Slice_Boundaries() {
 
 // The sliced model divides by the depth and the concrete law by f'c: refuse values that would
 // carry 0/0 through every slice.
-bool Section_Values_Usable() {
+bool Section_Values_Usable(int concrete_model) {
     const Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
     const int s = Run_State.Current_Section;
     if (!(w.Working_Depth > 0.0) || !std::isfinite(w.Working_Depth)) {
@@ -106,7 +107,7 @@ bool Section_Values_Usable() {
                          "Solution: Enter the dimensions of the section."});
         return false;
     }
-    if (w.Concrete_Model_Code == Plain_Concrete && !(w.Concrete_Strength > 0.0)) {
+    if (concrete_model == Concrete_Plain && !(w.Concrete_Strength > 0.0)) {
         Input_Error(92, {"Problem:  The compressive strength of concrete of pile section " + Fmt_I0(s) +
                              " is not greater than 0.",
                          "Solution: Enter a positive compressive strength of concrete."});
@@ -273,12 +274,18 @@ void Initialize_EI_Vars(double loading_angle, int concrete_model) {
     w.Rotation_12 = -std::sin(loading_angle);
     w.Rotation_22 = std::cos(loading_angle);
     Transform_Outline();
-    if (!Section_Values_Usable()) return;
+    if (!Section_Values_Usable(concrete_model)) return;
 
     Set_Slice_Boundaries();
     Compute_Slice_Areas();
     if (Error_Word > 0) return;
     Set_Slice_Positions();
     Compute_Concrete_Parameters(concrete_model);
-    if (w.Steel_Model_Code >= kFirstPrestressedSteelModel) Prestress_Block();
+    if (w.Steel_Model_Code >= kFirstPrestressedSteelModel) {
+        Prestress_Block();
+    } else {
+        // A reinforced section after a prestressed one must not inherit its prestrains.
+        w.Concrete_Prestrain = 0.0;
+        w.Strand_Prestrain = 0.0;
+    }
 }

@@ -29,12 +29,12 @@ struct High_Strength_Law {
     bool knee_linear_in_tension;  // strand: eps = -knee still on the line
 };
 const High_Strength_Law kHighStrengthLaws[] = {
-    {PCI_250_Strand, Law_Kind::Strand, 28500.0, 250.0, 0.0076, 0.04, 0.0064, false},
-    {PCI_270_Strand, Law_Kind::Strand, 28500.0, 270.0, 0.0086, 0.04, 0.007, true},
-    {Grade_300_Strand, Law_Kind::Strand, 28500.0, 300.0, 0.0088846, 0.0835, 0.0071, false},
-    {Smooth_145_Bars, Law_Kind::Bar, 29000.0, 145.0, 0.0, 0.0, 0.0, false},
-    {Smooth_160_Bars, Law_Kind::Bar, 29000.0, 160.0, 0.0, 0.0, 0.0, false},
-    {Deformed_Bars, Law_Kind::Bar, 29000.0, 150.0, 0.0, 0.0, 0.0, false},
+    {Steel_PCI_250_Strand, Law_Kind::Strand, 28500.0, 250.0, 0.0076, 0.04, 0.0064, false},
+    {Steel_PCI_270_Strand, Law_Kind::Strand, 28500.0, 270.0, 0.0086, 0.04, 0.007, true},
+    {Steel_Grade_300_Strand, Law_Kind::Strand, 28500.0, 300.0, 0.0088846, 0.0835, 0.0071, false},
+    {Steel_Smooth_145_Bars, Law_Kind::Bar, 29000.0, 145.0, 0.0, 0.0, 0.0, false},
+    {Steel_Smooth_160_Bars, Law_Kind::Bar, 29000.0, 160.0, 0.0, 0.0, 0.0, false},
+    {Steel_Deformed_Bars, Law_Kind::Bar, 29000.0, 150.0, 0.0, 0.0, 0.0, false},
 };
 
 // Yield stress of deformed bars by size code (0-based): 5/8, 1, 1, 1-1/4, 1-1/4, 1-3/8 inch bars.
@@ -93,7 +93,7 @@ double Concrete_Stress(double eps, bool& cracked, bool tension_cracks_all) {
 
 void Concrete_Slice_Stresses(double phi, double x) {
     Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
-    if (w.Concrete_Model_Code != Plain_Concrete) {
+    if (w.Concrete_Model_Code != Concrete_Plain) {
         for (int i = 1; i <= Slices(); ++i) w.Concrete_Slice_Stress[i] = 0.0;
         return;
     }
@@ -106,7 +106,7 @@ void Concrete_Slice_Stresses(double phi, double x) {
 
 void Concrete_Slice_Stresses_Second_Group(double phi, double x) {
     Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
-    if (w.Core_Concrete_Model_Code != Plain_Concrete) return;
+    if (w.Core_Concrete_Model_Code != Concrete_Plain) return;
     const double extreme_tension = (x - w.Working_Depth) * phi + w.Concrete_Prestrain;
     if (extreme_tension < w.Concrete_Cracking_Strain) w.Concrete_Cracked = true;
     bool cracked = w.Concrete_Cracked;
@@ -120,7 +120,7 @@ double Strand_Stress_Ksi(int steel_model, double eps, int size_code) {
     if (!law) return 0.0;
     if (law->kind == Law_Kind::Bar) {
         double fy = law->fpu;
-        if (law->model == Deformed_Bars)
+        if (law->model == Steel_Deformed_Bars)
             fy = size_code >= 0 && size_code < static_cast<int>(std::size(kDeformedBarYieldKsi))
                      ? kDeformedBarYieldKsi[size_code]
                      : kDeformedBarYieldOtherKsi;
@@ -135,7 +135,7 @@ double Strand_Stress_Ksi(int steel_model, double eps, int size_code) {
 void Reinforcement_Slice_Stresses() {
     Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
     for (int i = 1; i <= kMaxSlices; ++i) w.Steel_Slice_Stress[i] = 0.0;
-    if (w.Steel_Model_Code == Mild_Bars) {
+    if (w.Steel_Model_Code == Steel_Mild_Bars) {
         // Every depth of the section is tested, so the first yield shows as soon as any fibre yields.
         bool yielded = false;
         for (int i = 1; i <= Slices(); ++i)

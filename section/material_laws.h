@@ -3,6 +3,10 @@
 // write its slice stress arrays and the indicators Concrete_Cracked and Steel_Yielded.
 #pragma once
 
+// Steel_Model_Code from here on: the prestressed sections (strands and high-strength bars), whose
+// strands carry a prestrain.
+constexpr int kFirstPrestressedSteelModel = 3;
+
 // Slice_Strain(i) = (c - y_i) phi: curvature phi, trial neutral-axis depth c from the compression edge.
 void Slice_Strains_From_Curvature(double phi, double c);
 

@@ -20,14 +20,14 @@ struct Shape_Materials {
 };
 const Shape_Materials kShapeMaterials[] = {
     {Shape_Rectangle, true, true, false, false, false},
-    {Shape_Rectangle_Void, true, true, false, true, false},
+    {Shape_Square_With_Void, true, true, false, true, false},
     {Shape_Circle, true, true, false, false, false},
-    {Shape_Circle_Void, true, true, false, true, true},
+    {Shape_Circle_With_Void, true, true, false, true, true},
     {Shape_Cased_Circle, true, true, true, false, false},
-    {Shape_Cased_Core, true, true, true, true, true},
+    {Shape_Casing_With_Core, true, true, true, true, true},
     {Shape_Steel_Pipe, false, false, true, false, false},
     {Shape_Polygon, true, true, false, false, false},
-    {Shape_Polygon_Void, true, true, false, false, false},
+    {Shape_Polygon_With_Void, true, true, false, false, false},
 };
 
 const Shape_Materials* Materials_Of(int shape) {
@@ -54,7 +54,7 @@ bool Core_Carries_Force() {
 
 bool Core_Fill_Carries_Force() {
     const Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
-    return w.Core_Concrete_Model_Code != No_Concrete && w.b_Core_Filled;
+    return w.Core_Concrete_Model_Code != Concrete_None && w.b_Core_Filled;
 }
 
 int Core_First() { return std::max(Section_Slice_Arrays.Core_First_Slice, 1); }

@@ -131,7 +131,7 @@ void Compute_Core_Slice_Areas(int /*k*/) {
     const double di = dv - 2.0 * tc;
     if (di > 0.0) Slice_Circle(di, yc + dv / 2.0 - tc, yc - dv / 2.0 + tc, 1.0, inner);
     for (int i = 1; i <= w.Slice_Count; ++i) w.Core_Slice_Area[i] -= inner[i];
-    if (w.Core_Concrete_Model_Code != No_Concrete && w.b_Core_Filled)
+    if (w.Core_Concrete_Model_Code != Concrete_None && w.b_Core_Filled)
         for (int i = 1; i <= w.Slice_Count; ++i) w.Core_Concrete_Slice_Area[i] = inner[i];
 }
 
@@ -153,7 +153,7 @@ void Compute_Slice_Areas() {
             Slice_Concrete_Rectangle();
             Compute_Rebar_Slice_Areas();
             break;
-        case Shape_Rectangle_Void:
+        case Shape_Square_With_Void:
             Slice_Concrete_Rectangle();
             Compute_Rebar_Slice_Areas();
             Compute_Core_Slice_Areas(1);
@@ -162,7 +162,7 @@ void Compute_Slice_Areas() {
             Slice_Concrete_Circle();
             Compute_Rebar_Slice_Areas();
             break;
-        case Shape_Circle_Void:
+        case Shape_Circle_With_Void:
             Slice_Concrete_Circle();
             Compute_Rebar_Slice_Areas();
             Compute_Core_Slice_Areas(1);
@@ -172,7 +172,7 @@ void Compute_Slice_Areas() {
             Compute_Casing_Slice_Areas();
             Compute_Rebar_Slice_Areas();
             break;
-        case Shape_Cased_Core:
+        case Shape_Casing_With_Core:
             Slice_Concrete_Circle();
             Compute_Casing_Slice_Areas();
             Compute_Rebar_Slice_Areas();
@@ -185,7 +185,7 @@ void Compute_Slice_Areas() {
             Slice_Concrete_Polygon();
             Compute_Rebar_Slice_Areas();
             break;
-        case Shape_Polygon_Void:
+        case Shape_Polygon_With_Void:
             Slice_Concrete_Polygon();
             Compute_Rebar_Slice_Areas();
             Slice_Voids();
