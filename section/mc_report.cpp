@@ -112,7 +112,7 @@ void Set_Column_Layout() {
         case Shape_Cased_Circle:
             Set_Columns(kCasedColumns);
             break;
-        case Shape_Cased_Core:
+        case Shape_Casing_With_Core:
             Set_Columns(kCoreColumns);
             break;
         case Shape_Steel_Pipe:
@@ -244,13 +244,13 @@ void Write_Concrete_Properties() {
     const Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
     if (Steel_Pipe()) return;
     Lines({"", "Concrete Properties:", "--------------------", ""});
-    if (w.Concrete_Model_Code != Plain_Concrete) return;
+    if (w.Concrete_Model_Code != Concrete_Plain) return;
     // The section holds ksi in US runs; the report shows psi.
     const double psi = SI_Section() ? 1.0 : kPoundsPerKip;
     const std::string_view stress = SI_Section() ? "kPa" : "psi";
     Property_Line("Compressive Strength of Concrete", w.Concrete_Strength * psi, stress);
     Property_Line("Modulus of Elasticity of Concrete", w.Concrete_Modulus * psi, stress);
-    Property_Line(w.Steel_Model_Code == Mild_Bars ? "Modulus of Rupture of Concrete"
+    Property_Line(w.Steel_Model_Code == Steel_Mild_Bars ? "Modulus of Rupture of Concrete"
                                                   : "Modulus of Rupture of Prestressed Concrete",
                   w.Concrete_Tensile_Strength * psi, stress);
     Property_Line("Compression Strain at Peak Stress", w.Concrete_Peak_Strain, "");

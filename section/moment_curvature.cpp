@@ -13,6 +13,7 @@
 #include "model/section_codes.h"
 #include "section/curve_output.h"
 #include "section/initialize_section.h"
+#include "section/material_laws.h"
 #include "section/mc_report.h"
 #include "section/neutral_axis.h"
 #include "section/section_forces.h"
@@ -177,9 +178,9 @@ void Record_Stress_Extremes(int k, int t) {
         m.Sigma_Concrete[k][t] = c;
         m.Sigma_Steel[k][t] = largest_magnitude(w.Steel_Slice_Stress, 1, n);
     }
-    if (shape == Shape_Cased_Circle || shape == Shape_Cased_Core || shape == Shape_Steel_Pipe)
+    if (shape == Shape_Cased_Circle || shape == Shape_Casing_With_Core || shape == Shape_Steel_Pipe)
         m.Sigma_Casing[k][t] = largest_magnitude(w.Casing_Slice_Stress, 1, n);
-    if (shape == Shape_Cased_Core) {
+    if (shape == Shape_Casing_With_Core) {
         // Only the slices of the core range hold core stresses of this section.
         const int first = w.Core_First_Slice < 1 ? 1 : w.Core_First_Slice;
         const int last = w.Core_Last_Slice > n ? n : w.Core_Last_Slice;
@@ -191,7 +192,7 @@ void Record_Stress_Extremes(int k, int t) {
 bool Smallest_Bar_Strain(int k, int t) {
     const Section_Slice_Arrays_Block& w = W();
     Moment_Curvature_Work_Block& m = Work();
-    if (w.Section_Shape_Code != Shape_Circle || w.Steel_Model_Code != Mild_Bars || w.Bar_Count < 1) return false;
+    if (w.Section_Shape_Code != Shape_Circle || w.Steel_Model_Code != Steel_Mild_Bars || w.Bar_Count < 1) return false;
     const double phi = m.Phi[k][t];
     const double na = m.NA[k][t];
     const int bars = w.Bar_Count > kMaxBars ? kMaxBars : w.Bar_Count;

@@ -26,7 +26,7 @@ inline Section_Slice_Arrays_Block& Working_Section(int s, int type) {
     w.Void_Diameter = 0.0;
     w.Core_Wall_Thickness = 0.0;
     w.Casing_Wall_Thickness = 0.0;
-    w.Core_Concrete_Model_Code = No_Concrete;
+    w.Core_Concrete_Model_Code = Concrete_None;
     w.b_Core_Filled = false;
     w.Concrete_Prestrain = 0.0;
     w.Strand_Prestrain = 0.0;
@@ -38,8 +38,8 @@ inline Section_Slice_Arrays_Block& Working_Section(int s, int type) {
 inline void Steel_Pipe(int s, double od, double t, double fy, double e) {
     Section_Slice_Arrays_Block& w = Working_Section(s, 4);
     w.Section_Shape_Code = Shape_Steel_Pipe;
-    w.Steel_Model_Code = Steel_Pipe_Wall;
-    w.Concrete_Model_Code = No_Concrete;
+    w.Steel_Model_Code = Steel_Structural_Pipe;
+    w.Concrete_Model_Code = Concrete_None;
     w.Section_Depth_D1 = w.Section_Width_W1 = od;
     w.Casing_Wall_Thickness = t;
     w.Casing_Yield_Stress = fy;
@@ -59,7 +59,7 @@ struct Bar {
 // Mild bars of the given positions, all of one area and diameter, fy and Es in ksi; sets As.
 inline void Place_Mild_Bars(std::initializer_list<Bar> bars, double fy, double es) {
     Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
-    w.Steel_Model_Code = Mild_Bars;
+    w.Steel_Model_Code = Steel_Mild_Bars;
     w.Steel_Yield_Stress = fy;
     w.Steel_Modulus = es;
     w.Bar_Count = 0;
@@ -92,7 +92,7 @@ inline void Rectangular_RC(int s, double d, double b, double fc, std::initialize
                            double es) {
     Section_Slice_Arrays_Block& w = Working_Section(s, 0);
     w.Section_Shape_Code = Shape_Rectangle;
-    w.Concrete_Model_Code = Plain_Concrete;
+    w.Concrete_Model_Code = Concrete_Plain;
     w.Section_Depth_D1 = d;
     w.Section_Width_W1 = b;
     w.Concrete_Strength = fc;
@@ -105,7 +105,7 @@ inline void Rectangular_RC(int s, double d, double b, double fc, std::initialize
 inline void Drilled_Shaft(int s, double d, double fc, int n, double area, double rc, double fy, double es) {
     Section_Slice_Arrays_Block& w = Working_Section(s, 1);
     w.Section_Shape_Code = Shape_Circle;
-    w.Concrete_Model_Code = Plain_Concrete;
+    w.Concrete_Model_Code = Concrete_Plain;
     w.Section_Depth_D1 = w.Section_Width_W1 = d;
     w.Concrete_Strength = fc;
     w.Max_Aggregate_Size = 0.75;

@@ -202,7 +202,7 @@ TEST(Moment_Curvature, FirstIncrementFollowsTheSectionDepth) {
     }
     Section_Stage stage(1, 3);
     Steel_Pipe(1, 24.0, 0.5, 36.0, 29000.0);
-    Initialize_EI_Vars(0.0, No_Concrete);
+    Initialize_EI_Vars(0.0, Concrete_None);
     const double a = kPi / 4.0 * (24.0 * 24.0 - 23.0 * 23.0);
     EXPECT_NEAR(First_Curvature_Increment(100.0), (1.7 * 36.0 / 29000.0 - 100.0 / (a * 29000.0)) / 12.0 / 80.0, 1e-18);
 }
@@ -311,7 +311,7 @@ TEST(Neutral_Axis, FlatForceFunctionIsBracketedInsteadOfPassedAsConverged) {
     Section_Stage stage(1, 3);
     Steel_Pipe(1, 24.0, 0.5, 36.0, 29000.0);
     Thrust_Rows(1, {0.0});
-    Initialize_EI_Vars(0.0, No_Concrete);
+    Initialize_EI_Vars(0.0, Concrete_None);
     Moment_Curvature_Work_Block& m = Moment_Curvature_Work;
     m.Thrust_Index = 1;
     m.Step_Index = 1;
@@ -327,7 +327,7 @@ TEST(Neutral_Axis, AnEstimateBeyondTheDepthRestartsFromMidDepth) {
     Section_Stage stage(1, 3);
     Steel_Pipe(1, 24.0, 0.5, 36.0, 29000.0);
     Thrust_Rows(1, {0.0});
-    Initialize_EI_Vars(0.0, No_Concrete);
+    Initialize_EI_Vars(0.0, Concrete_None);
     Moment_Curvature_Work_Block& m = Moment_Curvature_Work;
     m.Thrust_Index = 1;
     m.Step_Index = 1;
@@ -342,7 +342,7 @@ TEST(Neutral_Axis, AThrustBeyondWhatTheSectionCanCarryHasNoEquilibrium) {
     Section_Stage stage(1, 3);
     Steel_Pipe(1, 24.0, 0.5, 36.0, 29000.0);
     Thrust_Rows(1, {2.0 * 36.0 * kPi / 4.0 * (24.0 * 24.0 - 23.0 * 23.0)});  // twice Fy A
-    Initialize_EI_Vars(0.0, No_Concrete);
+    Initialize_EI_Vars(0.0, Concrete_None);
     Moment_Curvature_Work_Block& m = Moment_Curvature_Work;
     m.Thrust_Index = 1;
     m.Step_Index = 1;
