@@ -1,7 +1,6 @@
 // The moment-curvature analysis: one drilled shaft's curve for one thrust, and the largest section
 // stage an input can ask for (20 sections x 100 thrusts), report and plot records included.
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 
 #include "tests/section/mc_fixture.h"
 
@@ -13,7 +12,6 @@ void Shaft(int s) { mc_test::Drilled_Shaft(s, 36.0, 4.0, 12, 1.0, 15.0, 60.0, 29
 void BM_Shaft_One_Thrust(benchmark::State& state) {
     section_test::Section_Stage stage(1, 3);
     Shaft(1);
-    Run_Options.ib_PrintSummaryOnly = getenv("SUMONLY") != nullptr;
     mc_test::Thrust_Rows(1, {200.0});
     for (auto _ : state) {
         mc_test::Analyse(1);
