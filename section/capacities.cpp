@@ -211,6 +211,7 @@ void Report_Strand_Details() {
         break;
     }
     w.Bar_Count = rec.i_Number_of_Strands;
+    w.Strand_Size_Code = rec.i_Strand_Sizes[1];  // the deformed-bar law clips by the first strand's size
     Open_Value_Line("Number of Reinforcing Strands");
     Out_I(Report_File, w.Bar_Count, 10);
     Out_End_Line(Report_File);
