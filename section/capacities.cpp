@@ -33,8 +33,6 @@ constexpr const char* kCrackingLabel = "Tensile Load for Cracking of Concrete";
 constexpr const char* kTensionLabel = "Nominal Axial Tensile Capacity  ";
 constexpr const char* kRoundTensionLabel = "Nominal Axial Tensile Capacity       ";
 
-double Circle_Area(double d) { return kPi * d * d / 4.0; }
-
 // Label, "= " in column 56, the force as F12.3, a blank and the full eight-character force text.
 void Force_Line(const char* label, double value) {
     Open_Value_Line(label);
@@ -55,6 +53,13 @@ bool Round_Shaft_With_Bars(const Section_Slice_Arrays_Block& w) {
 }
 
 }  // namespace
+
+double Circle_Area(double d) { return kPi * d * d / 4.0; }
+
+double Ring_Inertia(double d, double t) {
+    const double di = d - 2.0 * t;
+    return kPi * (d * d * d * d - di * di * di * di) / 64.0;
+}
 
 Section_Areas Working_Section_Areas() {
     const Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
@@ -211,6 +216,7 @@ void Report_Strand_Details() {
         break;
     }
     w.Bar_Count = rec.i_Number_of_Strands;
+    w.Strand_Size_Code = rec.i_Strand_Sizes[1];  // the deformed-bar law clips by the first strand's size
     Open_Value_Line("Number of Reinforcing Strands");
     Out_I(Report_File, w.Bar_Count, 10);
     Out_End_Line(Report_File);

@@ -3,6 +3,11 @@
 // working section (Section_Slice_Arrays) in the section-analysis units and write the report.
 #pragma once
 
+// Area of a circle of diameter d, and the second moment of area of a ring of outside diameter d
+// and wall t about its diameter.
+double Circle_Area(double d);
+double Ring_Inertia(double d, double t);
+
 // Areas of the working section's parts: A(d) = pi d^2 / 4.
 struct Section_Areas {
     double bars;          // As, the sum of the bar areas

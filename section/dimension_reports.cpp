@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kInchesPerFoot = 12.0;
 constexpr double kUsRupture = -7.5;             // modulus of rupture, -7.5 sqrt(f'c) in psi
 constexpr double kSiRupture = -51.7106796825;   // the same in kPa, f'c converted to psi
@@ -233,11 +232,6 @@ const Block kBlocks[] = {
      "Dimensions and Properties of Octagonal Prestressed Pile Section with Hollow Core:", 10, kOctagonalWithVoid,
      Count(kOctagonalWithVoid)},
 };
-
-double Ring_Inertia(double d, double t) {
-    const double di = d - 2.0 * t;
-    return kPi * (d * d * d * d - di * di * di * di) / 64.0;
-}
 
 void Quantities(int s, double (&q)[Q_Count]) {
     const Section_Slice_Arrays_Block& w = Section_Slice_Arrays;

@@ -72,12 +72,6 @@ void Refuse_Micropile(int s) {
 // US records hold stresses and moduli in psi; the section analysis works in ksi.
 double Working_Stress(double psi_or_kpa) { return Section_US_Run() ? psi_or_kpa / kPoundsPerKip : psi_or_kpa; }
 
-double Circle_Area(double d) { return kPi * d * d / 4.0; }
-double Ring_Inertia(double d, double t) {
-    const double di = d - 2.0 * t;
-    return kPi * (d * d * d * d - di * di * di * di) / 64.0;
-}
-
 // The eight-vertex outline of a chamfered square or an octagon of width 2h whose flat sides are 2a
 // long, counter-clockwise from the bottom right.
 void Store_Eight_Sided_Outline(double h, double a) {
@@ -91,7 +85,7 @@ void Store_Eight_Sided_Outline(double h, double a) {
     }
 }
 
-// A void (diameter > 0) or none; its centre is always the section centre and it has no wall.
+// A void of the given diameter, or none; its centre is the section centre and it has no wall.
 void Set_Void(bool present, double diameter) {
     Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
     w.Void_Count = present ? 1 : 0;

@@ -383,3 +383,41 @@ TEST(Reinforcement_Reader, ConcreteSectionThroughTheWholeRun) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Reinforcement_Reader, PrestressedValueLinesInSI) {
+    // Diameter or width, void and chamfer in mm are stored in m; no strand is needed to read them.
+    const std::string no_strands = kSiConcrete + "Manually-positioned strands\n1\n0\n0.0\n0.0\n";
+    struct Case {
+        const char* values;  // type, length, shear capacity, then the dimensions
+        double width, void_diameter, chamfer;
+    } cases[] = {
+        {"5\n12.0\n0.0\n500.0\n", 0.5, 0.0, 0.0},
+        {"6\n12.0\n0.0\n600.0\n300.0\n", 0.6, 0.3, 0.0},
+        {"7\n12.0\n0.0\n450.0\n25.0\n", 0.45, 0.0, 0.025},
+        {"8\n12.0\n0.0\n600.0\n250.0\n25.0\n", 0.6, 0.25, 0.025},
+        {"9\n12.0\n0.0\n450.0\n", 0.45, 0.0, 0.0},
+        {"10\n12.0\n0.0\n600.0\n250.0\n", 0.6, 0.25, 0.0},
+    };
+    for (const Case& c : cases) {
+        Run_Output run = Read_Text(Si(c.values + no_strands));
+        ASSERT_EQ(run.result, 0) << c.values;
+        EXPECT_EQ(Record().Section_Diameter, c.width) << c.values;
+        EXPECT_EQ(Record().Void_Diameter, c.void_diameter) << c.values;
+        EXPECT_EQ(Record().Corner_Chamfer, c.chamfer) << c.values;
+        EXPECT_EQ(Pile_Property_Profile.Profile_Width[2], c.width) << c.values;
+        EXPECT_EQ(Pile_Section_Table.Total_Pile_Length, 12.0) << c.values;
+    }
+}
+
+TEST(Reinforcement_Reader, AnErrorInSectionTwoKeepsSectionOnesLength) {
+    const std::string file = std::string("VARNOP8\nOPTIONS\nUnits USCS\nComputeEIOnly YES\nEND OPTIONS\nSECTIONS\n2\n") +
+                             "1\n1\n10.0\n0.0\n36.0\n" + kConcrete + "No rebar\n" +
+                             "2\n1\n15.0\n0.0\n36.0\n" + kConcrete + "Rebar as before\nEND\n";
+    Run_Output run = Read_Text(file);
+    EXPECT_EQ(run.result, 195);
+    EXPECT_EQ(Pile_Section_Table.Total_Pile_Length, 10.0);
+}
+
+}  // namespace

@@ -774,7 +774,9 @@ TEST(Concrete_Sections, StrandDetailsSIAndTheLawLinesOfEachGrade) {
         Pile_Section_Record& p = Us_Section(9);
         Two_Strands(p);
         p.i_Strand_Grade = g.grade;
+        p.i_Strand_Sizes[1] = 4;
         one.Run();
+        EXPECT_EQ(Section_Slice_Arrays.Strand_Size_Code, 4) << g.grade;
         EXPECT_EQ(Section_Slice_Arrays.Steel_Model_Code, g.steel) << g.grade;
         const std::vector<std::string> lines = Section_Report(one.report);
         for (const std::string& l : g.lines) EXPECT_TRUE(Contains(lines, l)) << g.grade << ": " << l;
