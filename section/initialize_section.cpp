@@ -18,8 +18,7 @@
 
 namespace {
 
-constexpr int kValueColumn = 56;          // "= " of every value line
-constexpr double kPoundsPerKip = 1000.0;  // prestressing force held in lb in US runs
+constexpr int kValueColumn = 56;  // "= " of every value line
 
 // PCI estimate of the nominal moment capacity, Mn = c D As fpu, by prestressed section type.
 struct PCI_Moment_Row {

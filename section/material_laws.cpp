@@ -7,11 +7,11 @@
 
 #include "model/section_blocks.h"
 #include "model/section_codes.h"
+#include "section/concrete.h"
 #include "section/section_units.h"
 
 namespace {
 
-constexpr double kKpaPerKsi = 6894.757291;
 constexpr double kCrushingStrain = 0.0038;     // end of the descending line
 constexpr double kCrushedResidual = 0.001;     // stress beyond crushing, in the stress unit of the run
 constexpr double kDescendingDrop = 0.15;       // the line falls to 0.85 f'c at the crushing strain

@@ -75,9 +75,9 @@ void Slice_Concrete_Polygon() {
                                                           w.Slice_Boundary[i - 1]);
 }
 
+// A section holds one void or core at most.
 void Slice_Voids() {
-    const int count = Section_Slice_Arrays.Void_Count;
-    for (int k = 1; k <= count && k <= 1; ++k) Compute_Core_Slice_Areas(k);
+    if (Section_Slice_Arrays.Void_Count >= 1) Compute_Core_Slice_Areas(1);
 }
 
 }  // namespace

@@ -44,15 +44,15 @@ TEST_F(Concrete_Parameters, SIGivesTheSameStrainsAndConvertedStresses) {
     const Section_Slice_Arrays_Block us = w;
 
     w.Unit_System = 2;
-    Concrete(4.0 * kKpaPerKsi);
-    w.Steel_Yield_Stress = 60.0 * kKpaPerKsi;
+    Concrete(4.0 * kKpaPerKsiByHand);
+    w.Steel_Yield_Stress = 60.0 * kKpaPerKsiByHand;
     Compute_Concrete_Parameters(Concrete_Plain);
-    EXPECT_NEAR(w.Concrete_Modulus, us.Concrete_Modulus * kKpaPerKsi, 1e-9 * w.Concrete_Modulus);
-    EXPECT_NEAR(w.Concrete_Tensile_Strength, us.Concrete_Tensile_Strength * kKpaPerKsi, 1e-9);
-    EXPECT_NEAR(w.Steel_Stress_Mark_Limit, 36.0 * kKpaPerKsi, 1e-9);
+    EXPECT_NEAR(w.Concrete_Modulus, us.Concrete_Modulus * kKpaPerKsiByHand, 1e-9 * w.Concrete_Modulus);
+    EXPECT_NEAR(w.Concrete_Tensile_Strength, us.Concrete_Tensile_Strength * kKpaPerKsiByHand, 1e-9);
+    EXPECT_NEAR(w.Steel_Stress_Mark_Limit, 36.0 * kKpaPerKsiByHand, 1e-9);
     EXPECT_NEAR(w.Concrete_Peak_Strain, us.Concrete_Peak_Strain, 1e-15);
     EXPECT_NEAR(w.Concrete_Cracking_Strain, us.Concrete_Cracking_Strain, 1e-15);
-    EXPECT_EQ(w.Concrete_Strength, 4.0 * kKpaPerKsi);  // the section keeps its kPa
+    EXPECT_EQ(w.Concrete_Strength, 4.0 * kKpaPerKsiByHand);  // the section keeps its kPa
 }
 
 TEST_F(Concrete_Parameters, NoConcreteHasNoModulus) {

@@ -25,7 +25,7 @@ protected:
         Pile_Section_Table.Section[1].i_Section_Type = Type_Square_Prestressed;
         w.Unit_System = units;
         Rectangle(24.0, 24.0);
-        const double k = units == 1 ? 1.0 : kKpaPerKsi;
+        const double k = units == 1 ? 1.0 : kKpaPerKsiByHand;
         Concrete(6.0 * k);
         w.Steel_Model_Code = Steel_PCI_270_Strand;
         w.Steel_Modulus = 28500.0 * k;
@@ -120,7 +120,7 @@ TEST_F(Prestress, SIAreasCarrySixDecimalsAndForcesStayInKN) {
     Init();
     ASSERT_EQ(Error_Word, 0);
     // Ac = 0.36 - 0.00056, As = 0.00056; Pe = 480 kN; ec = Pe / (Ac Ec) with Ec in kPa.
-    const double ec_modulus = 57.0 * std::sqrt(6000.0) * kKpaPerKsi;
+    const double ec_modulus = 57.0 * std::sqrt(6000.0) * kKpaPerKsiByHand;
     EXPECT_NEAR(w.Concrete_Prestrain, 480.0 / (0.35944 * ec_modulus), 1e-15);
     const std::vector<std::string>& lines = Report();
     EXPECT_EQ(lines[4], Value_Line("Initial Prestressing Force", "     600.000", "kN      "));

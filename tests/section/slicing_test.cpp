@@ -196,6 +196,31 @@ TEST_F(Slicing, CasedShaftWithFilledAndVoidCores) {
     }
 }
 
+TEST_F(Slicing, OutlinesWithAVoid) {
+    // Square 24 (codes 2 and 11 with chamfer 2) and octagon 24 with a void of 10: outline minus pi 25.
+    struct Case {
+        int shape;
+        double chamfer;
+    } cases[] = {{Shape_Square_With_Void, 0.0}, {Shape_Polygon_With_Void, 2.0},
+                 {Shape_Polygon_With_Void, 24.0 * (0.5 - 0.2071)}};
+    for (const Case& c : cases) {
+        Concrete(6.0);
+        if (c.shape == Shape_Square_With_Void) {
+            Rectangle(24.0, 24.0);
+            w.Section_Shape_Code = c.shape;
+        } else {
+            Chamfered_Square(c.shape, 24.0, c.chamfer);
+        }
+        Void(10.0);
+        Init();
+        ASSERT_EQ(Error_Word, 0);
+        const double outline = 576.0 - 2.0 * c.chamfer * c.chamfer;
+        EXPECT_NEAR(Sum(w.Concrete_Slice_Area), outline - Circle_Area(10.0), 1e-9) << c.shape << " " << c.chamfer;
+        EXPECT_NEAR(Sum(w.Core_Slice_Area), Circle_Area(10.0), 1e-9);
+        for (int i = 1; i <= 50; ++i) EXPECT_NEAR(w.Concrete_Slice_Area[i], w.Concrete_Slice_Area[101 - i], 1e-9) << i;
+    }
+}
+
 TEST_F(Slicing, MoreBarsThanTheArraysHoldEndTheRun) {
     Concrete(4.0);
     Rectangle(24.0, 12.0);

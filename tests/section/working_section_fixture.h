@@ -17,7 +17,7 @@
 namespace working_section_test {
 
 constexpr double kPi = 3.141592653589793;
-constexpr double kKpaPerKsi = 6894.757291;
+constexpr double kKpaPerKsiByHand = 6894.757291;
 
 inline double Circle_Area(double d) { return kPi * d * d / 4.0; }
 
