@@ -387,3 +387,35 @@ TEST(Moment_Curvature, AThrustThatIsNotANumberEndsTheRunWithRuntimeError16) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- units ---------------------------------------------------------------------------------------------
+
+TEST(Moment_Curvature, AnSISectionMarchesTheSameCurveInMetresAndKilonewtons) {
+    constexpr double kKNPerKip = 4.4482216152605, kMPerIn = 0.0254, kKPaPerKsi = 6894.757291;
+    auto march = [](int units) {
+        Section_Stage stage(units, 3);
+        const double l = units == 1 ? 1.0 : kMPerIn, s = units == 1 ? 1.0 : kKPaPerKsi;
+        const double a = kBarArea * l * l, y = kBarY * l;
+        Rectangular_RC(1, kDepth * l, kWidth * l, 4.0 * s, {{-y, y, a}, {y, y, a}, {-y, -y, a}, {y, -y, a}}, kFy * s,
+                       kEs * s);
+        Thrust_Rows(1, {units == 1 ? 100.0 : 100.0 * kKNPerKip});
+        Analyse(1);
+        EXPECT_EQ(Error_Word, 0);
+        return Moment_Curvature_Work;
+    };
+    const Moment_Curvature_Work_Block us = march(1);
+    const Moment_Curvature_Work_Block si = march(2);
+    ASSERT_EQ(si.NPTS[1], us.NPTS[1]);
+    // rad/in to rad/m, in-kip to kN-m, kip-in2 to kN-m2.
+    for (int k = 1; k <= us.NPTS[1]; k += 7) {
+        EXPECT_NEAR(si.Phi[k][1] * kMPerIn / us.Phi[k][1], 1.0, 1e-12) << k;
+        EXPECT_NEAR(si.M[k][1] / (us.M[k][1] * kKNPerKip * kMPerIn), 1.0, 1e-5) << k;
+        EXPECT_NEAR(si.EI[k][1] / (us.EI[k][1] * kKNPerKip * kMPerIn * kMPerIn), 1.0, 1e-5) << k;
+        EXPECT_EQ(std::string(si.Letters[k][1]), std::string(us.Letters[k][1])) << k;
+    }
+    EXPECT_NEAR(si.Mn[1] / (us.Mn[1] * kKNPerKip * kMPerIn), 1.0, 1e-5);
+}
+
+}  // namespace
