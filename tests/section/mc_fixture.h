@@ -122,6 +122,21 @@ inline void Drilled_Shaft(int s, double d, double fc, int n, double area, double
     Concrete_Capacities(Circle_Area(d) - w.Total_Steel_Area, fc);
 }
 
+// Square prestressed pile (type 7, no chamfer) of width b, f'c in ksi, PCI 270 strands of one area at
+// the given positions, initial prestressing force p0 in pounds and the fraction of loss.
+inline void Prestressed_Square(int s, double b, double fc, std::initializer_list<Bar> strands, double p0, double loss) {
+    Section_Slice_Arrays_Block& w = Working_Section(s, 7);
+    w.Section_Shape_Code = Shape_Rectangle;
+    w.Concrete_Model_Code = Concrete_Plain;
+    w.Section_Depth_D1 = w.Section_Width_W1 = b;
+    w.Concrete_Strength = fc;
+    w.Max_Aggregate_Size = 0.75;
+    Place_Mild_Bars(strands, 270.0, 28500.0);
+    w.Steel_Model_Code = Steel_PCI_270_Strand;
+    w.Prestress_Force = p0;
+    w.Prestress_Loss_Fraction = loss;
+}
+
 // The argument block as the driver fills it: the thrusts of the section's rows.
 inline void Thrust_Rows(int s, std::initializer_list<double> thrusts) {
     Moment_EI_Tables_Block& tables = Moment_EI_Tables;

@@ -419,3 +419,67 @@ TEST(Moment_Curvature, AnSISectionMarchesTheSameCurveInMetresAndKilonewtons) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- prestressed sections -----------------------------------------------------------------------------
+
+// 24 in square, f'c 6 ksi, eight 0.153 sq. in. strands 9 in off the axes, 231 kips (or p0 lb) less 20 %.
+void Prestressed_Pile(double p0 = 231000.0) {
+    const double a = 0.153;
+    Prestressed_Square(1, 24.0, 6.0,
+                       {{-9, 9, a}, {0, 9, a}, {9, 9, a}, {-9, 0, a}, {9, 0, a}, {-9, -9, a}, {0, -9, a}, {9, -9, a}},
+                       p0, 0.2);
+}
+
+TEST(Moment_Curvature, PrestressedPileStoresItsCapacitiesAndStopsByCrushingOrAShallowNeutralAxis) {
+    Section_Stage stage(1, 3);
+    Prestressed_Pile();
+    Thrust_Rows(1, {0.0, 100.0});
+    Analyse(1);
+    ASSERT_EQ(Error_Word, 0);
+    const Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
+    // The prestress block's capacities, in pounds.
+    EXPECT_DOUBLE_EQ(Pile_Section_Table.Section[1].Axial_Compression_Capacity, 1000.0 * w.Nominal_Compression_Capacity);
+    EXPECT_DOUBLE_EQ(Pile_Section_Table.Section[1].Axial_Tension_Capacity, -1000.0 * 8 * 0.153 * 270.0);
+    for (int t = 1; t <= 2; ++t) {
+        const int n = Work().NPTS[t];
+        ASSERT_GT(n, 1);
+        for (int k = 1; k < n; ++k) EXPECT_NE(Work().Letters[k][t][1], 'Z') << k;
+        // The march ends at the first step whose neutral axis lies above a tenth of the depth
+        // (marked Z), or whose strain reaches 0.0038.
+        if (Work().NA[n][t] < 2.4) {
+            EXPECT_EQ(Work().Letters[n][t][1], 'Z');
+        } else {
+            EXPECT_GE(Work().Eps_Comp[n][t], 0.0038);
+        }
+        // The concrete starts precompressed: the strain of step 1 exceeds phi x NA by the prestrain.
+        EXPECT_NEAR(Work().Eps_Comp[1][t] - Work().Phi[1][t] * Work().NA[1][t], w.Concrete_Prestrain, 1e-15);
+    }
+}
+
+TEST(Moment_Curvature, ATensionBeyondTheCrackingLoadCracksThePileFromTheFirstStep) {
+    // A light prestress (50 kips) leaves room between the cracking load and the tensile capacity.
+    Section_Stage stage(1, 2);
+    Prestressed_Pile(50000.0);
+    Thrust_Rows(1, {0.0});
+    Analyse(1);  // sets up the prestress block: Tcr and Nt of the section
+    const Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
+    const double tcr = w.Cracking_Tension_Load, nt = w.Nominal_Tension_Capacity;
+    const double prestrain = w.Strand_Prestrain;
+    ASSERT_LT(nt, tcr);
+
+    Section_Stage again(1, 2);
+    Prestressed_Pile(50000.0);
+    const double thrust = 0.5 * (tcr + nt);
+    Thrust_Rows(1, {thrust, 0.0});
+    Analyse(1);
+    ASSERT_EQ(Error_Word, 0);
+    EXPECT_EQ(Work().Letters[1][1][0], 'C');
+    EXPECT_EQ(Work().Letters[1][2][0], ' ');
+    // The next thrust starts from the prestrains of the set-up again.
+    EXPECT_DOUBLE_EQ(Section_Slice_Arrays.Strand_Prestrain, prestrain);
+    EXPECT_FALSE(Section_Slice_Arrays.Cracked_By_Axial_Tension);
+}
+
+}  // namespace
