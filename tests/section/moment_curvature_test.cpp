@@ -483,3 +483,21 @@ TEST(Moment_Curvature, ATensionBeyondTheCrackingLoadCracksThePileFromTheFirstSte
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Moment_Curvature, AThrustNoDepthCanCarryAtTheFirstStepEndsTheRunWithRuntimeError16) {
+    // A compression capacity entered far too high lets 5000 kips past the check; the section carries
+    // at most f'c Ac + fy As = 4 x 572.84 + 60 x 3.16 = 2481 kips.
+    Section_Stage stage(1, 3);
+    Textbook_Rectangle();
+    Section_Slice_Arrays.Nominal_Compression_Capacity = 1.0e6;
+    Thrust_Rows(1, {5000.0});
+    Analyse(1);
+    stage.Close();
+    EXPECT_EQ(Error_Word, 216);
+    EXPECT_TRUE(Contains(stage.report, "Problem:  The axial force of pile section 1 stays below the axial thrust no. 1"));
+    EXPECT_EQ(Moment_EI_Tables.NPTS[1][1], 0);
+}
+
+}  // namespace
