@@ -3,7 +3,7 @@
 #pragma once
 
 // The concrete and strand formulas carry their constants in ksi; SI sections hold kPa.
-constexpr double kKpaPerKsi = 6894.757291;
+constexpr double kKsiToKpa = 6894.757291;
 
 // Computes the parameters from f'c by the concrete law `concrete_model` (Concrete_None or
 // Concrete_Plain; model/section_codes.h). Stresses in ksi (US) or kPa (SI).

@@ -18,8 +18,6 @@
 
 namespace {
 
-constexpr int kValueColumn = 56;  // "= " of every value line
-
 // PCI estimate of the nominal moment capacity, Mn = c D As fpu, by prestressed section type.
 struct PCI_Moment_Row {
     int section_type;
@@ -115,11 +113,9 @@ bool Section_Values_Usable(int concrete_model) {
     return true;
 }
 
-// "<label>", "= " in column 56, the value, and an optional unit text after one blank.
+// A label/value line with the value in Fw.d and an optional unit text after one blank.
 void Write_Value_Line(std::string_view label, double value, int w, int d, std::string_view unit) {
-    Out_Text(Report_File, label);
-    Out_Tab(Report_File, kValueColumn);
-    Out_Text(Report_File, "= ");
+    Open_Value_Line(label);
     Out_F(Report_File, value, w, d);
     if (!unit.empty()) {
         Out_Text(Report_File, " ");
@@ -159,14 +155,10 @@ void Write_Prestress_Block(const Prestress_Values& v) {
     Write_Value_Line("Initial Prestressing Force", v.p0 * force_scale, 12, 3, u.Force);
     Write_Value_Line("Fraction of Loss of Prestress", v.loss, 12, 3, "");
     Write_Value_Line("Effective Prestressing Force After Losses", v.pe * force_scale, 12, 3, u.Force);
-    Out_Text(Report_File, "Area of Concrete, Ac      ");
-    Out_Tab(Report_File, kValueColumn);
-    Out_Text(Report_File, "= ");
+    Open_Value_Line("Area of Concrete, Ac      ");
     Out_F(Report_File, v.ac, 12, area_decimals);
     Out_Line(Report_File, area_unit);
-    Out_Text(Report_File, "Area of Steel, As         ");
-    Out_Tab(Report_File, kValueColumn);
-    Out_Text(Report_File, "= ");
+    Open_Value_Line("Area of Steel, As         ");
     Out_F(Report_File, v.as, 12, area_decimals);
     Out_Line(Report_File, area_unit);
     Write_Value_Line("Stress in Concrete After Losses, f_pc", v.f_pc, 12, 3, u.Stress);

@@ -144,7 +144,7 @@ void Reinforcement_Slice_Stresses() {
         return;
     }
     if (!Find_Law(w.Steel_Model_Code)) return;
-    const double to_run_units = Is_SI() ? kKpaPerKsi : 1.0;
+    const double to_run_units = Is_SI() ? kKsiToKpa : 1.0;
     for (int i = 1; i <= Slices(); ++i)
         w.Steel_Slice_Stress[i] =
             Strand_Stress_Ksi(w.Steel_Model_Code, w.Slice_Strain[i] + w.Strand_Prestrain, w.Strand_Size_Code) *

@@ -8,6 +8,7 @@
 #include "base/report_io.h"
 #include "model/section_blocks.h"
 #include "model/section_codes.h"
+#include "section/capacities.h"
 #include "section/geometry.h"
 
 namespace {
@@ -15,8 +16,6 @@ namespace {
 using Slice_Array = double[kMaxSlices + 1];
 
 constexpr double kPi = 3.141592653589793;
-
-double Circle_Area(double d) { return kPi * d * d / 4.0; }
 
 // Slice of a circle end. A bar or void that reaches past the outline's edges is taken into the first
 // or last slice, so its whole area stays in the section.
