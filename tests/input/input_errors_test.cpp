@@ -276,8 +276,6 @@ std::vector<Invalid_Case> Invalid_Cases() {
         {"section_type_14", Base_With(elastic, "1\n14\n"), "the section type code of section 1 is 14,"},
         {"section_type_15", Base_With(elastic, "1\n15\n"), "the section type code of section 1 is 15,"},
         {"section_type_negative", Base_With(elastic, "1\n-4\n"), "the section type code of section 1 is -4,"},
-        {"concrete_section", Base_With(elastic, "1\n1\n"), "section type 1 (round drilled shaft, bored pile, or CIDH pile)"},
-        {"void_core_section", Base_With(elastic, "1\n-3\n"), "section type 3 (drilled shaft with casing"},
         {"shape_7", Base_With(elastic, "1\n11\n40.0\n7\n"), "the shape code of section 1 is 7,"},
         {"loading_type_6", Base_With("1 1 10000.0", "1 6 10000.0"), "the pile-head loading type of load case 1 is 6,"},
         {"negative_load_cases", Base_With("LOADING\n1\n", "LOADING\n-1\n"), "the number of load cases is -1,"},
@@ -300,11 +298,16 @@ std::vector<Invalid_Case> Invalid_Cases() {
         {"full_analysis_without_sections", Base_With("SECTIONS\n1\n1\n11\n40.0\n2\n29000000.0\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n",
                    "SECTIONS\n0\n"),
          "the total pile length is 0,"},
-        {"lrfd_option", Base_With("END OPTIONS\n", "UseLRFD YES\nEND OPTIONS\n"), "\"UseLRFD YES\" (LRFD load combinations) is not supported yet"},
+        // LRFD solves the combinations: without them there would be no load case.
+        {"lrfd_without_combinations", Base_With("END OPTIONS\n", "UseLRFD YES\nEND OPTIONS\n"), "the LRFD input is missing,"},
         {"kmatrix_option", Base_With("END OPTIONS\n", "ComputeKmatrix YES\nEND OPTIONS\n"), "is not supported yet"},
         {"pushover_option", Base_With("END OPTIONS\n", "ComputePushover YES\nEND OPTIONS\n"), "is not supported yet"},
         {"buckling_option", Base_With("END OPTIONS\n", "ComputePileBuckling YES\nEND OPTIONS\n"), "is not supported yet"},
-        {"lrfd_loads_section", Base_With("END\n", "LRFD LOADS\nEND\n"), "the LRFD load and factor input is not supported yet"},
+        // The load type indexes the 13 load factors of every combination.
+        {"lrfd_load_type_14", Base_With("END\n", "LRFD LOADS\n1\n1 14 100.0 0.0 0.0 0\nEND\n"),
+         "the load type of LRFD loading group 1 is 14,"},
+        {"lrfd_load_type_0", Base_With("END\n", "LRFD LOADS\n2\n1 1 100.0 0.0 0.0 0\n2 0 100.0 0.0 0.0 0\nEND\n"),
+         "the load type of LRFD loading group 2 is 0,"},
         // The wedge factors 1 / (1 - tan a) of sloping ground are infinite at 45 degrees.
         {"ground_slope_45", Base_With("END\n", "PILE BATTER AND SLOPE\n45.0\n0.0\nEND\n"),
          "the ground slope angle is 45 degrees,"},
