@@ -632,7 +632,7 @@ void Write_Indent(int n) {
 
 void Open_Value_Line(std::string_view label) {
     Out_Text(Report_File, label);
-    Out_Tab(Report_File, kValueColumn);
+    Out_Tab(Report_File, kReportValueColumn);
     Out_Text(Report_File, "= ");
 }
 

@@ -86,9 +86,6 @@ void Out_Text(Text_Output& f, std::string_view text);
 void Out_End_Line(Text_Output& f);
 // Appends text to the open line (if any) and ends the line.
 void Out_Line(Text_Output& f, std::string_view text);
-// Column of the "= " on every label/value line of the report (echo, p-y parameter blocks, results).
-constexpr int kValueColumn = 56;
-
 // Tc: the next character of the open line lands in column c (1-based; c < 1 is taken as 1). Moving
 // right leaves blanks once something is written there; moving left makes the next write replace
 // what stands there (the trailing blanks of a fixed-width label before a tab do not show).
@@ -126,6 +123,9 @@ void Write_Text10_No_Advance(std::string_view text);
 void Write_Centered_Text10(std::string_view text, int w);
 // n blanks, line left open; nothing for n <= 0.
 void Write_Indent(int n);
+// Column of the "= " of every label/value line of the report (echo, section reports, p-y parameter
+// blocks, results).
+constexpr int kReportValueColumn = 56;
 // The label from column 1, a tab to column 56 and "= "; the line is left open for the value.
 void Open_Value_Line(std::string_view label);
 // An empty line, 80 dashes, the title starting in column 41 - n / 2 (n its full length; column 1

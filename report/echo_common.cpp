@@ -47,7 +47,7 @@ void Integer_Line(std::string_view label, long long value, int w) {
 
 void Text_At_56(std::string_view label, std::string_view text) {
     Out_Text(Report_File, label);
-    Out_Tab(Report_File, kValueColumn);
+    Out_Tab(Report_File, kReportValueColumn);
     Out_Line(Report_File, text);
 }
 

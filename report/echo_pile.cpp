@@ -86,7 +86,7 @@ void Curve_Row(int i, double a, double b, double c) {
 void Curve_Count_Line(std::string_view label, int j, int m) {
     Out_Text(Report_File, label);
     Out_Text(Report_File, Fmt_I0(j));
-    Out_Tab(Report_File, kValueColumn);
+    Out_Tab(Report_File, kReportValueColumn);
     Out_Text(Report_File, "= ");
     Out_I(Report_File, m, 15);
     Out_End_Line(Report_File);
@@ -136,7 +136,7 @@ void Echo_User_Curves(Pile_Section_Record& s) {
         Out_Text(Report_File, "   Axial Thrust Force No. (");
         Out_Text(Report_File, Fmt_I0(j));
         Out_Text(Report_File, ")");
-        Out_Tab(Report_File, kValueColumn);
+        Out_Tab(Report_File, kReportValueColumn);
         Out_Text(Report_File, "= ");
         Write_Real_Adaptive(s.User_Curve_Thrust[j], echo::kCellWidth);
         Out_Text(Report_File, " ");

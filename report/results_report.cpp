@@ -179,7 +179,7 @@ const Condition_Block kConditionBlocks[] = {
 
 void Open_Label(std::string_view label) {
     Out_Text(Report_File, label);
-    Out_Tab(Report_File, kValueColumn);
+    Out_Tab(Report_File, kReportValueColumn);
     Out_Text(Report_File, "= ");
 }
 

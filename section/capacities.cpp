@@ -202,7 +202,7 @@ void Report_Strand_Details() {
     const std::string stress_unit(Trimmed(Section_Unit_Labels.Stress));
     if (grade != nullptr) {
         Out_Text(Report_File, "Strand Type");
-        Out_Tab(Report_File, kValueColumn);
+        Out_Tab(Report_File, kReportValueColumn);
         Out_Line(Report_File, grade->type_text);
         Open_Value_Line("Yield Stress, fpu");
         Out_F(Report_File, w.Steel_Yield_Stress, 10, 0);

@@ -17,7 +17,7 @@ namespace {
 
 void Begin_Parameter(std::string_view label) {
     Out_Text(Report_File, label);
-    Out_Tab(Report_File, kValueColumn);
+    Out_Tab(Report_File, kReportValueColumn);
     Out_Text(Report_File, "= ");
 }
 

@@ -8,7 +8,7 @@
 #include "model/section_codes.h"
 #include "section/moment_curvature.h"
 #include "section/section_driver.h"
-#include "tests/section/section_fixture.h"
+#include "testkit/section_setup.h"
 
 namespace mc_test {
 
