@@ -68,50 +68,66 @@ double Lever(int i) {
 
 void Compute_Concrete_Force() {
     Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
-    w.Concrete_Force = 0.0;
-    for (int i = 1; i <= Slices(); ++i) {
-        w.Concrete_Slice_Force[i] = w.Concrete_Slice_Stress[i] * w.Concrete_Slice_Area[i];
-        w.Concrete_Force += w.Concrete_Slice_Force[i];
+    // Sums kept in locals: the stores into the slice arrays would otherwise reload them every slice.
+    const int n = Slices();
+    double sum = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        const double f = w.Concrete_Slice_Stress[i] * w.Concrete_Slice_Area[i];
+        w.Concrete_Slice_Force[i] = f;
+        sum += f;
     }
+    w.Concrete_Force = sum;
 }
 
 void Compute_Core_Force() {
     Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
     w.Core_Force = 0.0;
     if (!Core_Carries_Force()) return;
-    for (int i = Core_First(); i <= Core_Last(); ++i) {
-        w.Core_Slice_Force[i] = w.Core_Slice_Area[i] * w.Core_Slice_Stress[i];
-        w.Core_Force += w.Core_Slice_Force[i];
+    const int first = Core_First(), last = Core_Last();
+    double sum = 0.0;
+    for (int i = first; i <= last; ++i) {
+        const double f = w.Core_Slice_Area[i] * w.Core_Slice_Stress[i];
+        w.Core_Slice_Force[i] = f;
+        sum += f;
     }
+    w.Core_Force = sum;
 }
 
 void Compute_Concrete_Core_Force() {
     Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
     w.Concrete_Core_Force = 0.0;
     if (!Core_Fill_Carries_Force()) return;
-    for (int i = 1; i <= Slices(); ++i)
-        w.Concrete_Core_Force += w.Core_Concrete_Slice_Stress[i] * w.Core_Concrete_Slice_Area[i];
+    const int n = Slices();
+    double sum = 0.0;
+    for (int i = 1; i <= n; ++i) sum += w.Core_Concrete_Slice_Stress[i] * w.Core_Concrete_Slice_Area[i];
+    w.Concrete_Core_Force = sum;
 }
 
 }  // namespace
 
 void Compute_Rebar_Force() {
     Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
-    w.Rebar_Force = 0.0;
-    for (int i = 1; i <= Slices(); ++i) {
-        w.Steel_Slice_Force[i] = w.Steel_Slice_Area[i] * w.Steel_Slice_Stress[i];
-        w.Rebar_Force += w.Steel_Slice_Force[i];
+    const int n = Slices();
+    double sum = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        const double f = w.Steel_Slice_Area[i] * w.Steel_Slice_Stress[i];
+        w.Steel_Slice_Force[i] = f;
+        sum += f;
     }
+    w.Rebar_Force = sum;
 }
 
 void Compute_Casing_Force() {
     Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
-    w.Casing_Force = 0.0;
     const bool has_wall = w.Casing_Wall_Thickness > 0.0;
-    for (int i = 1; i <= Slices(); ++i) {
-        w.Casing_Slice_Force[i] = has_wall ? w.Casing_Slice_Area[i] * w.Casing_Slice_Stress[i] : 0.0;
-        w.Casing_Force += w.Casing_Slice_Force[i];
+    const int n = Slices();
+    double sum = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        const double f = has_wall ? w.Casing_Slice_Area[i] * w.Casing_Slice_Stress[i] : 0.0;
+        w.Casing_Slice_Force[i] = f;
+        sum += f;
     }
+    w.Casing_Force = sum;
 }
 
 void Compute_Axial_Thrust_Force(double c) {
