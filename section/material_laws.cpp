@@ -114,6 +114,39 @@ bool Concrete_Walk(const Section_Slice_Arrays_Block& w, const Concrete_Law& law,
 
 }  // namespace
 
+bool Concrete_And_Mild_Bar_Walk(double phi, double c, double x, double& concrete_force, double& rebar_force) {
+    Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
+    if (w.Concrete_Model_Code != Concrete_Plain || w.Steel_Model_Code != Steel_Mild_Bars) return false;
+    const int n = Slices();
+    if (n > kMaxSlices) return false;
+    const double extreme_tension = (x - w.Working_Depth) * phi + w.Concrete_Prestrain;
+    bool cracked = extreme_tension < w.Concrete_Cracking_Strain;
+    const Concrete_Law law = Concrete_Law_Of(w, w.Cracked_By_Axial_Tension);
+    const double es = w.Steel_Modulus, fy = w.Steel_Yield_Stress;
+    bool yielded = false;
+    double fc_sum = 0.0, fs_sum = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        const double eps = (c - w.Slice_Centre_Depth[i]) * phi;
+        w.Slice_Strain[i] = eps;
+        const double sc = Concrete_Law_Stress(law, eps, cracked);
+        w.Concrete_Slice_Stress[i] = sc;
+        const double fcs = sc * w.Concrete_Slice_Area[i];
+        w.Concrete_Slice_Force[i] = fcs;
+        fc_sum += fcs;
+        const double ss = Elastic_Plastic(es, fy, eps, yielded);
+        w.Steel_Slice_Stress[i] = ss;
+        const double fss = w.Steel_Slice_Area[i] * ss;
+        w.Steel_Slice_Force[i] = fss;
+        fs_sum += fss;
+    }
+    for (int i = n + 1; i <= kMaxSlices; ++i) w.Steel_Slice_Stress[i] = 0.0;
+    w.Concrete_Cracked = cracked;
+    if (yielded && w.Bar_Count >= 1) w.Steel_Yielded = true;
+    concrete_force = fc_sum;
+    rebar_force = fs_sum;
+    return true;
+}
+
 double Concrete_Stress(double eps, bool& cracked, bool tension_cracks_all) {
     return Concrete_Law_Stress(Concrete_Law_Of(Section_Slice_Arrays, tension_cracks_all), eps, cracked);
 }

@@ -133,8 +133,19 @@ void Compute_Casing_Force() {
 void Compute_Axial_Thrust_Force(double c) {
     Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
     const double phi = Current_Curvature();
-    Slice_Strains_From_Curvature(phi, c);
     const Shape_Materials* row = Materials_Of(w.Section_Shape_Code);
+    // Plain concrete with mild bars, the common outline, in one walk down the slices: the same
+    // arithmetic as the separate walks below, without passing over the slice arrays five times.
+    if (row && row->concrete && row->bars && !row->casing && !row->core && !row->core_fill) {
+        double concrete = 0.0, bars = 0.0;
+        if (Concrete_And_Mild_Bar_Walk(phi, c, Moment_Curvature_Work.NA_Estimate, concrete, bars)) {
+            w.Concrete_Force = concrete;
+            w.Rebar_Force = bars;
+            w.Total_Axial_Force = 0.0 + concrete + bars;
+            return;
+        }
+    }
+    Slice_Strains_From_Curvature(phi, c);
     if (!row) return;
 
     // The outer concrete runs before the core fill: a crack found there silences the fill's tension.
