@@ -147,6 +147,18 @@ bool Concrete_And_Mild_Bar_Walk(double phi, double c, double x, double& concrete
     return true;
 }
 
+bool Mild_Bar_Yield_Mark(double phi, double c) {
+    Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
+    if (w.Concrete_Model_Code != Concrete_Plain || w.Steel_Model_Code != Steel_Mild_Bars) return false;
+    const int n = Slices();
+    if (n > kMaxSlices) return false;
+    const double es = w.Steel_Modulus, fy = w.Steel_Yield_Stress;
+    bool yielded = false;
+    for (int i = 1; i <= n; ++i) Elastic_Plastic(es, fy, (c - w.Slice_Centre_Depth[i]) * phi, yielded);
+    if (yielded && w.Bar_Count >= 1) w.Steel_Yielded = true;
+    return true;
+}
+
 double Concrete_Stress(double eps, bool& cracked, bool tension_cracks_all) {
     return Concrete_Law_Stress(Concrete_Law_Of(Section_Slice_Arrays, tension_cracks_all), eps, cracked);
 }

@@ -38,6 +38,10 @@ const Shape_Materials* Materials_Of(int shape) {
 
 int Slices() { return Section_Slice_Arrays.Slice_Count; }
 
+bool Concrete_And_Bars_Only(const Shape_Materials* row) {
+    return row && row->concrete && row->bars && !row->casing && !row->core && !row->core_fill;
+}
+
 bool Step_In_Range(int k, int t) { return k >= 1 && k <= kMaxCurvePoints && t >= 1 && t <= kMaxThrusts; }
 
 // Curvature of the current step; 0 when the step indices lie outside the step tables.
@@ -136,7 +140,7 @@ void Compute_Axial_Thrust_Force(double c) {
     const Shape_Materials* row = Materials_Of(w.Section_Shape_Code);
     // Plain concrete with mild bars, the common outline, in one walk down the slices: the same
     // arithmetic as the separate walks below, without passing over the slice arrays five times.
-    if (row && row->concrete && row->bars && !row->casing && !row->core && !row->core_fill) {
+    if (Concrete_And_Bars_Only(row)) {
         double concrete = 0.0, bars = 0.0;
         if (Concrete_And_Mild_Bar_Walk(phi, c, Moment_Curvature_Work.NA_Estimate, concrete, bars)) {
             w.Concrete_Force = concrete;
@@ -178,6 +182,15 @@ void Compute_Axial_Thrust_Force(double c) {
         total += w.Concrete_Core_Force;
     }
     w.Total_Axial_Force = total;
+}
+
+void Mark_Material_States(double c) {
+    // Of plain concrete with mild bars, the next force evaluation rewrites every slice array, force
+    // and cracked mark: only the sticky yield mark outlives it.
+    if (Concrete_And_Bars_Only(Materials_Of(Section_Slice_Arrays.Section_Shape_Code)) &&
+        Mild_Bar_Yield_Mark(Current_Curvature(), c))
+        return;
+    Compute_Axial_Thrust_Force(c);
 }
 
 void Calc_Concrete_Moment() {
