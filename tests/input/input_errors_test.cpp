@@ -301,9 +301,6 @@ std::vector<Invalid_Case> Invalid_Cases() {
                    "SECTIONS\n0\n"),
          "the total pile length is 0,"},
         {"lrfd_option", Base_With("END OPTIONS\n", "UseLRFD YES\nEND OPTIONS\n"), "\"UseLRFD YES\" (LRFD load combinations) is not supported yet"},
-        {"kmatrix_option", Base_With("END OPTIONS\n", "ComputeKmatrix YES\nEND OPTIONS\n"), "is not supported yet"},
-        {"pushover_option", Base_With("END OPTIONS\n", "ComputePushover YES\nEND OPTIONS\n"), "is not supported yet"},
-        {"buckling_option", Base_With("END OPTIONS\n", "ComputePileBuckling YES\nEND OPTIONS\n"), "is not supported yet"},
         {"lrfd_loads_section", Base_With("END\n", "LRFD LOADS\nEND\n"), "the LRFD load and factor input is not supported yet"},
         // The wedge factors 1 / (1 - tan a) of sloping ground are infinite at 45 degrees.
         {"ground_slope_45", Base_With("END\n", "PILE BATTER AND SLOPE\n45.0\n0.0\nEND\n"),

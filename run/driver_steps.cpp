@@ -1,0 +1,84 @@
+// Set-up of one solution step of the length study and the optional analyses.
+#include "run/driver_steps.h"
+
+#include <cmath>
+
+#include "base/pile_profile.h"
+#include "model/blocks.h"
+#include "pile/mesh.h"
+#include "pile/node_response.h"
+#include "run/load_cases.h"
+#include "section/elastic_sections.h"
+#include "soil/py_dispatch.h"
+
+namespace {
+
+constexpr double kSeedSoilModulus = 50000.0;  // starting Es below the ground (lb/in2; kN/m2)
+constexpr int kElasticPlasticSectionType = 12;
+
+// The plastic moment and shear capacity of an elastic-plastic node follow its depth: a mesh that
+// moved (a shortened pile) must not keep the capacities of the full-length mesh.
+void Refresh_Elastic_Plastic_Nodes() {
+    int sections = Pile_Section_Table.i_Number_of_Sections;
+    if (sections > kMaxSections) sections = kMaxSections;
+    for (int s = 1; s <= sections; ++s)
+        if (Pile_Section_Table.Section[s].i_Section_Type == kElasticPlasticSectionType)
+            Assign_Elastic_Plastic_Nodes(s, false);
+}
+
+}  // namespace
+
+int Soil_Movement_Profile_Of_Case(int c) {
+    if (Run_Options.ib_SoilMovement_One) return 0;
+    if (Run_Options.ib_SoilMovement_All && c >= 1 && c <= kMaxLoadProfiles) return c;
+    return -1;
+}
+
+bool Set_Up_Driver_Step(double pile_length, const Step_Loads& loads) {
+    Pile_Solution_State_Block& st = Pile_Solution_State;
+    Pile_Node_Arrays_Block& nd = Pile_Node_Arrays;
+    for (int i = 1; i <= kNodeSlots; ++i) {
+        nd.Node_W[i] = 0.0;
+        nd.Node_Y[i] = 0.0;
+    }
+    if (!Build_Node_Mesh_For(Run_Options.i_Number_Pile_Increments, pile_length)) return false;
+    const int n = st.Node_Count;
+    const double batter = std::cos(Batter_And_Slope.Pile_Batter_Angle);
+    for (int i = 1; i <= n; ++i) {
+        nd.Node_Z[i] = nd.Node_X[i] * batter;
+        if (!Run_Options.ib_UseLRFD) nd.Node_W[i] = Distributed_Load_At_Node(nd.Node_X[i], loads.distributed_load_profile);
+        Get_Section_Properties_At_Depth(nd.Node_X[i]);
+        nd.Node_EI[i] = st.Query_EI;
+        nd.Node_EI_Initial[i] = st.Query_EI;
+    }
+    Assign_Nodes_To_Sections(n);
+    Refresh_Elastic_Plastic_Nodes();
+    Assign_Nodes_To_Layers(n);
+
+    // Only the step's own profile moves the soil, never what an earlier case left on the nodes.
+    for (int i = 1; i <= kNodeSlots; ++i) nd.Node_Soil_Movement[i] = 0.0;
+    const int m = loads.soil_movement_profile;
+    if (m >= 0 && m <= kMaxLoadProfiles && Soil_Movement_Profile.Soil_Movement_Count[m] > 1)
+        Interpolate_Soil_Movement(n, m);
+
+    for (int i = 1; i <= kNodeSlots; ++i) nd.Node_Y[i] = 0.0;
+    for (int i = 1; i <= n; ++i)
+        nd.Node_Es[i] = Soil_Layer_Table.Ground_Surface_Depth > nd.Node_Z[i] ? 0.0 : kSeedSoilModulus;
+    st.Tip_Shear = 0.0;
+    Clear_Pass_Maxima();
+    Mark_Rock_Layers();
+    return Error_Word <= 0;
+}
+
+bool Update_Driver_Stiffness() {
+    double list_thrust = 0.0;
+    const int row = Thrust_Row_Of_Current_Thrust(list_thrust);
+    Update_Node_EI(row, list_thrust);
+    return Error_Word <= 0;
+}
+
+void Clear_Pass_Maxima() {
+    Pile_Solution_State.Max_Combined_Stress = 0.0;
+    Pile_Solution_State.Pile_Max_Moment = 0.0;
+    Pile_Solution_State.Pile_Max_Shear = 0.0;
+}
