@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kStudyLengths = kMaxLengthStudyPoints;  // 20 lengths: L0, 0.95 L0, ... 0.05 L0
 constexpr double kLengthStep = 0.05;                  // each length 5 % of L0 shorter
+constexpr double kSameLength = 1e-9;                  // lengths this close (x L0) are the same
 
 enum class Length_End { Converged, Series_Ends, Run_Error };
 
@@ -104,7 +105,8 @@ void Compute_Deflection_Vs_Pile_Length(int c) {
     for (int b = 1; b <= kStudyLengths; ++b) {
         const double length = (1.0 - kLengthStep * (b - 1)) * full_length;
         // The lengths only shrink: once the tip is too close to the ground the series is over.
-        if (Soil_Layer_Table.Ground_Surface_Depth + kLengthStep * full_length > length) break;
+        // The step's rounding must not drop a length that lies exactly on that limit.
+        if (Soil_Layer_Table.Ground_Surface_Depth + kLengthStep * full_length > length + kSameLength * full_length) break;
         bool run_error = false;
         if (!Solve_Length(c, b, length, run_error)) {
             if (run_error) return;
