@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "model/blocks.h"
 #include "tests/test_support.h"
 
 using namespace varno_test;
@@ -385,4 +386,28 @@ TEST(Length_Study, UsLengthsInFeetAndInches) {
     EXPECT_TRUE(Contains(run.report, "for Lateral Loading for Load Case Number 3"));
     const auto placeholders = Records(run.plot, "Line 11:");
     EXPECT_EQ(placeholders.size(), 2u);  // cases 1 and 3
+}
+
+// The study's meshes move the nodes: a node that rises from the elastic lower section into the
+// elastic-plastic top section (20 ft = 240 in) must carry that section's plastic moment and shear
+// capacity. After a study of the last case the node arrays hold the mesh of its last length.
+TEST(Length_Study, ElasticPlasticCapacitiesFollowTheMovedNodes) {
+    std::string text;
+    ASSERT_TRUE(Read_File(Source_Path("examples/elastic_pile_us.dat"), text));
+    const std::string case3 = "3 2 30000.0 0.0 100000.0 1";
+    ASSERT_NE(text.find(case3), std::string::npos);
+    text.replace(text.find(case3), case3.size(), "3 2 30000.0 0.0 100000.0 0");
+    const Run_Output run = Run_Input_Text(text);
+    ASSERT_EQ(run.result, 0) << run.report;
+    const int n = Pile_Solution_State.Node_Count;
+    ASSERT_GT(n, 0);
+    ASSERT_LT(Pile_Node_Arrays.Node_X[n], 720.0 * 0.9);  // a shortened pile
+    int top_nodes = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (Pile_Node_Arrays.Node_X[i] > 240.0) continue;
+        ++top_nodes;
+        EXPECT_EQ(Pile_Node_Arrays.Node_Plastic_Moment[i], 9942000.0) << "node " << i;
+    }
+    // More nodes lie in the top 240 in than the 34 of the full-length mesh (spacing 7.2 in).
+    EXPECT_GT(top_nodes, 34);
 }
