@@ -411,3 +411,22 @@ TEST(Length_Study, ElasticPlasticCapacitiesFollowTheMovedNodes) {
     // More nodes lie in the top 240 in than the 34 of the full-length mesh (spacing 7.2 in).
     EXPECT_GT(top_nodes, 34);
 }
+
+// The example of the optional analyses: every analysis runs and reports, in the fixed order.
+TEST(Optional_Analyses, ExampleRunsEveryAnalysis) {
+    std::string text;
+    ASSERT_TRUE(Read_File(Source_Path("examples/optional_analyses_si.dat"), text));
+    const Run_Output run = Run_Input_Text(text);
+    ASSERT_EQ(run.result, 0) << run.report;
+    const size_t study = run.report.find("Pile-head Deflection vs. Pile Length for Load Case 1");
+    const size_t matrix = run.report.find("Computed Pile-head Stiffness Matrix Values");
+    const size_t pushover = run.report.find("Results of Push-over Analysis");
+    const size_t buckling = run.report.find("Results of Pile Buckling Analysis");
+    ASSERT_NE(study, std::string::npos);
+    EXPECT_LT(study, matrix);
+    EXPECT_LT(matrix, pushover);
+    EXPECT_LT(pushover, buckling);
+    EXPECT_NE(buckling, std::string::npos);
+    for (const char* label : {"Line 11a", "Line 14", "  Line 15", "Line 16", "Line 17:", "Line 17a", "Line 18: axial"})
+        EXPECT_FALSE(Records(run.plot, label).empty()) << label;
+}
