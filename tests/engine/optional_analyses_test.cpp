@@ -430,3 +430,40 @@ TEST(Optional_Analyses, ExampleRunsEveryAnalysis) {
     for (const char* label : {"Line 11a", "Line 14", "  Line 15", "Line 16", "Line 17:", "Line 17a", "Line 18: axial"})
         EXPECT_FALSE(Records(run.plot, label).empty()) << label;
 }
+
+// The other distributions and fixities: an arithmetic series of one point is its minimum; a user
+// list is taken as given; a fixed head alone numbers its rows from 1.
+TEST(Pushover, DistributionsAndFixities) {
+    struct Case {
+        const char* name;
+        std::string control;
+        std::vector<double> count;        // Line 16
+        std::vector<double> deflections;  // Line 17, in order
+        int type;
+        const char* method_line;
+        const char* first_row;
+    };
+    const Case cases[] = {
+        {"free_arithmetic_one_point", "0\n1\n1\n0.02\n0.004\n0.0\n", {1, 0, 0}, {0.004}, 4,
+         " - Computations use an arithmetic distribution of pile-head deflections\n", "    1     Free-head    0.00400 "},
+        {"fixed_user_list", "1\n2\n3\n0.001\n0.003\n0.002\n0.0\n", {0, 3, 1}, {0.001, 0.003, 0.002}, 5,
+         " - Computations use user-defined pile-head deflections\n", "    1    Fixed-head    0.00100 "},
+    };
+    for (const Case& c : cases) {
+        Pile_Input p;
+        p.options = "ComputePushover YES\n";
+        p.controls = "PILE PUSHOVER ANALYSIS DATA\n" + c.control;
+        const Run_Output run = Run_Input_Text(Input_Of(p));
+        ASSERT_EQ(run.result, 0) << c.name << "\n" << run.report;
+        EXPECT_EQ(Records(run.plot, "Line 16"), (std::vector<std::vector<double>>{c.count})) << c.name;
+        const auto rows = Records(run.plot, "Line 17:");
+        ASSERT_EQ(rows.size(), c.deflections.size()) << c.name;
+        for (size_t j = 0; j < rows.size(); ++j) {
+            EXPECT_EQ(rows[j][0], static_cast<double>(j + 1)) << c.name;
+            EXPECT_EQ(rows[j][1], c.type) << c.name;
+            Expect_Near_Relative(rows[j][2], c.deflections[j], 1e-7, c.name);
+        }
+        EXPECT_TRUE(Contains(run.report, c.method_line)) << c.name;
+        EXPECT_TRUE(Contains(run.report, std::string("\n") + c.first_row)) << c.name;
+    }
+}
