@@ -467,3 +467,25 @@ TEST(Pushover, DistributionsAndFixities) {
         EXPECT_TRUE(Contains(run.report, std::string("\n") + c.first_row)) << c.name;
     }
 }
+
+// A head moment against the shear: the head deflection at zero thrust is small and positive and
+// turns negative at the fourth thrust (30000 kN), so the fit and the plot records keep the first
+// three trials, and the capacity is the largest thrust kept (20000 kN below 100000 kN).
+TEST(Buckling, FitStopsWhereTheHeadDeflectionChangesSign) {
+    Pile_Input p;
+    p.options = "ComputePileBuckling YES\n";
+    p.controls = "PILE BUCKLING ANALYSIS DATA\n0\n11\n100.0\n-345.0\n0.0\n0.0\n100000.0\n";
+    const Run_Output run = Run_Input_Text(Input_Of(p));
+    ASSERT_EQ(run.result, 0) << run.report;
+    const auto fit = Records(run.plot, "Line 17a");
+    const auto rows = Records(run.plot, "Line 18: axial");
+    ASSERT_EQ(fit.size(), 1u);
+    EXPECT_EQ(fit[0][0], 3);
+    EXPECT_EQ(fit[0][1], 20000.0);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_GT(rows[2][1], 0.0);
+    EXPECT_TRUE(Contains(run.report, "\n      11            100000.   "));  // the table keeps every trial
+    EXPECT_TRUE(Contains(run.report, "Maximum axial thrust from analysis                     =       20000. kN\n\n"
+                                     "Axial Buckling capacity is limited by the peak axial thrust reached in the \n"
+                                     "buckling analysis.\n\n"));
+}
