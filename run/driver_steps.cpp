@@ -6,6 +6,7 @@
 #include "base/pile_profile.h"
 #include "model/blocks.h"
 #include "pile/mesh.h"
+#include "pile/lrfd_combinations.h"
 #include "pile/node_response.h"
 #include "run/load_cases.h"
 #include "section/elastic_sections.h"
@@ -26,7 +27,23 @@ void Refresh_Elastic_Plastic_Nodes() {
             Assign_Elastic_Plastic_Nodes(s, false);
 }
 
+// The node loads of combination c on the current mesh; kept aside as well, so that a soil
+// movement rewrite of the load terms keeps them.
+void Set_Factored_Node_Loads(int n, int c) {
+    Compute_LRFD_Distributed_Loads();
+    for (int i = 1; i <= kNodeSlots; ++i) LRFD_Node_Loads.Factored_Node_Load[i] = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        LRFD_Node_Loads.Factored_Node_Load[i] = Factored_Load_Sum(i, c);
+        Pile_Node_Arrays.Node_W[i] = LRFD_Node_Loads.Factored_Node_Load[i];
+    }
+}
+
 }  // namespace
+
+int Last_Solved_Combination() {
+    const int c = Run_State.Current_Load_Case;
+    return c >= 1 && c <= LRFD_Combinations.LRFD_Combination_Count ? c : 1;
+}
 
 int Soil_Movement_Profile_Of_Case(int c) {
     if (Run_Options.ib_SoilMovement_One) return 0;
@@ -54,6 +71,7 @@ bool Set_Up_Driver_Step(double pile_length, const Step_Loads& loads) {
     Assign_Nodes_To_Sections(n);
     Refresh_Elastic_Plastic_Nodes();
     Assign_Nodes_To_Layers(n);
+    if (Run_Options.ib_UseLRFD) Set_Factored_Node_Loads(n, loads.lrfd_combination);
 
     // Only the step's own profile moves the soil, never what an earlier case left on the nodes.
     for (int i = 1; i <= kNodeSlots; ++i) nd.Node_Soil_Movement[i] = 0.0;

@@ -7,9 +7,15 @@
 struct Step_Loads {
     int distributed_load_profile;  // profile handed to Distributed_Load_At_Node
     int soil_movement_profile;     // profile interpolated onto the nodes; -1 for none
+    int lrfd_combination;          // under LRFD: the combination whose factored loads act
 };
 
-// Mesh at `pile_length`, node loads, elastic EI, sections (with the capacities of elastic-plastic
+// Under LRFD, the combination whose factored distributed loads the push-over and buckling steps
+// carry: the last one the load-case loop solved, as the conventional profile is the one it left.
+int Last_Solved_Combination();
+
+// Mesh at `pile_length`, node loads (under LRFD the factored loads of the step's combination),
+// elastic EI, sections (with the capacities of elastic-plastic
 // nodes at their new depths), soil layers and soil movements; then zero deflections, the seed
 // moduli and the rock pre-pass. False (Error_Word set) when the run must end.
 bool Set_Up_Driver_Step(double pile_length, const Step_Loads& loads);

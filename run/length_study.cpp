@@ -69,7 +69,7 @@ void Record_Point(int c) {
 bool Solve_Length(int c, int b, double length, bool& run_error) {
     run_error = true;
     Pile_Section_Table.Total_Pile_Length = length;
-    const Step_Loads loads{Run_State.Distributed_Load_Profile, Soil_Movement_Profile_Of_Case(c)};
+    const Step_Loads loads{Run_State.Distributed_Load_Profile, Soil_Movement_Profile_Of_Case(c), c};
     if (!Set_Up_Driver_Step(length, loads)) return false;
     Out_Line(Message_File, "Computing lateral response of pile for load case number " + Fmt_I0(c) +
                                ", trial length " + Fmt_I0(b));

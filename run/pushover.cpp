@@ -128,7 +128,7 @@ bool Solve_Step(int j) {
     Pile_Solution_State_Block& st = Pile_Solution_State;
     Clear_Pass_Maxima();
     Out_Line(Message_File, "Computing pile response for pushover case " + Fmt_I0(j));
-    if (!Set_Up_Driver_Step(Pile_Section_Table.Total_Pile_Length, {Run_State.Distributed_Load_Profile, 0})) return false;
+    if (!Set_Up_Driver_Step(Pile_Section_Table.Total_Pile_Length, {Run_State.Distributed_Load_Profile, 0, Last_Solved_Combination()})) return false;
     st.Tip_Shear = 0.0;
     st.Axial_Thrust = Pushover_Control.Pushover_Axial_Thrust;
     Set_Pile_Head_Condition(Load_Case_Table.Load_Type[j], Load_Case_Table.Load_1[j], Load_Case_Table.Load_2[j]);

@@ -25,6 +25,7 @@ constexpr double kDefaultShearSI = 0.0444822;     // kN, the same 10 lb
 constexpr double kDefaultMomentUS = 1.0;          // in-lb, when load case 1 has no moment
 constexpr double kDefaultMomentSI = 0.0001129848; // kN-m, the same 1 in-lb
 constexpr int kStiffnessExcessWarning = 357;
+constexpr int kFirstCombination = 1;  // under LRFD the first combination stands for load case 1
 
 enum Kmatrix_Method { Loads_Of_Case_1 = 0, Displacements_Of_Case_1 = 1, Given_Maxima = 2 };
 enum Step_Distribution { Logarithmic = 0, Arithmetic = 1 };
@@ -56,10 +57,9 @@ void Write_Step_Rows(int count) {
     const bool si = Run_Options.IUNITS == 2;
     double shear, moment, thrust;
     if (Run_Options.ib_UseLRFD) {
-        // Under LRFD the first load combination stands for load case 1.
-        shear = LRFD_Combinations.Factored_Horizontal_Force[1];
-        moment = LRFD_Combinations.Factored_Moment[1];
-        thrust = LRFD_Combinations.Factored_Vertical_Force[1];
+        shear = LRFD_Combinations.Factored_Horizontal_Force[kFirstCombination];
+        moment = LRFD_Combinations.Factored_Moment[kFirstCombination];
+        thrust = LRFD_Combinations.Factored_Vertical_Force[kFirstCombination];
     } else {
         shear = Load_Case_Table.Load_1[1];
         moment = Load_Case_Table.Load_2[1];
@@ -141,7 +141,7 @@ bool Solve_Step(int s) {
     Pile_Solution_State_Block& st = Pile_Solution_State;
     Clear_Pass_Maxima();
     Out_Line(Message_File, "Computing pile response for pile-head stiffness case " + Fmt_I0(s));
-    if (!Set_Up_Driver_Step(Pile_Section_Table.Total_Pile_Length, {Run_State.Distributed_Load_Profile, 0})) return false;
+    if (!Set_Up_Driver_Step(Pile_Section_Table.Total_Pile_Length, {Run_State.Distributed_Load_Profile, 0, kFirstCombination})) return false;
     st.Tip_Shear = 0.0;
     st.Axial_Thrust = Load_Case_Table.Case_Axial_Thrust[s];
     Set_Pile_Head_Condition(Load_Case_Table.Load_Type[s], Load_Case_Table.Load_1[s], Load_Case_Table.Load_2[s]);

@@ -489,3 +489,35 @@ TEST(Buckling, FitStopsWhereTheHeadDeflectionChangesSign) {
                                      "Axial Buckling capacity is limited by the peak axial thrust reached in the \n"
                                      "buckling analysis.\n\n"));
 }
+
+// Under LRFD the stiffness steps take the first combination's factored head loads (shear
+// 1.25 x 5000 + 1.75 x 10000 = 23750 lb, moment 1.75 x 100000 = 175000 in-lb, thrust
+// 1.25 x 80000 + 1.75 x 40000 = 170000 lb), and the push-over steps the factored distributed loads
+// of the last combination solved (combination 3: 1.4 x the wind load).
+TEST(Optional_Analyses, LrfdTakesFactoredLoads) {
+    std::string text;
+    ASSERT_TRUE(Read_File(Source_Path("examples/lrfd_pile_us.dat"), text));
+    auto replace = [&](const std::string& from, const std::string& to) {
+        ASSERT_NE(text.find(from), std::string::npos) << from;
+        text.replace(text.find(from), from.size(), to);
+    };
+    replace("ComputeKmatrix NO", "ComputeKmatrix YES");
+    replace("ComputePushover NO", "ComputePushover YES");
+    replace("\nEND\n", "\nFOUNDATION STIFFNESS\n0\n2\n0\nPILE PUSHOVER ANALYSIS DATA\n0\n1\n2\n1.0\n0.5\n0.0\nEND\n");
+    const Run_Output run = Run_Input_Text(text);
+    ASSERT_EQ(run.result, 0) << run.report;
+    const auto rows = Records(run.plot, "  Line 15");
+    ASSERT_EQ(rows.size(), 2u);
+    // Logarithmic over two points: half the largest value, then the largest.
+    EXPECT_DOUBLE_EQ(rows[0][0], 23750.0 / 2.0);
+    EXPECT_DOUBLE_EQ(rows[1][0], 23750.0);
+    EXPECT_DOUBLE_EQ(rows[1][1], 175000.0);
+    EXPECT_EQ(Load_Case_Table.Case_Axial_Thrust[2], 170000.0);  // step rows are not restored
+
+    // The wind group loads the top 10 ft; the node loads of the last push-over step.
+    const int top = 2;
+    ASSERT_GT(LRFD_Node_Loads.LRFD_Node_Load[top][5], 0.0);
+    EXPECT_DOUBLE_EQ(LRFD_Node_Loads.Factored_Node_Load[top], 1.4 * LRFD_Node_Loads.LRFD_Node_Load[top][5]);
+    EXPECT_DOUBLE_EQ(Pile_Node_Arrays.Node_W[top], LRFD_Node_Loads.Factored_Node_Load[top]);
+    EXPECT_EQ(Records(run.plot, "Line 17:").size(), 2u);
+}
