@@ -10,12 +10,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "model/blocks.h"
+#include "run/optional_analyses.h"
 #include "tests/test_support.h"
 
 using namespace varno_test;
@@ -520,4 +522,45 @@ TEST(Optional_Analyses, LrfdTakesFactoredLoads) {
     EXPECT_DOUBLE_EQ(LRFD_Node_Loads.Factored_Node_Load[top], 1.4 * LRFD_Node_Loads.LRFD_Node_Load[top][5]);
     EXPECT_DOUBLE_EQ(Pile_Node_Arrays.Node_W[top], LRFD_Node_Loads.Factored_Node_Load[top]);
     EXPECT_EQ(Records(run.plot, "Line 17:").size(), 2u);
+}
+
+// A section with structural capacities (any type below 11): a largest compression load above the
+// section's compression capacity is lowered to it with warning 356, and the largest moment of
+// the trials is reported against the nominal moment capacity. The pile of an elastic run is taken
+// over and section 1 given the type, capacity and nominal moment (500 kN-m) of such a section; its
+// curves stay those of the elastic section (EI constant).
+TEST(Buckling, StructuralCapacityLimitsTheLoadAndScalesTheMoment) {
+    Pile_Input p;
+    p.options = "ComputePileBuckling YES\n";
+    p.controls = "PILE BUCKLING ANALYSIS DATA\n0\n3\n100.0\n0.0\n0.0\n0.0\n5000.0\n";
+    ASSERT_EQ(Run_Input_Text(Input_Of(p)).result, 0);
+
+    Pile_Section_Table.Section[1].i_Section_Type = 5;
+    Pile_Section_Table.Section[1].Axial_Compression_Capacity = 1000.0;
+    Moment_EI_Tables.MN[1][1] = 500.0;
+    Warning_Registry.Warning_Counter[356] = 0;
+    Output_Files files;
+    ASSERT_TRUE(files.Open());
+    Pile_Buckling_Analysis();
+    files.Close();
+    EXPECT_EQ(Error_Word, 0);
+    EXPECT_EQ(Buckling_Control.Buckling_Max_Compression, 1000.0);
+    EXPECT_EQ(Warning_Registry.Warning_Counter[356], 1);
+    const std::vector<std::string> warning = {
+        "WARNING:  The maximum compression loading specified for the pile buckling ",
+        "          analysis exceeds the structural capacity of the pile. The maximum ",
+        "          compression loading has been reduced to the axial compression ",
+        "          capacity of the pile."};
+    ASSERT_GE(files.report.size(), 7u);
+    EXPECT_EQ(std::vector<std::string>(files.report.begin() + 3, files.report.begin() + 7), warning);
+    // Trials at 0, 500 and 1000 kN.
+    EXPECT_EQ(Buckling_Results.Buckling_Trial_Thrust[3], 1000.0);
+    double largest = 0.0;
+    for (int j = 1; j <= 3; ++j) largest = std::fmax(largest, std::fabs(Buckling_Results.Buckling_Trial_Max_Moment[j]));
+    const double percent = 100.0 * largest / 500.0;  // about 24 %
+    char expected[80];
+    std::snprintf(expected, sizeof expected, "Maximum moment is %6.2f%% of the plastic moment capacity of pile section 1", percent);
+    bool found = false;
+    for (const std::string& line : files.report) found = found || line == expected;
+    EXPECT_TRUE(found) << expected;
 }
