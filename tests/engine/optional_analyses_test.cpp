@@ -431,6 +431,10 @@ TEST(Optional_Analyses, ExampleRunsEveryAnalysis) {
     EXPECT_NE(buckling, std::string::npos);
     for (const char* label : {"Line 11a", "Line 14", "  Line 15", "Line 16", "Line 17:", "Line 17a", "Line 18: axial"})
         EXPECT_FALSE(Records(run.plot, label).empty()) << label;
+    // A second call in the same process writes the same plot file: nothing carries over.
+    const Run_Output again = Run_Input_Text(text);
+    EXPECT_EQ(again.result, 0);
+    EXPECT_EQ(again.plot, run.plot);
 }
 
 // The other distributions and fixities: an arithmetic series of one point is its minimum; a user
