@@ -568,3 +568,25 @@ TEST(Buckling, StructuralCapacityLimitsTheLoadAndScalesTheMoment) {
     for (const std::string& line : files.report) found = found || line == expected;
     EXPECT_TRUE(found) << expected;
 }
+
+// One soil-movement profile for all cases (10 mm at the head, 0 at 40 m): a shortened pile takes
+// the movements interpolated at its own nodes, as every load case does. After a study of the only
+// case the node arrays hold the last length studied.
+TEST(Length_Study, SoilMovementsFollowTheShortenedMesh) {
+    Pile_Input p;
+    p.loading = "1 1 100.0 0.0 0.0 0";
+    p.options = "UseSoilMovement ONE\n";
+    p.controls = "SOIL MOVEMENTS\n2\n1 0.0 10.0\n2 40.0 0.0\n";
+    std::string text = Input_Of(p);
+    const std::string off = "UseSoilMovement NO\n";
+    ASSERT_NE(text.find(off), std::string::npos);
+    text.erase(text.find(off), off.size());
+    const Run_Output run = Run_Input_Text(text);
+    ASSERT_EQ(run.result, 0) << run.report;
+    const int n = Pile_Solution_State.Node_Count;
+    const double tip = Pile_Node_Arrays.Node_X[n];
+    ASSERT_LT(tip, 40.0 * 0.5);
+    for (int i : {1, n / 2, n})
+        EXPECT_NEAR(Pile_Node_Arrays.Node_Soil_Movement[i], 0.010 * (1.0 - Pile_Node_Arrays.Node_X[i] / 40.0), 1e-12)
+            << "node " << i;
+}
