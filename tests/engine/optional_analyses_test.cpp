@@ -590,3 +590,28 @@ TEST(Length_Study, SoilMovementsFollowTheShortenedMesh) {
         EXPECT_NEAR(Pile_Node_Arrays.Node_Soil_Movement[i], 0.010 * (1.0 - Pile_Node_Arrays.Node_X[i] / 40.0), 1e-12)
             << "node " << i;
 }
+
+// A stiffness step that needs more passes than allowed: the block with the limit message and
+// runtime error 45; the analyses after it do not start (a push-over would stop at its first test).
+TEST(Stiffness_Matrix, IterationsLimitIsRuntimeError45) {
+    std::string text;
+    ASSERT_TRUE(Read_File(Source_Path("examples/elastic_pile_us.dat"), text));
+    auto replace = [&](const std::string& from, const std::string& to) {
+        ASSERT_NE(text.find(from), std::string::npos) << from;
+        text.replace(text.find(from), from.size(), to);
+    };
+    replace("ComputeKmatrix NO", "ComputeKmatrix YES");
+    replace("ComputePushover NO", "ComputePushover YES");
+    replace("IterationsLimit\n100", "IterationsLimit\n30");
+    replace("END\n", "FOUNDATION STIFFNESS\n2\n3\n1\n40.0\n0.01\n"
+                     "PILE PUSHOVER ANALYSIS DATA\n0\n0\n4\n2.0\n0.1\n0.0\nEND\n");
+    const Run_Output run = Run_Input_Text(text);
+    EXPECT_EQ(run.result, 245);
+    EXPECT_TRUE(Contains(run.report, "\n\n\nA computational error occurred when computing the pile-head stiffness matrix\n\n"
+                                     "Loading step = 1\nIteration Count = 30\n\n"
+                                     "The analysis has reached the iterations limit. Please increase the maximum "
+                                     "iterations allowed and repeat the analysis.\n\n\n"
+                                     "Varno ended prematurely due to runtime error number RUN00045\n"));
+    EXPECT_FALSE(Contains(run.message, "Computing pile response for pushover case"));
+    EXPECT_TRUE(Records(run.plot, "Line 16").empty());
+}
