@@ -349,24 +349,24 @@ void Write_LRFD_Greatest_Response() {
     }
 
     if (!Section(1).b_Shear_Capacity_Given) return;
-    const int si_ = R.Greatest_Shear_Combination, sk = R.Greatest_Shear_Section;
+    const int vi = R.Greatest_Shear_Combination, vk = R.Greatest_Shear_Section;
     Write_Blank_Line();
     Write_Blank_Line();
     Write_Text_Line("The load case and pile section with the greatest level of developed shear ");
     Write_Text_Line("capacity:");
     Write_Blank_Line();
-    Write_Text_Line("LRFD Load Case No.                    = " + Fmt_I0(si_));
-    Section_Line(sk);
-    int shear_node = R.Shear_Node[si_][sk];
+    Write_Text_Line("LRFD Load Case No.                    = " + Fmt_I0(vi));
+    Section_Line(vk);
+    int shear_node = R.Shear_Node[vi][vk];
     if (shear_node < 1 || shear_node > kNodeSlots) shear_node = 1;
     Write_Text_Line("Node Number of Maximum Shear Force    = " + Fmt_I0(shear_node));
     Value_Line("Depth of Maximum Developed Shear      = ", Pile_Node_Arrays.Node_X[shear_node] / depth_scale, 15, 2,
                si ? " m " : " ft");
-    Value_Line("Maximum Developed Shear Force         = ", R.Developed_Shear[si_][sk], 15, 2, si ? " kN " : " lbs");
+    Value_Line("Maximum Developed Shear Force         = ", R.Developed_Shear[vi][vk], 15, 2, si ? " kN " : " lbs");
     // No shear capacity is determined for a section that has none to compare with.
-    if (Shear_Judged(sk)) {
-        Value_Line("Factored Shear Capacity at Node       = ", R.Shear_Capacity[si_][sk], 15, 2, si ? " kN " : " lbs");
-        Value_Line("Fraction of Allowable Shear Capacity  = ", R.Shear_Fraction[si_][sk], 10, 4, "");
+    if (Shear_Judged(vk)) {
+        Value_Line("Factored Shear Capacity at Node       = ", R.Shear_Capacity[vi][vk], 15, 2, si ? " kN " : " lbs");
+        Value_Line("Fraction of Allowable Shear Capacity  = ", R.Shear_Fraction[vi][vk], 10, 4, "");
     } else {
         Write_Text_Line("Factored Shear Capacity at Node       = N/A");
         Write_Text_Line("Fraction of Allowable Shear Capacity  = N/A");

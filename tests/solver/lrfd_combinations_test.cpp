@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "base/pile_profile.h"
 #include "base/report_io.h"
 #include "model/blocks.h"
 #include "model/text_field.h"
 #include "pile/lrfd_combinations.h"
+#include "soil/py_frame.h"
 #include "tests/output_files_fixture.h"
 #include "tests/test_support.h"
 
@@ -245,3 +247,117 @@ TEST_F(LRFD_Node_Loads_Test, NoPointsNoTable) {
 }
 
 }  // namespace
+
+// ---- through the run entry -------------------------------------------------------------------------
+
+namespace {
+
+std::string Example(const char* name) {
+    std::string text;
+    EXPECT_TRUE(varno_test::Read_File(varno_test::Source_Path(std::string("examples/") + name), text));
+    return text;
+}
+
+// The SI example pile (20 m, 100 increments: h = 0.2 m) under one earthquake group of 20 kN/m from
+// the head to 3.05 m, factored 1.5.
+std::string SI_LRFD_Input() {
+    std::string text = Example("elastic_pile_si.dat");
+    text.replace(text.find("UseLRFD NO"), 10, "UseLRFD YES");
+    const std::size_t from = text.find("LOADING\n"), to = text.find("DEPTHS OF PRINTED");
+    text.replace(from, to - from,
+                 "LRFD LOADS\n1\n1 3 100.0 0.0 500.0 2\n1 0.0 20.0\n2 3.05 20.0\n"
+                 "LRFD FACTORS AND CASES\n1\n1 0 0 1.5 0 0 0 0 0 0 0 0 0 0 0.9 0.9\nExtreme event\n");
+    return text;
+}
+
+}  // namespace
+
+TEST(LRFD_Runs, DistributedLoadDepthsInFeetReachTheNodesInInches) {
+    // The US example's wind group: 50 lb/in from 0 to 10 ft, a 60 ft pile at h = 7.2 in. The load
+    // ends at 120 in, inside the interval [118.8, 126] of the node at 122.4 in: 50 x 1.2 / 7.2.
+    const varno_test::Run_Output run = varno_test::Run_Input_Text(Example("lrfd_pile_us.dat"));
+    EXPECT_EQ(run.result, 0);
+    const std::vector<std::string> report = varno_test::Split_Lines(run.report);
+    EXPECT_TRUE(Has_Block(report, {"    115.20        50.00", "    122.40         8.33", "", ""}));
+    // The echo still shows the depths in feet, as given.
+    EXPECT_TRUE(Has_Line(report, "   2                10.00                50.00"));
+}
+
+TEST(LRFD_Runs, SIDistributedLoadsAndTheFactoredHeadBlock) {
+    const varno_test::Run_Output run = varno_test::Run_Input_Text(SI_LRFD_Input());
+    EXPECT_EQ(run.result, 0);
+    const std::vector<std::string> report = varno_test::Split_Lines(run.report);
+    // Node at 3.0 m: interval [2.9, 3.1], loaded over 0.15 m: 20 x 0.15 / 0.2 = 15.
+    EXPECT_TRUE(Has_Block(report, {"      2.80        20.00", "      3.00        15.00", "", ""}));
+    EXPECT_TRUE(Has_Line(report, "Sums of Distributed Lateral Load Per Unit Length due to Earthquake Loads              "));
+    // The case report's head block: 1.5 x 100 kN, no moment, 1.5 x 500 kN.
+    EXPECT_TRUE(Has_Block(report, {"Pile-head conditions are Shear and Moment (Loading Type 1)", "",
+                                   "Shear force at pile head                               =      150.000 kN",
+                                   "Applied moment at pile head                            =        0.000 kN-m",
+                                   "Axial thrust load on pile head                         =      750.000 kN"}));
+    EXPECT_TRUE(Has_Line(report, "Load Case No. 1:  Extreme event" + std::string(256 - 13, ' ')));
+}
+
+// Under soil movement the p-y write-back adds the soil's pull to the factored load of the node,
+// not to the conventional profile, which an LRFD run does not have.
+TEST(LRFD_Runs, SoilMovementKeepsTheFactoredLoadTerm) {
+    Reset(2);
+    Run_Options.ib_UseLRFD = true;
+    Run_Options.ib_SoilMovement_One = true;
+    Pile_Node_Arrays.Node_X[3] = 0.4;
+    Pile_Node_Arrays.Node_Soil_Movement[3] = 0.01;
+    LRFD_Node_Loads.Factored_Node_Load[3] = 7.5;
+    EXPECT_EQ(Node_Base_Load(3), 7.5);
+    PY_Point pt{};
+    pt.index = 3;
+    pt.x = 0.4;
+    Store_PY_Modulus(pt, 2000.0, true);
+    // s Es + base = 0.01 x 2000 + 7.5.
+    EXPECT_DOUBLE_EQ(Pile_Node_Arrays.Node_W[3], 27.5);
+    EXPECT_EQ(Pile_Node_Arrays.Node_Es[3], 2000.0);
+}
+
+namespace {
+
+// The US example with its lower section given by moment-curvature curves (shear capacity 90000 lb)
+// at the thrusts listed, each curve 0 / 5e6 in-lb at 2.5e-6 / 1.5e7 in-lb at 1e-5 rad/in.
+std::string US_Example_With_User_Curves(std::initializer_list<const char*> thrusts) {
+    std::string text = Example("lrfd_pile_us.dat");
+    const std::size_t from = text.find("2\n11\n40.0\n"), to = text.find("SOIL LAYERS");
+    std::string section = "2\n-13\n40.0\n90000.0\n24.0\n" + std::to_string(thrusts.size()) + "\n";
+    for (const char* t : thrusts) section += std::string(t) + "\n3\n0.0\n0.0\n5.0E6\n2.5E-6\n1.5E7\n1.0E-5\n";
+    text.replace(from, to - from, section);
+    return text;
+}
+
+}  // namespace
+
+TEST(LRFD_Runs, UserCurvesAtTheFactoredThrustsGiveTheMomentCapacity) {
+    // Factored thrusts of the example: 72000, 140000 and 170000 lb.
+    const varno_test::Run_Output run =
+        varno_test::Run_Input_Text(US_Example_With_User_Curves({"72000.0", "140000.0", "170000.0"}), 1, "",
+                                   {"case", "mc1.txt\nmc2.txt\nmc3.txt\nmc4.txt\nmc5.txt\nmc6.txt\n"});
+    EXPECT_EQ(run.result, 0);
+    // Section 2's factored capacities: 0.9 x 1.5e7 (the curve's largest moment) and 0.9 x 90000.
+    bool row_found = false;
+    for (const std::string& line : varno_test::Split_Lines(run.report)) {
+        if (line.rfind("        2 ", 0) != 0) continue;
+        row_found = row_found || (line.find(Fmt_Real_Adaptive(1.35e7, 12)) != std::string::npos &&
+                                  line.find(Fmt_Real_Adaptive(81000.0, 12)) != std::string::npos);
+    }
+    EXPECT_TRUE(row_found);
+}
+
+TEST(LRFD_Runs, UserCurvesAtOtherThrustsAreRefused) {
+    const varno_test::Run_Output run =
+        varno_test::Run_Input_Text(US_Example_With_User_Curves({"0.0", "200000.0"}), 1, "",
+                                   {"case", "mc1.txt\nmc2.txt\nmc3.txt\nmc4.txt\n"});
+    EXPECT_EQ(run.result, 192);
+    EXPECT_TRUE(Has_Line(varno_test::Split_Lines(run.report), "          Those axial thrusts are 72, 140, 170 kips."));
+}
+
+TEST(LRFD_Runs, StudyCodesOfALoadingSectionDoNotStopTheCombinations) {
+    std::string text = Example("lrfd_pile_us.dat");
+    text.replace(text.rfind("END\n"), 4, "LOADING\n1\n1 1 1000.0 0.0 0.0 0\nEND\n");
+    EXPECT_EQ(varno_test::Run_Input_Text(text).result, 0);
+}
