@@ -7,7 +7,6 @@
 #include "base/report_io.h"
 #include "model/blocks.h"
 #include "pile/node_response.h"
-#include "pile/solver.h"
 #include "report/buckling_report.h"
 #include "run/driver_steps.h"
 #include "run/load_cases.h"
@@ -20,8 +19,6 @@ constexpr int kFirstElasticSectionType = 11;  // types below this carry structur
 constexpr int kCapacityWarning = 356;
 constexpr int kSolvedCasesDuringAnalysis = 20;
 constexpr int kFewestFitPoints = 3;
-
-enum class Trial_End { Converged, Series_Ends, Run_Error };
 
 // The largest compression load, lowered to the structural capacity of a section that has one.
 double Max_Compression_Load() {
@@ -40,27 +37,6 @@ double Max_Compression_Load() {
         Add_Warning(-kCapacityWarning);
     }
     return p_max;
-}
-
-Trial_End Iterate_Trial() {
-    for (int k = 1; k <= Run_Options.i_Iterations_Limit; ++k) {
-        Clear_Pass_Maxima();
-        Solve_Pile_Deflections(k);
-        if (Error_Word > 0) return Trial_End::Run_Error;
-        switch (Iteration_Test(k)) {
-            case Iteration_Verdict::Converged:
-                return Trial_End::Converged;
-            case Iteration_Verdict::Excessive_Deflection:
-            case Iteration_Verdict::Limit_Reached:
-                return Trial_End::Series_Ends;
-            case Iteration_Verdict::Next_Pass:
-                break;
-        }
-        Compute_PY_Curves_All_Layers(k + 1);
-        if (Error_Word > 0) return Trial_End::Run_Error;
-        if (!Update_Driver_Stiffness()) return Trial_End::Run_Error;
-    }
-    return Trial_End::Series_Ends;
 }
 
 // Trial K at thrust P; false when the series ends (`run_error` tells whether the run ends).
@@ -82,10 +58,12 @@ bool Run_Trial(int K, double thrust, int& successes, bool& run_error) {
     Load_Case_Table.Load_2[K] = second[fixity];
     if (!Update_Driver_Stiffness()) return false;
 
-    const Trial_End end = Iterate_Trial();
-    if (end == Trial_End::Run_Error) return false;
+    int passes = 0;
+    const Step_End end = Iterate_Driver_Step(false, passes);
+    if (end == Step_End::Run_Error) return false;
     run_error = false;
-    if (end == Trial_End::Series_Ends) return false;
+    // Non-convergence and excess deflection end the series quietly.
+    if (end != Step_End::Converged) return false;
 
     const double y_head = Pile_Node_Arrays.Node_Y[1];
     if (!(std::fabs(y_head) <= Run_Options.Max_Deflection_Limit &&

@@ -8,6 +8,7 @@
 #include "pile/mesh.h"
 #include "pile/lrfd_combinations.h"
 #include "pile/node_response.h"
+#include "pile/solver.h"
 #include "run/load_cases.h"
 #include "section/elastic_sections.h"
 #include "soil/py_dispatch.h"
@@ -99,4 +100,30 @@ void Clear_Pass_Maxima() {
     Pile_Solution_State.Max_Combined_Stress = 0.0;
     Pile_Solution_State.Pile_Max_Moment = 0.0;
     Pile_Solution_State.Pile_Max_Shear = 0.0;
+}
+
+Step_End Iterate_Driver_Step(bool test_not_a_number, int& passes) {
+    passes = 0;
+    for (int k = 1; k <= Run_Options.i_Iterations_Limit; ++k) {
+        passes = k;
+        Clear_Pass_Maxima();
+        Solve_Pile_Deflections(k);
+        if (Error_Word > 0) return Step_End::Run_Error;
+        if (test_not_a_number && (std::isnan(Pile_Node_Arrays.Node_Y[1]) || std::isnan(Pile_Solution_State.dYmax)))
+            return Step_End::Not_A_Number;
+        switch (Iteration_Test(k)) {
+            case Iteration_Verdict::Converged:
+                return Step_End::Converged;
+            case Iteration_Verdict::Excessive_Deflection:
+                return Step_End::Excessive_Deflection;
+            case Iteration_Verdict::Limit_Reached:
+                return Step_End::Limit_Reached;
+            case Iteration_Verdict::Next_Pass:
+                break;
+        }
+        Compute_PY_Curves_All_Layers(k + 1);
+        if (Error_Word > 0) return Step_End::Run_Error;
+        if (!Update_Driver_Stiffness()) return Step_End::Run_Error;
+    }
+    return Step_End::Limit_Reached;
 }

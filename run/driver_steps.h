@@ -1,6 +1,6 @@
 // What the length study and the three optional analyses share: the set-up of one solution step
-// on a pile of a given length, the nonlinear EI for the step's thrust, and the clearing of the
-// pass maxima. Each driver keeps its own pass loop, because each ends its series differently.
+// on a pile of a given length, the nonlinear EI for the step's thrust, and the passes of a step.
+// Each driver decides what the end of a step means for its series and writes its own blocks.
 #pragma once
 
 // How a step takes its loads and soil movements.
@@ -29,3 +29,17 @@ bool Update_Driver_Stiffness();
 
 // Clears the pass maxima that Compute_Node_Response keeps.
 void Clear_Pass_Maxima();
+
+// How the passes of one step ended.
+enum class Step_End {
+    Converged,             // the common iteration test met
+    Not_A_Number,          // the head deflection or dYmax of the last pass (only when tested)
+    Excessive_Deflection,  // the head beyond the limit after ten passes
+    Limit_Reached,         // the last allowed pass did not converge (also a limit below one pass)
+    Run_Error              // a solution pass or a p-y criterion recorded an error
+};
+
+// Passes 1..limit of a step set up by Set_Up_Driver_Step: solution pass, the not-a-number test
+// when `test_not_a_number`, the common iteration test, then the p-y update and the nonlinear EI.
+// `passes` receives the last pass run. No trace lines: the drivers report their own way.
+Step_End Iterate_Driver_Step(bool test_not_a_number, int& passes);

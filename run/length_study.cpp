@@ -6,7 +6,6 @@
 #include "base/report_io.h"
 #include "model/blocks.h"
 #include "pile/node_response.h"
-#include "pile/solver.h"
 #include "report/length_study_report.h"
 #include "run/driver_steps.h"
 #include "run/load_cases.h"
@@ -17,31 +16,6 @@ namespace {
 constexpr int kStudyLengths = kMaxLengthStudyPoints;  // 20 lengths: L0, 0.95 L0, ... 0.05 L0
 constexpr double kLengthStep = 0.05;                  // each length 5 % of L0 shorter
 constexpr double kSameLength = 1e-9;                  // lengths this close (x L0) are the same
-
-enum class Length_End { Converged, Series_Ends, Run_Error };
-
-// Passes of one length: the common iteration test without trace lines; a length that does not
-// converge or deflects too far ends the series quietly.
-Length_End Iterate_Length() {
-    for (int k = 1; k <= Run_Options.i_Iterations_Limit; ++k) {
-        Clear_Pass_Maxima();
-        Solve_Pile_Deflections(k);
-        if (Error_Word > 0) return Length_End::Run_Error;
-        switch (Iteration_Test(k)) {
-            case Iteration_Verdict::Converged:
-                return Length_End::Converged;
-            case Iteration_Verdict::Excessive_Deflection:
-            case Iteration_Verdict::Limit_Reached:
-                return Length_End::Series_Ends;
-            case Iteration_Verdict::Next_Pass:
-                break;
-        }
-        Compute_PY_Curves_All_Layers(k + 1);
-        if (Error_Word > 0) return Length_End::Run_Error;
-        if (!Update_Driver_Stiffness()) return Length_End::Run_Error;
-    }
-    return Length_End::Series_Ends;
-}
 
 // The point of a converged length, kept only when the head stayed within the deflection limit
 // and the last change lies strictly inside the tolerance.
@@ -81,10 +55,12 @@ bool Solve_Length(int c, int b, double length, bool& run_error) {
     Pile_Solution_State.Axial_Thrust = lc.Case_Axial_Thrust[c];
     if (!Update_Driver_Stiffness()) return false;
 
-    const Length_End end = Iterate_Length();
-    if (end == Length_End::Run_Error) return false;
+    int passes = 0;
+    const Step_End end = Iterate_Driver_Step(false, passes);
+    if (end == Step_End::Run_Error) return false;
     run_error = false;
-    if (end == Length_End::Series_Ends) return false;
+    // A length that does not converge or deflects too far ends the series quietly.
+    if (end != Step_End::Converged) return false;
     Record_Point(c);
     return true;
 }

@@ -7,7 +7,6 @@
 #include "base/report_io.h"
 #include "model/blocks.h"
 #include "pile/node_response.h"
-#include "pile/solver.h"
 #include "report/pushover_report.h"
 #include "run/driver_steps.h"
 #include "run/load_cases.h"
@@ -135,33 +134,23 @@ bool Solve_Step(int j) {
     if (!Update_Driver_Stiffness()) return false;
     Clear_Pass_Maxima();
 
-    const int limit = Run_Options.i_Iterations_Limit;
-    for (int k = 1; k <= limit; ++k) {
-        Clear_Pass_Maxima();
-        Solve_Pile_Deflections(k);
-        if (Error_Word > 0) return false;
-        if (std::isnan(Pile_Node_Arrays.Node_Y[1]) || std::isnan(st.dYmax)) {
-            Not_A_Number_Error(k, j);
+    int passes = 0;
+    switch (Iterate_Driver_Step(true, passes)) {
+        case Step_End::Converged:
+            Record_Step(j);
+            return true;
+        case Step_End::Not_A_Number:
+            Not_A_Number_Error(passes, j);
             return false;
-        }
-        switch (Iteration_Test(k)) {
-            case Iteration_Verdict::Converged:
-                Record_Step(j);
-                return true;
-            case Iteration_Verdict::Excessive_Deflection:
-                Step_Failed_Error(k);
-                return false;
-            case Iteration_Verdict::Limit_Reached:
-                Step_Failed_Error(k + 1);  // the pass that would have come next
-                return false;
-            case Iteration_Verdict::Next_Pass:
-                break;
-        }
-        Compute_PY_Curves_All_Layers(k + 1);
-        if (Error_Word > 0) return false;
-        if (!Update_Driver_Stiffness()) return false;
+        case Step_End::Excessive_Deflection:
+            Step_Failed_Error(passes);
+            return false;
+        case Step_End::Limit_Reached:
+            Step_Failed_Error(passes + 1);  // the pass that would have come next
+            return false;
+        case Step_End::Run_Error:
+            break;
     }
-    Step_Failed_Error(1);  // a limit below one pass
     return false;
 }
 

@@ -7,7 +7,6 @@
 #include "base/errors.h"
 #include "base/report_io.h"
 #include "model/blocks.h"
-#include "pile/solver.h"
 #include "report/results_report.h"
 #include "run/driver_steps.h"
 #include "run/load_cases.h"
@@ -147,33 +146,24 @@ bool Solve_Step(int s) {
     Set_Pile_Head_Condition(Load_Case_Table.Load_Type[s], Load_Case_Table.Load_1[s], Load_Case_Table.Load_2[s]);
     if (!Update_Driver_Stiffness()) return false;
 
-    for (int k = 1; k <= Run_Options.i_Iterations_Limit; ++k) {
-        Clear_Pass_Maxima();
-        Solve_Pile_Deflections(k);
-        if (Error_Word > 0) return false;
-        if (std::isnan(Pile_Node_Arrays.Node_Y[1]) || std::isnan(st.dYmax)) {
-            Not_A_Number_Error(k);
+    int passes = 0;
+    switch (Iterate_Driver_Step(true, passes)) {
+        case Step_End::Converged:
+            Run_State.ib_Stiffness_Step = true;
+            Write_Load_Case_Results(s, passes);
+            return true;
+        case Step_End::Not_A_Number:
+            Not_A_Number_Error(passes);
             return false;
-        }
-        switch (Iteration_Test(k)) {
-            case Iteration_Verdict::Converged:
-                Run_State.ib_Stiffness_Step = true;
-                Write_Load_Case_Results(s, k);
-                return true;
-            case Iteration_Verdict::Excessive_Deflection:
-                Excess_Deflection_Stop(s, k);
-                return false;
-            case Iteration_Verdict::Limit_Reached:
-                Iterations_Limit_Stop(s, k);
-                return false;
-            case Iteration_Verdict::Next_Pass:
-                break;
-        }
-        Compute_PY_Curves_All_Layers(k + 1);
-        if (Error_Word > 0) return false;
-        if (!Update_Driver_Stiffness()) return false;
+        case Step_End::Excessive_Deflection:
+            Excess_Deflection_Stop(s, passes);
+            return false;
+        case Step_End::Limit_Reached:
+            Iterations_Limit_Stop(s, passes);
+            return false;
+        case Step_End::Run_Error:
+            break;
     }
-    Iterations_Limit_Stop(s, 0);  // a limit below one pass
     return false;
 }
 
