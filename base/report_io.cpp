@@ -324,6 +324,11 @@ void Out_Number_Text(Text_Output& f, std::string_view number_text) {
     Put(f, text);
 }
 
+void Out_Shortest_F(Text_Output& f, double value, int d) {
+    constexpr int kWideEnough = 40;  // any double in fixed form with a few decimals
+    Out_Number_Text(f, Fmt_F_Trimmed(value, kWideEnough, d));
+}
+
 // ---- report cell writers ----------------------------------------------------------------------
 
 void Write_Real_Adaptive(double value, int w) { Out_Number_Text(Report_File, Fmt_Real_Adaptive(value, w)); }
@@ -356,6 +361,12 @@ void Write_Centered_Text10(std::string_view text, int w) {
 void Write_Indent(int n) {
     if (n <= 0) return;
     Put(Report_File, std::string(static_cast<std::size_t>(n), ' '));
+}
+
+void Open_Value_Line(std::string_view label) {
+    Out_Text(Report_File, label);
+    Out_Tab(Report_File, kReportValueColumn);
+    Out_Text(Report_File, "= ");
 }
 
 void Write_Section_Title(std::string_view title) {
