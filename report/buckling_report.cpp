@@ -53,7 +53,7 @@ void Write_Buckling_Failure() {
 
 void Write_Buckling_Trials(int count) {
     const Buckling_Results_Block& r = Buckling_Results;
-    const bool us = echo::Is_US();
+    const bool us = Run_Options.IUNITS == 1;
     Write_Blank_Line();
     Write_Blank_Line();
     Lines({"   Trial          Axial        Pile Head        Maximum        Maximum  ",

@@ -6,7 +6,6 @@
 #include "base/plot_records.h"
 #include "base/report_io.h"
 #include "model/blocks.h"
-#include "report/echo_common.h"
 #include "report/head_value_lines.h"
 
 namespace {
@@ -35,7 +34,7 @@ void Write_Head_Condition(int c) {
 
 void Write_Points(int c, int count) {
     const Length_Study_Points_Block& ls = Length_Study_Points;
-    const bool us = echo::Is_US();
+    const bool us = Run_Options.IUNITS == 1;
     Write_Blank_Line();
     Write_Text_Line("    Pile       Pile Head       Maximum       Maximum");
     Write_Text_Line("   Length      Deflection      Moment         Shear ");

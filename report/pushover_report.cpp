@@ -46,6 +46,7 @@ const char* const kMethodLines[] = {" - Computations use a logarithmic distribut
                                     " - Computations use an arithmetic distribution of pile-head deflections",
                                     " - Computations use user-defined pile-head deflections"};
 
+bool US_Run() { return Run_Options.IUNITS == 1; }
 int Column_Count() { return Run_Options.ib_PrintNarrowReport ? kNarrowColumns : kWideColumns; }
 int Separator() { return Run_Options.ib_PrintNarrowReport ? 4 : 1; }
 
@@ -64,7 +65,7 @@ void Heading_Row(const char* Pushover_Column::*text) {
 void Write_Table_Heading() {
     Heading_Row(&Pushover_Column::row1);
     Heading_Row(&Pushover_Column::row2);
-    Heading_Row(echo::Is_US() ? &Pushover_Column::row3_us : &Pushover_Column::row3_si);
+    Heading_Row(US_Run() ? &Pushover_Column::row3_us : &Pushover_Column::row3_si);
     for (int code = 1; code <= Column_Count(); ++code) {
         if (code > 1) Write_Indent(Separator());
         Out_Text(Report_File, std::string(code == 1 ? kPointCellWidth : kCellWidth, '-'));
@@ -75,7 +76,7 @@ void Write_Table_Heading() {
 void Write_Step(int s) {
     const Pushover_Results_Block& r = Pushover_Results;
     const int type = Load_Case_Table.Load_Type[s];
-    const double depth_scale = echo::Is_US() ? kInchesPerFoot : 1.0;
+    const double depth_scale = US_Run() ? kInchesPerFoot : 1.0;
     const double values[] = {0.0, 0.0, 0.0, r.PO_Head_Deflection[s], r.PO_Head_Shear[s], r.PO_Max_Moment[s],
                              r.PO_Max_Shear[s], r.PO_Max_Moment_Depth[s] / depth_scale,
                              r.PO_Max_Shear_Depth[s] / depth_scale};

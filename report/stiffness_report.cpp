@@ -7,7 +7,6 @@
 #include "base/plot_records.h"
 #include "base/report_io.h"
 #include "model/blocks.h"
-#include "report/echo_common.h"
 
 namespace {
 
@@ -38,7 +37,7 @@ void Write_Stiffness_Report(int n) {
     if (n < 0) n = 0;
     if (2 * n > kMaxCaseResults) n = kMaxCaseResults / 2;
     const Load_Case_Results_Block& r = Load_Case_Results;
-    const bool si = echo::Is_SI();
+    const bool si = Run_Options.IUNITS == 2;
     const std::string rule(80, '-');
     const std::string indent(19, ' ');
 
