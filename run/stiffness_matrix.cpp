@@ -23,7 +23,7 @@ constexpr double kDefaultShearUS = 10.0;          // lb, when load case 1 has no
 constexpr double kDefaultShearSI = 0.0444822;     // kN, the same 10 lb
 constexpr double kDefaultMomentUS = 1.0;          // in-lb, when load case 1 has no moment
 constexpr double kDefaultMomentSI = 0.0001129848; // kN-m, the same 1 in-lb
-constexpr int kStiffnessExcessWarning = 357;
+constexpr int kStiffnessExcessWarning = 358;
 constexpr int kFirstCombination = 1;  // under LRFD the first combination stands for load case 1
 
 enum Kmatrix_Method { Loads_Of_Case_1 = 0, Displacements_Of_Case_1 = 1, Given_Maxima = 2 };

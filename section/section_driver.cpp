@@ -15,6 +15,7 @@
 #include "section/curve_output.h"
 #include "section/dimension_reports.h"
 #include "section/elastic_sections.h"
+#include "section/moment_curvature.h"
 #include "section/section_units.h"
 #include "section/thrust_lists.h"
 #include "section/user_curves.h"
@@ -60,11 +61,9 @@ int Geometry_Variant(int type, int previous) {
     return type >= 0 && type <= Type_User_Curves ? kVariant[type] : previous;
 }
 
-// The sliced sections (concrete, cased, steel pipe, prestressed, micropile) need the
-// moment-curvature analysis, which is not part of this engine yet: refuse them rather than leave
-// the section without curves.
-void Section_Moment_Curvature(int s, int type) {
-    Input_Error(92, {"Problem:  Pile section " + Fmt_I0(s) + " is of section type " + Fmt_I0(type) +
+// A micropile's cross-section is not described by the input, so there is nothing to slice.
+void Refuse_Micropile(int s) {
+    Input_Error(92, {"Problem:  Pile section " + Fmt_I0(s) + " is of section type " + Fmt_I0(Type_Micropile) +
                          ", whose moment-curvature analysis is not available.",
                      "Solution: Model the section as an elastic pile, an elastic pile with a specified",
                      "          moment capacity, or a pile with user-defined nonlinear bending properties."});
@@ -346,8 +345,10 @@ void Compute_Section_Properties() {
             User_Bending_Curves(s);
             break;
         default:
-            if ((type >= Type_Rectangular_Concrete && type <= Type_Octagonal_Prestressed_Void) || type == Type_Micropile) {
-                Section_Moment_Curvature(s, type);
+            if (type == Type_Micropile) {
+                Refuse_Micropile(s);
+            } else if (type >= Type_Rectangular_Concrete && type <= Type_Octagonal_Prestressed_Void) {
+                Section_Moment_Curvature(s);
             } else {
                 // A section without curves would leave the solver nothing to read.
                 Input_Error(92, {"Problem:  Pile section " + Fmt_I0(s) + " has the unknown section type " +

@@ -150,7 +150,7 @@ TEST(Stiffness_Matrix, DisplacementsOfLoadCase1AreTheLargestSteps) {
 }
 
 // Fixed displacements far beyond the excess-deflection limit on a nonlinear soil: the step does
-// not settle within ten passes, the block names the step, no matrix follows and warning 357 says
+// not settle within ten passes, the block names the step, no matrix follows and warning 358 says
 // why; the run ends normally otherwise.
 TEST(Stiffness_Matrix, ExcessDeflectionStopsWithAWarning) {
     std::string text;
@@ -163,7 +163,7 @@ TEST(Stiffness_Matrix, ExcessDeflectionStopsWithAWarning) {
     replace("MaxDeflectionLimit\n100.0", "MaxDeflectionLimit\n2.0");
     replace("END\n", "FOUNDATION STIFFNESS\n2\n3\n1\n10.0\n0.01\nEND\n");
     const Run_Output run = Run_Input_Text(text);
-    EXPECT_EQ(run.result, -357);
+    EXPECT_EQ(run.result, -358);
     EXPECT_TRUE(Contains(run.report, "\n\n\nA computational error occurred when computing the pile-head stiffness matrix\n\n"
                                      "Loading step = 1\nIteration Count = 11\n\n"
                                      "Shear Force =            3.33\nMoment      =            0.00\n\n"));

@@ -373,14 +373,13 @@ TEST(Reinforcement_Reader, RecordedPlacementErrorsStillPlaceAndEndTheReading) {
 }
 
 TEST(Reinforcement_Reader, ConcreteSectionThroughTheWholeRun) {
-    // A drilled shaft in a full analysis: read, echoed, reported by the section analysis, whose
-    // curves are not available yet.
+    // A drilled shaft in a full analysis: read, echoed, and analysed by the section analysis.
     std::string file = Base_With("1\n11\n40.0\n2\n29000000.0\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n",
                                  "1\n1\n40.0\n0.0\n36.0\n" + kConcrete + Circle("8", "1", "1.0\n0.79\n3.0\n0.0\n"));
     Run_Output run = Run_Engine(file);
-    EXPECT_EQ(run.result, 192);
+    EXPECT_EQ(run.result, 0);
     EXPECT_TRUE(Has_Text(run.report, "Dimensions and Properties of Drilled Shaft (Bored Pile):"));
-    EXPECT_TRUE(Has_Text(run.report, "whose moment-curvature analysis is not available"));
+    EXPECT_TRUE(Has_Text(run.report, "   Summary of Results for Nominal (Unfactored) Moment Capacity for Section 1"));
 }
 
 }  // namespace

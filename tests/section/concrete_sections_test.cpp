@@ -17,7 +17,11 @@ using namespace section_test;
 std::vector<std::string> Section_Report(const std::vector<std::string>& report) {
     std::vector<std::string> lines;
     for (const std::string& l : report) {
-        if (l == "**** Input Data Error No. 92 ****") break;
+        // The section's own blocks end where its moment-curvature analysis begins.
+        if (l == "**** Input Data Error No. 92 ****" || l == "Concrete Properties:" ||
+            l == "Computation of Loss of Prestress:" ||
+            l.rfind("Number of Axial Thrust Force Values", 0) == 0)
+            break;
         lines.push_back(l);
     }
     while (!lines.empty() && lines.back().empty()) lines.pop_back();
@@ -700,8 +704,8 @@ TEST(Concrete_Sections, StrandDetailsUS) {
     EXPECT_EQ(w.Steel_Modulus, 28000.0);
     EXPECT_EQ(w.Bar_Count, 2);
     EXPECT_EQ(w.Bar_Area[2], 0.153);
-    // Prestressed sections take their capacities later, from the prestress block.
-    EXPECT_EQ(Pile_Section_Table.Section[1].Axial_Compression_Capacity, 0.0);
+    // Prestressed sections take their capacities from the prestress block, in pounds.
+    EXPECT_EQ(Pile_Section_Table.Section[1].Axial_Compression_Capacity, 1000.0 * w.Nominal_Compression_Capacity);
 }
 
 TEST(Concrete_Sections, StrandDetailsSIAndTheLawLinesOfEachGrade) {
