@@ -615,3 +615,33 @@ TEST(Stiffness_Matrix, IterationsLimitIsRuntimeError45) {
     EXPECT_FALSE(Contains(run.message, "Computing pile response for pushover case"));
     EXPECT_TRUE(Records(run.plot, "Line 16").empty());
 }
+
+// A concrete drilled shaft through the run entry: its nominal compression capacity, about
+// 0.85 f'c (Ag - As) + fy As = 0.85 x 4000 x (1017.9 - 12) + 60000 x 12 = 4.14e6 lb, caps the
+// 50e6 lb asked for (warning 356), and the largest trial moment is reported against the nominal
+// moment capacity at the first listed thrust.
+TEST(Buckling, ConcreteShaftIsLimitedByItsCapacity) {
+    std::string text;
+    ASSERT_TRUE(Read_File(Source_Path("examples/drilled_shaft_us.dat"), text));
+    auto replace = [&](const std::string& from, const std::string& to) {
+        ASSERT_NE(text.find(from), std::string::npos) << from;
+        text.replace(text.find(from), from.size(), to);
+    };
+    replace("ComputePileBuckling NO", "ComputePileBuckling YES");
+    replace("\nEND\n", "\nPILE BUCKLING ANALYSIS DATA\n0\n6\n20000.0\n0.0\n0.0\n0.0\n50000000.0\nEND\n");
+    const Run_Output run = Run_Input_Text(text);
+    ASSERT_EQ(run.result, -356) << run.report;
+    const double capacity = Pile_Section_Table.Section[1].Axial_Compression_Capacity;
+    EXPECT_NEAR(capacity / 4.14e6, 1.0, 0.01);
+    EXPECT_EQ(Buckling_Control.Buckling_Max_Compression, capacity);
+    EXPECT_TRUE(Contains(run.report, "\n\n\nWARNING:  The maximum compression loading specified for the pile buckling \n"));
+    const auto rows = Records(run.plot, "Line 18: axial");
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_NEAR(rows[5][0] / capacity, 1.0, 1e-7);
+    double largest = 0.0;
+    for (const auto& r : rows) largest = std::fmax(largest, std::fabs(r[2]));
+    char expected[96];
+    std::snprintf(expected, sizeof expected, "\nMaximum moment is %6.2f%% of the plastic moment capacity of pile section 1\n",
+                  100.0 * largest / Moment_EI_Tables.MN[1][1]);
+    EXPECT_TRUE(Contains(run.report, expected)) << expected;
+}
