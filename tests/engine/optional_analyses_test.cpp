@@ -18,7 +18,7 @@
 
 #include "model/blocks.h"
 #include "run/optional_analyses.h"
-#include "tests/test_support.h"
+#include "testkit/run_support.h"
 
 using namespace varno_test;
 
