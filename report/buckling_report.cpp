@@ -6,6 +6,7 @@
 #include "base/errors.h"
 #include "base/plot_records.h"
 #include "base/report_io.h"
+#include "model/codes.h"
 #include "model/blocks.h"
 #include "report/echo_common.h"
 #include "report/head_value_lines.h"
@@ -53,7 +54,7 @@ void Write_Buckling_Failure() {
 
 void Write_Buckling_Trials(int count) {
     const Buckling_Results_Block& r = Buckling_Results;
-    const bool us = Run_Options.IUNITS == 1;
+    const bool us = US_Run();
     Write_Blank_Line();
     Write_Blank_Line();
     Lines({"   Trial          Axial        Pile Head        Maximum        Maximum  ",

@@ -5,6 +5,7 @@
 
 #include "base/plot_records.h"
 #include "base/report_io.h"
+#include "model/codes.h"
 #include "model/blocks.h"
 #include "report/head_value_lines.h"
 
@@ -34,7 +35,7 @@ void Write_Head_Condition(int c) {
 
 void Write_Points(int c, int count) {
     const Length_Study_Points_Block& ls = Length_Study_Points;
-    const bool us = Run_Options.IUNITS == 1;
+    const bool us = US_Run();
     Write_Blank_Line();
     Write_Text_Line("    Pile       Pile Head       Maximum       Maximum");
     Write_Text_Line("   Length      Deflection      Moment         Shear ");

@@ -5,13 +5,14 @@
 
 #include "base/plot_records.h"
 #include "base/report_io.h"
+#include "model/codes.h"
 #include "model/blocks.h"
 #include "report/echo_common.h"
 
 namespace {
 
-constexpr int kFreeHead = 4;
-constexpr int kFixedHead = 5;
+constexpr int kFreeHead = Code_Of(Load_Type::Deflection_Moment);
+constexpr int kFixedHead = Code_Of(Load_Type::Deflection_Slope);
 constexpr double kInchesPerFoot = 12.0;
 constexpr int kPointCellWidth = 8;
 constexpr int kCellWidth = 10;
@@ -46,7 +47,6 @@ const char* const kMethodLines[] = {" - Computations use a logarithmic distribut
                                     " - Computations use an arithmetic distribution of pile-head deflections",
                                     " - Computations use user-defined pile-head deflections"};
 
-bool US_Run() { return Run_Options.IUNITS == 1; }
 int Column_Count() { return Run_Options.ib_PrintNarrowReport ? kNarrowColumns : kWideColumns; }
 int Separator() { return Run_Options.ib_PrintNarrowReport ? 4 : 1; }
 

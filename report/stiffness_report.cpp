@@ -6,6 +6,7 @@
 
 #include "base/plot_records.h"
 #include "base/report_io.h"
+#include "model/codes.h"
 #include "model/blocks.h"
 
 namespace {
@@ -37,7 +38,7 @@ void Write_Stiffness_Report(int n) {
     if (n < 0) n = 0;
     if (2 * n > kMaxCaseResults) n = kMaxCaseResults / 2;
     const Load_Case_Results_Block& r = Load_Case_Results;
-    const bool si = Run_Options.IUNITS == 2;
+    const bool si = SI_Run();
     const std::string rule(80, '-');
     const std::string indent(19, ' ');
 

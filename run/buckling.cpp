@@ -5,6 +5,7 @@
 
 #include "base/errors.h"
 #include "base/report_io.h"
+#include "model/codes.h"
 #include "model/blocks.h"
 #include "pile/node_response.h"
 #include "report/buckling_report.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr int kFirstElasticSectionType = 11;  // types below this carry structural capacities
+constexpr int kFirstElasticSectionType = Code_Of(Section_Type::Elastic);  // types below carry capacities
 constexpr int kCapacityWarning = 356;
 constexpr int kSolvedCasesDuringAnalysis = 20;
 constexpr int kFewestFitPoints = 3;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/pile_profile.h"
+#include "model/codes.h"
 #include "model/blocks.h"
 #include "pile/mesh.h"
 #include "pile/lrfd_combinations.h"
@@ -16,7 +17,7 @@
 namespace {
 
 constexpr double kSeedSoilModulus = 50000.0;  // starting Es below the ground (lb/in2; kN/m2)
-constexpr int kElasticPlasticSectionType = 12;
+constexpr int kElasticPlasticSectionType = Code_Of(Section_Type::Elastic_Plastic);
 
 // The plastic moment and shear capacity of an elastic-plastic node follow its depth: a mesh that
 // moved (a shortened pile) must not keep the capacities of the full-length mesh.

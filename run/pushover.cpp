@@ -5,6 +5,7 @@
 
 #include "base/errors.h"
 #include "base/report_io.h"
+#include "model/codes.h"
 #include "model/blocks.h"
 #include "pile/node_response.h"
 #include "report/pushover_report.h"
@@ -15,8 +16,8 @@
 
 namespace {
 
-constexpr int kFreeHead = 4;   // loading type: deflection and zero moment
-constexpr int kFixedHead = 5;  // loading type: deflection and zero slope
+constexpr int kFreeHead = Code_Of(Load_Type::Deflection_Moment);  // zero head moment
+constexpr int kFixedHead = Code_Of(Load_Type::Deflection_Slope);   // zero head slope
 constexpr int kAdviceLimitPasses = 999;  // beyond this many passes the tolerance is the remedy
 
 enum Pushover_Fixity { Free_Head = 0, Fixed_Head = 1, Both_Heads = 2 };

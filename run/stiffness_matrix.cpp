@@ -6,6 +6,7 @@
 
 #include "base/errors.h"
 #include "base/report_io.h"
+#include "model/codes.h"
 #include "model/blocks.h"
 #include "report/results_report.h"
 #include "run/driver_steps.h"
@@ -15,9 +16,9 @@
 
 namespace {
 
-constexpr int kShearAndSlope = 2;             // loading type of the sideways steps (method 0)
-constexpr int kDeflectionAndMoment = 4;       // loading type of the rotation steps (method 0)
-constexpr int kDeflectionAndSlope = 5;        // loading type of every step of methods 1 and 2
+constexpr int kShearAndSlope = Code_Of(Load_Type::Shear_Slope);              // sideways steps (method 0)
+constexpr int kDeflectionAndMoment = Code_Of(Load_Type::Deflection_Moment);  // rotation steps (method 0)
+constexpr int kDeflectionAndSlope = Code_Of(Load_Type::Deflection_Slope);    // methods 1 and 2
 constexpr double kNegligibleLoad = 1e-7;
 constexpr double kDefaultShearUS = 10.0;          // lb, when load case 1 has no shear
 constexpr double kDefaultShearSI = 0.0444822;     // kN, the same 10 lb
@@ -53,7 +54,7 @@ void Set_Row(int row, int type, double load_1, double load_2, double thrust) {
 // Rows 1..K (sideways, no rotation) and K + 1..2K (rotation, no sideways movement).
 void Write_Step_Rows(int count) {
     const Stiffness_Control_Block& K = Stiffness_Control;
-    const bool si = Run_Options.IUNITS == 2;
+    const bool si = SI_Run();
     double shear, moment, thrust;
     if (Run_Options.ib_UseLRFD) {
         shear = LRFD_Combinations.Factored_Horizontal_Force[kFirstCombination];
