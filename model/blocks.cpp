@@ -32,6 +32,7 @@ static_assert(Plain_Block<Layer_Node_Ranges_Block>, "Layer_Node_Ranges must stay
 static_assert(Plain_Block<Layering_Correction_Depths_Block>, "Layering_Correction_Depths must stay plain data");
 static_assert(Plain_Block<Rock_Layer_Marks_Block>, "Rock_Layer_Marks must stay plain data");
 static_assert(Plain_Block<Soil_Point_Scalars_Block>, "Soil_Point_Scalars must stay plain data");
+static_assert(Plain_Block<PY_Node_Cache_Block>, "PY_Node_Cache must stay plain data");
 static_assert(Plain_Block<Load_Case_Table_Block>, "Load_Case_Table must stay plain data");
 static_assert(Plain_Block<Distributed_Load_Table_Block>, "Distributed_Load_Table must stay plain data");
 static_assert(Plain_Block<Soil_Movement_Profile_Block>, "Soil_Movement_Profile must stay plain data");
@@ -79,6 +80,7 @@ Layer_Node_Ranges_Block Layer_Node_Ranges;
 Layering_Correction_Depths_Block Layering_Correction_Depths;
 Rock_Layer_Marks_Block Rock_Layer_Marks;
 Soil_Point_Scalars_Block Soil_Point_Scalars;
+PY_Node_Cache_Block PY_Node_Cache;
 Load_Case_Table_Block Load_Case_Table;
 Distributed_Load_Table_Block Distributed_Load_Table;
 Soil_Movement_Profile_Block Soil_Movement_Profile;
@@ -138,6 +140,7 @@ void Reset_All_Blocks() {
     std::memset(&Layering_Correction_Depths, 0, sizeof Layering_Correction_Depths);
     std::memset(&Rock_Layer_Marks, 0, sizeof Rock_Layer_Marks);
     std::memset(&Soil_Point_Scalars, 0, sizeof Soil_Point_Scalars);
+    std::memset(&PY_Node_Cache, 0, sizeof PY_Node_Cache);
     std::memset(&Load_Case_Table, 0, sizeof Load_Case_Table);
     std::memset(&Distributed_Load_Table, 0, sizeof Distributed_Load_Table);
     std::memset(&Soil_Movement_Profile, 0, sizeof Soil_Movement_Profile);

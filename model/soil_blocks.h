@@ -115,6 +115,19 @@ struct Rock_Layer_Marks_Block {
 };
 extern Rock_Layer_Marks_Block Rock_Layer_Marks;
 
+// What a p-y point of the solution takes from its depth alone (pile width, p- and y-multiplier),
+// kept per node for the passes of a run: the node's position is the key, so a rebuilt mesh at other
+// positions is looked up afresh.
+struct PY_Node_Cache_Block {
+    bool Valid[kNodeSlots + 1];
+    double X[kNodeSlots + 1];
+    double Z[kNodeSlots + 1];
+    double Width[kNodeSlots + 1];
+    double P_Multiplier[kNodeSlots + 1];
+    double Y_Multiplier[kNodeSlots + 1];
+};
+extern PY_Node_Cache_Block PY_Node_Cache;
+
 // Values a criterion computes for the point in hand, shared with the routines it calls and with its
 // printed parameter block. Units of the run (in, lb; m, kN); angles in radians.
 struct Soil_Point_Scalars_Block {

@@ -125,11 +125,13 @@ void Assign_PY_Output_Depths_To_Layers(int count) {
                   d.Top_Curve_In_Layer, d.Bottom_Curve_In_Layer);
 }
 
-bool Dispatch_PY_Layer(int layer) {
+bool Dispatch_PY_Layer(int layer, bool reuse_depth_values) {
     if (layer < 1 || layer > kMaxLayers || Layer_Node_Ranges.i_TopNodeInLayer[layer] <= 0) return true;
     const Soil_Criterion* c = Criterion_Of(layer);
     if (!c) return true;
-    c->curves(Solve_Pass_Of(layer), layer);
+    PY_Pass pass = Solve_Pass_Of(layer);
+    pass.reuse_depth_values = reuse_depth_values;
+    c->curves(pass, layer);
     if (c->rock_rule != Rock_Rule::User && Error_Word > 0) return false;
     Apply_Rock_Rule(c->rock_rule, layer);
     return true;
@@ -153,7 +155,7 @@ void Compute_PY_Curves_All_Layers(int pass) {
     Rock_Layer_Marks.Rock_Counter = 0;
     const int layers = Layer_Count();
     for (int L = 1; L <= layers; ++L)
-        if (!Dispatch_PY_Layer(L)) return;
+        if (!Dispatch_PY_Layer(L, pass > 1)) return;
     if (pass == 1) {
         int n = Pile_Solution_State.Node_Count;
         if (n > kMaxNodes) n = kMaxNodes;

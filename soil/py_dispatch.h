@@ -17,8 +17,9 @@ void Mark_Rock_Layers();
 // One layer of a solver-mode dispatch (for drivers with their own loop over the layers): calls its
 // criterion over the layer's node range and applies the rock counter and mark rules. Returns
 // false when the dispatch must stop (Error_Word > 0 after a criterion whose error is tested).
-// The caller sets Rock_Counter = 0 before its first layer.
-bool Dispatch_PY_Layer(int layer);
+// The caller sets Rock_Counter = 0 before its first layer. `reuse_depth_values`: the nodes' width
+// and multipliers may come from an earlier pass of the run (never at a case's first pass).
+bool Dispatch_PY_Layer(int layer, bool reuse_depth_values = false);
 
 // Print mode: maps the requested depths held in PY_Print_Depth(1..count) to soil layers (the curve
 // ranges of PY_Print_Depth; the node ranges are not touched). A depth on an interface, the deepest

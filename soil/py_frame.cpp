@@ -64,14 +64,33 @@ bool Begin_PY_Point(const PY_Pass& pass, int layer, int index, PY_Point& pt) {
     }
     pt.xg = pt.z - Soil_Layer_Table.Ground_Surface_Depth;
 
-    Get_Section_Properties_At_Depth(pt.x);
-    if (Error_Word > 0) return false;
-    pt.b = Pile_Solution_State.Query_Width;
+    // A node of the solution looks its depth-only values up at the first pass of a case, not at
+    // every pass: they depend on its position alone.
+    PY_Node_Cache_Block& cache = PY_Node_Cache;
+    const bool cached = pass.reuse_depth_values && !pt.print_mode && cache.Valid[index] && cache.X[index] == pt.x &&
+                        cache.Z[index] == pt.z;
+    if (cached) {
+        pt.b = cache.Width[index];
+        pt.pm = cache.P_Multiplier[index];
+        pt.ym = cache.Y_Multiplier[index];
+    } else {
+        Get_Section_Properties_At_Depth(pt.x);
+        if (Error_Word > 0) return false;
+        pt.b = Pile_Solution_State.Query_Width;
 
-    pt.pm = P_Multiplier_At_Depth(pt.z);
-    if (Error_Word > 0) return false;
-    pt.ym = Y_Multiplier_At_Depth(pt.z);
-    if (Error_Word > 0) return false;
+        pt.pm = P_Multiplier_At_Depth(pt.z);
+        if (Error_Word > 0) return false;
+        pt.ym = Y_Multiplier_At_Depth(pt.z);
+        if (Error_Word > 0) return false;
+        if (!pt.print_mode) {
+            cache.Valid[index] = true;
+            cache.X[index] = pt.x;
+            cache.Z[index] = pt.z;
+            cache.Width[index] = pt.b;
+            cache.P_Multiplier[index] = pt.pm;
+            cache.Y_Multiplier[index] = pt.ym;
+        }
+    }
 
     if (pt.print_mode) {
         pt.s = 0.0;
