@@ -524,6 +524,8 @@ void Full_Analysis_Stage(Run_Clock& clock) {
         Run_State.Load_Case_Count = Load_Case_Table.Number_Of_Load_Cases;
     }
     Layering_Correction();
+    // An error of the correction ends the run here: the report must not go on past its message.
+    if (Error_Word > 0) return;
     if (!Length_Studies_Available()) return;
     Run_Load_Case_Loop();
     if (Error_Word > 0) return;
