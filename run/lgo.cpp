@@ -387,10 +387,26 @@ long File_Size(std::FILE* f) {
 }
 
 
+// Every layer starts at the bottom of the layer above. A layer given below that bottom (a gap) is
+// taken from it: its top values move up with its top in the soil profile too, so the profile and
+// the layer table agree on every interface (the property queries look an interface up by both),
+// and the run-message file says so.
 void Set_Layer_Tops() {
     Soil_Layer_Table_Block& s = Soil_Layer_Table;
+    Soil_Property_Profile_Block& p = Soil_Property_Profile;
     const int n = s.i_Number_of_Layers < kMaxLayers ? s.i_Number_of_Layers : kMaxLayers;
-    for (int k = 1; k <= n; ++k) s.XLayerTop[k + 1] = s.XLayerBottom[k];
+    for (int k = 1; k <= n; ++k) {
+        s.XLayerTop[k + 1] = s.XLayerBottom[k];
+        const int top_point = 2 * k + 1;
+        if (k == n || top_point > p.Strength_Point_Count || p.Strength_Depth[top_point] == s.XLayerBottom[k]) continue;
+        const std::string unit = " " + std::string(Trimmed(Unit_Labels.Label_Long_Length));
+        Out_Line(Message_File, "Soil layer " + Fmt_I0(k + 1) + " is given from " +
+                                   Fmt_F_Trimmed(p.Strength_Depth[top_point], 15, 4) + unit +
+                                   "; the analysis takes it from the bottom of layer " + Fmt_I0(k) + ", " +
+                                   Fmt_F_Trimmed(s.XLayerBottom[k], 15, 4) + unit + ".");
+        p.Strength_Depth[top_point] = p.Unit_Weight_Depth[top_point] = s.XLayerBottom[k];
+        User_PY_Curves.User_PY_Depth[top_point] = s.XLayerBottom[k];
+    }
     s.XLayerTop[1] = s.Ground_Surface_Depth;
 }
 

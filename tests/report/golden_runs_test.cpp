@@ -138,10 +138,11 @@ const Golden_Case kCases[] = {
     {"us_summary_comma", "golden_us_summary", 2, 0},
     // A 10 ft layer of every soil criterion the reader accepts, summary tables only: the echo
     // shows every layer block and every optional column of the soil summary. Layer 3 is read with
-    // its top 1 ft below the bottom of layer 2; the echo shows it from 20 ft, while the strength
-    // profile keeps the gap, where the cohesion query of the layering correction writes its
-    // internal-error block. The rock pre-pass of the first case then reaches the vuggy limestone
-    // layer, whose criterion is not built yet: runtime error 97 ends the run.
+    // its top 1 ft below the bottom of layer 2; the run takes it from 20 ft, in the echo and in the
+    // strength profile alike, and says so in the run-message file: the layering correction finds
+    // every interface, and layer 3's integral runs over 20 to 30 ft with its own cohesions. The
+    // rock pre-pass of the first case then reaches the vuggy limestone layer, whose criterion is
+    // not built yet: runtime error 97 ends the run.
     {"us_all_criteria", "golden_us_all_criteria", 1, 297},
     // Thirteen sections of 5 ft: the six elastic shapes as type 11, the same six as type 12 with
     // their moment and shear capacities (the circular pile without shear capacities), and one
