@@ -271,3 +271,9 @@ double Interpolate_Ratio_Table(double p, double q, const double (&y)[11], const 
     }
     return y[i - 1] + (r - x[i - 1]) * (y[i] - y[i - 1]) / (x[i] - x[i - 1]);
 }
+
+double Node_Base_Load(int i) {
+    if (i < 1 || i > kNodeSlots) return 0.0;
+    if (Run_Options.ib_UseLRFD) return LRFD_Node_Loads.Factored_Node_Load[i];
+    return Distributed_Load_At_Node(Pile_Node_Arrays.Node_X[i], Run_State.Distributed_Load_Profile);
+}

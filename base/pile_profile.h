@@ -19,6 +19,10 @@ void Line_Through_Points(double x1, double x2, double y1, double y2, double& slo
 // the load profile over the node's tributary length. Profile 0 serves all cases, profile c case c.
 double Distributed_Load_At_Node(double x, int profile);
 
+// The load term node i carries before soil movement adds its pull: the factored distributed load
+// of the current LRFD combination, else the distributed load of the current profile.
+double Node_Base_Load(int i);
+
 // Linear lookup at the ratio p / q in a ten-point table: abscissas X(1..10) ascending, ordinates
 // Y(1..10) (slot 0 unused). Above X(10) the last ordinate; below X(1) the first segment extended.
 double Interpolate_Ratio_Table(double p, double q, const double (&ordinates)[11], const double (&abscissas)[11]);

@@ -8,16 +8,11 @@
 #include "input/input_stream.h"
 #include "input/reader.h"
 #include "model/input_blocks.h"
+#include "model/load_blocks.h"
 #include "model/pile_blocks.h"
 #include "model/soil_blocks.h"
 
 namespace {
-
-void Read_LRFD_Section() {
-    // The LRFD loads and factors are read by a later version; refusing them keeps their lines from
-    // being taken for keywords.
-    Not_Supported_Error("the LRFD load and factor input");
-}
 
 struct Keyword {
     const char* line;
@@ -33,8 +28,8 @@ const Keyword kKeywords[] = {
     {"TIP SHEAR", Read_Tip_Shear},
     {"PILE BATTER AND SLOPE", Read_Batter_And_Slope},
     {"GROUPEFF", Read_PY_Multipliers},
-    {"LRFD LOADS", Read_LRFD_Section},
-    {"LRFD FACTORS AND CASES", Read_LRFD_Section},
+    {"LRFD LOADS", Read_LRFD_Loads},
+    {"LRFD FACTORS AND CASES", Read_LRFD_Factors},
     {"LOADING", Read_Pile_Head_Loading},
     {"SOIL MOVEMENTS", Read_Soil_Movement_Data},
     {"GROUP EFFECT FACTORS", Read_PY_Multipliers},
@@ -86,6 +81,12 @@ bool Check_Complete_Input() {
     if (Pile_Section_Table.i_Number_of_Sections < 1 || !(Pile_Section_Table.Total_Pile_Length > 0.0)) {
         Invalid_Value_Error("total pile length", Value_Text(Pile_Section_Table.Total_Pile_Length),
                             "A full analysis needs the SECTIONS section with a pile of positive length.");
+        return false;
+    }
+    // The combinations are the load cases of an LRFD run: without them nothing would be solved.
+    if (O.ib_UseLRFD && (LRFD_Loading_Groups.LRFD_Group_Count < 1 || LRFD_Combinations.LRFD_Combination_Count < 1)) {
+        Invalid_Value_Error("LRFD input", "missing",
+                            "Give the sections \"LRFD LOADS\" and \"LRFD FACTORS AND CASES\" with \"UseLRFD YES\".");
         return false;
     }
     return true;

@@ -123,7 +123,7 @@ struct Option_Line {
 const Option_Line kOptionLines[] = {
     {"Units USCS", [] { O.IUNITS = 1; }},
     {"Units SI", [] { O.IUNITS = 2; }},
-    {"UseLRFD YES", [] { Not_Supported_Error("the option \"UseLRFD YES\" (LRFD load combinations)"); }},
+    {"UseLRFD YES", [] { O.ib_UseLRFD = true; }},
     {"UseLRFD NO", [] { O.ib_UseLRFD = false; }},
     {"ComputeEIOnly YES", [] { O.i_Analysis_Type = 2; }},
     {"ComputeEIOnly NO", [] { O.i_Analysis_Type = 3; }},

@@ -30,3 +30,5 @@ void Read_PY_Output_Depths();
 void Read_Foundation_Stiffness_Data();
 void Read_Pushover_Data();
 void Read_Buckling_Data();
+void Read_LRFD_Loads();
+void Read_LRFD_Factors();

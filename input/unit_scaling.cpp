@@ -90,6 +90,8 @@ void Scale_Input_US_Units() {
     Scale(S.Strength_Depth, kInchesPerFoot);
     Scale(S.Unit_Weight_Depth, kInchesPerFoot);
     for (auto& profile : Soil_Movement_Profile.Soil_Movement_Depth) Scale(profile, kInchesPerFoot);
+    // The LRFD group depths were echoed in feet; the node loads compare them with node positions.
+    for (auto& group : LRFD_Loading_Groups.LRFD_Dist_Depth) Scale(group, kInchesPerFoot);
     Scale(Pile_Property_Profile.Profile_Depth, kInchesPerFoot);
     for (int k = 1; k <= PY_Output_Depths.PY_Output_Count && k <= kMaxPYOutputDepths; ++k) {
         PY_Output_Depths.PY_Output_Depth[k] *= kInchesPerFoot;

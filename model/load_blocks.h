@@ -11,7 +11,7 @@ constexpr int kMaxTipShearPoints = 52;
 constexpr int kMaxLRFDGroups = 100;
 constexpr int kMaxLRFDCombinations = 100;
 constexpr int kLRFDLoadTypes = 13;               // DL, LL, EQ, IM, W, HW, Ice, Hs, Lr, Rn, Sn, Tm, Sp
-constexpr int kMaxLRFDDistPoints = 50;
+constexpr int kMaxLRFDDistPoints = 100;         // the reader accepts 2..100 points per group
 constexpr int kLRFDNameWidth = 256;
 
 // Pile-head loading types: 1 shear and moment, 2 shear and slope, 3 shear and rotational stiffness,
@@ -84,5 +84,8 @@ extern LRFD_Combinations_Block LRFD_Combinations;
 // Unfactored distributed load on each node per load type (lb/in; kN/m), indexed (node, type).
 struct LRFD_Node_Loads_Block {
     double LRFD_Node_Load[kNodeSlots + 1][kLRFDLoadTypes + 1];
+    // The current combination's factored load on each node (lb/in; kN/m): the load term that soil
+    // movement adds its pull to, so the factored loads outlast the rewrite of the term.
+    double Factored_Node_Load[kNodeSlots + 1];
 };
 extern LRFD_Node_Loads_Block LRFD_Node_Loads;

@@ -19,6 +19,7 @@ struct Load_Case_Results_Block {
     double LC_Section_Max_Moment[kMaxLoadCases + 1][kMaxSections + 1];   // signed, within the section
     int LC_Section_Max_Moment_Node[kMaxLoadCases + 1][kMaxSections + 1]; // node where it first occurs
     double LC_Section_Max_Shear[kMaxLoadCases + 1][kMaxSections + 1];    // signed, within the section
+    int LC_Section_Max_Shear_Node[kMaxLoadCases + 1][kMaxSections + 1];  // node where it first occurs
     double LC_Node_Moment[kMaxLoadCases + 1][kNodeSlots + 1];
     double LC_Node_Shear[kMaxLoadCases + 1][kNodeSlots + 1];
     bool LC_Case_Reported[kMaxCaseResults + 1];  // the case converged and its results were stored

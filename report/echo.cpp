@@ -12,6 +12,7 @@
 #include "model/pile_blocks.h"
 #include "model/run_blocks.h"
 #include "model/soil_blocks.h"
+#include "pile/lrfd_combinations.h"
 #include "report/echo_sections.h"
 #include "report/report_header.h"
 
@@ -81,9 +82,13 @@ void Echo_Sections() {
     if ((Run_Options.ib_DistLoad_One && Distributed_Load_Table.Dist_Load_Count[0] >= 1) ||
         Run_Options.ib_DistLoad_All)
         Echo_Distributed_Loads();
-    // Under LRFD the loading is the factored combinations, which are to be formed and reported
-    // here while the loads are still in input units; the reader refuses LRFD input until then.
-    if (!Run_Options.ib_UseLRFD) Echo_Pile_Head_Loading();
+    // Under LRFD the loading is the factored combinations, formed and reported here while the
+    // loads are still in input units.
+    if (Run_Options.ib_UseLRFD) {
+        Build_LRFD_Load_Combinations();
+    } else {
+        Echo_Pile_Head_Loading();
+    }
     if (Run_Options.ib_UseTipShear) Echo_Tip_Shear_Curve();
     if (Run_Options.i_PrintPYCurves == 1) Echo_PY_Output_Depths();
 }

@@ -16,6 +16,7 @@
 #include "model/text_field.h"
 #include "pile/node_response.h"
 #include "report/equilibrium.h"
+#include "report/lrfd_performance.h"
 
 namespace {
 
@@ -186,10 +187,18 @@ void Open_Label(std::string_view label) {
 
 void Write_Pile_Head_Conditions(int k) {
     if (!In_Range(k, kMaxCaseRows)) return;
-    const int type = Load_Case_Table.Load_Type[k];
+    int type = Load_Case_Table.Load_Type[k];
+    double values[3] = {Load_Case_Table.Load_1[k], Load_Case_Table.Load_2[k], Load_Case_Table.Case_Axial_Thrust[k]};
+    if (Run_Options.ib_UseLRFD) {
+        // A combination is solved as shear and moment at the head with its factored thrust.
+        if (!In_Range(k, kMaxLRFDCombinations)) return;
+        type = 1;
+        values[0] = LRFD_Combinations.Factored_Horizontal_Force[k];
+        values[1] = LRFD_Combinations.Factored_Moment[k];
+        values[2] = LRFD_Combinations.Factored_Vertical_Force[k];
+    }
     if (type < 1 || type > 5) return;
     const Condition_Block& block = kConditionBlocks[type];
-    const double values[3] = {Load_Case_Table.Load_1[k], Load_Case_Table.Load_2[k], Load_Case_Table.Case_Axial_Thrust[k]};
     Write_Text_Line(block.title);
     if (block.blank_after_title) Write_Blank_Line();
     for (int j = 0; j < 3; ++j) {
@@ -330,13 +339,15 @@ void Write_Load_Case_Results(int k, int passes) {
                 r.LC_Section_Max_Moment[k][section] = M;
                 r.LC_Section_Max_Moment_Node[k][section] = i;
             }
-            if (std::fabs(V) > std::fabs(r.LC_Section_Max_Shear[k][section])) r.LC_Section_Max_Shear[k][section] = V;
+            if (std::fabs(V) > std::fabs(r.LC_Section_Max_Shear[k][section])) {
+                r.LC_Section_Max_Shear[k][section] = V;
+                r.LC_Section_Max_Shear_Node[k][section] = i;
+            }
         }
 
         double p = -n.Node_Es[i] * n.Node_Y[i];
         if (one_movement_profile)
-            p = -n.Node_Es[i] * (n.Node_Y[i] - n.Node_Soil_Movement[i]) -
-                Distributed_Load_At_Node(n.Node_X[i], Run_State.Distributed_Load_Profile);
+            p = -n.Node_Es[i] * (n.Node_Y[i] - n.Node_Soil_Movement[i]) - Node_Base_Load(i);
         if (std::isnan(p) && n.Node_Y[i] == 0.0) p = 0.0;
         n.Node_P[i] = p;
 
@@ -601,6 +612,33 @@ std::string Stripped_F10(double value) {
     return first == std::string::npos ? text : text.substr(first);
 }
 
+// The performance tables: one wide table, or in a narrow report a moment table and, when section 1
+// has its shear capacity given, a shear table; then the greatest responses.
+void Write_LRFD_Performance_Section() {
+    const bool shear_given = Pile_Section_Table.Section[1].b_Shear_Capacity_Given;
+    Write_Section_Title("LRFD Performance by Load Case Combination");
+    int columns[kLRFDColumnPositions + 1] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0, 0, 0, 0};
+    if (shear_given) {
+        const int shear_columns[] = {12, 13, 8, 14, 15, 9, 10, 11};
+        for (int p = 8; p <= 15; ++p) columns[p] = shear_columns[p - 8];
+    }
+    if (!Run_Options.ib_PrintNarrowReport) {
+        Write_LRFD_Performance(columns, 12, 1);
+        Write_LRFD_Greatest_Response();
+        return;
+    }
+    const int moment_columns[] = {1, 2, 3, 4, 5, 7};
+    for (int p = 1; p <= kLRFDColumnPositions; ++p) columns[p] = p <= 6 ? moment_columns[p - 1] : 0;
+    Write_LRFD_Performance(columns, 12, 4);
+    Write_Blank_Line();
+    if (shear_given) {
+        const int shear_columns[] = {12, 13, 8, 15};
+        for (int p = 3; p <= 6; ++p) columns[p] = shear_columns[p - 3];
+        Write_LRFD_Performance(columns, 12, 4);
+    }
+    Write_LRFD_Greatest_Response();
+}
+
 }  // namespace
 
 void Write_Pile_Head_Summary() {
@@ -636,4 +674,5 @@ void Write_Pile_Head_Summary() {
     Write_Text_Line("Maximum pile-head deflection = " + Stripped_F10(max_deflection) +
                     (SI_Run() ? " meters" : " inches"));
     Write_Text_Line("Maximum pile-head rotation   = " + Stripped_F10(max_rotation) + " radians");
+    if (lrfd) Write_LRFD_Performance_Section();
 }

@@ -459,6 +459,7 @@ bool Input_Stage() {
 // The top-deflection-versus-pile-length study is not built yet: a case that asks for it ends the
 // run before any case is solved, rather than a report that looks complete without it.
 bool Length_Studies_Available() {
+    if (Run_Options.ib_UseLRFD) return true;  // the combinations never run the study
     const int n = Run_State.Load_Case_Count < kMaxLoadCases ? Run_State.Load_Case_Count : kMaxLoadCases;
     for (int i = 1; i <= n; ++i) {
         if (!Load_Case_Table.ib_Top_Y_vs_Length[i]) continue;

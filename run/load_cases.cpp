@@ -12,6 +12,7 @@
 #include "base/report_io.h"
 #include "base/runtime_errors.h"
 #include "model/blocks.h"
+#include "pile/lrfd_combinations.h"
 #include "pile/mesh.h"
 #include "pile/node_response.h"
 #include "pile/solver.h"
@@ -65,9 +66,7 @@ bool Set_Up_Nodes(int c, double pile_length) {
     }
     Assign_Nodes_To_Sections(n);
     Assign_Nodes_To_Layers(n);
-    if (Run_Options.ib_UseLRFD) {
-        // TODO: Compute_LRFD_Distributed_Loads() once the LRFD node loads land.
-    }
+    if (Run_Options.ib_UseLRFD) Compute_LRFD_Distributed_Loads();
 
     // Soil movement: only this case's profile, and never an earlier case's movements.
     for (int i = 1; i <= kNodeSlots; ++i) nd.Node_Soil_Movement[i] = 0.0;
@@ -79,8 +78,14 @@ bool Set_Up_Nodes(int c, double pile_length) {
     Out_Line(Message_File, "Computing lateral response of pile for load number " + Fmt_I0(c));
     for (int i = 1; i <= kNodeSlots; ++i) nd.Node_Y[i] = 0.0;
     if (Run_Options.ib_UseLRFD) {
-        for (int i = 1; i <= kNodeSlots; ++i) nd.Node_W[i] = 0.0;
-        // TODO: Node_W(i) := Factored_Load_Sum(i, c) once the LRFD combinations land.
+        for (int i = 1; i <= kNodeSlots; ++i) {
+            nd.Node_W[i] = 0.0;
+            LRFD_Node_Loads.Factored_Node_Load[i] = 0.0;
+        }
+        for (int i = 1; i <= n; ++i) {
+            LRFD_Node_Loads.Factored_Node_Load[i] = Factored_Load_Sum(i, c);
+            nd.Node_W[i] = LRFD_Node_Loads.Factored_Node_Load[i];
+        }
     }
     for (int i = 1; i <= n; ++i)
         nd.Node_Es[i] = Soil_Layer_Table.Ground_Surface_Depth > nd.Node_Z[i] ? 0.0 : kSeedSoilModulus;

@@ -2,6 +2,7 @@
 #include "section/thrust_lists.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -68,9 +69,21 @@ bool Curve_Thrusts_Match(int s, int count, const double* list) {
     return true;
 }
 
-void Refuse_Mixed_Thrusts(int s) {
+// The thrusts of the list as text, in the list's units: "0, 50 kips".
+std::string Thrust_List_Text(int count, const double* thrusts) {
+    std::string text;
+    for (int t = 1; t <= count; ++t) {
+        char value[32];
+        std::snprintf(value, sizeof value, "%.10g", thrusts[t]);
+        text += (t > 1 ? ", " : "") + std::string(value);
+    }
+    return text + (Section_US_Run() ? " kips" : " kN");
+}
+
+void Refuse_Mixed_Thrusts(int s, int count, const double* thrusts) {
     Input_Error(92, {"Problem:  The axial thrusts of the user-defined bending curves of pile section " + Fmt_I0(s) +
                          " differ from the axial thrusts for which the other pile sections are analyzed.",
+                     "          Those axial thrusts are " + Thrust_List_Text(count, thrusts) + ".",
                      "Solution: Give the curves of the section the same axial thrusts as the other sections",
                      "          (the axial thrusts of the load cases, or of the LRFD load combinations)."});
 }
@@ -86,7 +99,8 @@ bool Begin_Section_Stage() {
     Moment_EI_Tables_Block& tables = Moment_EI_Tables;
     std::memset(&tables, 0, sizeof tables);
 
-    const bool lrfd = Run_Options.ib_UseLRFD;
+    // The combinations are formed only for a full analysis; an "EI only" run keeps the list read.
+    const bool lrfd = Run_Options.ib_UseLRFD && Run_Options.i_Analysis_Type == Run_State.Full_Analysis_Code;
     const int count = lrfd ? LRFD_Combinations.LRFD_Unique_Thrust_Count : Axial_Thrust_List.Axial_Thrust_Count;
     const double* values = lrfd ? LRFD_Combinations.LRFD_Unique_Thrusts : Axial_Thrust_List.Axial_Thrust_Values;
     if (count < 0 || count > kMaxThrusts) {
@@ -123,7 +137,7 @@ bool Begin_Section_Stage() {
                 tables.Stage_Thrust[t] = User_Curve_Thrust_In_List_Units(s, t);
             have_reference = true;
         } else if (!Curve_Thrusts_Match(s, tables.Stage_Thrust_Count, tables.Stage_Thrust)) {
-            Refuse_Mixed_Thrusts(s);
+            Refuse_Mixed_Thrusts(s, tables.Stage_Thrust_Count, tables.Stage_Thrust);
             return false;
         }
     }

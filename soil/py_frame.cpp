@@ -102,8 +102,7 @@ void Store_PY_Modulus(const PY_Point& pt, double es, bool rewrite_load_term) {
     n.Node_Es[pt.index] = es;
     if (rewrite_load_term && Soil_Movement_On()) {
         // The spring acts on the deflection relative to the soil: its pull s Es joins the load term.
-        n.Node_W[pt.index] = n.Node_Soil_Movement[pt.index] * es +
-                             Distributed_Load_At_Node(pt.x, Run_State.Distributed_Load_Profile);
+        n.Node_W[pt.index] = n.Node_Soil_Movement[pt.index] * es + Node_Base_Load(pt.index);
     }
 }
 

@@ -300,11 +300,16 @@ std::vector<Invalid_Case> Invalid_Cases() {
         {"full_analysis_without_sections", Base_With("SECTIONS\n1\n1\n11\n40.0\n2\n29000000.0\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n",
                    "SECTIONS\n0\n"),
          "the total pile length is 0,"},
-        {"lrfd_option", Base_With("END OPTIONS\n", "UseLRFD YES\nEND OPTIONS\n"), "\"UseLRFD YES\" (LRFD load combinations) is not supported yet"},
+        // LRFD solves the combinations: without them there would be no load case.
+        {"lrfd_without_combinations", Base_With("END OPTIONS\n", "UseLRFD YES\nEND OPTIONS\n"), "the LRFD input is missing,"},
         {"kmatrix_option", Base_With("END OPTIONS\n", "ComputeKmatrix YES\nEND OPTIONS\n"), "is not supported yet"},
         {"pushover_option", Base_With("END OPTIONS\n", "ComputePushover YES\nEND OPTIONS\n"), "is not supported yet"},
         {"buckling_option", Base_With("END OPTIONS\n", "ComputePileBuckling YES\nEND OPTIONS\n"), "is not supported yet"},
-        {"lrfd_loads_section", Base_With("END\n", "LRFD LOADS\nEND\n"), "the LRFD load and factor input is not supported yet"},
+        // The load type indexes the 13 load factors of every combination.
+        {"lrfd_load_type_14", Base_With("END\n", "LRFD LOADS\n1\n1 14 100.0 0.0 0.0 0\nEND\n"),
+         "the load type of LRFD loading group 1 is 14,"},
+        {"lrfd_load_type_0", Base_With("END\n", "LRFD LOADS\n2\n1 1 100.0 0.0 0.0 0\n2 0 100.0 0.0 0.0 0\nEND\n"),
+         "the load type of LRFD loading group 2 is 0,"},
         // The wedge factors 1 / (1 - tan a) of sloping ground are infinite at 45 degrees.
         {"ground_slope_45", Base_With("END\n", "PILE BATTER AND SLOPE\n45.0\n0.0\nEND\n"),
          "the ground slope angle is 45 degrees,"},

@@ -39,6 +39,7 @@ struct Golden_Case {
     // the files are written: <input>_mc_sSS_tTTT.txt.
     int mc_sections = 1;
     int mc_thrusts = 3;
+    const char* folder = "tests/report/data/";  // where the input file lies
 };
 
 bool Updating() {
@@ -103,7 +104,7 @@ TEST_P(Golden, ReportPlotAndMessagesMatchTheReviewedCopies) {
     // same file list.
     const std::string name = c.input;
     std::string input;
-    ASSERT_TRUE(varno_test::Read_File(varno_test::Source_Path("tests/report/data/" + name + ".dat"), input));
+    ASSERT_TRUE(varno_test::Read_File(varno_test::Source_Path(c.folder + name + ".dat"), input));
 
     varno_test::Temp_Dir dir;
     std::string mc_names;
@@ -149,6 +150,10 @@ const Golden_Case kCases[] = {
     // section given by moment-curvature curves at two thrusts, which set the thrusts of all
     // sections. One free-head case, summary tables only.
     {"us_elastic_shapes", "golden_us_elastic_shapes", 1, 0, 13, 2},
+    // The LRFD example: dead, live and wind groups (the wind also distributed over the top 10 ft)
+    // and three combinations on the elastic-plastic over elastic pipe pile; every combination
+    // passes.
+    {"us_lrfd", "lrfd_pile_us", 1, 0, 2, 3, "examples/"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Runs, Golden, testing::ValuesIn(kCases),

@@ -103,6 +103,18 @@ TEST(Thrust_Rows, UnderLrfdTheFactoredThrustsAreTheStageList) {
     EXPECT_EQ(Rows(1), (std::vector<double>{10.0, 20.0}));
 }
 
+TEST(Thrust_Rows, EIOnlyRunUnderLrfdKeepsTheListRead) {
+    // No combinations are formed without a full analysis: the groups' thrusts stay the list.
+    Section_Stage stage(2, 2);
+    stage.Thrusts({1.0, 2.0, 3.0});
+    Run_Options.ib_UseLRFD = true;
+    Elastic(1, 11, 2, 1.0e6, 1.0, 0.0, 5.0);
+    stage.Run();
+
+    ASSERT_EQ(Error_Word, 0);
+    EXPECT_EQ(Rows(1), (std::vector<double>{1.0, 2.0, 3.0}));
+}
+
 struct Mixing_Case {
     const char* name;
     bool lrfd;
@@ -142,6 +154,10 @@ TEST_P(Mixed_Thrusts, AreRefusedBeforeAnySectionIsAnalysed) {
     EXPECT_TRUE(Contains(stage.report, "Problem:  The axial thrusts of the user-defined bending curves of pile section " +
                                            std::to_string(refused) +
                                            " differ from the axial thrusts for which the other pile sections are analyzed."));
+    // The message names the thrusts the other sections are analysed for (this run is SI): the
+    // list, or the first user-curve section's thrusts when that section set the list.
+    EXPECT_TRUE(Contains(stage.report, std::string("          Those axial thrusts are ") +
+                                           (c.other_type == 13 ? "0, 100 kN." : "0, 50 kN.")));
     EXPECT_TRUE(stage.plot.empty());
     EXPECT_EQ(Moment_EI_Tables.NPTS[1][1], 0);
 }

@@ -1,0 +1,124 @@
+// LRFD LOADS and LRFD FACTORS AND CASES sections: the unfactored loading groups and the load
+// combinations with their load and resistance factors.
+#include <string>
+
+#include "base/errors.h"
+#include "base/report_io.h"
+#include "input/input_checks.h"
+#include "input/input_stream.h"
+#include "input/reader.h"
+#include "model/load_blocks.h"
+#include "model/text_field.h"
+
+namespace {
+
+constexpr double kDefaultResistanceFactor = 0.75;  // taken for a resistance factor that is not positive
+
+// The reader's LRFD error blocks go to the report only, then the id line.
+void LRFD_Input_Error(int n, std::initializer_list<std::string_view> lines) {
+    const std::string title = "***** Input Data Error No. " + Fmt_I0(n) + " *****";
+    Write_Block(To_Report, {"", "", title, ""});
+    Write_Block(To_Report, lines);
+    Write_Block(To_Report, {"", ""});
+    char id[9];
+    Make_Error_Id(id, true, n);
+    Set_Error_Code(std::string_view(id, 8), 100 + n);
+}
+
+// Reads the distributed-load points of group g; false after an error.
+bool Read_Group_Points(int g) {
+    LRFD_Loading_Groups_Block& G = LRFD_Loading_Groups;
+    const int m = G.LRFD_Dist_Count[g];
+    if (m == 0) return true;
+    if (m < 2 || m > kMaxLRFDDistPoints) {
+        LRFD_Input_Error(95, {"Number of distributed load points for LRFD load number " + Fmt_I0(g) +
+                                  " is outside of the valid range of 0 or 2 to 100.",
+                              "", "The input number of distributed load points is " + Fmt_I0(m)});
+        return false;
+    }
+    for (int p = 1; p <= m; ++p) {
+        int number = 0;
+        if (!Read_Group({number, G.LRFD_Dist_Depth[g][p], G.LRFD_Dist_Load[g][p]})) return false;
+        if (number != p) {
+            LRFD_Input_Error(96, {"Input appears to be out-of-order for LRFD distributed load " + Fmt_I0(g), "",
+                                  "Input distributed load point is " + Fmt_I0(number),
+                                  " and the expected point number is " + Fmt_I0(p)});
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void Read_LRFD_Loads() {
+    LRFD_Loading_Groups_Block& G = LRFD_Loading_Groups;
+    Out_Line(Message_File, "Reading LRFD unfactored load data");
+    if (!Read_Int(G.LRFD_Group_Count)) return;
+    const int n = G.LRFD_Group_Count;
+    if (n < 1 || n > kMaxLRFDGroups) {
+        LRFD_Input_Error(98, {"Number of LRFD loads specified is " + Fmt_I0(n),
+                              "This is outside of the valid range to 1 to 100"});
+        return;
+    }
+    for (int g = 1; g <= n; ++g) {
+        int number = 0;
+        if (!Read_Group({number, G.LRFD_Load_Type[g], G.LRFD_Horizontal_Force[g], G.LRFD_Moment[g],
+                         G.LRFD_Axial_Force[g], G.LRFD_Dist_Count[g]}))
+            return;
+        if (number != g) {
+            LRFD_Input_Error(97, {"Input appears to be out-of-order for LRFD loading", "",
+                                  "Input load number is " + Fmt_I0(number) + " and the expected load number is " +
+                                      Fmt_I0(g)});
+            return;
+        }
+        // The type picks one of the 13 load factors of every combination.
+        const int type = G.LRFD_Load_Type[g];
+        if (type < 1 || type > kLRFDLoadTypes) {
+            Invalid_Value_Error("load type of LRFD loading group " + std::to_string(g), std::to_string(type),
+                                "Give a load type from 1 (dead load) to 13 (special load).");
+            return;
+        }
+        if (!Read_Group_Points(g)) return;
+    }
+}
+
+void Read_LRFD_Factors() {
+    LRFD_Combinations_Block& C = LRFD_Combinations;
+    Out_Line(Message_File, "Reading LRFD load and resistance factor data ");
+    if (!Read_Int(C.LRFD_Combination_Count)) return;
+    const int n = C.LRFD_Combination_Count;
+    if (n < 1 || n > kMaxLRFDCombinations) {
+        LRFD_Input_Error(94, {"Number of LRFD load combinations outside of the valid range of 1 to 100.", "",
+                              "Number of LRFD load combinations input is " + Fmt_I0(n)});
+        return;
+    }
+    for (int c = 1; c <= n; ++c) {
+        int number = 0;  // read and not used
+        Group_Target targets[16] = {number,
+                                    C.LRFD_Load_Factor[1][c], C.LRFD_Load_Factor[2][c], C.LRFD_Load_Factor[3][c],
+                                    C.LRFD_Load_Factor[4][c], C.LRFD_Load_Factor[5][c], C.LRFD_Load_Factor[6][c],
+                                    C.LRFD_Load_Factor[7][c], C.LRFD_Load_Factor[8][c], C.LRFD_Load_Factor[9][c],
+                                    C.LRFD_Load_Factor[10][c], C.LRFD_Load_Factor[11][c], C.LRFD_Load_Factor[12][c],
+                                    C.LRFD_Load_Factor[13][c], C.LRFD_Phi_Moment[c], C.LRFD_Phi_Shear[c]};
+        if (!Read_Group(targets, 16)) return;
+        std::string name;
+        if (!Read_Text_Line(name)) return;
+        Set_Field(C.LRFD_Combination_Name[c], name);
+
+        const double phi_moment_read = C.LRFD_Phi_Moment[c];
+        if (C.LRFD_Phi_Moment[c] <= 0.0) C.LRFD_Phi_Moment[c] = kDefaultResistanceFactor;
+        if (C.LRFD_Phi_Shear[c] <= 0.0) C.LRFD_Phi_Shear[c] = kDefaultResistanceFactor;
+
+        double sum = 0.0;
+        for (int t = 1; t <= kLRFDLoadTypes; ++t) sum += C.LRFD_Load_Factor[t][c];
+        // Both errors let the rest of the section be read, so every faulty combination is named.
+        if (sum <= 0.0) {
+            LRFD_Input_Error(72, {"All input load factors for LRFD analysis are zero.", "",
+                                  "The number of the LRFD load combination in error is " + Fmt_I0(c)});
+        } else if (phi_moment_read <= 0.0) {
+            LRFD_Input_Error(73, {"The LRFD resistance factor for moment is less than or equal to zero.", "",
+                                  "The number of the LRFD load combination in error is " + Fmt_I0(c)});
+        }
+    }
+}
