@@ -100,3 +100,30 @@ TEST(AbsurdInput, LimitsThatStillPass) {
         EXPECT_TRUE(Contains(run.report, "The analysis ended normally.")) << c.text;
     }
 }
+
+// An input file cut short ends with input error 90, whose block names the section being read
+// when the file ended and the last line read.
+TEST(AbsurdInput, ATruncatedFileNamesTheSectionThatEndedEarly) {
+    std::string input;
+    ASSERT_TRUE(Read_File(Source_Path("examples/elastic_pile_us.dat"), input));
+    const std::vector<std::string> lines = Split_Lines(input);
+    struct Case {
+        int kept;  // lines kept from the head of the example
+        const char* problem;
+    };
+    const Case cases[] = {
+        {20, "Problem:  The input data file ends after line 20 while section \"OPTIONS\" is being read;"},
+        {50, "Problem:  The input data file ends after line 50 while section \"SECTIONS\" is being read;"},
+        {71, "Problem:  The input data file ends after line 71 while section \"SOIL LAYERS\" is being read;"},
+        {80, "Problem:  The input data file ends after line 80 while section \"LOADING\" is being read;"},
+        {82, "Problem:  The input data file ends after line 82 without the line END."},
+    };
+    for (const Case& c : cases) {
+        std::string cut;
+        for (int k = 0; k < c.kept; ++k) cut += lines[k] + "\n";
+        const Run_Output run = Run_Input_Text(cut, 1, "", kOneMcName);
+        EXPECT_EQ(run.result, 190) << c.kept;
+        EXPECT_TRUE(Contains(run.report, std::string("**** Input Data Error No. 90 ****\n\n") + c.problem + "\n"))
+            << c.kept << "\n" << run.report.substr(run.report.size() > 800 ? run.report.size() - 800 : 0);
+    }
+}
