@@ -52,7 +52,7 @@ TEST(AbsurdInput, EndsWithAnInputErrorNamingTheValueAndItsLine) {
          "          (line 41 of the input data file)."},
         // E x I = Infinity in the echo and different top results.
         {52, "1e308", "Problem:  In section \"SECTIONS\", line 52 of the input data file holds \"1e308\",",
-         "          a magnitude beyond 1.0E+18 that no quantity of a pile or its soil takes."},
+         "          a magnitude outside 1.0E-30 to 1.0E+18 that no quantity of a pile or its soil takes."},
         // -Infinity soil springs in the result table.
         {70, "50.0 1e308 0.02", "Problem:  In section \"SOIL LAYERS\", line 70 of the input data file holds \"1e308\",",
          "          Line 70: \"50.0 1e308 0.02\""},
@@ -62,7 +62,12 @@ TEST(AbsurdInput, EndsWithAnInputErrorNamingTheValueAndItsLine) {
         {72, "5 5.0 35.0", "Problem:  The top of soil layer 2 (5) lies above the bottom of layer 1 (10): the layers overlap",
          "          (line 72 of the input data file)."},
         {25, "1.0000001E18", "Problem:  In section \"OPTIONS\", line 25 of the input data file holds \"1.0000001E18\",",
-         "          a magnitude beyond 1.0E+18 that no quantity of a pile or its soil takes."},
+         "          a magnitude outside 1.0E-30 to 1.0E+18 that no quantity of a pile or its soil takes."},
+        // P / A = Infinity in the stress column of a run that ended normally.
+        {50, "1e-300", "Problem:  In section \"SECTIONS\", line 50 of the input data file holds \"1e-300\",",
+         "          a magnitude outside 1.0E-30 to 1.0E+18 that no quantity of a pile or its soil takes."},
+        {25, "9.9E-31", "Problem:  In section \"OPTIONS\", line 25 of the input data file holds \"9.9E-31\",",
+         "          Line 25: \"9.9E-31\""},
         {75, "3 70.0 35.0", "Problem:  The bottom of soil layer 3 (35) lies above its top (70)",
          "          (line 75 of the input data file)."},
     };
@@ -81,8 +86,8 @@ TEST(AbsurdInput, EndsWithAnInputErrorNamingTheValueAndItsLine) {
     }
 }
 
-// Values at the edge of what the reader takes: 1e18 passes the magnitude check, and a gap between
-// layers is closed by the run as before.
+// Values at the edges of what the reader takes: 1e18 and 1e-30 pass the magnitude check, and a gap
+// between layers is closed by the run.
 TEST(AbsurdInput, LimitsThatStillPass) {
     struct Case {
         int line;
@@ -91,6 +96,7 @@ TEST(AbsurdInput, LimitsThatStillPass) {
     const Case cases[] = {
         {70, "50.0 400.0 0.02"},      // unchanged
         {25, "1.0E18"},               // the largest magnitude taken, as the excess-deflection limit
+        {70, "50.0 400.0 1.0E-30"},   // the smallest nonzero magnitude taken, as epsilon-50
         {72, "5 12.0 35.0"},          // a gap of 2 ft under layer 1
         {41, "0.0"},                  // no shear capacity given
     };
