@@ -284,12 +284,16 @@ void Plot_Case_Header(int load_case_count, int node_count, int unit_system) {
     Write_Record(I5(load_case_count) + I5(node_count) + I5(unit_system), Pick(kLine9));
 }
 
+// The record of every node of every case: written field by field into the line, without the
+// temporaries of the other records.
 void Plot_Node_Row(int node, double x, double y, double moment, double shear, double soil_reaction,
                    double ei) {
-    std::string label = "Line 10(" + Fmt_I(node, 3) + std::string(Pick(kLine10));
-    Write_Record(ES15(x) + ES15(Node_Value(y)) + ES15(Node_Value(moment)) + ES15(Node_Value(shear)) +
-                     ES15(Node_Value(soil_reaction)) + ES15(ei),
-                 label);
+    for (double v : {x, Node_Value(y), Node_Value(moment), Node_Value(shear), Node_Value(soil_reaction), ei})
+        Out_ES(Plot_File, v, 15, 7);
+    Out_Tab(Plot_File, kLabelColumn);  // six fields end well before the label column
+    Out_Text(Plot_File, "Line 10(");
+    Out_I(Plot_File, node, 3);
+    Out_Line(Plot_File, Pick(kLine10));
 }
 
 void Plot_Length_Study_Placeholder(int load_case, bool lrfd) {

@@ -2,15 +2,19 @@
 //
 // The edit descriptors follow the rules of formatted Fortran output (Iw, Fw.d, ESw.d, Tc, a field of
 // asterisks when a number does not fit) because the report's columns were laid out with them. The
-// digits come from snprintf, which rounds the exact binary value of the double to nearest, exact
-// decimal ties to the even digit.
+// digits come from std::to_chars, which rounds the exact binary value of the double to nearest, exact
+// decimal ties to the even digit, as printf does; every field is filled in place, without temporaries.
 
 #include "base/report_io.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
+#include <limits>
 
 Text_Output Report_File;
 Text_Output Plot_File;
@@ -39,36 +43,204 @@ constexpr std::string_view kCellNaNText = "  Not-a-Number";
 constexpr std::string_view kCellInfText = "  Infinity";
 constexpr std::string_view kCellMinusInfText = " -Infinity";
 
-// printf into a std::string of the exact length it needs.
-std::string Print_Double(const char* format, int decimals, double value) {
-    int n = std::snprintf(nullptr, 0, format, decimals, value);
+// Room for the digits of any double in fixed form with the decimals a report field can hold.
+constexpr int kDigitsCapacity = 512;
+// Fields up to this width are formatted on the stack; wider ones (none in the reports) on the heap.
+constexpr int kStackFieldWidth = 128;
+
+// A field of w characters being filled in place.
+struct Field {
+    char* out;
+    int w;
+};
+
+// The text right-justified in the field, or w asterisks when it is longer.
+void Right_Justify(Field f, std::string_view text) {
+    const std::size_t width = static_cast<std::size_t>(f.w);
+    if (text.size() > width) {
+        std::memset(f.out, '*', width);
+        return;
+    }
+    std::memset(f.out, ' ', width - text.size());
+    std::memcpy(f.out + (width - text.size()), text.data(), text.size());
+}
+
+// A text without digits (not-a-number, infinity) in the field: right-justified, or cut.
+void Place_Text(Field f, std::string_view text) {
+    const std::size_t width = static_cast<std::size_t>(f.w);
+    if (text.size() >= width) {
+        std::memcpy(f.out, text.data(), width);
+        return;
+    }
+    std::memset(f.out, ' ', width - text.size());
+    std::memcpy(f.out + (width - text.size()), text.data(), text.size());
+}
+
+void Non_Finite_Text(Field f, double value) {
+    if (std::isnan(value)) return Place_Text(f, kNaNText);
+    Place_Text(f, value < 0 ? kMinusInfText : kInfText);
+}
+
+// ---- digits of a number as printf writes them ------------------------------------------------------
+//
+// The fields want the exact binary value rounded to d decimals (ties to even), which std::to_chars
+// gives with a precision, but at several hundred instructions a number. Most fields are decided by
+// one multiplication: x 10^k in double arithmetic lies within a relative 2^-52 of the exact product,
+// so when that product is farther than a (generous) 2^-48 from a rounding midpoint, rounding it to
+// an integer gives the digits the exact value gives. Products near a midpoint, and fields that need
+// more digits than a double holds as an integer, take the exact path.
+
+constexpr double kMidpointMargin = 1.0 / 4503599627370496.0 * 16.0;  // 2^-48
+constexpr double kLargestExactInteger = 4503599627370496.0;           // 2^52
+constexpr int kFastExponentDigits = 15;   // significant digits the fast exponent form gives at most
+constexpr int kFastFixedDecimals = 16;   // decimals the fast fixed form writes at most
+
+// 10^k for |k| <= 22: the positive powers are exact, the negative ones correctly rounded (one
+// division of exact numbers), all formed by the compiler.
+constexpr int kExactPowers = 22;
+constexpr std::array<double, 2 * kExactPowers + 1> kPowersOfTen = [] {
+    std::array<double, 2 * kExactPowers + 1> p{};
+    double power = 1.0;
+    for (int i = 0; i <= kExactPowers; ++i) {
+        p[static_cast<std::size_t>(kExactPowers + i)] = power;
+        p[static_cast<std::size_t>(kExactPowers - i)] = 1.0 / power;
+        power *= 10.0;
+    }
+    return p;
+}();
+
+double Power_Of_Ten_Table(int k) { return kPowersOfTen[static_cast<std::size_t>(k + kExactPowers)]; }
+
+// The integer nearest to the exact value of x 10^k (x > 0, |k| <= kExactPowers), when one multiply
+// settles it and it stays below 2^52; false otherwise.
+bool Rounded_Scaled(double x, int k, std::uint64_t& rounded) {
+    const double product = x * Power_Of_Ten_Table(k);
+    if (!(product < kLargestExactInteger)) return false;
+    const double whole = std::floor(product);
+    const double fraction = product - whole;
+    if (std::fabs(fraction - 0.5) <= product * kMidpointMargin + 0.0) return false;
+    rounded = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+    return true;
+}
+
+// Writes the decimal digits of v, exactly `count` of them (leading zeros), into buf.
+void Put_Digits(char* buf, std::uint64_t v, int count) {
+    for (int i = count - 1; i >= 0; --i) {
+        buf[i] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    }
+}
+
+int Decimal_Digit_Count(std::uint64_t v) {
+    int n = 1;
+    while (v >= 10) {
+        v /= 10;
+        ++n;
+    }
+    return n;
+}
+
+// "%#.*E" of x >= 0 the fast way; -1 when it cannot settle the digits.
+int Fast_Exponent_Digits(char* buf, double x, int d) {
+    const int n = d + 1;  // significant digits
+    if (n > kFastExponentDigits) return -1;
+    std::uint64_t digits = 0;
+    int exp10 = 0;
+    if (x != 0.0) {
+        if (!(x >= std::numeric_limits<double>::min())) return -1;  // subnormal: the exact path
+        // log10(2) times the binary exponent: at most one off, settled below.
+        exp10 = static_cast<int>(std::floor(std::ilogb(x) * 0.30102999566398120));
+        const double low = Power_Of_Ten_Table(n - 1), high = Power_Of_Ten_Table(n);
+        // log10 may miss by one next to a power of ten: settle the exponent on the product.
+        for (int tries = 0; tries < 3; ++tries) {
+            const int k = n - 1 - exp10;
+            if (k < -kExactPowers || k > kExactPowers) return -1;
+            const double product = x * Power_Of_Ten_Table(k);
+            if (product < low) {
+                --exp10;
+            } else if (product >= high) {
+                ++exp10;
+            } else {
+                break;
+            }
+        }
+        const int k = n - 1 - exp10;
+        if (k < -kExactPowers || k > kExactPowers) return -1;
+        if (!Rounded_Scaled(x, k, digits)) return -1;
+        if (digits < static_cast<std::uint64_t>(low)) return -1;  // the exponent was not settled
+        if (digits >= static_cast<std::uint64_t>(high)) {         // 9.99..5 rounded up to 10.0..
+            digits /= 10;
+            ++exp10;
+        }
+    }
+    int k = 0;
+    char mantissa[kFastExponentDigits];
+    Put_Digits(mantissa, digits, n);
+    buf[k++] = mantissa[0];
+    buf[k++] = '.';
+    for (int i = 1; i < n; ++i) buf[k++] = mantissa[i];
+    buf[k++] = 'E';
+    buf[k++] = exp10 < 0 ? '-' : '+';
+    const int e = exp10 < 0 ? -exp10 : exp10;
+    if (e >= 100) buf[k++] = static_cast<char>('0' + e / 100);
+    buf[k++] = static_cast<char>('0' + e / 10 % 10);
+    buf[k++] = static_cast<char>('0' + e % 10);
+    return k;
+}
+
+// "%#.*f" of x >= 0 the fast way; -1 when it cannot settle the digits.
+int Fast_Fixed_Digits(char* buf, double x, int d) {
+    if (d > kFastFixedDecimals) return -1;
+    std::uint64_t scaled = 0;
+    if (x != 0.0 && !Rounded_Scaled(x, d, scaled)) return -1;
+    // At least one digit before the point.
+    int count = Decimal_Digit_Count(scaled);
+    if (count < d + 1) count = d + 1;
+    char digits[kFastFixedDecimals + 8];  // scaled < 2^52 has at most 16 digits
+    Put_Digits(digits, scaled, count);
+    int k = 0;
+    for (int i = 0; i < count - d; ++i) buf[k++] = digits[i];
+    buf[k++] = '.';
+    for (int i = count - d; i < count; ++i) buf[k++] = digits[i];
+    return k;
+}
+
+// The digits of x >= 0 as printf's "%#.*f" or "%#.*E" writes them (a point always, "E" and at least
+// two exponent digits), into buf; the length, or -1 when they do not fit. std::to_chars rounds the
+// exact binary value to nearest, ties to even, as printf does, at a fraction of its cost.
+int Printf_Digits(char* buf, int capacity, double x, int d, bool exponent) {
+    if (capacity >= 64) {
+        const int n = exponent ? Fast_Exponent_Digits(buf, x, d) : Fast_Fixed_Digits(buf, x, d);
+        if (n >= 0) return n;
+    }
+    const auto form = exponent ? std::chars_format::scientific : std::chars_format::fixed;
+    const std::to_chars_result r = std::to_chars(buf, buf + capacity, x, form, d);
+    if (r.ec != std::errc()) return -1;
+    int n = static_cast<int>(r.ptr - buf);
+    if (d == 0) {  // "#": the point stays even without decimals
+        if (n + 1 > capacity) return -1;
+        int at = n;
+        if (exponent) at = static_cast<int>(std::find(buf, buf + n, 'e') - buf);
+        std::memmove(buf + at + 1, buf + at, static_cast<std::size_t>(n - at));
+        buf[at] = '.';
+        ++n;
+    }
+    if (exponent) *std::find(buf, buf + n, 'e') = 'E';
+    return n;
+}
+
+// The same through snprintf, for digits that do not fit the buffer (never in the reports).
+std::string Printf_Digits_Slow(double x, int d, bool exponent) {
+    const char* format = exponent ? "%#.*E" : "%#.*f";
+    int n = std::snprintf(nullptr, 0, format, d, x);
     if (n <= 0) return std::string();
     std::string text(static_cast<std::size_t>(n) + 1, '\0');
-    std::snprintf(text.data(), text.size(), format, decimals, value);
+    std::snprintf(text.data(), text.size(), format, d, x);
     text.resize(static_cast<std::size_t>(n));
     return text;
 }
 
-// The text right-justified in w characters, or w asterisks when it is longer.
-std::string Right_Justify(const std::string& text, int w) {
-    std::size_t width = static_cast<std::size_t>(w);
-    if (text.size() > width) return std::string(width, '*');
-    return std::string(width - text.size(), ' ') + text;
-}
-
-// A text without digits (not-a-number, infinity) in w characters: right-justified, or cut.
-std::string Place_Text(std::string_view text, int w) {
-    std::size_t width = static_cast<std::size_t>(w);
-    if (text.size() >= width) return std::string(text.substr(0, width));
-    return std::string(width - text.size(), ' ') + std::string(text);
-}
-
-std::string Non_Finite_Text(double value, int w) {
-    if (std::isnan(value)) return Place_Text(kNaNText, w);
-    return Place_Text(value < 0 ? kMinusInfText : kInfText, w);
-}
-
-bool Has_Nonzero_Digit(const std::string& text) {
+bool Has_Nonzero_Digit(std::string_view text) {
     for (char c : text) {
         if (c >= '1' && c <= '9') return true;
     }
@@ -145,6 +317,11 @@ void Open_Line(Text_Output& f) {
 // Writes into the open line from its current column on; a gap left by a tab becomes blanks.
 void Put(Text_Output& f, std::string_view text) {
     Open_Line(f);
+    if (f.column == f.line.size()) {  // the usual case: the line grows at its end
+        f.line.append(text.data(), text.size());
+        f.column += text.size();
+        return;
+    }
     if (f.column > f.line.size()) f.line.append(f.column - f.line.size(), ' ');
     std::size_t replaced = std::min(text.size(), f.line.size() - f.column);
     f.line.replace(f.column, replaced, text.data(), text.size());
@@ -184,38 +361,139 @@ std::string Text10(std::string_view text) {
 
 // ---- pure formatting --------------------------------------------------------------------------
 
+namespace {
+
+void Asterisks(Field f) { std::memset(f.out, '*', static_cast<std::size_t>(f.w)); }
+
+// Fw.d into the field (w >= 1).
+void Put_F(Field f, double value, int d) {
+    if (d < 0) d = 0;
+    if (!std::isfinite(value)) return Non_Finite_Text(f, value);
+    if (d >= f.w) return Asterisks(f);  // even ".ddd" needs d + 1
+    char buf[kDigitsCapacity + 1];
+    std::string slow;
+    char* text = buf + 1;  // room for the sign in front
+    int n = Printf_Digits(text, kDigitsCapacity, std::fabs(value), d, false);
+    if (n < 0) {
+        slow = " " + Printf_Digits_Slow(std::fabs(value), d, false);
+        text = slow.data() + 1;
+        n = static_cast<int>(slow.size()) - 1;
+    }
+    const bool negative = std::signbit(value) && Has_Nonzero_Digit(std::string_view(text, static_cast<std::size_t>(n)));
+    // The leading zero of a magnitude below 1 is optional: it goes only when the field is too narrow.
+    if (n + (negative ? 1 : 0) > f.w && d > 0 && n >= 2 && text[0] == '0' && text[1] == '.') {
+        ++text;
+        --n;
+    }
+    if (negative) {
+        --text;
+        *text = '-';
+        ++n;
+    }
+    Right_Justify(f, std::string_view(text, static_cast<std::size_t>(n)));
+}
+
+// ESw.d into the field (w >= 1).
+void Put_ES(Field f, double value, int d) {
+    if (d < 0) d = 0;
+    if (!std::isfinite(value)) return Non_Finite_Text(f, value);
+    if (d > f.w - 6) return Asterisks(f);  // "d.ddddE+dd" needs d + 6
+    char buf[kDigitsCapacity + 1];
+    std::string slow;
+    char* text = buf + 1;  // room for the sign in front
+    int n = Printf_Digits(text, kDigitsCapacity, std::fabs(value), d, true);
+    if (n < 0) {
+        slow = " " + Printf_Digits_Slow(std::fabs(value), d, true);
+        text = slow.data() + 1;
+        n = static_cast<int>(slow.size()) - 1;
+    }
+    // Three exponent digits take the place of the "E".
+    char* e = std::find(text, text + n, 'E');
+    if (e != text + n && (text + n) - e - 2 > 2) {
+        std::memmove(e, e + 1, static_cast<std::size_t>((text + n) - (e + 1)));
+        --n;
+    }
+    if (std::signbit(value) && value != 0.0) {
+        --text;
+        *text = '-';
+        ++n;
+    }
+    Right_Justify(f, std::string_view(text, static_cast<std::size_t>(n)));
+}
+
+// The adaptive cell into the field (w >= 1).
+void Put_Real_Adaptive(Field f, double value) {
+    const int w = f.w;
+    if (std::isnan(value)) return Place_Text(f, kCellNaNText);
+    if (std::isinf(value)) return Place_Text(f, value < 0 ? kCellMinusInfText : kCellInfText);
+    double x = std::fabs(value);
+    if (x < kAdaptiveZero) {
+        value = 0.0;
+        x = 0.0;
+    }
+    for (const Cell_Band& band : kCellBands) {
+        if (!Band_Holds(band.test, x, w)) continue;
+        int decimals = band.decimals_from_w == kNoDecimals ? 0 : w - band.decimals_from_w;
+        if (decimals < 0) decimals = 0;
+        const double shown = band.test == Band_Test::Zero ? 0.0 : value;
+        f.out[0] = ' ';
+        if (w == 1) return;
+        const Field number{f.out + 1, w - 1};
+        if (band.form == Cell_Form::Fixed)
+            Put_F(number, shown, decimals);
+        else
+            Put_ES(number, shown, decimals);
+        return;
+    }
+    std::memset(f.out, ' ', static_cast<std::size_t>(w));  // not reached: the bands cover every x
+}
+
+// A field of width w filled by `fill`, as a string.
+template <typename Fill>
+std::string Field_String(int w, Fill fill) {
+    if (w <= 0) return std::string();
+    std::string text(static_cast<std::size_t>(w), ' ');
+    fill(Field{text.data(), w});
+    return text;
+}
+
+void Decimal_Comma(char* text, std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i) {
+        if (text[i] == '.') text[i] = ',';
+    }
+}
+
+// A number field of width w filled by `fill` straight into the open line, with the file's comma.
+template <typename Fill>
+void Put_Field(Text_Output& f, int w, Fill fill) {
+    if (w <= 0) return;
+    if (w > kStackFieldWidth) {
+        std::string text = Field_String(w, fill);
+        if (f.comma) Decimal_Comma(text.data(), text.size());
+        Put(f, text);
+        return;
+    }
+    char text[kStackFieldWidth];
+    fill(Field{text, w});
+    if (f.comma) Decimal_Comma(text, static_cast<std::size_t>(w));
+    Put(f, std::string_view(text, static_cast<std::size_t>(w)));
+}
+
+}  // namespace
+
 std::string Fmt_I(long long value, int w) {
     if (w <= 0) return std::string();
-    return Right_Justify(std::to_string(value), w);
+    char digits[24];
+    const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, value);
+    return Field_String(w, [&](Field f) { Right_Justify(f, std::string_view(digits, static_cast<std::size_t>(r.ptr - digits))); });
 }
 
 std::string Fmt_F(double value, int w, int d) {
-    if (w <= 0) return std::string();
-    if (d < 0) d = 0;
-    if (!std::isfinite(value)) return Non_Finite_Text(value, w);
-    if (d >= w) return std::string(static_cast<std::size_t>(w), '*');  // even ".ddd" needs d + 1
-    // '#' keeps the point of an F w.0 field ("1500.").
-    std::string digits = Print_Double("%#.*f", d, std::fabs(value));
-    bool negative = std::signbit(value) && Has_Nonzero_Digit(digits);
-    std::string text = negative ? "-" + digits : digits;
-    // The leading zero of a magnitude below 1 is optional: it goes only when the field is too narrow.
-    if (text.size() > static_cast<std::size_t>(w) && d > 0 && digits.compare(0, 2, "0.") == 0) {
-        text.erase(negative ? 1 : 0, 1);
-    }
-    return Right_Justify(text, w);
+    return Field_String(w, [&](Field f) { Put_F(f, value, d); });
 }
 
 std::string Fmt_ES(double value, int w, int d) {
-    if (w <= 0) return std::string();
-    if (d < 0) d = 0;
-    if (!std::isfinite(value)) return Non_Finite_Text(value, w);
-    if (d > w - 6) return std::string(static_cast<std::size_t>(w), '*');  // "d.ddddE+dd" needs d + 6
-    std::string text = Print_Double("%#.*E", d, std::fabs(value));
-    // Three exponent digits take the place of the "E".
-    std::size_t e = text.find('E');
-    if (e != std::string::npos && text.size() - e - 2 > 2) text.erase(e, 1);
-    if (std::signbit(value) && value != 0.0) text.insert(0, 1, '-');
-    return Right_Justify(text, w);
+    return Field_String(w, [&](Field f) { Put_ES(f, value, d); });
 }
 
 std::string Fmt_I0(long long value) { return std::to_string(value); }
@@ -229,24 +507,7 @@ std::string Fmt_F_Trimmed(double value, int w, int d) {
 }
 
 std::string Fmt_Real_Adaptive(double value, int w) {
-    if (w <= 0) return std::string();
-    if (std::isnan(value)) return Place_Text(kCellNaNText, w);
-    if (std::isinf(value)) return Place_Text(value < 0 ? kCellMinusInfText : kCellInfText, w);
-    double x = std::fabs(value);
-    if (x < kAdaptiveZero) {
-        value = 0.0;
-        x = 0.0;
-    }
-    for (const Cell_Band& band : kCellBands) {
-        if (!Band_Holds(band.test, x, w)) continue;
-        int decimals = band.decimals_from_w == kNoDecimals ? 0 : w - band.decimals_from_w;
-        if (decimals < 0) decimals = 0;
-        double shown = band.test == Band_Test::Zero ? 0.0 : value;
-        std::string number = band.form == Cell_Form::Fixed ? Fmt_F(shown, w - 1, decimals)
-                                                            : Fmt_ES(shown, w - 1, decimals);
-        return " " + number;
-    }
-    return std::string(static_cast<std::size_t>(w), ' ');  // not reached: the bands cover every x
+    return Field_String(w, [&](Field f) { Put_Real_Adaptive(f, value); });
 }
 
 // ---- output files -----------------------------------------------------------------------------
@@ -317,9 +578,13 @@ void Out_Tab(Text_Output& f, int column) {
 
 void Out_I(Text_Output& f, long long value, int w) { Put(f, Fmt_I(value, w)); }
 
-void Out_F(Text_Output& f, double value, int w, int d) { Out_Number_Text(f, Fmt_F(value, w, d)); }
+void Out_F(Text_Output& f, double value, int w, int d) {
+    Put_Field(f, w, [&](Field field) { Put_F(field, value, d); });
+}
 
-void Out_ES(Text_Output& f, double value, int w, int d) { Out_Number_Text(f, Fmt_ES(value, w, d)); }
+void Out_ES(Text_Output& f, double value, int w, int d) {
+    Put_Field(f, w, [&](Field field) { Put_ES(field, value, d); });
+}
 
 void Out_Number_Text(Text_Output& f, std::string_view number_text) {
     if (!f.comma) {
@@ -331,9 +596,16 @@ void Out_Number_Text(Text_Output& f, std::string_view number_text) {
     Put(f, text);
 }
 
+void Out_Shortest_F(Text_Output& f, double value, int d) {
+    constexpr int kWideEnough = 40;  // any double in fixed form with a few decimals
+    Out_Number_Text(f, Fmt_F_Trimmed(value, kWideEnough, d));
+}
+
 // ---- report cell writers ----------------------------------------------------------------------
 
-void Write_Real_Adaptive(double value, int w) { Out_Number_Text(Report_File, Fmt_Real_Adaptive(value, w)); }
+void Write_Real_Adaptive(double value, int w) {
+    Put_Field(Report_File, w, [&](Field field) { Put_Real_Adaptive(field, value); });
+}
 
 void Write_Integer_Width(long long value, int w) {
     if (w < 1 || w > kMaxIntegerWidth) w = kDefaultIntegerWidth;
@@ -363,6 +635,12 @@ void Write_Centered_Text10(std::string_view text, int w) {
 void Write_Indent(int n) {
     if (n <= 0) return;
     Put(Report_File, std::string(static_cast<std::size_t>(n), ' '));
+}
+
+void Open_Value_Line(std::string_view label) {
+    Out_Text(Report_File, label);
+    Out_Tab(Report_File, kReportValueColumn);
+    Out_Text(Report_File, "= ");
 }
 
 void Write_Section_Title(std::string_view title) {

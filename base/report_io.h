@@ -102,6 +102,8 @@ void Out_F(Text_Output& f, double value, int w, int d);
 void Out_ES(Text_Output& f, double value, int w, int d);
 // Appends a number text produced by one of the Fmt_ functions, applying the file's decimal comma.
 void Out_Number_Text(Text_Output& f, std::string_view number_text);
+// F0.d: the number in as few columns as it needs, with the file's decimal separator.
+void Out_Shortest_F(Text_Output& f, double value, int d);
 
 // ---- report cell writers (they write to Report_File only) -------------------------------------------
 
@@ -124,6 +126,10 @@ void Write_Text10_No_Advance(std::string_view text);
 void Write_Centered_Text10(std::string_view text, int w);
 // n blanks, line left open; nothing for n <= 0.
 void Write_Indent(int n);
+// Column of the "= " of every label/value line of the report.
+constexpr int kReportValueColumn = 56;
+// The label from column 1, a tab to column 56 and "= "; the line is left open for the value.
+void Open_Value_Line(std::string_view label);
 // An empty line, 80 dashes, the title starting in column 41 - n / 2 (n its full length; column 1
 // when that is less than 1), 80 dashes, an empty line.
 void Write_Section_Title(std::string_view title);

@@ -61,3 +61,14 @@ std::string Value_Text(double value) {
     }
     return buf;
 }
+
+void Write_Unrecognized_Line_Block(Block_Target to, const std::string& line) {
+    const std::string field = Padded_Line(line);
+    Write_Block(to, {"", "", "***** Input Error No. 99 *****", "", "The following line is unrecognized or is out-of-order",
+                     "", field, "", ""});
+}
+
+void Unrecognized_Line_Error(const std::string& line) {
+    for (Block_Target to : {To_Report, To_Message}) Write_Unrecognized_Line_Block(to, line);
+    Set_Error_Code("INP00099", 199);
+}

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/errors.h"
+
 // A count read from the file: above `capacity` is input error 91; below `lowest` is input error 92.
 // `item` names what is counted ("soil layers", "points of the distributed-load profile 3").
 bool Check_Count(std::string_view item, int count, int capacity, int lowest = 0);
@@ -21,3 +23,9 @@ void Not_Supported_Error(std::string_view what);
 
 // A real in a message: shortest form that reads back the same.
 std::string Value_Text(double value);
+
+// The block of input error 99 that quotes an input line at its full 256 characters ("The following
+// line is unrecognized or is out-of-order"), to one target; no error is recorded.
+void Write_Unrecognized_Line_Block(Block_Target to, const std::string& line);
+// The block to the report and then the run-message file, and input error 99.
+void Unrecognized_Line_Error(const std::string& line);

@@ -39,15 +39,6 @@ const Keyword kKeywords[] = {
     {"PILE BUCKLING ANALYSIS DATA", Read_Buckling_Data},
 };
 
-void Unrecognized_Line_Error(const std::string& line) {
-    std::string field = Padded_Line(line);
-    for (Block_Target to : {To_Report, To_Message}) {
-        Write_Block(to, {"", "", "***** Input Error No. 99 *****", "",
-                         "The following line is unrecognized or is out-of-order", "", field, "", ""});
-    }
-    Set_Error_Code("INP00099", 199);
-}
-
 // What the run needs of the options and sections as a whole; checked once the file is complete.
 bool Check_Complete_Input() {
     const Run_Options_Block& O = Run_Options;

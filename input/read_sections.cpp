@@ -33,70 +33,52 @@ struct Section_Layout {
     int line_count;
     Value_Line lines[10];
     Sub_Readers then;
-    bool available;  // read by this version; the concrete, bar and strand sections come later
 };
 
 // Indexed by the stored type code 0..13 (input -3 and -13 read as 3 and 13).
 const Section_Layout kLayouts[14] = {
     // 0 rectangular concrete pile: the depth is copied into Section_Diameter before the SI division
     {4, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Depth, true}, {&R::Section_Width, true}},
-     Concrete_And_Bars, false},
+     Concrete_And_Bars},
     // 1 round drilled shaft
-    {3, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Diameter, true}}, Concrete_And_Bars, false},
+    {3, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Diameter, true}}, Concrete_And_Bars},
     // 2 drilled shaft with permanent casing
     {6, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Diameter, true},
          {&R::Casing_Wall_Thickness, true}, {&R::Casing_Yield_Stress, false}, {&R::Casing_Elastic_Modulus, false}},
-     Concrete_And_Bars, false},
+     Concrete_And_Bars},
     // 3 drilled shaft with casing and core
     {10, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Diameter, true},
           {&R::Casing_Wall_Thickness, true}, {&R::Casing_Yield_Stress, false}, {&R::Casing_Elastic_Modulus, false},
           {&R::Core_Outside_Diameter, true}, {&R::Core_Wall_Thickness, true}, {&R::Core_Yield_Stress, false},
           {&R::Core_Elastic_Modulus, false}},
-     Concrete_And_Bars, false},
+     Concrete_And_Bars},
     // 4 steel pipe pile
     {6, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Diameter, true},
          {&R::Casing_Wall_Thickness, true}, {&R::Casing_Yield_Stress, false}, {&R::Casing_Elastic_Modulus, false}},
-     No_Sub_Reader, true},
+     No_Sub_Reader},
     // 5 round prestressed concrete pile
-    {3, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Diameter, true}}, Concrete_And_Strands, false},
+    {3, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Diameter, true}}, Concrete_And_Strands},
     // 6 circular prestressed pile with void
     {4, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Diameter, true}, {&R::Void_Diameter, true}},
-     Concrete_And_Strands, false},
+     Concrete_And_Strands},
     // 7 square prestressed pile
     {4, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Diameter, true}, {&R::Corner_Chamfer, true}},
-     Concrete_And_Strands, false},
+     Concrete_And_Strands},
     // 8 square prestressed pile with void
     {5, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Diameter, true}, {&R::Void_Diameter, true},
          {&R::Corner_Chamfer, true}},
-     Concrete_And_Strands, false},
+     Concrete_And_Strands},
     // 9 octagonal prestressed pile
-    {3, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Diameter, true}}, Concrete_And_Strands, false},
+    {3, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Diameter, true}}, Concrete_And_Strands},
     // 10 octagonal prestressed pile with void
     {4, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Diameter, true}, {&R::Void_Diameter, true}},
-     Concrete_And_Strands, false},
+     Concrete_And_Strands},
     // 11 elastic pile
-    {1, {{&R::Section_Length, false}}, Elastic, true},
+    {1, {{&R::Section_Length, false}}, Elastic},
     // 12 elastic pile with a specified moment capacity: shear capacity at the top and the bottom
-    {3, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Shear_Capacity_Bottom, false}}, Elastic_Plastic, true},
+    {3, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Shear_Capacity_Bottom, false}}, Elastic_Plastic},
     // 13 pile with user-defined bending curves
-    {3, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Diameter, true}}, User_Curves, true},
-};
-
-const char* const kTypeNames[14] = {
-    "rectangular concrete pile",
-    "round drilled shaft, bored pile, or CIDH pile",
-    "drilled shaft with permanent casing",
-    "drilled shaft with casing and concrete-filled core",
-    "steel pipe pile",
-    "round prestressed concrete pile",
-    "circular prestressed concrete pile with void",
-    "square prestressed concrete pile",
-    "square prestressed concrete pile with void",
-    "octagonal prestressed concrete pile",
-    "octagonal prestressed concrete pile with void",
-    "elastic pile",
-    "elastic pile with a specified moment capacity",
-    "pile with user-defined nonlinear bending properties",
+    {3, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Diameter, true}}, User_Curves},
 };
 
 bool Is_SI() { return Run_Options.IUNITS == 2; }
@@ -206,10 +188,6 @@ bool Read_One_Section(int s) {
         return false;
     }
     const Section_Layout& layout = kLayouts[type];
-    if (!layout.available) {
-        Not_Supported_Error("section type " + std::to_string(type) + " (" + kTypeNames[type] + ")" + Of_Section(s));
-        return false;
-    }
     for (int k = 0; k < layout.line_count; ++k) {
         const Field f = layout.lines[k].field;
         if (!Read_Real(rec.*f)) return false;
@@ -230,6 +208,16 @@ bool Read_One_Section(int s) {
         if (type == 0) rec.Section_Diameter = rec.Section_Depth;
     }
     switch (layout.then) {
+        case Concrete_And_Bars:
+            Read_Concrete_Data();
+            if (Error_Word > 0) return false;
+            Read_Rebar_Data();
+            break;
+        case Concrete_And_Strands:
+            Read_Concrete_Data();
+            if (Error_Word > 0) return false;
+            Read_Strand_Data();
+            break;
         case Elastic: Read_Elastic_Section(); break;
         case Elastic_Plastic: Read_Elastic_Plastic_Section(); break;
         default: break;

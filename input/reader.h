@@ -19,6 +19,14 @@ void Read_Analysis_Options();
 void Read_Section_Data();
 void Read_Elastic_Section();          // type 11, record Run_State.Current_Section
 void Read_Elastic_Plastic_Section();  // type 12, record Run_State.Current_Section
+// Concrete, bar and strand lines of the concrete sections (types 0..3 and 5..10), record
+// Run_State.Current_Section. The placement of bars on a circle and of strands happens here.
+void Read_Concrete_Data();
+void Read_Rebar_Data();
+void Read_Strand_Data();
+// Strength, modulus, diameter and area of strand i of the current section from the strand table
+// (grade code 0..5, size code 0-based); SI runs store metres, square metres and kPa.
+void Set_Strand_Properties(int i, int grade, int size);
 void Read_Axial_Thrust_Loads();
 void Read_Soil_Layers();
 void Read_Tip_Shear();

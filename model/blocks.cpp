@@ -4,52 +4,55 @@
 #include <cstring>
 #include <type_traits>
 
-// Blocks are cleared with memset, so each must stay plain data.
-static_assert(std::is_trivially_copyable_v<Run_State_Block>, "Run_State must stay plain data");
-static_assert(std::is_trivially_copyable_v<Run_File_Names_Block>, "Run_File_Names must stay plain data");
-static_assert(std::is_trivially_copyable_v<Warning_Registry_Block>, "Warning_Registry must stay plain data");
-static_assert(std::is_trivially_copyable_v<Unit_Labels_Block>, "Unit_Labels must stay plain data");
-static_assert(std::is_trivially_copyable_v<Soil_Criterion_Codes_Block>, "Soil_Criterion_Codes must stay plain data");
-static_assert(std::is_trivially_copyable_v<Run_Options_Block>, "Run_Options must stay plain data");
-static_assert(std::is_trivially_copyable_v<Problem_Title_Block>, "Problem_Title must stay plain data");
-static_assert(std::is_trivially_copyable_v<Batter_And_Slope_Block>, "Batter_And_Slope must stay plain data");
-static_assert(std::is_trivially_copyable_v<Stiffness_Control_Block>, "Stiffness_Control must stay plain data");
-static_assert(std::is_trivially_copyable_v<Pushover_Control_Block>, "Pushover_Control must stay plain data");
-static_assert(std::is_trivially_copyable_v<Buckling_Control_Block>, "Buckling_Control must stay plain data");
-static_assert(std::is_trivially_copyable_v<Axial_Thrust_List_Block>, "Axial_Thrust_List must stay plain data");
-static_assert(std::is_trivially_copyable_v<Pile_Section_Table_Block>, "Pile_Section_Table must stay plain data");
-static_assert(std::is_trivially_copyable_v<Pile_Property_Profile_Block>, "Pile_Property_Profile must stay plain data");
-static_assert(std::is_trivially_copyable_v<Soil_Layer_Table_Block>, "Soil_Layer_Table must stay plain data");
-static_assert(std::is_trivially_copyable_v<Soil_Property_Profile_Block>, "Soil_Property_Profile must stay plain data");
-static_assert(std::is_trivially_copyable_v<User_PY_Curves_Block>, "User_PY_Curves must stay plain data");
-static_assert(std::is_trivially_copyable_v<PY_Modifier_Table_Block>, "PY_Modifier_Table must stay plain data");
-static_assert(std::is_trivially_copyable_v<PY_Output_Depths_Block>, "PY_Output_Depths must stay plain data");
-static_assert(std::is_trivially_copyable_v<PY_Print_Depth_Block>, "PY_Print_Depth must stay plain data");
-static_assert(std::is_trivially_copyable_v<Layer_Node_Ranges_Block>, "Layer_Node_Ranges must stay plain data");
-static_assert(std::is_trivially_copyable_v<Layering_Correction_Depths_Block>, "Layering_Correction_Depths must stay plain data");
-static_assert(std::is_trivially_copyable_v<Rock_Layer_Marks_Block>, "Rock_Layer_Marks must stay plain data");
-static_assert(std::is_trivially_copyable_v<Soil_Point_Scalars_Block>, "Soil_Point_Scalars must stay plain data");
-static_assert(std::is_trivially_copyable_v<Load_Case_Table_Block>, "Load_Case_Table must stay plain data");
-static_assert(std::is_trivially_copyable_v<Distributed_Load_Table_Block>, "Distributed_Load_Table must stay plain data");
-static_assert(std::is_trivially_copyable_v<Soil_Movement_Profile_Block>, "Soil_Movement_Profile must stay plain data");
-static_assert(std::is_trivially_copyable_v<Tip_Shear_Curve_Block>, "Tip_Shear_Curve must stay plain data");
-static_assert(std::is_trivially_copyable_v<LRFD_Loading_Groups_Block>, "LRFD_Loading_Groups must stay plain data");
-static_assert(std::is_trivially_copyable_v<LRFD_Combinations_Block>, "LRFD_Combinations must stay plain data");
-static_assert(std::is_trivially_copyable_v<LRFD_Node_Loads_Block>, "LRFD_Node_Loads must stay plain data");
-static_assert(std::is_trivially_copyable_v<Pile_Node_Arrays_Block>, "Pile_Node_Arrays must stay plain data");
-static_assert(std::is_trivially_copyable_v<Pile_Solution_State_Block>, "Pile_Solution_State must stay plain data");
-static_assert(std::is_trivially_copyable_v<Section_Node_Ranges_Block>, "Section_Node_Ranges must stay plain data");
-static_assert(std::is_trivially_copyable_v<Length_Study_Points_Block>, "Length_Study_Points must stay plain data");
-static_assert(std::is_trivially_copyable_v<Pushover_Results_Block>, "Pushover_Results must stay plain data");
-static_assert(std::is_trivially_copyable_v<Buckling_Results_Block>, "Buckling_Results must stay plain data");
-static_assert(std::is_trivially_copyable_v<Moment_EI_Tables_Block>, "Moment_EI_Tables must stay plain data");
-static_assert(std::is_trivially_copyable_v<Section_Slice_Arrays_Block>, "Section_Slice_Arrays must stay plain data");
-static_assert(std::is_trivially_copyable_v<Section_Unit_Labels_Block>, "Section_Unit_Labels must stay plain data");
-static_assert(std::is_trivially_copyable_v<Moment_Curvature_Work_Block>, "Moment_Curvature_Work must stay plain data");
-static_assert(std::is_trivially_copyable_v<Moment_Curvature_Columns_Block>, "Moment_Curvature_Columns must stay plain data");
-static_assert(std::is_trivially_copyable_v<Load_Case_Results_Block>, "Load_Case_Results must stay plain data");
-static_assert(std::is_trivially_copyable_v<LRFD_Section_Results_Block>, "LRFD_Section_Results must stay plain data");
-static_assert(std::is_trivially_copyable_v<Equilibrium_Check_State_Block>, "Equilibrium_Check_State must stay plain data");
+// Blocks are cleared with memset, and start as zeros in a fresh process (no member initialisers),
+// so each must stay plain data.
+template <typename Block>
+constexpr bool Plain_Block = std::is_trivially_copyable_v<Block> && std::is_trivially_default_constructible_v<Block>;
+static_assert(Plain_Block<Run_State_Block>, "Run_State must stay plain data");
+static_assert(Plain_Block<Run_File_Names_Block>, "Run_File_Names must stay plain data");
+static_assert(Plain_Block<Warning_Registry_Block>, "Warning_Registry must stay plain data");
+static_assert(Plain_Block<Unit_Labels_Block>, "Unit_Labels must stay plain data");
+static_assert(Plain_Block<Soil_Criterion_Codes_Block>, "Soil_Criterion_Codes must stay plain data");
+static_assert(Plain_Block<Run_Options_Block>, "Run_Options must stay plain data");
+static_assert(Plain_Block<Problem_Title_Block>, "Problem_Title must stay plain data");
+static_assert(Plain_Block<Batter_And_Slope_Block>, "Batter_And_Slope must stay plain data");
+static_assert(Plain_Block<Stiffness_Control_Block>, "Stiffness_Control must stay plain data");
+static_assert(Plain_Block<Pushover_Control_Block>, "Pushover_Control must stay plain data");
+static_assert(Plain_Block<Buckling_Control_Block>, "Buckling_Control must stay plain data");
+static_assert(Plain_Block<Axial_Thrust_List_Block>, "Axial_Thrust_List must stay plain data");
+static_assert(Plain_Block<Pile_Section_Table_Block>, "Pile_Section_Table must stay plain data");
+static_assert(Plain_Block<Pile_Property_Profile_Block>, "Pile_Property_Profile must stay plain data");
+static_assert(Plain_Block<Soil_Layer_Table_Block>, "Soil_Layer_Table must stay plain data");
+static_assert(Plain_Block<Soil_Property_Profile_Block>, "Soil_Property_Profile must stay plain data");
+static_assert(Plain_Block<User_PY_Curves_Block>, "User_PY_Curves must stay plain data");
+static_assert(Plain_Block<PY_Modifier_Table_Block>, "PY_Modifier_Table must stay plain data");
+static_assert(Plain_Block<PY_Output_Depths_Block>, "PY_Output_Depths must stay plain data");
+static_assert(Plain_Block<PY_Print_Depth_Block>, "PY_Print_Depth must stay plain data");
+static_assert(Plain_Block<Layer_Node_Ranges_Block>, "Layer_Node_Ranges must stay plain data");
+static_assert(Plain_Block<Layering_Correction_Depths_Block>, "Layering_Correction_Depths must stay plain data");
+static_assert(Plain_Block<Rock_Layer_Marks_Block>, "Rock_Layer_Marks must stay plain data");
+static_assert(Plain_Block<Soil_Point_Scalars_Block>, "Soil_Point_Scalars must stay plain data");
+static_assert(Plain_Block<Load_Case_Table_Block>, "Load_Case_Table must stay plain data");
+static_assert(Plain_Block<Distributed_Load_Table_Block>, "Distributed_Load_Table must stay plain data");
+static_assert(Plain_Block<Soil_Movement_Profile_Block>, "Soil_Movement_Profile must stay plain data");
+static_assert(Plain_Block<Tip_Shear_Curve_Block>, "Tip_Shear_Curve must stay plain data");
+static_assert(Plain_Block<LRFD_Loading_Groups_Block>, "LRFD_Loading_Groups must stay plain data");
+static_assert(Plain_Block<LRFD_Combinations_Block>, "LRFD_Combinations must stay plain data");
+static_assert(Plain_Block<LRFD_Node_Loads_Block>, "LRFD_Node_Loads must stay plain data");
+static_assert(Plain_Block<Pile_Node_Arrays_Block>, "Pile_Node_Arrays must stay plain data");
+static_assert(Plain_Block<Pile_Solution_State_Block>, "Pile_Solution_State must stay plain data");
+static_assert(Plain_Block<Section_Node_Ranges_Block>, "Section_Node_Ranges must stay plain data");
+static_assert(Plain_Block<Length_Study_Points_Block>, "Length_Study_Points must stay plain data");
+static_assert(Plain_Block<Pushover_Results_Block>, "Pushover_Results must stay plain data");
+static_assert(Plain_Block<Buckling_Results_Block>, "Buckling_Results must stay plain data");
+static_assert(Plain_Block<Moment_EI_Tables_Block>, "Moment_EI_Tables must stay plain data");
+static_assert(Plain_Block<Section_Slice_Arrays_Block>, "Section_Slice_Arrays must stay plain data");
+static_assert(Plain_Block<Section_Unit_Labels_Block>, "Section_Unit_Labels must stay plain data");
+static_assert(Plain_Block<Moment_Curvature_Work_Block>, "Moment_Curvature_Work must stay plain data");
+static_assert(Plain_Block<Moment_Curvature_Columns_Block>, "Moment_Curvature_Columns must stay plain data");
+static_assert(Plain_Block<Load_Case_Results_Block>, "Load_Case_Results must stay plain data");
+static_assert(Plain_Block<LRFD_Section_Results_Block>, "LRFD_Section_Results must stay plain data");
+static_assert(Plain_Block<Equilibrium_Check_State_Block>, "Equilibrium_Check_State must stay plain data");
 
 int Error_Word = 0;
 Run_State_Block Run_State;
@@ -98,8 +101,19 @@ Load_Case_Results_Block Load_Case_Results;
 LRFD_Section_Results_Block LRFD_Section_Results;
 Equilibrium_Check_State_Block Equilibrium_Check_State;
 
+namespace {
+// Blocks have static storage and no initialisers, so they hold zeros until a run writes them. The
+// first reset of a process finds them so and skips the clearing: writing all of them would only
+// fault in megabytes of pages that a small run never uses.
+bool blocks_untouched = true;
+}  // namespace
+
 void Reset_All_Blocks() {
     Error_Word = 0;
+    if (blocks_untouched) {
+        blocks_untouched = false;
+        return;
+    }
     std::memset(&Run_State, 0, sizeof Run_State);
     std::memset(&Run_File_Names, 0, sizeof Run_File_Names);
     std::memset(&Warning_Registry, 0, sizeof Warning_Registry);

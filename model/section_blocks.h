@@ -77,6 +77,7 @@ struct Section_Slice_Arrays_Block {
     bool b_Rebar_In_Circle;
     double Concrete_Cover;
     double Single_Bar_Area;             // one bar of a bar circle
+    double Bar_Edge_Spacing;            // clear spacing of neighbouring bundles of a bar circle
     double Steel_Yield_Stress;          // fy (fpu for strands)
     double Steel_Modulus;               // Es (Eps for strands)
 

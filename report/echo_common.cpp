@@ -26,11 +26,7 @@ std::string Stiffness_Unit() {
     return std::string(Force()).append(Trimmed(Unit_Labels.Label_Dash)).append(Length()).append("^2");
 }
 
-void Open_Value(std::string_view label) {
-    Out_Text(Report_File, label);
-    Out_Tab(Report_File, kValueColumn);
-    Out_Text(Report_File, "= ");
-}
+void Open_Value(std::string_view label) { Open_Value_Line(label); }
 
 void Value_Line(std::string_view label, double value, std::string_view unit) {
     Open_Value(label);
@@ -63,10 +59,6 @@ void Empty_Lines(int n) {
 
 void Report_Lines(std::initializer_list<std::string_view> lines) {
     for (std::string_view line : lines) Out_Line(Report_File, line);
-}
-
-void Out_Shortest_F(Text_Output& f, double value, int d) {
-    Out_Number_Text(f, Fmt_F_Trimmed(value, 40, d));
 }
 
 std::string Stripped_F(double value, int w, int d) { return Fmt_F_Trimmed(value, w, d); }

@@ -9,7 +9,7 @@
 
 namespace echo {
 
-constexpr int kValueColumn = 56;  // "= " of every label/value line
+constexpr int kValueColumn = kReportValueColumn;  // "= " of every label/value line
 constexpr int kCellWidth = 12;    // number cell of a label/value line
 
 bool Is_SI();
@@ -42,8 +42,6 @@ void Empty_Lines(int n);
 // Whole lines to the report.
 void Report_Lines(std::initializer_list<std::string_view> lines);
 
-// Fw.d written in as few columns as it needs, with the file's decimal separator.
-void Out_Shortest_F(Text_Output& f, double value, int d);
 // A number formatted into text first (Fw.d, stripped of blanks): always a decimal point.
 std::string Stripped_F(double value, int w, int d);
 

@@ -69,7 +69,7 @@ void Below_Tip_Error(int j, double depth) {
         Out_Text(*f, "Input Point ");
         Out_Text(*f, Fmt_I0(j));
         Out_Text(*f, " at ");
-        echo::Out_Shortest_F(*f, depth, 2);
+        Out_Shortest_F(*f, depth, 2);
         Out_Text(*f, " ");
         Out_Text(*f, echo::Long_Length());
         Out_Line(*f, " was not printed because it is below the pile tip.");
@@ -250,7 +250,7 @@ void Echo_PY_Output_Depths() {
         Out_Text(Report_File, "User-specified y-values for p-y curve ");
         Out_Text(Report_File, Fmt_I0(j));
         Out_Text(Report_File, " at ");
-        echo::Out_Shortest_F(Report_File, d.PY_Output_Depth[j], 3);
+        Out_Shortest_F(Report_File, d.PY_Output_Depth[j], 3);
         Out_Text(Report_File, " ");
         Out_Line(Report_File, echo::Long_Length());
         echo::Empty_Lines(1);

@@ -246,7 +246,7 @@ void User_Curve_Table(int curve, int L, bool top) {
         Out_Text(Report_File, "User-specified p-y curve at bottom of layer ");
         Out_Text(Report_File, Fmt_I0(L));
         Out_Text(Report_File, " at depth = ");
-        echo::Out_Shortest_F(Report_File, u.User_PY_Depth[curve], 4);
+        Out_Shortest_F(Report_File, u.User_PY_Depth[curve], 4);
     }
     Out_Text(Report_File, " ");
     Out_Line(Report_File, Unit_Labels.Label_Long_Length);  // both characters
@@ -321,7 +321,7 @@ void Both_Files(std::initializer_list<std::string_view> lines) {
 
 void Extreme_Line(std::string_view text, double value, std::string_view unit) {
     Out_Text(Report_File, text);
-    echo::Out_Shortest_F(Report_File, value, 2);
+    Out_Shortest_F(Report_File, value, 2);
     Out_Line(Report_File, unit);
     echo::Empty_Lines(1);
 }

@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "base/errors.h"
@@ -96,8 +95,8 @@ double User_Curve_Thrust_In_List_Units(int s, int curve) {
 }
 
 bool Begin_Section_Stage() {
+    // The tables were cleared with every other block at the start of the run.
     Moment_EI_Tables_Block& tables = Moment_EI_Tables;
-    std::memset(&tables, 0, sizeof tables);
 
     // The combinations are formed only for a full analysis; an "EI only" run keeps the list read.
     const bool lrfd = Run_Options.ib_UseLRFD && Run_Options.i_Analysis_Type == Run_State.Full_Analysis_Code;

@@ -276,8 +276,6 @@ std::vector<Invalid_Case> Invalid_Cases() {
         {"section_type_14", Base_With(elastic, "1\n14\n"), "the section type code of section 1 is 14,"},
         {"section_type_15", Base_With(elastic, "1\n15\n"), "the section type code of section 1 is 15,"},
         {"section_type_negative", Base_With(elastic, "1\n-4\n"), "the section type code of section 1 is -4,"},
-        {"concrete_section", Base_With(elastic, "1\n1\n"), "section type 1 (round drilled shaft, bored pile, or CIDH pile)"},
-        {"void_core_section", Base_With(elastic, "1\n-3\n"), "section type 3 (drilled shaft with casing"},
         {"shape_7", Base_With(elastic, "1\n11\n40.0\n7\n"), "the shape code of section 1 is 7,"},
         {"loading_type_6", Base_With("1 1 10000.0", "1 6 10000.0"), "the pile-head loading type of load case 1 is 6,"},
         {"negative_load_cases", Base_With("LOADING\n1\n", "LOADING\n-1\n"), "the number of load cases is -1,"},

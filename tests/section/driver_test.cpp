@@ -51,8 +51,8 @@ TEST(Section_Driver, WorkingConstantsAndGeometryVariant) {
     EXPECT_EQ(Pile_Section_Table.i_Number_of_Sections, 1);
 }
 
-TEST(Section_Driver, SectionsNeedingTheMomentCurvatureAnalysisAreRefused) {
-    for (int type : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 14}) {
+TEST(Section_Driver, MicropileSectionsAreRefused) {
+    for (int type : {14}) {
         Section_Stage stage(1, 3);
         stage.Thrusts({0.0});
         Elastic(1, type, 2, 1.0e6, 1.0, 0.0, 10.0);

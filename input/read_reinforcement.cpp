@@ -1,0 +1,304 @@
+// The concrete, reinforcing-bar and prestressing-strand lines of a concrete section (types 0..3 and
+// 5..10), read into the record of the current section, and the strand table lookup.
+#include <string>
+
+#include "base/errors.h"
+#include "base/report_io.h"
+#include "input/input_checks.h"
+#include "input/input_stream.h"
+#include "input/reader.h"
+#include "model/input_blocks.h"
+#include "model/pile_blocks.h"
+#include "model/run_blocks.h"
+#include "section/bar_placement.h"
+#include "section/strand_grades.h"
+#include "section/strand_placement.h"
+
+namespace {
+
+constexpr double kMillimetres = 1000.0;            // SI dimensions are given in mm
+constexpr double kSquareMillimetres = 1.0e6;       // SI areas in mm2
+constexpr double kMetresPerInch = 0.0254;          // the strand table is in inches
+constexpr double kSquareMetresPerSquareInch = 0.00064516;
+
+enum Strand_Pattern { Pattern_Circle = 0, Pattern_Square = 1, Pattern_Square_Alt = 2 };
+
+using R = Pile_Section_Record;
+
+bool Is_SI() { return Run_Options.IUNITS == 2; }
+
+R& Current_Record() { return Pile_Section_Table.Section[Run_State.Current_Section]; }
+
+std::string Of_Section(int s) { return " of section " + std::to_string(s); }
+
+// The errors of this reader that end with input error 95 write their lines to the report only.
+void Input_Error_95(std::initializer_list<std::string_view> lines) {
+    Write_Block(To_Report, lines);
+    Set_Error_Code("INP00095", 195);
+}
+
+// An option line that is none of the expected texts: the reader's own lines and the block quoting
+// the line, to the report and, when asked, the run-message file; then input error 99.
+void Option_Line_Error(std::initializer_list<std::string_view> lead, const std::string& line, bool lead_to_message) {
+    Write_Block(To_Report, lead);
+    Write_Unrecognized_Line_Block(To_Report, line);
+    if (lead_to_message) Write_Block(To_Message, lead);
+    Write_Unrecognized_Line_Block(To_Message, line);
+    Set_Error_Code("INP00099", 199);
+}
+
+bool Check_Strand_Grade(int s, int grade) {
+    if (Find_Strand_Grade(grade) != nullptr) return true;
+    Invalid_Value_Error("strand type code" + Of_Section(s), std::to_string(grade),
+                        "Give a strand type code from 0 to 5.");
+    return false;
+}
+
+bool Check_Strand_Size(int s, int grade, int size, const std::string& which) {
+    if (Find_Strand_Size(grade, size) != nullptr) return true;
+    const Strand_Grade* g = Find_Strand_Grade(grade);
+    Invalid_Value_Error("strand size code" + which + Of_Section(s), std::to_string(size),
+                        "Give a size code from 0 to " + std::to_string(g->size_count - 1) + " for strand type " +
+                            std::to_string(grade) + ".");
+    return false;
+}
+
+// "Rebar in circle": the eight value lines, then the bars placed on the circle and the cage offset.
+void Read_Bar_Circle() {
+    R& rec = Current_Record();
+    rec.b_Rebar_In_Circle = true;
+    if (!Read_Real(rec.Rebar_Yield_Stress) || !Read_Real(rec.Reinforcement_Elastic_Modulus) ||
+        !Read_Int(rec.i_Number_of_Bundles) || !Read_Int(rec.i_Bars_per_Bundle) || !Read_Real(rec.Rebar_Diameter) ||
+        !Read_Real(rec.Rebar_Area) || !Read_Real(rec.Rebar_Cover) || !Read_Real(rec.Cage_Offset)) {
+        return;
+    }
+    // The counts index the bar arrays and divide below: checked before either.
+    if (!Rebar_Circle_Counts_Fit(rec.i_Number_of_Bundles, rec.i_Bars_per_Bundle)) return;
+    rec.i_Number_of_Bars = rec.i_Number_of_Bundles * rec.i_Bars_per_Bundle;
+    if (Is_SI()) {
+        rec.Rebar_Diameter /= kMillimetres;
+        rec.Rebar_Cover /= kMillimetres;
+        rec.Cage_Offset /= kMillimetres;
+        rec.Rebar_Area /= kSquareMillimetres;
+    }
+    for (int i = 1; i <= rec.i_Number_of_Bars; ++i) {
+        rec.Bar_Diameter[i] = rec.Rebar_Diameter;
+        rec.Bar_Area[i] = rec.Rebar_Area;
+    }
+    bool placed = false;
+    Compute_Rebar_Circle_Positions(rec.Bar_X, rec.Bar_Y, rec.Section_Diameter, rec.Rebar_Cover, rec.Rebar_Diameter,
+                                   rec.i_Number_of_Bars / rec.i_Bars_per_Bundle, rec.i_Bars_per_Bundle, placed);
+    if (!placed) return;
+    if (rec.Cage_Offset != 0.0) {
+        for (int i = 1; i <= rec.i_Number_of_Bars; ++i) rec.Bar_Y[i] += rec.Cage_Offset;
+    }
+}
+
+// "Rebar in noncircular pattern": yield stress, modulus, the count, then one line per bar.
+void Read_Bars_One_By_One(int s) {
+    R& rec = Current_Record();
+    rec.b_Rebar_In_Circle = false;
+    int count = 0;
+    if (!Read_Real(rec.Rebar_Yield_Stress) || !Read_Real(rec.Reinforcement_Elastic_Modulus) || !Read_Int(count)) return;
+    if (!Check_Count("reinforcing bars" + Of_Section(s), count, kMaxBars)) return;
+    rec.i_Number_of_Bars = count;
+    for (int i = 1; i <= count; ++i) {
+        int number = 0;  // neither kept nor compared
+        if (!Read_Group({number, rec.i_Bar_Size[i], rec.Bar_Diameter[i], rec.Bar_Area[i], rec.Bar_X[i], rec.Bar_Y[i]})) {
+            return;
+        }
+        if (Is_SI()) {
+            rec.Bar_Diameter[i] /= kMillimetres;
+            rec.Bar_X[i] /= kMillimetres;
+            rec.Bar_Y[i] /= kMillimetres;
+            rec.Bar_Area[i] /= kSquareMillimetres;
+        }
+    }
+}
+
+// "Autoposition strands": grade, size, count, force, loss, cover and pattern, one per line; every
+// strand takes the one size, and the pattern places them.
+void Read_Autopositioned_Strands(int s) {
+    R& rec = Current_Record();
+    rec.b_Autoposition_Strands = true;
+    if (!Read_Int(rec.i_Strand_Grade) || !Check_Strand_Grade(s, rec.i_Strand_Grade)) return;
+    if (!Read_Int(rec.i_Strand_Size) || !Check_Strand_Size(s, rec.i_Strand_Grade, rec.i_Strand_Size, "")) return;
+    int count = 0;
+    if (!Read_Int(count) || !Check_Count("strands" + Of_Section(s), count, kMaxStrandSizes)) return;
+    rec.i_Number_of_Strands = count;
+    if (!Read_Real(rec.Prestress_Force) || !Read_Real(rec.Prestress_Loss_Fraction) || !Read_Real(rec.Strand_Cover) ||
+        !Read_Int(rec.i_Strand_Pattern)) {
+        return;
+    }
+    if (Is_SI()) rec.Strand_Cover /= kMillimetres;
+    const int pattern = rec.i_Strand_Pattern;
+    // Any other code would leave every strand at the centre without a word.
+    if (pattern != Pattern_Circle && pattern != Pattern_Square && pattern != Pattern_Square_Alt) {
+        Invalid_Value_Error("strand pattern code" + Of_Section(s), std::to_string(pattern),
+                            "Give 0 (strands on a circle), 1 or 2 (strands on a square ring).");
+        return;
+    }
+    if (pattern != Pattern_Circle && !Square_Ring_Count_Fits(count)) {
+        Invalid_Value_Error("number of strands on the square ring" + Of_Section(s), std::to_string(count),
+                            "A square ring takes its four corners first: give 1 or at least 4 strands.");
+        return;
+    }
+    for (int i = 1; i <= count; ++i) {
+        rec.i_Strand_Sizes[i] = rec.i_Strand_Size;
+        Set_Strand_Properties(i, rec.i_Strand_Grade, rec.i_Strand_Sizes[i]);
+    }
+    rec.Strand_Diameter = rec.Bar_Diameter[1];
+    rec.Strand_Area = rec.Bar_Area[1];
+    bool ok = false;  // the placement reports its own errors
+    switch (pattern) {
+        case Pattern_Circle:
+            Compute_Rebar_Circle_Positions(rec.Bar_X, rec.Bar_Y, rec.Section_Diameter, rec.Strand_Cover,
+                                           rec.Strand_Diameter, count, 1, ok);
+            break;
+        case Pattern_Square:
+            Place_Strands_Square(rec.Bar_X, rec.Bar_Y, rec.Section_Diameter, rec.Strand_Cover, rec.Strand_Diameter,
+                                 count, ok);
+            break;
+        default:
+            Place_Strands_Square_Alt(rec.Bar_X, rec.Bar_Y, rec.Section_Diameter, rec.Strand_Cover, rec.Strand_Diameter,
+                                     count, ok);
+            break;
+    }
+}
+
+// "Manually-positioned strands": grade, count, force and loss, then one line per strand with its
+// number, size code and position.
+void Read_Manual_Strands(int s) {
+    R& rec = Current_Record();
+    rec.b_Autoposition_Strands = false;
+    if (!Read_Int(rec.i_Strand_Grade) || !Check_Strand_Grade(s, rec.i_Strand_Grade)) return;
+    int count = 0;
+    if (!Read_Int(count) || !Check_Count("strands" + Of_Section(s), count, kMaxStrandSizes)) return;
+    rec.i_Number_of_Strands = count;
+    if (!Read_Real(rec.Prestress_Force) || !Read_Real(rec.Prestress_Loss_Fraction)) return;
+    for (int i = 1; i <= count; ++i) {
+        int number = 0;
+        if (!Read_Group({number, rec.i_Strand_Sizes[i], rec.Bar_X[i], rec.Bar_Y[i]})) return;
+        if (Is_SI()) {
+            rec.Bar_X[i] /= kMillimetres;
+            rec.Bar_Y[i] /= kMillimetres;
+        }
+        if (!Check_Strand_Size(s, rec.i_Strand_Grade, rec.i_Strand_Sizes[i], " of strand " + std::to_string(i))) {
+            return;
+        }
+        Set_Strand_Properties(i, rec.i_Strand_Grade, rec.i_Strand_Sizes[i]);
+        if (number != i) {
+            Input_Error_95({"INPUT ERROR - Input lines out-of-order for strand no. " + Fmt_I0(i)});
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void Set_Strand_Properties(int i, int grade, int size) {
+    R& rec = Current_Record();
+    const Strand_Grade* g = Find_Strand_Grade(grade);
+    const Strand_Size* z = Find_Strand_Size(grade, size);
+    if (g != nullptr) rec.Reinforcement_Elastic_Modulus = Is_SI() ? g->modulus_kpa : g->modulus_ksi;
+    if (z != nullptr) {
+        rec.Strand_Ultimate_Strength = z->fpu;
+        rec.Bar_Diameter[i] = z->diameter;
+        rec.Bar_Area[i] = z->area;
+    }
+    if (Is_SI()) {
+        rec.Bar_Diameter[i] *= kMetresPerInch;
+        rec.Bar_Area[i] *= kSquareMetresPerSquareInch;
+    }
+}
+
+void Read_Concrete_Data() {
+    const int s = Run_State.Current_Section;
+    R& rec = Current_Record();
+    Out_Line(Message_File, "Reading concrete property data for Section " + Fmt_I0(s));
+    if (!Read_Real(rec.Concrete_Strength)) return;
+    // Every concrete law divides by f'c.
+    if (!(rec.Concrete_Strength > 0.0)) {
+        Invalid_Value_Error("compressive strength of the concrete" + Of_Section(s), Value_Text(rec.Concrete_Strength),
+                            "Give a concrete compressive strength above zero.");
+        return;
+    }
+    if (!Read_Real(rec.Max_Aggregate_Size)) return;
+    if (Is_SI()) rec.Max_Aggregate_Size /= kMillimetres;
+
+    std::string line;
+    if (!Read_Text_Line(line)) return;
+    if (Line_Is(line, "Override concrete tensile strength")) {
+        double tensile_strength = 0.0;  // read and not used
+        if (!Read_Real(tensile_strength)) return;
+    } else if (!Line_Is(line, "Use default concrete tensile strength")) {
+        Option_Line_Error({"", "INPUT ERROR - Unrecognized command for concrete tensile strength option"}, line, false);
+        return;
+    }
+
+    if (!Read_Text_Line(line)) return;
+    if (Line_Is(line, "Use internal stress-strain curve for concrete")) return;
+    if (!Line_Is(line, "Input stress-strain curve for concrete")) {
+        Option_Line_Error({"", "INPUT ERROR - Unrecognized input for concrete stress-strain option"}, line, true);
+        return;
+    }
+    // The input curve is read and checked for its order; the analysis uses the internal law.
+    int points = 0;
+    if (!Read_Int(points)) return;
+    for (int i = 1; i <= points; ++i) {
+        int number = 0;
+        double strain = 0.0;
+        double stress = 0.0;
+        if (!Read_Group({number, strain, stress})) return;
+        if (number != i) {
+            const std::string expecting =
+                "Expecting line no. " + Fmt_I0(i) + " but line no. " + Fmt_I0(number) + " was read";
+            Option_Line_Error({"", "INPUT ERROR - Sequence error encountered when reading concrete stress-strain curve", "",
+                               expecting, "", ""},
+                              line, true);
+            return;
+        }
+    }
+}
+
+void Read_Rebar_Data() {
+    const int s = Run_State.Current_Section;
+    R& rec = Current_Record();
+    Out_Line(Message_File, "Reading rebar property data for Section " + Fmt_I0(s));
+    std::string line;
+    if (!Read_Text_Line(line)) return;
+    if (Line_Is(line, "No rebar")) {
+        rec.i_Number_of_Bars = 0;
+        return;
+    }
+    // Both continuation lines read the whole arrangement: nothing is taken from the section above.
+    if (!Line_Is(line, "Rebar Arrangement Same As Section Above") &&
+        !Line_Is(line, "Rebar Arrangement Not Same As Section Above")) {
+        Input_Error_95({"", "INPUT ERROR - Unrecognized command for rebar continuation from section above option"});
+        return;
+    }
+    if (!Read_Text_Line(line)) return;
+    if (Line_Is(line, "Rebar in circle")) {
+        Read_Bar_Circle();
+    } else if (Line_Is(line, "Rebar in noncircular pattern")) {
+        Read_Bars_One_By_One(s);
+    } else {
+        // Left unread, the arrangement's lines would be taken for the next section's.
+        Unrecognized_Line_Error(line);
+    }
+}
+
+void Read_Strand_Data() {
+    const int s = Run_State.Current_Section;
+    Out_Line(Message_File, "Reading prestressing strand data for Section " + Fmt_I0(s));
+    std::string line;
+    if (!Read_Text_Line(line)) return;
+    if (Line_Is(line, "Autoposition strands")) {
+        Read_Autopositioned_Strands(s);
+    } else if (Line_Is(line, "Manually-positioned strands")) {
+        Read_Manual_Strands(s);
+    } else {
+        // No strand has been read yet.
+        Input_Error_95({"INPUT ERROR - Unrecognized input for strand no. 0", ""});
+    }
+}

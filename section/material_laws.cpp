@@ -1,0 +1,168 @@
+// Stress-strain laws of concrete, bars, strands and structural steel.
+#include "section/material_laws.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "model/section_blocks.h"
+#include "model/section_codes.h"
+#include "section/concrete.h"
+#include "section/section_units.h"
+
+namespace {
+
+constexpr double kCrushingStrain = 0.0038;     // end of the descending line
+constexpr double kCrushedResidual = 0.001;     // stress beyond crushing, in the stress unit of the run
+constexpr double kDescendingDrop = 0.15;       // the line falls to 0.85 f'c at the crushing strain
+
+// High-strength laws, stresses in ksi. A 7-wire strand is linear up to its knee strain and follows
+// fpu - a / (eps - b) beyond it; the bars are elastic-perfectly-plastic.
+enum class Law_Kind { Strand, Bar };
+struct High_Strength_Law {
+    Steel_Model model;
+    Law_Kind kind;
+    double modulus;          // ksi
+    double fpu;              // ultimate (strand) or yield (bar) stress, ksi
+    double knee;             // strand: end of the linear range
+    double a, b;             // strand: fpu - a / (|eps| - b) beyond the knee
+    bool knee_linear_in_tension;  // strand: eps = -knee still on the line
+};
+const High_Strength_Law kHighStrengthLaws[] = {
+    {Steel_PCI_250_Strand, Law_Kind::Strand, 28500.0, 250.0, 0.0076, 0.04, 0.0064, false},
+    {Steel_PCI_270_Strand, Law_Kind::Strand, 28500.0, 270.0, 0.0086, 0.04, 0.007, true},
+    {Steel_Grade_300_Strand, Law_Kind::Strand, 28500.0, 300.0, 0.0088846, 0.0835, 0.0071, false},
+    {Steel_Smooth_145_Bars, Law_Kind::Bar, 29000.0, 145.0, 0.0, 0.0, 0.0, false},
+    {Steel_Smooth_160_Bars, Law_Kind::Bar, 29000.0, 160.0, 0.0, 0.0, 0.0, false},
+    {Steel_Deformed_Bars, Law_Kind::Bar, 29000.0, 150.0, 0.0, 0.0, 0.0, false},
+};
+
+// Yield stress of deformed bars by size code (0-based): 5/8, 1, 1, 1-1/4, 1-1/4, 1-3/8 inch bars.
+constexpr double kDeformedBarYieldKsi[] = {157.0, 150.0, 160.0, 150.0, 160.0, 150.0};
+constexpr double kDeformedBarYieldOtherKsi = 150.0;
+
+const High_Strength_Law* Find_Law(int steel_model) {
+    for (const High_Strength_Law& law : kHighStrengthLaws)
+        if (law.model == steel_model) return &law;
+    return nullptr;
+}
+
+// Elastic-perfectly-plastic: stress E eps within +-fy; sets `yielded` when clipped.
+double Elastic_Plastic(double e, double fy, double eps, bool& yielded) {
+    double sigma = e * eps;
+    if (sigma > fy) {
+        sigma = fy;
+        yielded = true;
+    } else if (sigma < -fy) {
+        sigma = -fy;
+        yielded = true;
+    }
+    return sigma;
+}
+
+bool Is_SI() { return Section_Slice_Arrays.Unit_System == kUnitsSI; }
+
+int Slices() { return Section_Slice_Arrays.Slice_Count; }
+
+}  // namespace
+
+void Slice_Strains_From_Curvature(double phi, double c) {
+    Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
+    for (int i = 1; i <= Slices(); ++i) w.Slice_Strain[i] = (c - w.Slice_Centre_Depth[i]) * phi;
+}
+
+double Concrete_Stress(double eps, bool& cracked, bool tension_cracks_all) {
+    const Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
+    const double fc = w.Concrete_Strength;
+    const double e0 = w.Concrete_Peak_Strain;
+    const double r = eps / e0;
+    if (eps > kCrushingStrain) return kCrushedResidual;
+    if (eps > 0.0) {
+        // A peak strain at or beyond the crushing strain leaves no descending line to follow.
+        if (r < 1.0 || e0 >= kCrushingStrain) return fc * (2.0 * r - r * r);
+        return fc - kDescendingDrop * fc * (eps - e0) / (kCrushingStrain - e0);
+    }
+    if (cracked) return 0.0;
+    const double sigma_t = -fc * (2.0 * std::fabs(r) - r * r);
+    if (sigma_t < w.Concrete_Tensile_Strength || tension_cracks_all) {
+        cracked = true;
+        return 0.0;
+    }
+    return sigma_t;
+}
+
+void Concrete_Slice_Stresses(double phi, double x) {
+    Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
+    if (w.Concrete_Model_Code != Concrete_Plain) {
+        for (int i = 1; i <= Slices(); ++i) w.Concrete_Slice_Stress[i] = 0.0;
+        return;
+    }
+    const double extreme_tension = (x - w.Working_Depth) * phi + w.Concrete_Prestrain;
+    bool cracked = extreme_tension < w.Concrete_Cracking_Strain;
+    for (int i = 1; i <= Slices(); ++i)
+        w.Concrete_Slice_Stress[i] = Concrete_Stress(w.Slice_Strain[i], cracked, w.Cracked_By_Axial_Tension);
+    w.Concrete_Cracked = cracked;
+}
+
+void Concrete_Slice_Stresses_Second_Group(double phi, double x) {
+    Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
+    if (w.Core_Concrete_Model_Code != Concrete_Plain) return;
+    const double extreme_tension = (x - w.Working_Depth) * phi + w.Concrete_Prestrain;
+    if (extreme_tension < w.Concrete_Cracking_Strain) w.Concrete_Cracked = true;
+    bool cracked = w.Concrete_Cracked;
+    for (int i = 1; i <= Slices(); ++i)
+        w.Core_Concrete_Slice_Stress[i] = Concrete_Stress(w.Slice_Strain[i], cracked, false);
+    w.Concrete_Cracked = cracked;
+}
+
+double Strand_Stress_Ksi(int steel_model, double eps, int size_code) {
+    const High_Strength_Law* law = Find_Law(steel_model);
+    if (!law) return 0.0;
+    if (law->kind == Law_Kind::Bar) {
+        double fy = law->fpu;
+        if (law->model == Steel_Deformed_Bars)
+            fy = size_code >= 0 && size_code < static_cast<int>(std::size(kDeformedBarYieldKsi))
+                     ? kDeformedBarYieldKsi[size_code]
+                     : kDeformedBarYieldOtherKsi;
+        return std::clamp(law->modulus * eps, -fy, fy);
+    }
+    if (eps > law->knee) return std::min(law->fpu, law->fpu - law->a / (eps - law->b));
+    const bool on_tension_curve = law->knee_linear_in_tension ? eps < -law->knee : eps <= -law->knee;
+    if (on_tension_curve) return std::max(-law->fpu, -law->fpu + law->a / (std::fabs(eps) - law->b));
+    return law->modulus * eps;
+}
+
+void Reinforcement_Slice_Stresses() {
+    Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
+    for (int i = 1; i <= kMaxSlices; ++i) w.Steel_Slice_Stress[i] = 0.0;
+    if (w.Steel_Model_Code == Steel_Mild_Bars) {
+        // Every depth of the section is tested, so the first yield shows as soon as any fibre yields.
+        bool yielded = false;
+        for (int i = 1; i <= Slices(); ++i)
+            w.Steel_Slice_Stress[i] = Elastic_Plastic(w.Steel_Modulus, w.Steel_Yield_Stress, w.Slice_Strain[i], yielded);
+        if (yielded && w.Bar_Count >= 1) w.Steel_Yielded = true;
+        return;
+    }
+    if (!Find_Law(w.Steel_Model_Code)) return;
+    const double to_run_units = Is_SI() ? kKsiToKpa : 1.0;
+    for (int i = 1; i <= Slices(); ++i)
+        w.Steel_Slice_Stress[i] =
+            Strand_Stress_Ksi(w.Steel_Model_Code, w.Slice_Strain[i] + w.Strand_Prestrain, w.Strand_Size_Code) *
+            to_run_units;
+}
+
+void Steel_Slice_Stresses_All() {
+    Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
+    for (int i = 1; i <= Slices(); ++i)
+        w.Casing_Slice_Stress[i] =
+            Elastic_Plastic(w.Casing_Modulus, w.Casing_Yield_Stress, w.Slice_Strain[i], w.Steel_Yielded);
+}
+
+void Steel_Slice_Stresses_Range() {
+    Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
+    if (!(w.Core_Wall_Thickness > 0.0)) return;
+    const int first = std::max(w.Core_First_Slice, 1);
+    const int last = std::min(w.Core_Last_Slice, Slices());
+    for (int i = first; i <= last; ++i)
+        w.Core_Slice_Stress[i] = Elastic_Plastic(w.Core_Modulus, w.Core_Yield_Stress, w.Slice_Strain[i], w.Steel_Yielded);
+}

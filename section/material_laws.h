@@ -1,0 +1,28 @@
+// Stress-strain laws of the working section's materials, slice by slice. Compression positive.
+// They read the slice strains, the concrete parameters and the prestrains of the working section and
+// write its slice stress arrays and the indicators Concrete_Cracked and Steel_Yielded.
+#pragma once
+
+// Steel_Model_Code from here on: the prestressed sections (strands and high-strength bars), whose
+// strands carry a prestrain.
+constexpr int kFirstPrestressedSteelModel = 3;
+
+// Slice_Strain(i) = (c - y_i) phi: curvature phi, trial neutral-axis depth c from the compression edge.
+void Slice_Strains_From_Curvature(double phi, double c);
+
+// The cracked-state walks of the concrete laws start from the extreme tension fibre strain
+// (x - D) phi + Concrete_Prestrain, x being the neutral-axis estimate of the search (which differs
+// from the trial depth while the search takes its derivative).
+void Concrete_Slice_Stresses(double phi, double x);               // outer concrete
+void Concrete_Slice_Stresses_Second_Group(double phi, double x);  // concrete fill of a steel core
+
+void Reinforcement_Slice_Stresses();  // bars or strands, by Steel_Model_Code
+void Steel_Slice_Stresses_All();      // casing or pipe wall, every slice
+void Steel_Slice_Stresses_Range();    // steel core wall, slices of the core range
+
+// One slice of the concrete law: stress at strain eps. `cracked` carries the walk's state from
+// slice to slice; `tension_cracks_all` is the state of a section cracked by axial tension.
+double Concrete_Stress(double eps, bool& cracked, bool tension_cracks_all);
+// Stress of one high-strength law (Steel_Model_Code 4 to 9) at strain eps' in ksi; size_code is the
+// size code of the first strand (deformed bars). Other codes give 0.
+double Strand_Stress_Ksi(int steel_model, double eps, int size_code);

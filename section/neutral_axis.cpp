@@ -1,0 +1,171 @@
+// Neutral-axis search of one curvature step.
+#include "section/neutral_axis.h"
+
+#include <cmath>
+
+#include "base/errors.h"
+#include "model/section_blocks.h"
+#include "section/section_forces.h"
+#include "section/section_units.h"
+
+namespace {
+
+constexpr int kMaxNewtonIterations = 1000;
+// Depth offset of the central difference and the step that counts as converged.
+constexpr double kSlopeOffsetInches = 1e-7;
+constexpr double kToleranceInches = 1e-6;
+constexpr double kMetresPerInch = 0.0254;
+
+// Bracketing: tension-side depths tried at -D, -2D, -4D, ...; compression-side depths sampled evenly
+// from there down to where the tension edge carries a compressive strain beyond every material's
+// peak, then further out by doubling (a steel pipe keeps gaining force until fully yielded).
+constexpr int kMaxDoublings = 60;
+constexpr int kCompressionSamples = 1000;
+constexpr double kBeyondPeakStrain = 0.01;
+constexpr int kMaxBisections = 200;
+// A thrust equal to what the section carries at its limit balances it only on a plateau of the force
+// function, to within the rounding of the slice sums.
+constexpr double kRelativeBalance = 1e-9;
+
+struct Search {
+    int t;
+    int k;
+    double thrust;
+    double depth;  // D
+    double dx;
+    double tol;
+};
+
+double Section_Force(double c) {
+    Moment_Curvature_Work.NA_Trial_Depth = c;
+    Compute_Axial_Thrust_Force(c);
+    return Section_Slice_Arrays.Total_Axial_Force;
+}
+
+// Residual at depth c with the estimate moved there too, so the cracked state of the concrete
+// belongs to the depth being tried.
+double Residual_At(const Search& s, double c) {
+    Moment_Curvature_Work.NA_Estimate = c;
+    return Section_Force(c) - s.thrust;
+}
+
+void Accept(const Search& s, double x) {
+    Moment_Curvature_Work.NA_Estimate = x;
+    Moment_Curvature_Work.NA[s.k][s.t] = x;
+}
+
+Neutral_Axis_Outcome Fail() {
+    Write_Block(To_Report, {"**** Runtime Error No. 16 ****", "",
+                            "Location of neutral axis was not found within 1,000 iterations.",
+                            "Convergence for location of neutral axis is not possible."});
+    Set_Error_Code("RUN00016", 216);
+    return Neutral_Axis_Outcome::Failed;
+}
+
+// Fallback when Newton's method stalls: a depth on each side of the root, then bisection. The
+// search leaves the slice stresses of the accepted depth for the moment of the step.
+Neutral_Axis_Outcome Bracket_And_Bisect(const Search& s) {
+    const double phi = Moment_Curvature_Work.Phi[s.k][s.t];
+    const double d = std::fabs(s.depth) > 0.0 ? std::fabs(s.depth) : 1.0;
+
+    double lo = -d;
+    double f_lo = Residual_At(s, lo);
+    for (int j = 0; j < kMaxDoublings && !(f_lo < 0.0); ++j) {
+        lo *= 2.0;
+        f_lo = Residual_At(s, lo);
+    }
+    if (!(f_lo < 0.0)) {
+        if (std::fabs(f_lo) <= kRelativeBalance * (1.0 + std::fabs(s.thrust))) {
+            Accept(s, lo);
+            return Neutral_Axis_Outcome::Found;
+        }
+        return Fail();  // tension beyond what the section can carry, or not a number
+    }
+
+    // The first depth past lo whose force reaches the thrust; the sample before it stays below.
+    double hi = lo;
+    bool found = false;
+    const double reach = d + (phi > 0.0 ? kBeyondPeakStrain / phi : 0.0);
+    const double spacing = (reach - lo) / kCompressionSamples;
+    for (int j = 1; j <= kCompressionSamples && !found; ++j) {
+        const double c = lo + j * spacing;
+        const double f = Residual_At(s, c);
+        if (f >= 0.0) {
+            hi = c;
+            found = true;
+        } else if (f < 0.0) {
+            lo = c;
+        }
+    }
+    double far = reach;
+    for (int j = 0; j < kMaxDoublings && !found; ++j) {
+        far *= 2.0;
+        const double f = Residual_At(s, far);
+        if (f >= 0.0) {
+            hi = far;
+            found = true;
+        } else if (f < 0.0) {
+            lo = far;
+        }
+    }
+    if (!found) return Neutral_Axis_Outcome::No_Equilibrium;
+
+    for (int j = 0; j < kMaxBisections && hi - lo > s.tol; ++j) {
+        const double mid = 0.5 * (lo + hi);
+        if (Residual_At(s, mid) >= 0.0) {
+            hi = mid;
+        } else {
+            lo = mid;
+        }
+    }
+    if (!(hi - lo <= s.tol)) return Fail();
+    const double x = 0.5 * (lo + hi);
+    Residual_At(s, x);
+    Accept(s, x);
+    return Neutral_Axis_Outcome::Found;
+}
+
+}  // namespace
+
+Neutral_Axis_Outcome Find_Neutral_Axis(int t) {
+    Moment_Curvature_Work_Block& m = Moment_Curvature_Work;
+    const Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
+    const double scale = w.Unit_System == kUnitsSI ? kMetresPerInch : 1.0;
+    const Search s{t, m.Step_Index, m.MC_Thrust[t], w.Working_Depth, kSlopeOffsetInches * scale,
+                   kToleranceInches * scale};
+
+    // One evaluation at mid-depth first: it runs the material laws, whose crack and yield marks
+    // belong to the step.
+    Section_Force(s.depth / 2.0);
+
+    double x = m.NA_Estimate;
+    if (!(std::fabs(x) <= std::fabs(s.depth))) x = s.depth / 2.0;
+    double best_x = x;
+    double best_f = 0.0;
+
+    for (int i = 1;; ++i) {
+        m.NA_Estimate = x;
+        const double f = Section_Force(x) - s.thrust;
+        const double n_minus = Section_Force(x - s.dx);
+        const double n_plus = Section_Force(x + s.dx);
+        if (i == 1 || std::fabs(best_f) > std::fabs(f)) {
+            best_x = x;
+            best_f = f;
+        }
+        m.NA_Residual = f;
+        m.NA_Slope = (n_plus - n_minus) * 0.5 / s.dx;
+        // A flat force function gives Newton no direction: such a step never counts as converged.
+        if (m.NA_Slope == 0.0 || !std::isfinite(m.NA_Slope) || !std::isfinite(f)) break;
+        m.NA_Last_Step = -f / m.NA_Slope;
+        x += m.NA_Last_Step;
+        m.NA_Estimate = x;
+        if (i >= kMaxNewtonIterations || !std::isfinite(x)) break;
+        if (std::fabs(m.NA_Last_Step) > s.tol) continue;
+        if (std::fabs(f) <= std::fabs(best_f)) {
+            Accept(s, x);
+            return Neutral_Axis_Outcome::Found;
+        }
+        x = best_x;
+    }
+    return Bracket_And_Bisect(s);
+}

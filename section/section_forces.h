@@ -1,0 +1,23 @@
+// Axial force and bending moment of the working section: the slice stresses of the material laws
+// integrated over the slices, by the materials the outline holds.
+#pragma once
+
+// Total axial force of the working section at the curvature of the current step (step and thrust
+// index of Moment_Curvature_Work) and the trial neutral-axis depth c from the compression edge.
+// Leaves the slice strains, stresses and forces, the component forces and Total_Axial_Force.
+void Compute_Axial_Thrust_Force(double c);
+
+// Component forces (each slice force stored).
+void Compute_Rebar_Force();
+void Compute_Casing_Force();
+
+// Moment about mid-depth, EI and edge strains of the current step k for thrust t, from the slice
+// forces of the last force evaluation: writes M(k, t), EI(k, t), eps_c(k, t) and eps_t(k, t).
+void Compute_Section_Moment(int t);
+
+// Component moments about mid-depth, each from the last force evaluation.
+void Calc_Concrete_Moment();
+void Calc_Rebar_Moment();
+void Calc_Casing_Moment();  // casing, or the wall of a steel pipe
+void Calc_Core_Moment();
+void Calc_Concrete_Core_Moment();

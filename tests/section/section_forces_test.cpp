@@ -1,0 +1,153 @@
+// Axial force and moment of the working section: an elastic steel pipe against E phi I and
+// E phi A (c - D/2) by hand, and which materials each outline sums.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "section/section_forces.h"
+#include "tests/section/working_section_fixture.h"
+
+namespace {
+
+using namespace working_section_test;
+
+class Section_Forces : public Working_Section {
+protected:
+    // A steel pipe 24 x 0.5 that stays elastic (yield far away).
+    void Elastic_Pipe() {
+        w.Concrete_Model_Code = Concrete_None;
+        w.Steel_Model_Code = Steel_Structural_Pipe;
+        Circle(Shape_Steel_Pipe, 24.0);
+        w.Casing_Wall_Thickness = 0.5;
+        w.Casing_Modulus = 29000.0;
+        w.Casing_Yield_Stress = 1e9;
+        Init();
+        ASSERT_EQ(Error_Word, 0);
+    }
+    void Step(int k, int t, double phi, double na) {
+        Moment_Curvature_Work.Step_Index = k;
+        Moment_Curvature_Work.Thrust_Index = t;
+        Moment_Curvature_Work.Phi[k][t] = phi;
+        Moment_Curvature_Work.NA[k][t] = na;
+        Moment_Curvature_Work.NA_Estimate = na;
+    }
+};
+
+TEST_F(Section_Forces, ElasticPipeAgainstBeamTheory) {
+    Elastic_Pipe();
+    const double d = 24.0, di = 23.0, e = 29000.0, phi = 1e-5;
+    const double area = Circle_Area(d) - Circle_Area(di);
+    const double inertia = kPi * (std::pow(d, 4) - std::pow(di, 4)) / 64.0;  // 1,331.7 in^4
+    // Neutral axis at mid-depth: no axial force, M = E phi I (the slicing of 100 strips differs from
+    // the exact I by about t^2 / (6 R^2) = 7e-5).
+    Step(3, 2, phi, 12.0);
+    Compute_Axial_Thrust_Force(12.0);
+    EXPECT_NEAR(w.Total_Axial_Force, 0.0, 1e-9);
+    EXPECT_EQ(w.Total_Axial_Force, w.Casing_Force);
+    Compute_Section_Moment(2);
+    const Moment_Curvature_Work_Block& m = Moment_Curvature_Work;
+    EXPECT_NEAR(m.M[3][2], e * phi * inertia, 2e-4 * e * phi * inertia);
+    EXPECT_NEAR(m.EI[3][2], e * inertia, 2e-4 * e * inertia);
+    EXPECT_NEAR(m.Eps_Comp[3][2], phi * 12.0, 1e-18);
+    EXPECT_NEAR(m.Eps_Tens[3][2], phi * (12.0 - 24.0), 1e-18);
+
+    // Neutral axis 100 below the top: N = E phi A (c - D/2) exactly, the strips being symmetric.
+    Compute_Axial_Thrust_Force(100.0);
+    EXPECT_NEAR(w.Total_Axial_Force, e * phi * area * (100.0 - 12.0), 1e-9 * e * phi * area * 88.0);
+}
+
+TEST_F(Section_Forces, PipeWithoutWallCarriesNothing) {
+    Elastic_Pipe();
+    w.Casing_Wall_Thickness = 0.0;
+    Step(1, 1, 1e-5, 20.0);
+    Compute_Axial_Thrust_Force(20.0);
+    EXPECT_EQ(w.Total_Axial_Force, 0.0);
+}
+
+TEST_F(Section_Forces, MomentOfAConcreteSectionNeverFalls) {
+    // Step 2 computes less than step 1 stored: a concrete section keeps the larger moment, the pipe not.
+    Elastic_Pipe();
+    Moment_Curvature_Work_Block& m = Moment_Curvature_Work;
+    Step(2, 1, 1e-5, 12.0);
+    m.M[1][1] = 1e9;
+    Compute_Axial_Thrust_Force(12.0);
+    Compute_Section_Moment(1);
+    EXPECT_LT(m.M[2][1], 1e6);
+
+    w.Section_Shape_Code = Shape_Rectangle;  // the same strips read as a concrete outline
+    w.Concrete_Model_Code = Concrete_None;
+    Compute_Axial_Thrust_Force(12.0);
+    Compute_Section_Moment(1);
+    EXPECT_EQ(m.M[2][1], 1e9);
+    EXPECT_EQ(m.EI[2][1], 1e9 / 1e-5);
+
+    // The compressive edge strain of a concrete section includes the concrete prestrain; the pipe's not.
+    w.Concrete_Prestrain = 0.0002;
+    Compute_Section_Moment(1);
+    EXPECT_NEAR(m.Eps_Comp[2][1], 1e-5 * 12.0 + 0.0002, 1e-18);
+    w.Section_Shape_Code = Shape_Steel_Pipe;
+    Compute_Section_Moment(1);
+    EXPECT_NEAR(m.Eps_Comp[2][1], 1e-5 * 12.0, 1e-18);
+}
+
+TEST_F(Section_Forces, CoresAndFillsByOutline) {
+    // Casing 48 x 0.5, steel core 12 x 0.5, elastic steel; f'c 5 ksi; compression everywhere
+    // (neutral axis far below), so the core wall and the fill both carry force.
+    struct Case {
+        int shape;
+        bool filled;
+        bool core_force, fill_force;
+    } cases[] = {
+        {Shape_Casing_With_Core, true, true, true},
+        {Shape_Casing_With_Core, false, true, false},   // void core: its wall works, no fill
+        {Shape_Circle_With_Void, false, false, false},  // a void of a prestressed pile: nothing
+    };
+    for (const Case& c : cases) {
+        Concrete(5.0);
+        Circle(c.shape, 48.0);
+        w.Core_Concrete_Model_Code = c.shape == Shape_Casing_With_Core ? Concrete_Plain : Concrete_None;
+        w.Casing_Wall_Thickness = c.shape == Shape_Casing_With_Core ? 0.5 : 0.0;
+        w.Casing_Modulus = w.Core_Modulus = 29000.0;
+        w.Casing_Yield_Stress = w.Core_Yield_Stress = 1e9;
+        Void(12.0, c.shape == Shape_Casing_With_Core ? 0.5 : 0.0);
+        w.b_Core_Filled = c.filled;
+        Init();
+        ASSERT_EQ(Error_Word, 0);
+        Step(1, 1, 1e-6, 200.0);
+        Compute_Axial_Thrust_Force(200.0);
+        EXPECT_EQ(w.Core_Force != 0.0, c.core_force) << c.shape << c.filled;
+        EXPECT_EQ(w.Concrete_Core_Force != 0.0, c.fill_force) << c.shape << c.filled;
+        const double casing = c.shape == Shape_Casing_With_Core ? w.Casing_Force : 0.0;
+        EXPECT_NEAR(w.Total_Axial_Force, w.Concrete_Force + w.Rebar_Force + casing + w.Core_Force + w.Concrete_Core_Force,
+                    1e-9);
+        Compute_Section_Moment(1);
+        EXPECT_EQ(w.Core_Moment != 0.0, c.core_force);
+        EXPECT_EQ(w.Core_Concrete_Moment != 0.0, c.fill_force);
+    }
+}
+
+TEST_F(Section_Forces, CasedShaftSumsConcreteBarsAndCasing) {
+    // Uniform strain 0.0005 over a cased shaft 36 x 0.5 with one bar: each material's force is its
+    // stress times its area (concrete by the parabola, r = 0.25 at e0 = 0.002).
+    Concrete(4.0);
+    Circle(Shape_Cased_Circle, 36.0);
+    w.Casing_Wall_Thickness = 0.5;
+    w.Casing_Modulus = w.Steel_Modulus = 29000.0;
+    w.Casing_Yield_Stress = 36.0;
+    w.Steel_Yield_Stress = 60.0;
+    Bar(0.0, 0.0, 1.0, 0.79);
+    Init();
+    w.Concrete_Peak_Strain = 0.002;
+    Step(1, 1, 0.0, 0.0);
+    Compute_Axial_Thrust_Force(0.0);  // zero curvature: every strain 0
+    EXPECT_EQ(w.Total_Axial_Force, 0.0);
+    Moment_Curvature_Work.Phi[1][1] = 1e-9;
+    Compute_Axial_Thrust_Force(0.0005 / 1e-9 + 18.0);  // strain 0.0005 at mid-depth
+    const double concrete = 4.0 * (0.5 - 0.0625) * (Circle_Area(35.0) - 0.79);
+    EXPECT_NEAR(w.Concrete_Force, concrete, 1e-3 * concrete);
+    EXPECT_NEAR(w.Casing_Force, 14.5 * (Circle_Area(36.0) - Circle_Area(35.0)), 1e-3 * 14.5 * 56);
+    EXPECT_NEAR(w.Rebar_Force, 14.5 * 0.79, 1e-6);
+    EXPECT_NEAR(w.Total_Axial_Force, w.Concrete_Force + w.Casing_Force + w.Rebar_Force, 1e-9);
+}
+
+}  // namespace
