@@ -3,7 +3,8 @@
 # Run as: cmake -DSOURCE_DIR=... -DSEED_DIR=... -P gather_seeds.cmake
 file(REMOVE_RECURSE ${SEED_DIR})
 file(MAKE_DIRECTORY ${SEED_DIR})
-file(GLOB_RECURSE seeds ${SOURCE_DIR}/examples/*.dat ${SOURCE_DIR}/tests/*.dat ${SOURCE_DIR}/fuzz/corpus/*)
+file(GLOB_RECURSE seeds ${SOURCE_DIR}/examples/*.dat ${SOURCE_DIR}/tests/*.dat ${SOURCE_DIR}/bench/*.dat
+  ${SOURCE_DIR}/fuzz/corpus/*)
 foreach(seed ${seeds})
   file(RELATIVE_PATH name ${SOURCE_DIR} ${seed})
   string(REPLACE "/" "_" name ${name})
