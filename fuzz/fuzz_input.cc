@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <set>
 #include <string>
 
 #include <unistd.h>
@@ -34,6 +36,12 @@ bool Enter_Run_Folder() {
     const char* folder = mkdtemp(shm_pattern);
     if (folder == nullptr) folder = mkdtemp(tmp_pattern);
     if (folder == nullptr || chdir(folder) != 0) return false;
+    static std::string made;
+    made = folder;
+    std::atexit([] {
+        std::error_code ec;
+        std::filesystem::remove_all(made, ec);
+    });
     std::FILE* names = std::fopen("NAMES.DAT", "wb");
     if (names == nullptr) return false;
     std::fputs("fuzz.dat\nfuzz.out\nfuzz.plot\nfuzz.msg\n", names);
@@ -64,6 +72,53 @@ std::string Lower(std::string text) {
 }
 
 bool Is_Letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+std::string Trimmed(const std::string& line) {
+    const std::size_t first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return std::string();
+    return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+}
+
+// The lines of the input that hold text (a letter): the report echoes them as written (the title,
+// say), so a word such as "inf" in them is the user's, not a number the run computed.
+std::set<std::string> Text_Lines_Of(const uint8_t* data, std::size_t size) {
+    std::set<std::string> lines;
+    std::string line;
+    for (std::size_t i = 0; i <= size; ++i) {
+        if (i == size || data[i] == '\n') {
+            const std::string t = Trimmed(line);
+            for (char c : t)
+                if (Is_Letter(c)) {
+                    lines.insert(t);
+                    break;
+                }
+            line.clear();
+        } else {
+            line.push_back(static_cast<char>(data[i]));
+        }
+    }
+    return lines;
+}
+
+// The text without the lines that echo a text line of the input.
+std::string Without_Echoed_Text(const std::string& text, const std::set<std::string>& input_lines) {
+    std::string kept;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(start, end - start);
+        bool echoed = false;
+        for (const std::string& in : input_lines)
+            if (line.find(in) != std::string::npos) {
+                echoed = true;
+                break;
+            }
+        if (!echoed) kept += line + "\n";
+        start = end + 1;
+    }
+    return kept;
+}
 
 // A not-a-number or an infinity written as a number: "nan", "inf", "infinity" or "not-a-number"
 // standing alone, not inside a word such as "information".
@@ -106,15 +161,17 @@ void Check(bool ok, const char* what) {
     std::abort();
 }
 
-void Check_Run(int result) {
+void Check_Run(int result, const std::set<std::string>& input_text) {
     Check(Documented_Result(result), "the result is a documented code other than 999");
     const std::string report = Read_Whole("fuzz.out");
     const std::string message = Read_Whole("fuzz.msg");
     if (result <= 0) {
         Check(!report.empty(), "a successful run has written a report");
         Check(Last_Line(report) == "The analysis ended normally.", "a successful report ends with the normal end");
-        Check(!Has_Non_Finite(report), "no non-finite number in the report of a successful run");
-        Check(!Has_Non_Finite(Read_Whole("fuzz.plot")), "no non-finite number in the plot file of a successful run");
+        Check(!Has_Non_Finite(Without_Echoed_Text(report, input_text)),
+              "no non-finite number in the report of a successful run");
+        Check(!Has_Non_Finite(Without_Echoed_Text(Read_Whole("fuzz.plot"), input_text)),
+              "no non-finite number in the plot file of a successful run");
         return;
     }
     if (result >= 101 && result <= 199) {
@@ -143,6 +200,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (input == nullptr) return 0;
     if (size > 0) std::fwrite(data, 1, size, input);
     std::fclose(input);
-    Check_Run(Run_LGO(8004, 1));
+    const int result = Run_LGO(8004, 1);
+    Check_Run(result, Text_Lines_Of(data, size));
     return 0;
 }
