@@ -1,22 +1,27 @@
-# Two commands on a fresh machine: `make run` and `make test`.
+# Two commands on a fresh machine: `make run` (library and driver only, no GoogleTest needed) and
+# `make test` (everything, then ctest). CMAKE_ARGS passes options to the first configure, e.g.
+# `make test CMAKE_ARGS=-DVARNO_WERROR=ON` as CI does.
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 EXAMPLE ?= examples/elastic_pile_us.dat
+CMAKE_ARGS ?=
 
 .PHONY: all build run test clean fuzz-build fuzz fuzz-long
 
 all: build
 
 $(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS)
 
 build: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target varno_cli
 	$(BUILD)/varno $(EXAMPLE)
 
 test: build
+	@ls $(BUILD)/test_* >/dev/null 2>&1 || { echo "make test needs GoogleTest (see README.md)"; exit 1; }
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # The whole engine under libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer (clang).

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "base/report_io.h"
+#include "model/codes.h"
 #include "model/input_blocks.h"
 
 namespace {
@@ -16,12 +17,8 @@ constexpr int kLabelColumn = 105;        // first column of every label
 constexpr double kNodeRowZero = 1e-20;   // node values below this are noise of the solution
 
 // One label in the two unit systems; a row with one text serves both.
-struct Label {
-    const char* us;
-    const char* si;
-};
+using Label = Plot_Label;
 
-bool SI_Run() { return Run_Options.IUNITS == 2; }
 
 std::string_view Pick(const Label& label) {
     return SI_Run() && label.si != nullptr ? label.si : label.us;
@@ -94,112 +91,7 @@ constexpr Label kLine18Row = {"Line 18: axial thrust (lbs), Ytop (in), Max Momen
                               "Line 18: axial thrust (kN), Ytop (m), Max Moment (kN-m), Max Shear(kN)"};
 constexpr Label kLine18Count = {"Line 18: Number of buckling points computed, Vtop, Mtop", nullptr};
 
-// p-y curve labels by criterion code: Line 7 text before the curve number, Line 8 text after the
-// point number. Only "StfClyBW" has a cyclic Line 8 text of its own.
-struct PY_Labels {
-    const char* code;
-    Label line7;
-    Label line8;
-    Label line8_cyclic;  // null texts: the static text serves cyclic loading too
-};
 
-constexpr PY_Labels kPYLabels[] = {
-    {"SoftClay",
-     {"Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. ",
-      "Line 7:  Soft clay p-y curve depth (m), no. p-y points on curve no. "},
-     {"): y(in), p(lb/in), for soft clay", "): y(m),  p(kN/m),  for soft clay"},
-     {nullptr, nullptr}},
-    {"SoftClyJ",
-     {"Line 7:  API soft clay p-y curve depth (in), no. points on p-y curve no. ",
-      "Line 7:  API soft clay p-y curve depth (m), no. points on p-y curve no. "},
-     {"): y(in), p(lb/in), for API soft clay", "): y(m),  p(kN/m),  for API soft clay"},
-     {nullptr, nullptr}},
-    {"StfClyBW",
-     {"Line 7:  Stiff clay with free water p-y curve depth (in), no. p-y points on curve no. ",
-      "Line 7:  Stiff clay with free water p-y curve depth (m), no. p-y points on curve no. "},
-     {"): y(in), p(lb/in), for static stiff clay w/free water",
-      "): y(m),  p(kN/m),  for static stiff clay w/free water"},
-     {"): y(in), p(lb/in), for cyclic stiff clay w/free water",
-      "): y(m),  p(kN/m),  for cyclic stiff clay w/free water"}},
-    {"StfClyAW",
-     {"Line 7:  Stiff clay w/o free water p-y curve depth (in), no. p-y points on curve no. ",
-      "Line 7:  Stiff clay w/o free water p-y curve depth (m), no. p-y points on curve no. "},
-     {"): y(in), p(lb/in), for stiff clay w/o water", "): y(m),  p(kN/m),  for stiff clay w/o water"},
-     {nullptr, nullptr}},
-    {"StfClyAK",
-     {"Line 7:  Stiff clay w/o free water with k p-y curve depth (in), no. p-y points on curve no. ",
-      "Line 7:  Stiff clay w/o free water with k p-y curve depth (m), no. p-y points on curve no. "},
-     {"): y(in), p(lb/in), for stiff clay w/o water with k",
-      "): y(m),  p(kN/m),  for stiff clay w/o water with k"},
-     {nullptr, nullptr}},
-    {"Sand",
-     {"Line 7:  Reese sand p-y curve depth (in), no. p-y points on curve no. ",
-      "Line 7:  Reese sand p-y curve depth (m), no. p-y points on curve no. "},
-     {"): y(in), p(lb/in), for sand", "): y(m),  p(kN/m),  for sand"},
-     {nullptr, nullptr}},
-    {"API Sand",
-     {"Line 7:  API sand p-y curve depth (in), no. p-y points on curve no. ",
-      "Line 7:  API sand p-y curve depth (m), no. p-y points on curve no. "},
-     {"): y(in), p(lb/in), for API sand", "): y(m),  p(kN/m),  for API sand"},
-     {nullptr, nullptr}},
-    {"Liq Sand",
-     {"Line 7:  p-y curve depth in liquefied sand, no. p-y points on curve no. ", nullptr},
-     {"): y(in), p(lb/in), for liquefied sand", "): y(m),  p(kN/m),  for liquefied sand"},
-     {nullptr, nullptr}},
-    {"HyLiqSnd",
-     {"Line 7:  p-y curve depth for hybrid model for liquefied sand, Num. points on p-y curve no. ",
-      nullptr},
-     {"): y(in), p(lb/in), hybrid model for liquefied sand",
-      "): y(m), p(kN/m), hybrid model for liquefied sand"},
-     {nullptr, nullptr}},
-    {"WeakRock",
-     {"Line 7:  Weak rock p-y curve depth (in), no. p-y points on curve no. ",
-      "Line 7:  Weak rock p-y curve depth (m), no. p-y points on curve no. "},
-     {"): y(in), p(lb/in), for weak rock", "): y(m),  p(kN/m),  for weak rock"},
-     {nullptr, nullptr}},
-    {"Vuggy LS",
-     {"Line 7:  Vuggy limestone p-y curve depth (in), no. p-y points on curve no. ",
-      "Line 7:  Vuggy limestone p-y curve depth (m), no. p-y points on curve no. "},
-     {"): y(in), p(lb/in), for vuggy limestone rock", "): y(m),  p(kN/m),  for vuggy limestone rock"},
-     {nullptr, nullptr}},
-    {"MassRock",
-     {"Line 7:  Massive rock p-y curve depth (in) , no. p-y points on curve no. ",
-      "Line 7:  Massive rock p-y curve depth (m), no. p-y points on curve no. "},
-     {"): y (in), p (lb/in), for Massive Rock", "): y (m),  p (kN/m),  for Massive Rock"},
-     {nullptr, nullptr}},
-    {"Piedmont",
-     {"Line 7:  Piedmont residual p-y curve depth (in), no. p-y points on curve no. ",
-      "Line 7:  Piedmont residual p-y curve depth (m), no. p-y points on curve no. "},
-     {"): y(in), p(lb/in), for Piedmont residual soil", "): y(m),  p(kN/m),  for Piedmont residual soil"},
-     {nullptr, nullptr}},
-    {"Cem Silt",
-     {"Line 7:  Cemented silt p-y curve depth (in), no. p-y points on curve no. ",
-      "Line 7:  Cemented silt p-y curve depth (m), no. p-y points on curve no. "},
-     {"): y(in), p(lb/in), for cemented c-phi", "): y(m),  p(kN/m),  for cemented c-phi"},
-     {nullptr, nullptr}},
-    {"KS Loess",
-     {"Line 7:  Loess p-y curve depth (in), no. p-y points on curve no. ",
-      "Line 7:  Loess p-y curve depth (m), no. p-y points on curve no. "},
-     {"): y(in), p(lb/in), for Loess", "): y(m),  p(kN/m),  for Loess"},
-     {nullptr, nullptr}},
-    {"Elast SG",
-     {"Line 7:  elastic subgrade p-y curve depth (in) , no. p-y points on curve no. ",
-      "Line 7:  elastic subgrade p-y curve depth (m), no. p-y points on curve no. "},
-     {"): y(in), p(lb/in), for elastic subgrade", "): y(m),  p(kN/m),  for elastic subgrade"},
-     {nullptr, nullptr}},
-    {"User p-y",
-     {"Line 7:  User-input p-y curve depth (in), no. p-y points on curve no. ",
-      "Line 7:  User-input p-y curve depth (m), no. p-y points on curve no. "},
-     {"): y(in), p(lb/in), for user-input p-y curve", "): y(m),  p(kN/m),  for user-input p-y curve"},
-     {nullptr, nullptr}},
-};
-
-const PY_Labels* Find_PY_Labels(std::string_view code) {
-    while (!code.empty() && code.back() == ' ') code.remove_suffix(1);
-    for (const PY_Labels& row : kPYLabels)
-        if (code == row.code) return &row;
-    return nullptr;
-}
 
 // ---- fields ----------------------------------------------------------------------------------------
 
@@ -259,10 +151,9 @@ void Plot_Curve_Point(Curve_Kind kind, double moment, double ei, double curvatur
 
 void Plot_PY_Count(int curve_count) { Write_Record(I5(curve_count), Pick(kLine6)); }
 
-void Plot_PY_Header(std::string_view criterion_code, double depth, int point_count, int curve_number) {
+void Plot_PY_Header(const PY_Plot_Labels* labels, double depth, int point_count, int curve_number) {
     std::string label;
-    if (const PY_Labels* row = Find_PY_Labels(criterion_code))
-        label = std::string(Pick(row->line7)) + Fmt_I0(curve_number);
+    if (labels) label = std::string(Pick(labels->line7)) + Fmt_I0(curve_number);
     Write_Record(ES15(depth) + I5(point_count), label);
 }
 
@@ -270,11 +161,11 @@ void Plot_PY_Header_Above_Ground(double depth) {
     Write_Record(ES15(depth) + I5(0), Pick(kLine7AboveGround));
 }
 
-void Plot_PY_Point(std::string_view criterion_code, double y, double p, int point) {
+void Plot_PY_Point(const PY_Plot_Labels* labels, double y, double p, int point) {
     std::string label;
-    if (const PY_Labels* row = Find_PY_Labels(criterion_code)) {
+    if (labels) {
         const Label& text =
-            Run_Options.ib_Cyclic_Loading && row->line8_cyclic.us != nullptr ? row->line8_cyclic : row->line8;
+            Run_Options.ib_Cyclic_Loading && labels->line8_cyclic.us != nullptr ? labels->line8_cyclic : labels->line8;
         label = "Line 8(" + Fmt_I0(point) + std::string(Pick(text));
     }
     Write_Record(ES15(y) + ES15(p), label);

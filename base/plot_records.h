@@ -10,6 +10,20 @@
 #include <string>
 #include <string_view>
 
+// A record label of the US and of the SI run; a null SI text means the US text serves both.
+struct Plot_Label {
+    const char* us;
+    const char* si;
+};
+
+// The labels of one p-y criterion's printed curves: Line 7 text before the curve number, Line 8
+// text after the point number, and a cyclic Line 8 text (null texts: the static one serves).
+struct PY_Plot_Labels {
+    Plot_Label line7;
+    Plot_Label line8;
+    Plot_Label line8_cyclic;
+};
+
 // Line 3 variants: the kind of section 1 and the run that decides where its thrusts came from.
 enum class Thrust_Count_Kind {
     Conventional,     // 3a: moment-curvature section, conventional load cases
@@ -43,14 +57,14 @@ void Plot_Curve_Point(Curve_Kind kind, double moment, double ei, double curvatur
                       int thrust_number, int point);
 // Line 6: number of p-y curves that follow (0 when none is printed).
 void Plot_PY_Count(int curve_count);
-// Line 7: depth and point count of a printed p-y curve; the label follows the soil criterion code
-// ("SoftClay", "Sand", ...) and ends with the curve number. An unknown code gets no label.
-void Plot_PY_Header(std::string_view criterion_code, double depth, int point_count, int curve_number);
+// Line 7: depth and point count of a printed p-y curve; the label is the criterion's Line 7 text
+// and the curve number. Null labels (no criterion): no label.
+void Plot_PY_Header(const PY_Plot_Labels* labels, double depth, int point_count, int curve_number);
 // Line 7 of a requested depth above the ground surface: the depth and 0 points.
 void Plot_PY_Header_Above_Ground(double depth);
-// Line 8: one p-y point; the label text follows the criterion code (and, for "StfClyBW", the
-// static or cyclic loading of Run_Options).
-void Plot_PY_Point(std::string_view criterion_code, double y, double p, int point);
+// Line 8: one p-y point; the label is the criterion's Line 8 text (its cyclic text under cyclic
+// loading, where it has one). Null labels: no label.
+void Plot_PY_Point(const PY_Plot_Labels* labels, double y, double p, int point);
 // Line 9: number of load cases, number of nodes, unit system.
 void Plot_Case_Header(int load_case_count, int node_count, int unit_system);
 // Line 10: one node of a load case. y, M, V and p below 1e-20 in magnitude are written as 0.

@@ -126,7 +126,8 @@ void Write_Text10_No_Advance(std::string_view text);
 void Write_Centered_Text10(std::string_view text, int w);
 // n blanks, line left open; nothing for n <= 0.
 void Write_Indent(int n);
-// Column of the "= " of every label/value line of the report.
+// Column of the "= " of every label/value line of the report (echo, section reports, p-y parameter
+// blocks, results).
 constexpr int kReportValueColumn = 56;
 // The label from column 1, a tab to column 56 and "= "; the line is left open for the value.
 void Open_Value_Line(std::string_view label);

@@ -9,6 +9,7 @@
 #include "base/errors.h"
 #include "base/report_io.h"
 #include "model/blocks.h"
+#include "model/codes.h"
 
 namespace {
 
@@ -106,8 +107,8 @@ void Convergence_Advice() {
     const Pile_Solution_State_Block& st = Pile_Solution_State;
     const int limit = Run_Options.i_Iterations_Limit;
     const double tol = Run_Options.Convergence_Tolerance;
-    const bool us = Run_Options.IUNITS == 1;
-    const bool si = Run_Options.IUNITS == 2;
+    const bool us = US_Run();
+    const bool si = SI_Run();
     const bool general = !us && !si;
     const double r = si ? kSIAdviceLimit : kUSAdviceLimit;
     const double estimate = std::fabs(limit + (st.dYmax - tol) / st.dYmax_Change);

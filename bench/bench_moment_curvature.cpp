@@ -2,7 +2,7 @@
 // stage an input can ask for (20 sections x 100 thrusts), report and plot records included.
 #include <benchmark/benchmark.h>
 
-#include "tests/section/mc_fixture.h"
+#include "testkit/mc_sections.h"
 
 namespace {
 

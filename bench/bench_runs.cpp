@@ -9,8 +9,8 @@
 #include "model/blocks.h"
 #include "run/lgo.h"
 #include "soil/py_dispatch.h"
-#include "tests/soil/test_e2e_support.h"
-#include "tests/test_support.h"
+#include "testkit/e2e_piles.h"
+#include "testkit/run_support.h"
 
 using namespace varno_test;
 

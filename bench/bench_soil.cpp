@@ -7,7 +7,7 @@
 #include "base/errors.h"
 #include "model/blocks.h"
 #include "soil/py_dispatch.h"
-#include "tests/test_support.h"
+#include "testkit/run_support.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "pile/mesh.h"
 #include "pile/solver.h"
 #include "run/load_cases.h"
-#include "tests/test_support.h"
+#include "testkit/run_support.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "input/input_checks.h"
 #include "input/input_stream.h"
 #include "input/reader.h"
+#include "model/codes.h"
 #include "model/input_blocks.h"
 #include "model/load_blocks.h"
 #include "model/pile_blocks.h"
@@ -42,17 +43,17 @@ const Keyword kKeywords[] = {
 // What the run needs of the options and sections as a whole; checked once the file is complete.
 bool Check_Complete_Input() {
     const Run_Options_Block& O = Run_Options;
-    if (O.IUNITS != 1 && O.IUNITS != 2) {
+    if (!US_Run() && !SI_Run()) {
         Invalid_Value_Error("unit system", O.IUNITS == 0 ? "not given" : std::to_string(O.IUNITS),
                             "Give the option line \"Units USCS\" or \"Units SI\" in the OPTIONS section.");
         return false;
     }
-    if (O.i_Analysis_Type != 2 && O.i_Analysis_Type != 3) {
+    if (O.i_Analysis_Type != Code_Of(Analysis_Type::EI_Only) && O.i_Analysis_Type != Code_Of(Analysis_Type::Full)) {
         Invalid_Value_Error("analysis type", "not given",
                             "Give the option line \"ComputeEIOnly YES\" or \"ComputeEIOnly NO\" in the OPTIONS section.");
         return false;
     }
-    if (O.i_Analysis_Type != 3) return true;
+    if (O.i_Analysis_Type != Code_Of(Analysis_Type::Full)) return true;
     if (O.i_Number_Pile_Increments < 40 || O.i_Number_Pile_Increments > 500) {
         Invalid_Value_Error("number of pile increments", std::to_string(O.i_Number_Pile_Increments),
                             "Give \"NumberPileIncrements\" with a value from 40 to 500 in the OPTIONS section.");

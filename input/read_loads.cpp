@@ -6,6 +6,7 @@
 #include "input/input_checks.h"
 #include "input/input_stream.h"
 #include "input/reader.h"
+#include "model/codes.h"
 #include "model/input_blocks.h"
 #include "model/load_blocks.h"
 
@@ -70,7 +71,7 @@ void Read_Pile_Head_Loading() {
         } else if (!Read_Profile_Points(m, D.Dist_Load_Depth[0], D.Dist_Load_Value[0])) {
             return;
         }
-        if (Run_Options.IUNITS == 1) {
+        if (US_Run()) {
             for (int k = 1; k <= m; ++k) D.Dist_Load_Depth[0][k] *= kFeetToInches;
         }
     }
@@ -84,7 +85,7 @@ void Read_Pile_Head_Loading() {
             }
             if (m > 0) {
                 if (!Read_Profile_Points(m, D.Dist_Load_Depth[i], D.Dist_Load_Value[i])) return;
-                if (Run_Options.IUNITS == 1) {
+                if (US_Run()) {
                     for (int k = 1; k <= m; ++k) D.Dist_Load_Depth[i][k] *= kFeetToInches;
                 }
             } else {
@@ -113,7 +114,7 @@ bool Read_Movement_Profile(int p) {
         return false;
     }
     if (!Read_Profile_Points(m, S.Soil_Movement_Depth[p], S.Soil_Movement_Value[p])) return false;
-    if (Run_Options.IUNITS == 2) {
+    if (SI_Run()) {
         for (int k = 1; k <= m; ++k) S.Soil_Movement_Value[p][k] /= kMillimetresToMetres;
     }
     return true;

@@ -6,6 +6,7 @@
 #include "input/input_checks.h"
 #include "input/input_stream.h"
 #include "input/reader.h"
+#include "model/codes.h"
 #include "model/input_blocks.h"
 #include "model/soil_blocks.h"
 
@@ -75,7 +76,7 @@ void Read_Tolerance() {
     if (!Read_Real(O.Convergence_Tolerance)) return;
     const double tol = O.Convergence_Tolerance;
     // The bounds tested lie far below the ones the messages name; the messages stay as they are.
-    if (O.IUNITS == 1) {
+    if (US_Run()) {
         if (tol < 1e-20) {
             Tolerance_Error(65, "Input value for convergence tolerance is too small (less than 1E-10 inches).",
                             "The recommended value for convergence tolerance is 0.00001 inches.");
@@ -83,7 +84,7 @@ void Read_Tolerance() {
             Tolerance_Error(66, "Input value for convergence tolerance is too large (more than 0.1 inches). ",
                             "The recommended value for convergence tolerance is 0.00001 inches.");
         }
-    } else if (O.IUNITS == 2) {
+    } else if (SI_Run()) {
         if (tol < 2.54e-22) {
             Tolerance_Error(67, "Input value for convergence tolerance is too small (less than 2.5E-12 meters). ",
                             "The recommended value for convergence tolerance is 2.54E-7 meters.");
@@ -121,12 +122,12 @@ struct Option_Line {
 };
 
 const Option_Line kOptionLines[] = {
-    {"Units USCS", [] { O.IUNITS = 1; }},
-    {"Units SI", [] { O.IUNITS = 2; }},
+    {"Units USCS", [] { O.IUNITS = Code_Of(Unit_System::US_Customary); }},
+    {"Units SI", [] { O.IUNITS = Code_Of(Unit_System::SI); }},
     {"UseLRFD YES", [] { O.ib_UseLRFD = true; }},
     {"UseLRFD NO", [] { O.ib_UseLRFD = false; }},
-    {"ComputeEIOnly YES", [] { O.i_Analysis_Type = 2; }},
-    {"ComputeEIOnly NO", [] { O.i_Analysis_Type = 3; }},
+    {"ComputeEIOnly YES", [] { O.i_Analysis_Type = Code_Of(Analysis_Type::EI_Only); }},
+    {"ComputeEIOnly NO", [] { O.i_Analysis_Type = Code_Of(Analysis_Type::Full); }},
     {"Loading STATIC", [] { O.ib_Cyclic_Loading = false; }},
     {"Loading CYCLIC", [] { O.ib_Cyclic_Loading = true; Read_Real(O.Number_Of_Cycles); }},
     {"UsePYModifiers YES", [] { O.ib_UsePYModifiers = true; PY_Modifier_Table.PY_Modifier_Count = 1; }},

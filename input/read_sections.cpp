@@ -7,6 +7,7 @@
 #include "input/input_checks.h"
 #include "input/input_stream.h"
 #include "input/reader.h"
+#include "model/codes.h"
 #include "model/input_blocks.h"
 #include "model/pile_blocks.h"
 #include "model/run_blocks.h"
@@ -81,7 +82,6 @@ const Section_Layout kLayouts[14] = {
     {3, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Diameter, true}}, User_Curves},
 };
 
-bool Is_SI() { return Run_Options.IUNITS == 2; }
 
 std::string Of_Section(int s) { return " of section " + std::to_string(s); }
 
@@ -201,7 +201,7 @@ bool Read_One_Section(int s) {
     }
     if (type != 11) rec.b_Shear_Capacity_Given = rec.Shear_Capacity > 0.0;
     if (type == 0) rec.Section_Diameter = rec.Section_Depth;
-    if (Is_SI()) {
+    if (SI_Run()) {
         for (int k = 0; k < layout.line_count; ++k) {
             if (layout.lines[k].mm) rec.*(layout.lines[k].field) /= kMillimetres;
         }
@@ -364,7 +364,7 @@ void Read_Elastic_Record(bool plastic) {
         rec.Inertia_Bottom = rec.Inertia_Top;
         if (plastic) rec.Plastic_Moment_Bottom = rec.Plastic_Moment_Top;
     }
-    if (Is_SI()) {
+    if (SI_Run()) {
         for (Field f : {&R::Width_Top, &R::Width_Bottom, &R::Depth_Or_Wall_Top, &R::Depth_Or_Wall_Bottom,
                         &R::Flange_Thickness, &R::Web_Thickness, &R::Section_Diameter}) {
             rec.*f /= kMillimetres;

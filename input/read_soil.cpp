@@ -8,76 +8,36 @@
 #include "input/input_stream.h"
 #include "input/reader.h"
 #include "model/soil_blocks.h"
+#include "soil/criteria.h"
 
 namespace {
 
-// The columns a value group can fill. Per-point columns take the group's profile point; k takes the
-// layer's top or bottom slot; the user p-y count takes the layer's top or bottom curve.
-enum Soil_Column {
-    Unit_Weight, Cohesion, Friction, E50, K, J, RQD, Krm, SPT, Cone, Dilatometer, Pressuremeter, Subgrade,
-    Rock_Strength, Rock_Type, Poisson, GSI, Intact_Modulus, Mass_Modulus, Residual, Field_Test, User_Count
-};
-
-constexpr int kMaxGroupValues = 7;
-
-struct Soil_Type_Layout {
-    const char* code;  // the criterion's eight-character code
-    int value_count;
-    Soil_Column values[kMaxGroupValues];
-};
-
-// Indexed by soil type number; the same group is read for the top and for the bottom of the layer.
-const Soil_Type_Layout kSoilTypes[19] = {
-    {"", 0, {}},
-    {"SoftClay", 3, {Unit_Weight, Cohesion, E50}},
-    {"StfClyBW", 4, {Unit_Weight, Cohesion, E50, K}},
-    {"StfClyAW", 3, {Unit_Weight, Cohesion, E50}},
-    {"StfClyAK", 4, {Unit_Weight, Cohesion, E50, K}},
-    {"Sand", 3, {Unit_Weight, Friction, K}},
-    {"API Sand", 3, {Unit_Weight, Friction, K}},
-    {"Liq Sand", 1, {Unit_Weight}},
-    // Rock: qu goes into the cohesion column and the initial modulus into the k column.
-    {"WeakRock", 5, {Unit_Weight, Cohesion, K, RQD, Krm}},
-    {"Vuggy LS", 2, {Unit_Weight, Cohesion}},
-    // All four field-test values are always present, whatever the test type.
-    {"Piedmont", 6, {Unit_Weight, Field_Test, SPT, Cone, Dilatometer, Pressuremeter}},
-    {"Cem Silt", 5, {Unit_Weight, Cohesion, Friction, E50, K}},
-    {"KS Loess", 2, {Unit_Weight, Cone}},
-    {"Elast SG", 2, {Unit_Weight, Subgrade}},
-    {"User p-y", 2, {Unit_Weight, User_Count}},
-    {"SoftClyJ", 4, {Unit_Weight, Cohesion, E50, J}},
-    {"MassRock", 7, {Unit_Weight, Rock_Strength, Rock_Type, Poisson, GSI, Intact_Modulus, Mass_Modulus}},
-    {"HyLiqSnd", 4, {Unit_Weight, SPT, Residual, E50}},
-    {"Frz Soil", 0, {}},
-};
-
-constexpr int kFrozenSoil = 18;
-
 Group_Target Target(Soil_Column column, int point, int layer, bool top) {
+    using C = Soil_Column;
     Soil_Property_Profile_Block& S = Soil_Property_Profile;
     switch (column) {
-        case Unit_Weight: return S.Effective_Unit_Weight[point];
-        case Cohesion: return S.Cohesion[point];
-        case Friction: return S.Friction_Angle[point];
-        case E50: return S.Epsilon_50[point];
-        case K: return top ? S.Layer_K_Top[layer] : S.Layer_K_Bottom[layer];
-        case J: return S.J_Factor[point];
-        case RQD: return S.Rock_RQD[point];
-        case Krm: return S.K_rm[point];
-        case SPT: return S.SPT_Blowcount[point];
-        case Cone: return S.Cone_Tip_Resistance[point];
-        case Dilatometer: return S.Dilatometer_Modulus[point];
-        case Pressuremeter: return S.Pressuremeter_Modulus[point];
-        case Subgrade: return S.Elastic_Subgrade_Modulus[point];
-        case Rock_Strength: return S.Rock_Compressive_Strength[point];
-        case Rock_Type: return S.i_Rock_Type[point];
-        case Poisson: return S.Poisson_Ratio[point];
-        case GSI: return S.Geologic_Strength_Index[point];
-        case Intact_Modulus: return S.Intact_Rock_Modulus[point];
-        case Mass_Modulus: return S.Rock_Mass_Modulus[point];
-        case Residual: return S.Residual_Strength[point];
-        case Field_Test: return S.i_Field_Test_Type[point];
-        case User_Count: return User_PY_Curves.User_PY_Count[point];
+        case C::Unit_Weight: return S.Effective_Unit_Weight[point];
+        case C::Cohesion: return S.Cohesion[point];
+        case C::Friction: return S.Friction_Angle[point];
+        case C::E50: return S.Epsilon_50[point];
+        case C::K: return top ? S.Layer_K_Top[layer] : S.Layer_K_Bottom[layer];
+        case C::J: return S.J_Factor[point];
+        case C::RQD: return S.Rock_RQD[point];
+        case C::Krm: return S.K_rm[point];
+        case C::SPT: return S.SPT_Blowcount[point];
+        case C::Cone: return S.Cone_Tip_Resistance[point];
+        case C::Dilatometer: return S.Dilatometer_Modulus[point];
+        case C::Pressuremeter: return S.Pressuremeter_Modulus[point];
+        case C::Subgrade: return S.Elastic_Subgrade_Modulus[point];
+        case C::Rock_Strength: return S.Rock_Compressive_Strength[point];
+        case C::Rock_Type: return S.i_Rock_Type[point];
+        case C::Poisson: return S.Poisson_Ratio[point];
+        case C::GSI: return S.Geologic_Strength_Index[point];
+        case C::Intact_Modulus: return S.Intact_Rock_Modulus[point];
+        case C::Mass_Modulus: return S.Rock_Mass_Modulus[point];
+        case C::Residual: return S.Residual_Strength[point];
+        case C::Field_Test: return S.i_Field_Test_Type[point];
+        case C::User_Count: return User_PY_Curves.User_PY_Count[point];
     }
     return S.Effective_Unit_Weight[point];
 }
@@ -112,18 +72,18 @@ bool Read_User_Curve(int curve, int layer) {
 }
 
 // The value group of one end of layer c (point 2c-1 for the top, 2c for the bottom).
-bool Read_Layer_End(const Soil_Type_Layout& layout, int c, bool top) {
+bool Read_Layer_End(const Soil_Columns& layout, int c, bool top) {
     const int point = top ? 2 * c - 1 : 2 * c;
     const Soil_Column* v = layout.values;
     const Group_Target targets[kMaxGroupValues] = {
         Target(v[0], point, c, top), Target(v[1], point, c, top), Target(v[2], point, c, top),
         Target(v[3], point, c, top), Target(v[4], point, c, top), Target(v[5], point, c, top),
         Target(v[6], point, c, top)};
-    const bool user_curve = layout.values[layout.value_count - 1] == User_Count;
+    const bool user_curve = layout.count > 0 && layout.values[layout.count - 1] == Soil_Column::User_Count;
     if (user_curve) {
         User_PY_Curves.User_PY_Depth[point] = top ? Soil_Layer_Table.XLayerTop[c] : Soil_Layer_Table.XLayerBottom[c];
     }
-    if (!Read_Group(targets, static_cast<std::size_t>(layout.value_count))) return false;
+    if (!Read_Group(targets, static_cast<std::size_t>(layout.count))) return false;
     if (user_curve && !Read_User_Curve(point, c)) return false;
     return true;
 }
@@ -201,21 +161,22 @@ void Read_Soil_Layers() {
         }
         if (!Check_Layer_Depths(c)) return;
         const int type = T.i_SoilLayer_py_Type[c];
-        if (type < 1 || type > kFrozenSoil) {
+        const Soil_Criterion* row = Soil_Criterion_Of_Type(type);
+        if (!row) {
             Invalid_Value_Error("soil type number of layer " + std::to_string(c), std::to_string(type),
                                 "Give a soil type number from 1 to 17.");
             return;
         }
-        if (type == kFrozenSoil) {
+        if (!row->curves) {
             // No p-y criterion exists for it: its nodes would keep an arbitrary linear spring.
-            Invalid_Value_Error("soil type number of layer " + std::to_string(c), "18 (\"Frz Soil\")",
+            Invalid_Value_Error("soil type number of layer " + std::to_string(c),
+                                std::to_string(type) + " (\"" + row->code + "\")",
                                 "Frozen soil has no p-y criterion; give a soil type number from 1 to 17.");
             return;
         }
-        const Soil_Type_Layout& layout = kSoilTypes[type];
-        if (!Read_Layer_End(layout, c, true) || !Read_Layer_End(layout, c, false)) return;
+        if (!Read_Layer_End(row->columns, c, true) || !Read_Layer_End(row->columns, c, false)) return;
         points += 2;
-        if (type == 16) {
+        if (row->type == Soil_Type::Massive_Rock) {
             // The rock type and GSI of the top hold for the whole layer.
             S.i_Rock_Type[points] = S.i_Rock_Type[points - 1];
             S.Geologic_Strength_Index[points] = S.Geologic_Strength_Index[points - 1];

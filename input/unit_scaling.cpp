@@ -3,6 +3,7 @@
 
 #include "input/input_checks.h"
 #include "input/reader.h"
+#include "model/codes.h"
 #include "model/input_blocks.h"
 #include "model/load_blocks.h"
 #include "model/pile_blocks.h"
@@ -60,7 +61,7 @@ void Divide(double (&column)[N], double divisor) {
 void Build_Axial_Load_List() {
     if (Run_Options.ib_ComputeInteraction) return;
     if (Pile_Section_Table.i_Number_of_Sections < 1) return;
-    const bool kips = Run_Options.IUNITS == 1;
+    const bool kips = US_Run();
     if (Run_Options.ib_UseLRFD) {
         // Replaced by the factored thrusts of the load combinations when the echo forms them.
         const int n = LRFD_Loading_Groups.LRFD_Group_Count;
@@ -75,7 +76,7 @@ void Build_Axial_Load_List() {
 
 void Scale_Input_US_Units() {
     if (Run_State.ib_Units_Converted) return;
-    if (Run_Options.IUNITS != 1) {
+    if (!US_Run()) {
         Run_State.ib_Units_Converted = true;
         return;
     }

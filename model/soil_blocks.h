@@ -82,9 +82,13 @@ struct PY_Output_Depths_Block {
 };
 extern PY_Output_Depths_Block PY_Output_Depths;
 
-// Depths of the curves being printed (copied from PY_Output_Depth); entry i is curve i.
+// Depths of the curves being printed (copied from PY_Output_Depth); entry i is curve i. The curves
+// of layer c are Top_Curve_In_Layer[c] .. Bottom_Curve_In_Layer[c] (0 when it holds none); the
+// print pass keeps its own ranges so that the node ranges of the solution stay as they are.
 struct PY_Print_Depth_Block {
     double PY_Print_Depth[kMaxPYOutputDepths + 1];
+    int Top_Curve_In_Layer[kLayerSlots + 1];
+    int Bottom_Curve_In_Layer[kLayerSlots + 1];
 };
 extern PY_Print_Depth_Block PY_Print_Depth;
 
@@ -92,8 +96,6 @@ struct Layer_Node_Ranges_Block {
     int i_TopNodeInLayer[kLayerSlots + 1];     // first node of layer c; 0 when it holds none
     int i_BottomNodeInLayer[kLayerSlots + 1];  // last node of layer c
     int Node_Layer[kNodeSlots + 1];            // layer of each node (diagnostics only)
-    int Layer_First_Node;                      // range handed to the criterion in hand
-    int Layer_Last_Node;
 };
 extern Layer_Node_Ranges_Block Layer_Node_Ranges;
 
@@ -116,23 +118,12 @@ extern Rock_Layer_Marks_Block Rock_Layer_Marks;
 // Values a criterion computes for the point in hand, shared with the routines it calls and with its
 // printed parameter block. Units of the run (in, lb; m, kN); angles in radians.
 struct Soil_Point_Scalars_Block {
-    double Point_Diameter;          // pile width b
-    double Point_Cohesion;          // c at the point
     double Point_Avg_Cohesion;      // average cohesion ca
-    double Point_Avg_Unit_Weight;   // average effective unit weight from the ground surface
     double J_Default;               // 0.5, set by LGO at every call
     double J_In_Use;                // J of the soft-clay criterion in hand
-    double Point_Friction_Angle;    // phi (rad)
-    double Point_Alpha;             // phi / 2
-    double Point_Beta;              // pi/4 + phi/2
-    double Point_K0;                // at-rest coefficient, 0.4
-    double Point_Ka;                // active coefficient
-    double Point_Kp;                // passive coefficient
-    double Point_Wedge_Angle;       // massive rock: deep wedge angle pi/4 + phi_d/2
     int Point_Field_Test_Type;      // Piedmont test type of the layer
     double Point_Field_Test_Value;  // Piedmont test value v; loess q_c (Interpolate_Layer_Value result)
-    int Point_Index_1;              // profile points used by the last layer interpolation
-    int Point_Index_2;
+    int Point_Index_1;              // top profile point of the last layer interpolation (2L - 1)
     bool b_AtNode;                  // last cohesion query hit an interior profile point (within 1e-6)
 };
 extern Soil_Point_Scalars_Block Soil_Point_Scalars;

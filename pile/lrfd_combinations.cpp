@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/report_io.h"
+#include "model/codes.h"
 #include "model/input_blocks.h"
 #include "model/load_blocks.h"
 #include "model/pile_blocks.h"
@@ -44,7 +45,6 @@ const Load_Type_Row kLoadTypes[kLRFDLoadTypes + 1] = {
     {"Special     (Sp)", "Special      (Sp)", "*Sp", "Special Loads"},
 };
 
-bool US_Run() { return Run_Options.IUNITS == 1; }
 
 std::string Dashes(int n) { return std::string(static_cast<std::size_t>(n), '-'); }
 

@@ -5,6 +5,7 @@
 
 #include "base/pile_profile.h"
 #include "model/blocks.h"
+#include "model/codes.h"
 #include "pile/mesh.h"
 
 namespace {
@@ -17,7 +18,6 @@ int Type_Of_Section(int s) {
     return Pile_Section_Table.Section[s].i_Section_Type;
 }
 
-bool US_Run() { return Run_Options.IUNITS == 1; }
 
 // |y''| at node i from the deflections (0 at the tip, where the moment is zero).
 double Node_Curvature(int i) {
@@ -49,7 +49,7 @@ enum Elastic_Shape { Rectangle = 1, Strong_Axis_H_Pile = 4, Weak_Axis_H_Pile = 5
 double Fibre_Distance(int section, double x) {
     const double half_width = Pile_Solution_State.Query_Width * 0.5;
     const int type = Type_Of_Section(section);
-    if (type != 11 && type != 12) return half_width;
+    if (type != Code_Of(Section_Type::Elastic) && type != Code_Of(Section_Type::Elastic_Plastic)) return half_width;
     const Pile_Section_Record& r = Pile_Section_Table.Section[section];
     switch (r.i_Shape) {
         case Rectangle: {
@@ -91,7 +91,7 @@ void Compute_Node_Response(int i) {
 
     if (i <= 2) {
         const int type = Type_Of_Section(section);
-        if (type != 11 && type != 12) r[2] = r[1];
+        if (type != Code_Of(Section_Type::Elastic) && type != Code_Of(Section_Type::Elastic_Plastic)) r[2] = r[1];
     }
 
     if (i == 1) {
@@ -99,7 +99,7 @@ void Compute_Node_Response(int i) {
         const double m1 = (y[2] - 2.0 * y[1] + y0) * r[1] / h2;
         double s1 = (y[2] - y0) / (2.0 * h);
         double v1 = r[1] * (y[3] - 2.0 * y[2] + 2.0 * y0 - ym1) / (2.0 * h2 * h) + p * s1;
-        if (st.Head_Loading_Type == 5) {
+        if (st.Head_Loading_Type == Code_Of(Load_Type::Deflection_Slope)) {
             // The imposed slope of this solution, and the shear from a one-sided moment gradient.
             s1 = st.Head_Slope;
             const double m2 = r[2] * (y[1] - 2.0 * y[2] + y[3]) / h2;
@@ -110,9 +110,12 @@ void Compute_Node_Response(int i) {
         nd.Node_V[1] = v1;
         nd.Node_Slope[1] = s1;
         st.Head_Slope_Computed = s1;
-        const int type = st.Head_Loading_Type;
-        if (type == 4 || type == 5) st.Head_Shear = v1;
-        if (type == 2 || type == 3 || type == 5) st.Head_Moment = m1;
+        // The head values the loading type did not give are the computed ones.
+        const auto type = static_cast<Load_Type>(st.Head_Loading_Type);
+        if (type == Load_Type::Deflection_Moment || type == Load_Type::Deflection_Slope) st.Head_Shear = v1;
+        if (type == Load_Type::Shear_Slope || type == Load_Type::Shear_Rotational_Stiffness ||
+            type == Load_Type::Deflection_Slope)
+            st.Head_Moment = m1;
     } else if (i == n) {
         nd.Node_M[n] = 0.0;
         nd.Node_V[n] = st.Tip_Shear;
@@ -177,7 +180,7 @@ void Update_Node_EI(int t, double thrust) {
     if (list_count > kMaxThrusts) list_count = kMaxThrusts;
 
     for (int i = 1; i <= n; ++i) {
-        if (Type_Of_Section(Section_Node_Ranges.Node_Section[i]) == 11) continue;
+        if (Type_Of_Section(Section_Node_Ranges.Node_Section[i]) == Code_Of(Section_Type::Elastic)) continue;
         const int s = Section_At(nd.Node_X[i]);
 
         // Thrust rows of the section: its own list when the section stage kept one, else the run's.
@@ -202,7 +205,7 @@ void Update_Node_EI(int t, double thrust) {
         const double m_first = tb.MOMENT[s][row][1];
         const double m_ref = m_first > std::fabs(m) ? m_first : std::fabs(m);
 
-        if (Type_Of_Section(s) == 12) {
+        if (Type_Of_Section(s) == Code_Of(Section_Type::Elastic_Plastic)) {
             const double mp = us ? nd.Node_Plastic_Moment[i] / kKipsToPounds : nd.Node_Plastic_Moment[i];
             const double phi = Node_Curvature(i);
             if (mp > m_ref || phi == 0.0) {

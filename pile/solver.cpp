@@ -1,12 +1,14 @@
 // The finite-difference solution pass and the small dense solver of the pile-head systems.
 #include "pile/solver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "base/errors.h"
 #include "base/report_io.h"
 #include "model/blocks.h"
+#include "model/codes.h"
 
 namespace {
 
@@ -20,6 +22,7 @@ struct Solver_Work_Block {
     double C[kNodeSlots + 1];
     double D[kNodeSlots + 1];
     double E[kNodeSlots + 1];
+    double EI[kNodeSlots + 1];  // the pass's bending stiffness: Node_EI with node 2 completed
     Gauss_System head;
 };
 Solver_Work_Block Solver_Work;
@@ -27,7 +30,7 @@ Solver_Work_Block Solver_Work;
 bool Elastic_Section_Type(int section) {
     if (section < 1 || section > kMaxSections) return false;
     const int type = Pile_Section_Table.Section[section].i_Section_Type;
-    return type == 11 || type == 12;
+    return type == Code_Of(Section_Type::Elastic) || type == Code_Of(Section_Type::Elastic_Plastic);
 }
 
 // Tip shear force at tip deflection y_tip from Tip_Shear_Curve, signed like the deflection.
@@ -169,7 +172,6 @@ void Solve_Pile_Deflections(int pass) {
     const double h2 = h * h, h3 = h2 * h, h4 = h3 * h;
     const double ph2 = p * h2;
     double* y = nd.Node_Y;
-    double* r = nd.Node_EI;
     const double* es = nd.Node_Es;
     const double* load = nd.Node_W;
     double* a = w.A;
@@ -178,9 +180,12 @@ void Solve_Pile_Deflections(int pass) {
     double* d = w.D;
     double* e = w.E;
 
-    // 1. Node 2 takes the head's stiffness unless an elastic section sets its own.
-    if (!Elastic_Section_Type(Section_Node_Ranges.Node_Section[2])) r[2] = r[1];
-    // 2.
+    // 1. Node 2 takes the head's stiffness unless an elastic section sets its own; the pass works on
+    // its own copy, so Node_EI stays as the stiffness update left it.
+    std::copy(nd.Node_EI, nd.Node_EI + n + 1, w.EI);
+    if (!Elastic_Section_Type(Section_Node_Ranges.Node_Section[2])) w.EI[2] = w.EI[1];
+    const double* r = w.EI;
+    // 2. The first pass of a solution has no earlier change to compare with.
     if (pass == 1) st.dYmax_Previous = 0.0;
     // 3. Tip shear.
     st.Tip_Shear = Run_Options.ib_UseTipShear ? Tip_Shear_From_Curve(y[n]) : 0.0;
@@ -213,14 +218,14 @@ void Solve_Pile_Deflections(int pass) {
         d[m] = (d[m + 1] * g - d[m + 2] * r[m + 1]) / b[m];
     }
 
-    // 5.
+    // 5. The head deflections of the previous pass, for the change of this pass.
     const double y1_old = y[1], y2_old = y[2];
 
     // 6. The pile-head condition.
     Gauss_System& sys = w.head;
     const double r1 = r[1];
     const int type = st.Head_Loading_Type;
-    if (type >= 1 && type <= 3) {
+    if (type >= Code_Of(Load_Type::Shear_Moment) && type <= Code_Of(Load_Type::Shear_Rotational_Stiffness)) {
         // Unknowns x1..x5 = y3, y2, y1, y0, y-1.
         Clear_System(sys);
         const double k_p = 2.0 - ph2 / r1;
@@ -267,7 +272,7 @@ void Solve_Pile_Deflections(int pass) {
         y[1] = sys.x[3];
         st.Y_Imaginary_0 = sys.x[4];
         st.Y_Imaginary_Minus1 = sys.x[5];
-    } else if (type == 4) {
+    } else if (type == Code_Of(Load_Type::Deflection_Moment)) {
         // Unknowns x1..x4 = y2, y1, y0, y-1.
         Clear_System(sys);
         sys.a[1][1] = 1.0;
@@ -290,7 +295,7 @@ void Solve_Pile_Deflections(int pass) {
         y[1] = sys.x[2];
         st.Y_Imaginary_0 = sys.x[3];
         st.Y_Imaginary_Minus1 = sys.x[4];
-    } else if (type == 5) {
+    } else if (type == Code_Of(Load_Type::Deflection_Slope)) {
         // Deflection and slope: closed form; the head moves with the soil at node 1.
         const double s = st.Head_Slope;
         y[1] = st.Head_Deflection + nd.Node_Soil_Movement[1];
@@ -313,7 +318,7 @@ void Solve_Pile_Deflections(int pass) {
             change_node = m;
         }
     }
-    // 8.
+    // 8. Record the largest change of deflection and its node for the iteration test.
     st.dYmax = change;
     st.dYmax_Node = change_node;
     st.dYmax_Change = std::fabs(change - st.dYmax_Previous);

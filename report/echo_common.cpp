@@ -8,8 +8,6 @@
 
 namespace echo {
 
-bool Is_SI() { return Run_Options.IUNITS == Run_State.SI_Code; }
-bool Is_US() { return Run_Options.IUNITS == Run_State.USCS_Code; }
 
 std::string_view Long_Length() { return Trimmed(Unit_Labels.Label_Long_Length); }
 std::string_view Length() { return Trimmed(Unit_Labels.Label_Length); }
@@ -49,7 +47,7 @@ void Integer_Line(std::string_view label, long long value, int w) {
 
 void Text_At_56(std::string_view label, std::string_view text) {
     Out_Text(Report_File, label);
-    Out_Tab(Report_File, kValueColumn);
+    Out_Tab(Report_File, kReportValueColumn);
     Out_Line(Report_File, text);
 }
 

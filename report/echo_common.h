@@ -9,11 +9,8 @@
 
 namespace echo {
 
-constexpr int kValueColumn = kReportValueColumn;  // "= " of every label/value line
 constexpr int kCellWidth = 12;    // number cell of a label/value line
 
-bool Is_SI();
-bool Is_US();
 
 // Unit texts without their trailing blanks.
 std::string_view Long_Length();   // ft / m

@@ -4,6 +4,7 @@
 
 #include "base/errors.h"
 #include "model/blocks.h"
+#include "model/codes.h"
 #include "report/echo_common.h"
 #include "report/echo_sections.h"
 
@@ -124,7 +125,7 @@ void Echo_Buckling_Control() {
 void Echo_Pile_Head_Loading() {
     const Load_Case_Table_Block& t = Load_Case_Table;
     const bool narrow = Run_Options.ib_PrintNarrowReport;
-    const bool si = echo::Is_SI();
+    const bool si = SI_Run();
     Write_Section_Title("Pile-head Loading and Pile-head Fixity Conditions");
     Out_Text(Report_File, "Number of loads specified = ");
     Out_Line(Report_File, Fmt_I0(t.Number_Of_Load_Cases));

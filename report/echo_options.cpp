@@ -1,6 +1,7 @@
 // "Program Options and Settings": one line per option of the OPTIONS section, and the reset of a
 // convergence tolerance that could never be met.
 #include "model/blocks.h"
+#include "model/codes.h"
 #include "model/text_field.h"
 #include "report/echo_common.h"
 #include "report/echo_sections.h"
@@ -26,11 +27,11 @@ void Echo_Program_Options() {
     if (!full) Line(" - Compute nonlinear bending properties of pile only");
 
     Line("Engineering Units Used for Data Input and Computations:");
-    if (echo::Is_US()) {
+    if (US_Run()) {
         Line(" - US Customary System Units (pounds, feet, inches)");
         echo::Empty_Lines(1);
     }
-    if (echo::Is_SI()) {
+    if (SI_Run()) {
         Line(" - International System Units (kilonewtons, meters, millimeters)");
         echo::Empty_Lines(1);
     }
@@ -111,7 +112,7 @@ void Echo_Program_Options() {
 
     // A tolerance of 0 or less could never be met; NaN is caught by the same test.
     if (!(o.Convergence_Tolerance > 0.0)) {
-        if (echo::Is_SI()) {
+        if (SI_Run()) {
             Run_Options.Convergence_Tolerance = kSIDefaultTolerance;
         } else {
             Run_Options.Convergence_Tolerance = kUSDefaultTolerance;

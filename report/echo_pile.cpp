@@ -4,6 +4,7 @@
 
 #include "base/errors.h"
 #include "model/blocks.h"
+#include "model/codes.h"
 #include "report/echo_common.h"
 #include "report/echo_sections.h"
 
@@ -85,7 +86,7 @@ void Curve_Row(int i, double a, double b, double c) {
 void Curve_Count_Line(std::string_view label, int j, int m) {
     Out_Text(Report_File, label);
     Out_Text(Report_File, Fmt_I0(j));
-    Out_Tab(Report_File, echo::kValueColumn);
+    Out_Tab(Report_File, kReportValueColumn);
     Out_Text(Report_File, "= ");
     Out_I(Report_File, m, 15);
     Out_End_Line(Report_File);
@@ -97,7 +98,7 @@ void Curve_Count_Line(std::string_view label, int j, int m) {
 void Echo_Moment_EI_Curve(Pile_Section_Record& s, int j, int m) {
     Curve_Count_Line("   Number of Moment-vs.-EI Points on Curve ", j, m);
     echo::Report_Lines({"   Point         Bending Moment         Bending Stiffness        Computed Curvature ",
-                        echo::Is_SI()
+                        SI_Run()
                             ? "    No.            kN-meters                 kN-m2                  radians/meter   "
                             : "    No.              in-lbs                  lb-in2                  radians/inch   ",
                         "   -----      --------------------     --------------------     --------------------"});
@@ -119,7 +120,7 @@ void Echo_Moment_Curvature_Curve(Pile_Section_Record& s, int j, int m) {
 
     Curve_Count_Line("   Number of Moment-vs.-Curvature Points on Curve ", j, m);
     echo::Report_Lines({"   Point         Bending Moment            Computed EI            Bending Curvature ",
-                        echo::Is_SI()
+                        SI_Run()
                             ? "    No.            kN-meters                  kN-m2                 radians/meter   "
                             : "    No.              in-lbs                   lb-in2                 radians/inch   ",
                         "   -----      --------------------     --------------------     --------------------"});
@@ -135,7 +136,7 @@ void Echo_User_Curves(Pile_Section_Record& s) {
         Out_Text(Report_File, "   Axial Thrust Force No. (");
         Out_Text(Report_File, Fmt_I0(j));
         Out_Text(Report_File, ")");
-        Out_Tab(Report_File, echo::kValueColumn);
+        Out_Tab(Report_File, kReportValueColumn);
         Out_Text(Report_File, "= ");
         Write_Real_Adaptive(s.User_Curve_Thrust[j], echo::kCellWidth);
         Out_Text(Report_File, " ");
@@ -150,12 +151,12 @@ void Echo_User_Curves(Pile_Section_Record& s) {
 void Echo_Section_Block(int k) {
     Pile_Section_Record& s = Pile_Section_Table.Section[k];
     const int type = s.i_Section_Type;
-    if (type == 11 || type == 12) {
-        Section_Headline(k, type == 11 ? " is an elastic pile" : " is an elastic pile with a specified moment capacity");
+    if (type == Code_Of(Section_Type::Elastic) || type == Code_Of(Section_Type::Elastic_Plastic)) {
+        Section_Headline(k, type == Code_Of(Section_Type::Elastic) ? " is an elastic pile" : " is an elastic pile with a specified moment capacity");
         Echo_Elastic_Section(k);
         return;
     }
-    if (type == 14) {
+    if (type == Code_Of(Section_Type::Micropile)) {
         echo::Text_At_56("   Section type", "= Micropile");
         echo::Value_Line("   Length of section", s.Section_Length, echo::Long_Length());
         echo::Value_Line("   Section Width", s.Section_Diameter, echo::Length());
@@ -172,12 +173,12 @@ void Echo_Section_Block(int k) {
     for (int i = 0; i < kind->line_count; ++i)
         echo::Value_Line(kind->lines[i].label, Dimension_Value(s, kind->lines[i].field), echo::Length());
     echo::Value_Line("   Shear capacity of section", s.Shear_Capacity > 0.0 ? s.Shear_Capacity : 0.0, echo::Force());
-    if (type == 13) Echo_User_Curves(s);
+    if (type == Code_Of(Section_Type::User_Moment_Curvature)) Echo_User_Curves(s);
 }
 
 void Diameter_Table() {
     const Pile_Property_Profile_Block& p = Pile_Property_Profile;
-    const bool si = echo::Is_SI();
+    const bool si = SI_Run();
     echo::Report_Lines({"            Depth Below           Pile    ", "Point        Pile Head          Diameter  ",
                         si ? "               meters         millimeters " : " No.            feet             inches   ",
                         "-----      -------------     -------------"});

@@ -5,8 +5,10 @@
 
 #include "base/errors.h"
 #include "model/blocks.h"
+#include "model/codes.h"
 #include "report/echo_common.h"
 #include "report/echo_sections.h"
+#include "soil/criteria.h"
 #include "soil/soil_queries.h"
 
 namespace {
@@ -23,7 +25,7 @@ constexpr double kSILowUnitWeight = 3.15, kSIHighUnitWeight = 22.0;   // kN/m3
 
 std::string_view Soil_Stress() { return Trimmed(Unit_Labels.Label_Soil_Stress); }
 std::string_view Subgrade_Unit() { return Trimmed(Unit_Labels.Label_Unit_Weight); }
-std::string_view Blow_Suffix() { return echo::Is_US() ? " blows/ft" : " blows/0.3 m"; }
+std::string_view Blow_Suffix() { return US_Run() ? " blows/ft" : " blows/0.3 m"; }
 
 bool Is_Zero_Input(double v) { return std::fabs(v) <= kZeroInput; }
 
@@ -78,8 +80,21 @@ void Write_Lines(Soil_Line_Kind kind, int L) {
     }
 }
 
+// The property line of a profile column in a plain block.
+Soil_Line_Kind Line_Kind_Of(Soil_Column column) {
+    switch (column) {
+        case Soil_Column::Friction: return Soil_Line_Kind::Friction;
+        case Soil_Column::E50: return Soil_Line_Kind::Epsilon50;
+        case Soil_Column::J: return Soil_Line_Kind::J_Factor;
+        case Soil_Column::K: return Soil_Line_Kind::Subgrade_K;
+        case Soil_Column::Cone: return Soil_Line_Kind::Cone_Tip;
+        case Soil_Column::Subgrade: return Soil_Line_Kind::Elastic_SG;
+        default: return Soil_Line_Kind::Cohesion;
+    }
+}
+
 // Notes written after a block's value lines.
-enum Note_Flags { N1 = 1, N1_Gap = 2, N2 = 4 };
+constexpr int N1 = kEchoNote_E50, N1_Gap = kEchoNote_E50_Gap, N2 = kEchoNote_K;
 
 bool Epsilon50_Defaulted(int L) { return Is_Zero_Input(Soil_Property_Profile.Epsilon_50[2 * L - 1]); }
 bool Subgrade_K_Defaulted(int L) {
@@ -95,37 +110,6 @@ void Write_Notes(int notes, int L) {
         Out_Line(Report_File, "   NOTE: Default values for subgrade k will be computed for this layer.");
 }
 
-// One row per soil criterion with a plain block: headline, property lines, notes.
-constexpr int kMaxKinds = 4;
-struct Soil_Block {
-    const char* code;
-    const char* headline;
-    Soil_Line_Kind lines[kMaxKinds];
-    int line_count;
-    int notes;
-};
-
-const Soil_Block kSoilBlocks[] = {
-    {"SoftClay", " is soft clay, p-y criteria by Matlock, 1970",
-     {Soil_Line_Kind::Cohesion, Soil_Line_Kind::Epsilon50}, 2, N1_Gap},
-    {"SoftClyJ", " is soft clay with user-defined J, p-y criteria by Matlock, 1970",
-     {Soil_Line_Kind::Cohesion, Soil_Line_Kind::Epsilon50, Soil_Line_Kind::J_Factor}, 3, N1_Gap},
-    {"StfClyBW", " is stiff clay with water-induced erosion",
-     {Soil_Line_Kind::Cohesion, Soil_Line_Kind::Epsilon50, Soil_Line_Kind::Subgrade_K}, 3, N1_Gap | N2},
-    {"StfClyAW", " is stiff clay without free water", {Soil_Line_Kind::Cohesion, Soil_Line_Kind::Epsilon50}, 2, N1},
-    {"StfClyAK", " is stiff clay with user-defined k-value",
-     {Soil_Line_Kind::Cohesion, Soil_Line_Kind::Epsilon50, Soil_Line_Kind::Subgrade_K}, 3, N1 | N2},
-    {"Sand", " is sand, p-y criteria by Reese et al., 1974", {Soil_Line_Kind::Friction, Soil_Line_Kind::Subgrade_K}, 2,
-     N2},
-    {"API Sand", " is sand, p-y criteria by API RP-2A, 1987", {Soil_Line_Kind::Friction, Soil_Line_Kind::Subgrade_K},
-     2, N2},
-    {"Cem Silt", " is cemented silt with cohesion and friction",
-     {Soil_Line_Kind::Cohesion, Soil_Line_Kind::Friction, Soil_Line_Kind::Epsilon50, Soil_Line_Kind::Subgrade_K}, 4,
-     N1 | N2},
-    {"KS Loess", " is loess silt", {Soil_Line_Kind::Cone_Tip}, 1, 0},
-    {"Elast SG", " is modelled using an elastic subgrade modulus", {Soil_Line_Kind::Elastic_SG}, 1, 0},
-};
-
 using echo::Common_Layer_Lines;
 using echo::Layer_Headline;
 
@@ -133,8 +117,8 @@ using echo::Layer_Headline;
 // criteria were calibrated (6 m).
 bool Below_Liquefaction_Limit(int L) {
     const double depth = Soil_Layer_Table.XLayerBottom[L] - Soil_Layer_Table.Ground_Surface_Depth;
-    if (echo::Is_US()) return depth > kLiquefiedDepthLimitFt;
-    if (echo::Is_SI()) return depth > kLiquefiedDepthLimitM;
+    if (US_Run()) return depth > kLiquefiedDepthLimitFt;
+    if (SI_Run()) return depth > kLiquefiedDepthLimitM;
     return false;
 }
 
@@ -143,7 +127,7 @@ void Echo_Liquefied_Sand(int L) {
     Common_Layer_Lines(L);
     echo::Empty_Lines(1);
     if (Below_Liquefaction_Limit(L)) {
-        if (echo::Is_US())
+        if (US_Run())
             echo::Report_Lines({"   Warning : The depth of this layer is deeper than the recommended depth limit ",
                                 "             for using the p-y criteria for liquefied sand.", "",
                                 "   Please consult the Varno Technical Manual for additional background ",
@@ -252,8 +236,8 @@ void User_Curve_Table(int curve, int L, bool top) {
     Out_Line(Report_File, Unit_Labels.Label_Long_Length);  // both characters
     echo::Empty_Lines(1);
     Out_Line(Report_File, "Point                y                     p     ");
-    if (echo::Is_US()) Out_Line(Report_File, " No.              inches                lb/inch  ");
-    if (echo::Is_SI()) Out_Line(Report_File, " No.              meters                  kN/m   ");
+    if (US_Run()) Out_Line(Report_File, " No.              inches                lb/inch  ");
+    if (SI_Run()) Out_Line(Report_File, " No.              meters                  kN/m   ");
     Out_Line(Report_File, "-----          ------------          ------------");
     const int n = echo::Bounded_Count(u.User_PY_Count[curve], kMaxUserPYPoints);
     for (int j = 1; j <= n; ++j) {
@@ -275,18 +259,18 @@ void Echo_User_PY(int L) {
     echo::Empty_Lines(2);
 }
 
+// A block of property lines as the criterion's row gives it; false when the row has none.
 bool Echo_Plain_Block(int L, std::string_view code) {
-    for (const Soil_Block& b : kSoilBlocks) {
-        if (code != b.code) continue;
-        Layer_Headline(L, b.headline);
-        Common_Layer_Lines(L);
-        for (int i = 0; i < b.line_count; ++i) Write_Lines(b.lines[i], L);
-        echo::Empty_Lines(1);
-        Write_Notes(b.notes, L);
-        echo::Empty_Lines(1);
-        return true;
-    }
-    return false;
+    const Soil_Criterion* row = Soil_Criterion_Of_Code(code);
+    if (!row || !row->echo.headline) return false;
+    const Echo_Block& b = row->echo;
+    Layer_Headline(L, b.headline);
+    Common_Layer_Lines(L);
+    for (int i = 0; i < b.lines.count; ++i) Write_Lines(Line_Kind_Of(b.lines.values[i]), L);
+    echo::Empty_Lines(1);
+    Write_Notes(static_cast<int>(b.notes), L);
+    echo::Empty_Lines(1);
+    return true;
 }
 
 // Criteria whose blocks need more than property lines, in the order the codes are tested.
@@ -335,7 +319,7 @@ void Check_Unit_Weights() {
         if (p.Effective_Unit_Weight[i] < low) low = p.Effective_Unit_Weight[i];
         if (p.Effective_Unit_Weight[i] > high) high = p.Effective_Unit_Weight[i];
     }
-    if (echo::Is_US()) {
+    if (US_Run()) {
         const bool too_low = low <= kUSLowUnitWeight, too_high = high >= kUSHighUnitWeight;
         if (!too_low && !too_high) return;
         Write_Block(To_Message, {"", "**** Warning - Possible Input Data Error ****", "",
@@ -347,7 +331,7 @@ void Check_Unit_Weights() {
         if (too_low) Extreme_Line("The minimum input value for effective unit weight = ", low, " pcf");
         if (too_high) Extreme_Line("The maximum input value for effective unit weight = ", high, " pcf");
         Write_Block(To_Report, {"This data may be erroneous. Please check your data.", ""});
-    } else if (echo::Is_SI()) {
+    } else if (SI_Run()) {
         const bool too_low = low <= kSILowUnitWeight, too_high = high >= kSIHighUnitWeight;
         if (!too_low && !too_high) return;
         Both_Files({"", "**** Warning - Possible Input Data Error ****", "",

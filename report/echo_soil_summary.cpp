@@ -3,8 +3,10 @@
 #include <string>
 
 #include "model/blocks.h"
+#include "model/codes.h"
 #include "report/echo_common.h"
 #include "report/echo_sections.h"
+#include "soil/criteria.h"
 #include "soil/soil_queries.h"
 
 namespace {
@@ -15,37 +17,6 @@ constexpr std::string_view kGap = "   ";
 constexpr std::string_view kDash = "    --    ";
 constexpr std::string_view kDefault = "  default ";
 
-// Display name of each soil type number: leading blanks and words of line 1 and line 2.
-struct Display_Name {
-    int indent1;
-    const char* line1;
-    int indent2;
-    const char* line2;
-};
-
-const Display_Name kDisplayNames[] = {
-    {0, "", 0, ""},  // slot 0 unused
-    {7, "Soft", 7, "Clay"},
-    {4, "Stiff Clay", 2, "with Free Water"},
-    {4, "Stiff Clay", 2, "w/o Free Water"},
-    {2, "Stiff Clay w/o", 0, "Free Water, using k"},
-    {7, "Sand", 2, "(Reese, et al.)"},
-    {7, "API", 7, "Sand"},
-    {5, "Liquefied", 7, "Sand"},
-    {7, "Weak", 7, "Rock"},
-    {7, "Vuggy", 5, "Limestone"},
-    {5, "Piedmont", 5, "Residual"},
-    {5, "Cemented", 7, "Silt"},
-    {7, "Loess", 0, ""},
-    {6, "Elastic", 6, "Subgrade"},
-    {5, "User Input", 5, "p-y Curves"},
-    {5, "Soft Clay", 0, "with User-defined J"},
-    {6, "Massive", 7, "Rock"},
-    {1, "Hybrid Liquefied", 7, "Sand"},
-    {6, "Frozen", 7, "Soil"},
-};
-constexpr int kNamedTypes = static_cast<int>(sizeof kDisplayNames / sizeof kDisplayNames[0]) - 1;
-
 std::string Name_Field(int indent, const char* words) {
     std::string text(static_cast<std::size_t>(indent), ' ');
     text += words;
@@ -54,52 +25,49 @@ std::string Name_Field(int indent, const char* words) {
 }
 
 void Write_Name(int soil_type, bool first_line) {
-    if (soil_type < 1 || soil_type > kNamedTypes) {
+    const Soil_Criterion* row = Soil_Criterion_Of_Type(soil_type);
+    if (!row) {
         Out_Text(Report_File, std::string(kNameWidth, ' '));
         return;
     }
-    const Display_Name& n = kDisplayNames[soil_type];
+    const Summary_Name& n = row->summary_name;
     Out_Text(Report_File, first_line ? Name_Field(n.indent1, n.line1) : Name_Field(n.indent2, n.line2));
 }
 
 // ---- optional columns ------------------------------------------------------------------------------
 
-constexpr int kColumns = 15;
-constexpr int kMaxCodes = 7;
+// Column c is shown when a layer's criterion has bit c (Summary_Column_Bit) of its summary columns.
+constexpr int kColumns = kSummaryColumnCount;
 
 struct Summary_Column {
     const char* heading1;
     const char* heading2;
     const char* us_unit;
     const char* si_unit;
-    const char* codes[kMaxCodes];  // criteria that show the column
 };
 
 const Summary_Column kColumnTable[kColumns + 1] = {
     {},
-    {" Undrained", " Cohesion ", "    psf   ", "    kPa   ",
-     {"SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "Cem Silt", "SoftClyJ", "HyLiqSnd"}},
-    {" Angle of ", " Friction ", "    deg.  ", "   deg.   ", {"Sand", "API Sand", "Cem Silt"}},
-    {" Uniaxial ", "    qu    ", "    psi   ", "    kPa   ", {"Vuggy LS", "WeakRock", "MassRock"}},
-    {"          ", "   RQD %  ", "          ", "          ", {"WeakRock"}},
-    {"    E50   ", "    or    ", "    krm   ", "    krm   ",
-     {"SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "Cem Silt", "WeakRock", "HyLiqSnd"}},
-    {"          ", "     J    ", "  Factor  ", "  Factor  ", {"SoftClyJ"}},
-    {"          ", "    kpy   ", "    pci   ", "   kN/m3  ", {"Sand", "API Sand", "StfClyBW", "StfClyAK", "Cem Silt"}},
-    {" Rock Mass", "  Modulus ", "    psi   ", "    kPa   ", {"WeakRock", "MassRock"}},
-    {" Geologic ", " Strength ", "   Index  ", "   Index  ", {"MassRock"}},
-    {"  In-situ ", "   Test   ", "   Type   ", "   Type   ", {"Piedmont", "KS Loess", "HyLiqSnd"}},
-    {"  In-situ ", "   Test   ", " Property ", " Property ", {"Piedmont", "KS Loess", "HyLiqSnd"}},
-    {"  Elastic ", " Subgrade ", " Mod. pci ", "Mod. kN/m3", {"Elast SG"}},
-    {" Int. Rock", "  Modulus ", "    psi   ", "    kPa   ", {"MassRock"}},
-    {"Hoek-Brown", " Material ", " Index, mi", " Index, mi", {"MassRock"}},
-    {"          ", " Poisson's", "   Ratio  ", "   Ratio  ", {"MassRock"}},
+    {" Undrained", " Cohesion ", "    psf   ", "    kPa   "},
+    {" Angle of ", " Friction ", "    deg.  ", "   deg.   "},
+    {" Uniaxial ", "    qu    ", "    psi   ", "    kPa   "},
+    {"          ", "   RQD %  ", "          ", "          "},
+    {"    E50   ", "    or    ", "    krm   ", "    krm   "},
+    {"          ", "     J    ", "  Factor  ", "  Factor  "},
+    {"          ", "    kpy   ", "    pci   ", "   kN/m3  "},
+    {" Rock Mass", "  Modulus ", "    psi   ", "    kPa   "},
+    {" Geologic ", " Strength ", "   Index  ", "   Index  "},
+    {"  In-situ ", "   Test   ", "   Type   ", "   Type   "},
+    {"  In-situ ", "   Test   ", " Property ", " Property "},
+    {"  Elastic ", " Subgrade ", " Mod. pci ", "Mod. kN/m3"},
+    {" Int. Rock", "  Modulus ", "    psi   ", "    kPa   "},
+    {"Hoek-Brown", " Material ", " Index, mi", " Index, mi"},
+    {"          ", " Poisson's", "   Ratio  ", "   Ratio  "},
 };
 
-bool Code_In(std::string_view code, const char* const (&codes)[kMaxCodes]) {
-    for (const char* c : codes)
-        if (c != nullptr && code == c) return true;
-    return false;
+bool Fills(std::string_view code, int column) {
+    const Soil_Criterion* row = Soil_Criterion_Of_Code(code);
+    return row && (row->summary_columns & (1u << column)) != 0;
 }
 
 bool Shown[kColumns + 1];
@@ -109,7 +77,7 @@ void Select_Columns(int layers) {
     for (int L = 1; L <= layers; ++L) {
         const std::string_view code = echo::Layer_Code(L);
         for (int c = 1; c <= kColumns; ++c)
-            if (Code_In(code, kColumnTable[c].codes)) Shown[c] = true;
+            if (Fills(code, c)) Shown[c] = true;
     }
 }
 
@@ -133,19 +101,19 @@ void Column_Cell(int c, std::string_view code, int L, int line) {
     const bool top = line == 1;
     const double layer_k = top ? p.Layer_K_Top[L] : p.Layer_K_Bottom[L];
     switch (c) {
-        case 1: return Code_In(code, kColumnTable[1].codes) ? Cell(p.Cohesion[pt]) : Text(kDash);
-        case 2: return Code_In(code, kColumnTable[2].codes) ? Cell(p.Friction_Angle[pt]) : Text(kDash);
+        case 1: return Fills(code, 1) ? Cell(p.Cohesion[pt]) : Text(kDash);
+        case 2: return Fills(code, 2) ? Cell(p.Friction_Angle[pt]) : Text(kDash);
         case 3:
             if (code == "MassRock") return Cell(p.Rock_Compressive_Strength[pt]);
             if (code == "Vuggy LS" || code == "WeakRock") return Cell(p.Cohesion[pt]);
             return Text(kDash);
-        case 4: return code == "WeakRock" ? Cell(p.Rock_RQD[pt]) : Text(kDash);
+        case 4: return Fills(code, 4) ? Cell(p.Rock_RQD[pt]) : Text(kDash);
         case 5:
             if (code == "WeakRock") return Cell(p.K_rm[pt]);
-            if (Code_In(code, kColumnTable[5].codes)) return Value_Or_Default(p.Epsilon_50[pt]);
+            if (Fills(code, 5)) return Value_Or_Default(p.Epsilon_50[pt]);
             return Text(kDash);
-        case 6: return code == "SoftClyJ" ? Cell(p.J_Factor[pt]) : Text(kDash);
-        case 7: return Code_In(code, kColumnTable[7].codes) ? Value_Or_Default(layer_k) : Text(kDash);
+        case 6: return Fills(code, 6) ? Cell(p.J_Factor[pt]) : Text(kDash);
+        case 7: return Fills(code, 7) ? Value_Or_Default(layer_k) : Text(kDash);
         case 8:
             if (code == "WeakRock") return Value_Or_Default(layer_k);
             if (code == "MassRock") {
@@ -154,8 +122,8 @@ void Column_Cell(int c, std::string_view code, int L, int line) {
                 return Text(top ? "Internally" : " Computed ");
             }
             return Text(kDash);
-        case 9: return code == "MassRock" ? Cell(p.Geologic_Strength_Index[pt]) : Text(kDash);
-        case 12: return code == "Elast SG" ? Cell(p.Elastic_Subgrade_Modulus[pt]) : Text(kDash);
+        case 9: return Fills(code, 9) ? Cell(p.Geologic_Strength_Index[pt]) : Text(kDash);
+        case 12: return Fills(code, 12) ? Cell(p.Elastic_Subgrade_Modulus[pt]) : Text(kDash);
     }
 }
 
@@ -246,7 +214,7 @@ void Write_Soil_Name_Line2(int soil_type) { Write_Name(soil_type, false); }
 void Echo_Soil_Summary() {
     const int n = echo::Bounded_Count(Soil_Layer_Table.i_Number_of_Layers, kMaxProfilePoints / 2);
     Select_Columns(n);
-    const bool us = echo::Is_US(), si = echo::Is_SI();
+    const bool us = US_Run(), si = SI_Run();
     if (us || si) {
         echo::Empty_Lines(2);
         const std::string rule(80, '-');

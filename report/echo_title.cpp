@@ -24,11 +24,11 @@ void Count_Line(std::string_view before, int count, std::string_view after) {
 
 void Angle_Lines(std::string_view label, double radians) {
     Out_Text(Report_File, label);
-    Out_Tab(Report_File, echo::kValueColumn);
+    Out_Tab(Report_File, kReportValueColumn);
     Out_Text(Report_File, "= ");
     Out_F(Report_File, radians * 180.0 / kPi, 12, 3);
     Out_Line(Report_File, " degrees");
-    Out_Tab(Report_File, echo::kValueColumn);
+    Out_Tab(Report_File, kReportValueColumn);
     Out_Text(Report_File, "= ");
     Out_F(Report_File, radians, 12, 3);
     Out_Line(Report_File, " radians");

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/report_io.h"
+#include "model/codes.h"
 #include "model/input_blocks.h"
 #include "model/result_blocks.h"
 #include "model/solution_blocks.h"
@@ -19,7 +20,6 @@ namespace {
 constexpr double kThresholdUS = 1.0;       // in-lb
 constexpr double kThresholdSI = 1.1298e-4; // kN-m: 1 in-lb cut to five digits
 
-bool SI_Run() { return Run_Options.IUNITS == 2; }
 
 double Net_Load(int j) {
     const Pile_Node_Arrays_Block& n = Pile_Node_Arrays;

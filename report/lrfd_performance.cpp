@@ -6,6 +6,7 @@
 
 #include "base/errors.h"
 #include "base/report_io.h"
+#include "model/codes.h"
 #include "model/input_blocks.h"
 #include "model/load_blocks.h"
 #include "model/pile_blocks.h"
@@ -24,7 +25,6 @@ constexpr int kHPileWeakShape = 5;
 constexpr int kFailureWarning = -400;
 constexpr int kNameCellWidth = 45;
 
-bool SI_Run() { return Run_Options.IUNITS == 2; }
 
 // One column: heading lines 1..4, units (US, SI), underline; `centred` texts are ten-character
 // fields centred in the cell, the others stand as they are.

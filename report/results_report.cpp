@@ -7,6 +7,7 @@
 #include "base/pile_profile.h"
 #include "base/plot_records.h"
 #include "base/report_io.h"
+#include "model/codes.h"
 #include "model/input_blocks.h"
 #include "model/load_blocks.h"
 #include "model/pile_blocks.h"
@@ -20,12 +21,9 @@
 
 namespace {
 
-constexpr int kValueColumn = 56;
 constexpr double kNoiseLevel = 1e-20;  // deflections, moments, shears and reactions below are 0
 constexpr double kFixedHeadSlope = 1e-10;
-constexpr int kElasticSectionType = 11;
 
-bool SI_Run() { return Run_Options.IUNITS == 2; }
 
 double Cleaned(double v) { return std::fabs(v) < kNoiseLevel ? 0.0 : v; }
 
@@ -181,7 +179,7 @@ const Condition_Block kConditionBlocks[] = {
 
 void Open_Label(std::string_view label) {
     Out_Text(Report_File, label);
-    Out_Tab(Report_File, kValueColumn);
+    Out_Tab(Report_File, kReportValueColumn);
     Out_Text(Report_File, "= ");
 }
 
@@ -226,7 +224,7 @@ void Write_Stress_Note() {
     bool all_elastic = true;
     const int sections = Pile_Section_Table.i_Number_of_Sections;
     for (int s = 1; s <= sections && s <= kMaxSections; ++s)
-        if (Pile_Section_Table.Section[s].i_Section_Type != kElasticSectionType) all_elastic = false;
+        if (Pile_Section_Table.Section[s].i_Section_Type != Code_Of(Section_Type::Elastic)) all_elastic = false;
     Write_Blank_Line();
     if (all_elastic) {
         Write_Text_Line("* The above values of total stress are combined axial and bending stresses. ");

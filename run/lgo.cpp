@@ -28,6 +28,7 @@
 #include "run/load_cases.h"
 #include "run/optional_analyses.h"
 #include "section/section_driver.h"
+#include "soil/criteria.h"
 #include "soil/layering_correction.h"
 
 std::FILE* Input_Data_File = nullptr;
@@ -41,11 +42,6 @@ constexpr int kLineWidth = kFileNameWidth;
 constexpr int kSameFileError = 61;     // two files of the run are one file
 constexpr int kNameTooLongError = 62;  // a name longer than its field
 
-// Criterion code of each soil type number.
-const char* const kSoilCodes[kSoilCodeCount + 1] = {
-    "",         "SoftClay", "StfClyBW", "StfClyAW", "StfClyAK", "Sand",     "API Sand",
-    "Liq Sand", "WeakRock", "Vuggy LS", "Piedmont", "Cem Silt", "KS Loess", "Elast SG",
-    "User p-y", "SoftClyJ", "MassRock", "HyLiqSnd", "Frz Soil", "Undefined", "Undefined"};
 
 double Now_Seconds() {
     using namespace std::chrono;
@@ -62,7 +58,7 @@ struct Run_Clock {
 void Reset_Run_State() {
     Reset_All_Blocks();
     Clear_Held_Errors();
-    for (int i = 1; i <= kSoilCodeCount; ++i) Set_Field(Soil_Criterion_Codes.Criterion_Code[i], kSoilCodes[i]);
+    Fill_Soil_Criterion_Codes();
     Run_State.USCS_Code = 1;
     Run_State.SI_Code = 2;
     Run_State.EI_Only_Code = 2;
@@ -531,9 +527,6 @@ void Full_Analysis_Stage(Run_Clock& clock) {
         clock.section_stage_done = true;
     }
 
-    // The criteria run without printing during the solution; the load-case loop restores the
-    // switch around the p-y output of the first case.
-    Run_Options.i_PrintPYCurves = 0;
     if (Run_Options.ib_UseLRFD) {
         Run_State.Load_Case_Count = LRFD_Combinations.LRFD_Combination_Count;
         Load_Case_Table.Number_Of_Load_Cases = LRFD_Combinations.LRFD_Combination_Count;
@@ -551,16 +544,9 @@ void Full_Analysis_Stage(Run_Clock& clock) {
     Out_Line(Message_File, "Completed Analysis of All Pile Loading Cases");
 
     if (Run_Options.ib_ComputeKmatrix) {
-        const double load_1 = Load_Case_Table.Load_1[1], load_2 = Load_Case_Table.Load_2[1];
-        const double thrust = Load_Case_Table.Case_Axial_Thrust[1];
-        const int type = Load_Case_Table.Load_Type[1];
         Out_Line(Message_File, "Computing pile-head stiffness matrix components.");
         Out_Line(Message_File, "");
         Compute_Pile_Head_Stiffness_Matrix();
-        Load_Case_Table.Load_1[1] = load_1;
-        Load_Case_Table.Load_2[1] = load_2;
-        Load_Case_Table.Case_Axial_Thrust[1] = thrust;
-        Load_Case_Table.Load_Type[1] = type;
     }
     if (Run_Options.ib_ComputePushover) {
         Pushover_Analysis();

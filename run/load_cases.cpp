@@ -12,6 +12,7 @@
 #include "base/report_io.h"
 #include "base/runtime_errors.h"
 #include "model/blocks.h"
+#include "model/codes.h"
 #include "pile/lrfd_combinations.h"
 #include "pile/mesh.h"
 #include "pile/node_response.h"
@@ -191,13 +192,11 @@ bool After_Convergence(int c, int passes, int print_switch, bool& py_output_pend
     Out_Line(Message_File, "The convergence criteria have been met for load case " + Fmt_I0(c));
     if (py_output_pending) {
         py_output_pending = false;
-        Run_Options.i_PrintPYCurves = print_switch;
         if (print_switch == 0) {
             Plot_PY_Count(0);
         } else {
             Report_PY_Curves_At_Depths();
             if (Error_Word > 0) return false;
-            Run_Options.i_PrintPYCurves = 0;
         }
     }
     Run_State.ib_Stiffness_Step = false;
@@ -228,7 +227,7 @@ bool After_Convergence(int c, int passes, int print_switch, bool& py_output_pend
 
 int Thrust_Row_Of_Current_Thrust(double& list_thrust) {
     const double p = Pile_Solution_State.Axial_Thrust;
-    list_thrust = Run_Options.IUNITS == 1 ? p / kKipsToPounds : p;
+    list_thrust = US_Run() ? p / kKipsToPounds : p;
     int count = Axial_Thrust_List.Axial_Thrust_Count;
     if (count > kMaxThrusts) count = kMaxThrusts;
     return Find_Thrust_Row(list_thrust, Axial_Thrust_List.Axial_Thrust_Values, count);
@@ -295,7 +294,7 @@ void Run_Load_Case_Loop() {
         if (end == Case_End::Failed_To_Converge) {
             // A deflection-controlled case that does not converge leaves the later cases to run;
             // the run still ends with its code.
-            if (Pile_Solution_State.Head_Loading_Type != 4) return;
+            if (Pile_Solution_State.Head_Loading_Type != Code_Of(Load_Type::Deflection_Moment)) return;
             Hold_Type4_Error();
             continue;
         }

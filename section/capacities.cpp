@@ -123,7 +123,7 @@ void Compute_Tensile_Capacity() {
     // not-a-number strains behind.
     double ec = 0.0, ft = 0.0, e0 = 0.0, ecr = 0.0;
     if (fc > 0.0) {
-        if (Section_US_Run()) {
+        if (US_Run()) {
             const double s = std::sqrt(kPoundsPerKip * fc);
             ft = kUsRupture * s;
             ec = kUsModulus * s;
@@ -187,7 +187,7 @@ void Compute_Tensile_Capacity() {
 void Report_Strand_Details() {
     Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
     const Pile_Section_Record& rec = Pile_Section_Table.Section[Run_State.Current_Section];
-    const bool us = Section_US_Run();
+    const bool us = US_Run();
     w.Prestress_Force = rec.Prestress_Force;
     w.Prestress_Loss_Fraction = rec.Prestress_Loss_Fraction;
     w.Concrete_Cover = rec.Strand_Cover;

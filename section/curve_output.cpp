@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/report_io.h"
+#include "model/codes.h"
 #include "model/run_blocks.h"
 #include "model/section_blocks.h"
 #include "model/text_field.h"
@@ -13,7 +14,7 @@
 
 void Plot_Section_Curves(int s, Curve_Kind kind) {
     const Moment_EI_Tables_Block& tables = Moment_EI_Tables;
-    const double moment_scale = Section_US_Run() ? kPoundsPerKip : 1.0;
+    const double moment_scale = US_Run() ? kPoundsPerKip : 1.0;
     for (int t = 1; t <= tables.Section_Thrust_Count[s]; ++t) {
         const int npts = tables.NPTS[s][t];
         Plot_Curve_Header(kind, npts, tables.Section_Thrust[s][t], tables.MN[s][t] / moment_scale, s, t);
@@ -36,7 +37,7 @@ void Note_Skipped_File(int s, int t, std::string_view why) {
 
 void Write_Moment_Curvature_Files(int s) {
     const Moment_EI_Tables_Block& tables = Moment_EI_Tables;
-    const double moment_scale = Section_US_Run() ? kPoundsPerKip : 1.0;
+    const double moment_scale = US_Run() ? kPoundsPerKip : 1.0;
     for (int t = 1; t <= tables.Section_Thrust_Count[s]; ++t) {
         const int entry = MC_File_Entry(s, t);
         if (entry > Run_File_Names.MC_File_Name_Count || entry > kMaxMcFileNames) {

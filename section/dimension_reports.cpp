@@ -247,7 +247,7 @@ void Quantities(int s, double (&q)[Q_Count]) {
     q[Q_Fy] = w.Steel_Yield_Stress;
     q[Q_Es] = w.Steel_Modulus;
     q[Q_Fc] = fc;
-    q[Q_Rupture] = Section_US_Run() ? kUsRupture * std::sqrt(kPoundsPerKip * fc)
+    q[Q_Rupture] = US_Run() ? kUsRupture * std::sqrt(kPoundsPerKip * fc)
                                     : kSiRupture * std::sqrt(fc / kKpaPerPsi);
     q[Q_Rect_Area] = d1 * w.Section_Width_W1;
     q[Q_As] = a.bars;
@@ -311,7 +311,7 @@ void Write_Line(const Line& line, double value) {
         Write_Blank_Line();
         return;
     }
-    const bool us = Section_US_Run();
+    const bool us = US_Run();
     if (line.unit == U_Stress_Psi && us) value *= kPoundsPerKip;
     Open_Value_Line(line.label);
     switch (line.cell) {
@@ -361,7 +361,7 @@ void Write_Section_Dimensions(int s) {
     Write_Blank_Line();
 
     // The record holds the length in inches (US) or metres; US reports show feet.
-    const bool us = Section_US_Run();
+    const bool us = US_Run();
     Open_Value_Line("Length of Section");
     Write_Real_Adaptive(us ? rec.Section_Length / kInchesPerFoot : rec.Section_Length, block->length_cell);
     Write_Indented_Text(Unit_Labels.Label_Long_Length);

@@ -7,6 +7,7 @@
 
 #include "base/errors.h"
 #include "base/report_io.h"
+#include "model/codes.h"
 #include "model/pile_blocks.h"
 #include "model/section_blocks.h"
 #include "model/solution_blocks.h"
@@ -129,7 +130,7 @@ void Elastic_Section_Moment_Curvature(int s) {
         return;
     }
     Moment_EI_Tables_Block& tables = Moment_EI_Tables;
-    const double kip = Section_US_Run() ? kPoundsPerKip : 1.0;
+    const double kip = US_Run() ? kPoundsPerKip : 1.0;
     const int rows = tables.Section_Thrust_Count[s];
     for (int t = 1; t <= rows; ++t) {
         for (int j = 1; j <= kCurvePoints; ++j) {
@@ -188,7 +189,7 @@ void Calc_Elastic_Plastic_Section(int s) {
     const double ei = r.Elastic_Modulus * r.Inertia_Top;
     const double mp = r.Plastic_Moment_Top;
     const double dphi = mp / ei / kYieldPoint;
-    const double kip = Section_US_Run() ? kPoundsPerKip : 1.0;
+    const double kip = US_Run() ? kPoundsPerKip : 1.0;
     Moment_EI_Tables_Block& tables = Moment_EI_Tables;
     const int rows = tables.Section_Thrust_Count[s];
     for (int t = 1; t <= rows; ++t) {

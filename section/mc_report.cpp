@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kValueColumn = 56;
 constexpr int kPropertyCell = 12;
 
 bool SI_Section() { return Section_Slice_Arrays.Unit_System == kUnitsSI; }
@@ -27,7 +26,7 @@ void Lines(std::initializer_list<std::string_view> lines) {
 // A property line: label, "= " in column 56, the value cell and its unit (none when empty).
 void Property_Line(std::string_view label, double value, std::string_view unit) {
     Out_Text(Report_File, label);
-    Out_Tab(Report_File, kValueColumn);
+    Out_Tab(Report_File, kReportValueColumn);
     Out_Text(Report_File, "= ");
     Write_Real_Adaptive(value, kPropertyCell);
     if (unit.empty()) {

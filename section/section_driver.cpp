@@ -70,7 +70,7 @@ void Refuse_Micropile(int s) {
 }
 
 // US records hold stresses and moduli in psi; the section analysis works in ksi.
-double Working_Stress(double psi_or_kpa) { return Section_US_Run() ? psi_or_kpa / kPoundsPerKip : psi_or_kpa; }
+double Working_Stress(double psi_or_kpa) { return US_Run() ? psi_or_kpa / kPoundsPerKip : psi_or_kpa; }
 
 // The eight-vertex outline of a chamfered square or an octagon of width 2h whose flat sides are 2a
 // long, counter-clockwise from the bottom right.
@@ -272,7 +272,7 @@ bool Set_Up_Concrete_Or_Steel_Section(int s) {
     }
     Compute_Axial_Capacity();
     Compute_Tensile_Capacity();
-    const double to_record = Section_US_Run() ? kPoundsPerKip : 1.0;  // the record holds pounds
+    const double to_record = US_Run() ? kPoundsPerKip : 1.0;  // the record holds pounds
     r.Axial_Compression_Capacity = w.Nominal_Compression_Capacity * to_record;
     r.Axial_Tension_Capacity = w.Nominal_Tension_Capacity * to_record;
     if (type == Type_Rectangular_Concrete) {

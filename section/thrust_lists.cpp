@@ -7,6 +7,7 @@
 
 #include "base/errors.h"
 #include "base/report_io.h"
+#include "model/codes.h"
 #include "model/load_blocks.h"
 #include "model/pile_blocks.h"
 #include "model/section_blocks.h"
@@ -76,7 +77,7 @@ std::string Thrust_List_Text(int count, const double* thrusts) {
         std::snprintf(value, sizeof value, "%.10g", thrusts[t]);
         text += (t > 1 ? ", " : "") + std::string(value);
     }
-    return text + (Section_US_Run() ? " kips" : " kN");
+    return text + (US_Run() ? " kips" : " kN");
 }
 
 void Refuse_Mixed_Thrusts(int s, int count, const double* thrusts) {
@@ -91,7 +92,7 @@ void Refuse_Mixed_Thrusts(int s, int count, const double* thrusts) {
 
 double User_Curve_Thrust_In_List_Units(int s, int curve) {
     const double thrust = Pile_Section_Table.Section[s].User_Curve_Thrust[curve];
-    return Section_US_Run() ? thrust / kPoundsPerKip : thrust;
+    return US_Run() ? thrust / kPoundsPerKip : thrust;
 }
 
 bool Begin_Section_Stage() {

@@ -6,6 +6,7 @@
 
 #include "base/errors.h"
 #include "base/report_io.h"
+#include "model/codes.h"
 #include "model/input_blocks.h"
 #include "model/pile_blocks.h"
 #include "model/section_blocks.h"
@@ -127,7 +128,7 @@ void User_Bending_Curves(int s) {
     if (!Check_Curves(s)) return;
     const Pile_Section_Record& r = Pile_Section_Table.Section[s];
     const int n = r.i_Number_of_Thrusts;
-    const double kip = Section_US_Run() ? kPoundsPerKip : 1.0;
+    const double kip = US_Run() ? kPoundsPerKip : 1.0;
     Moment_EI_Tables_Block& tables = Moment_EI_Tables;
 
     if (s == 1) Plot_Thrust_Count(Thrust_Count_Kind::Input_M_EI, n);

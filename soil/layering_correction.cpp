@@ -14,11 +14,13 @@
 #include "base/errors.h"
 #include "base/pile_profile.h"
 #include "base/report_io.h"
+#include "model/codes.h"
 #include "model/input_blocks.h"
 #include "model/run_blocks.h"
 #include "model/soil_blocks.h"
 #include "model/solution_blocks.h"
 #include "model/text_field.h"
+#include "soil/criteria.h"
 #include "soil/layer_resistance.h"
 #include "soil/sand_core.h"
 #include "soil/soil_queries.h"
@@ -33,36 +35,11 @@ constexpr double kMetresPerInch = 0.0254;
 constexpr double kKNm3PerPci = 271.4471312;
 constexpr double kSearchReach = 100.0;  // search no deeper than this times the deepest layer bottom
 
-// How the correction treats each soil code.
-enum class Soil_Kind {
-    Soft_Clay, Soft_Clay_J, Stiff_Clay_Free_Water, Stiff_Clay_No_Water, Sand, API_Sand, Cemented_Silt,
-    Liquefied_Sand, Hybrid_Liquefied_Sand, Loess, User_Curves, Rock, Other
-};
-
-struct Kind_Entry {
-    const char* code;
-    Soil_Kind kind;
-};
-constexpr Kind_Entry kKinds[] = {
-    {"SoftClay", Soil_Kind::Soft_Clay},         {"SoftClyJ", Soil_Kind::Soft_Clay_J},
-    {"StfClyBW", Soil_Kind::Stiff_Clay_Free_Water}, {"StfClyAW", Soil_Kind::Stiff_Clay_No_Water},
-    {"StfClyAK", Soil_Kind::Stiff_Clay_No_Water}, {"Sand", Soil_Kind::Sand},
-    {"API Sand", Soil_Kind::API_Sand},          {"Cem Silt", Soil_Kind::Cemented_Silt},
-    {"Liq Sand", Soil_Kind::Liquefied_Sand},    {"HyLiqSnd", Soil_Kind::Hybrid_Liquefied_Sand},
-    {"KS Loess", Soil_Kind::Loess},             {"User p-y", Soil_Kind::User_Curves},
-    // Rock stops the correction for itself and every layer below. "Elast SG" does not.
-    {"WeakRock", Soil_Kind::Rock},              {"Vuggy LS", Soil_Kind::Rock},
-    {"Piedmont", Soil_Kind::Rock},              {"MassRock", Soil_Kind::Rock},
-    {"Frz Soil", Soil_Kind::Rock},
-};
+using Soil_Kind = Layering_Class;
 
 Soil_Kind Kind_Of(int layer) {
-    const int type = Soil_Layer_Table.i_SoilLayer_py_Type[layer];
-    if (type < 1 || type > kSoilCodeCount) return Soil_Kind::Other;
-    const auto& code = Soil_Criterion_Codes.Criterion_Code[type];
-    for (const Kind_Entry& e : kKinds)
-        if (Field_Equals(code, e.code)) return e.kind;
-    return Soil_Kind::Other;
+    const Soil_Criterion* row = Soil_Criterion_Of_Layer(layer);
+    return row ? row->layering : Soil_Kind::Other;
 }
 
 bool Searched(Soil_Kind k) {
@@ -99,7 +76,7 @@ double Cemented_Silt_Factor(double x_over_b, bool cyclic) {
 // Liquefied-sand resistance [lb/in; kN/m] at a sample point: the capped dilative curve, and for the
 // hybrid model the lower of it and the residual-strength wedge.
 double Liquefied_Sand_Resistance(int layer, bool hybrid, double x, double b, double g, double xg) {
-    const bool us = Run_Options.IUNITS == 1;
+    const bool us = US_Run();
     const double b_m = us ? kMetresPerInch * b : b;
     const double xg_m = us ? kMetresPerInch * xg : xg;
     // Below the first layer the depth is normalized by the vertical effective stress over 10 kN/m3.
@@ -239,7 +216,7 @@ bool Equivalent_Depth_Of(int layer, Soil_Kind kind, double& depth) {
     const double Tg = T - gsd;  // the tests at the top compare depths below ground, as the criteria do
     const double target = Layering_Correction_Depths.F0[layer];
     const bool cyclic = Run_Options.ib_Cyclic_Loading;
-    const bool us = Run_Options.IUNITS == 1;
+    const bool us = US_Run();
     const double dz = us ? 0.39370078740157477 : 0.01;  // 1 cm
     double deepest = t.XLayerBottom[1];
     for (int L = 2; L <= t.i_Number_of_Layers; ++L)
@@ -323,7 +300,7 @@ bool Equivalent_Depth_Of(int layer, Soil_Kind kind, double& depth) {
 void Write_Report() {
     const Soil_Layer_Table_Block& t = Soil_Layer_Table;
     const Layering_Correction_Depths_Block& d = Layering_Correction_Depths;
-    const bool us = Run_Options.IUNITS == 1;
+    const bool us = US_Run();
     const double to_ft = us ? 1.0 / 12.0 : 1.0;
     const int n = t.i_Number_of_Layers;
 

@@ -15,9 +15,9 @@ void Criterion_Not_Available(const char* name) {
 
 }  // namespace
 
-void Compute_PY_Cemented_Silt(int) { Criterion_Not_Available("cemented silt (Cem Silt)"); }
-void Compute_PY_Liquefied_Sand(int) { Criterion_Not_Available("liquefied sand (Liq Sand)"); }
-void Compute_PY_Hybrid_Liquefied_Sand(int) { Criterion_Not_Available("hybrid liquefied sand (HyLiqSnd)"); }
-void Compute_PY_Weak_Rock(int) { Criterion_Not_Available("weak rock (WeakRock)"); }
-void Compute_PY_Vuggy_Limestone(int) { Criterion_Not_Available("vuggy limestone (Vuggy LS)"); }
-void Compute_PY_Massive_Rock(int) { Criterion_Not_Available("massive rock (MassRock)"); }
+void Compute_PY_Cemented_Silt(const PY_Pass&, int) { Criterion_Not_Available("cemented silt (Cem Silt)"); }
+void Compute_PY_Liquefied_Sand(const PY_Pass&, int) { Criterion_Not_Available("liquefied sand (Liq Sand)"); }
+void Compute_PY_Hybrid_Liquefied_Sand(const PY_Pass&, int) { Criterion_Not_Available("hybrid liquefied sand (HyLiqSnd)"); }
+void Compute_PY_Weak_Rock(const PY_Pass&, int) { Criterion_Not_Available("weak rock (WeakRock)"); }
+void Compute_PY_Vuggy_Limestone(const PY_Pass&, int) { Criterion_Not_Available("vuggy limestone (Vuggy LS)"); }
+void Compute_PY_Massive_Rock(const PY_Pass&, int) { Criterion_Not_Available("massive rock (MassRock)"); }

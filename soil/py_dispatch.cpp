@@ -2,7 +2,6 @@
 #include "soil/py_dispatch.h"
 
 #include <cmath>
-#include <string_view>
 
 #include "base/errors.h"
 #include "base/report_io.h"
@@ -10,64 +9,23 @@
 #include "model/run_blocks.h"
 #include "model/soil_blocks.h"
 #include "model/solution_blocks.h"
-#include "model/text_field.h"
-#include "soil/py_criteria.h"
+#include "soil/criteria.h"
 
 namespace {
-
-// What the solver dispatch does with the rock counter and the marks after a layer's criterion.
-enum class Rock_Rule {
-    Plain,      // error test; marked when a rock layer lies above
-    Weak_Rock,  // error test; counts itself, then marks itself
-    Rock,       // error test; marked when a rock layer lies above; then counts
-    User        // no error test, no mark
-};
-
-struct Criterion_Entry {
-    const char* code;
-    void (*routine)(int);
-    Rock_Rule rule;
-};
-
-// Codes are distinct, so one table serves both dispatch orders.
-constexpr Criterion_Entry kCriteria[] = {
-    {"SoftClay", Compute_PY_Soft_Clay, Rock_Rule::Plain},
-    {"SoftClyJ", Compute_PY_Soft_Clay_J, Rock_Rule::Plain},
-    {"StfClyBW", Compute_PY_Stiff_Clay_Free_Water, Rock_Rule::Plain},
-    {"StfClyAW", Compute_PY_Stiff_Clay_No_Water, Rock_Rule::Plain},
-    {"StfClyAK", Compute_PY_Stiff_Clay_No_Water_K, Rock_Rule::Plain},
-    {"Sand", Compute_PY_Sand_Reese, Rock_Rule::Plain},
-    {"API Sand", Compute_PY_API_Sand, Rock_Rule::Plain},
-    {"Liq Sand", Compute_PY_Liquefied_Sand, Rock_Rule::Plain},
-    {"HyLiqSnd", Compute_PY_Hybrid_Liquefied_Sand, Rock_Rule::Plain},
-    {"Cem Silt", Compute_PY_Cemented_Silt, Rock_Rule::Plain},
-    {"User p-y", Compute_PY_User_Input, Rock_Rule::User},
-    {"WeakRock", Compute_PY_Weak_Rock, Rock_Rule::Weak_Rock},
-    {"Vuggy LS", Compute_PY_Vuggy_Limestone, Rock_Rule::Rock},
-    {"MassRock", Compute_PY_Massive_Rock, Rock_Rule::Rock},
-    {"KS Loess", Compute_PY_Loess, Rock_Rule::Plain},
-    {"Piedmont", Compute_PY_Piedmont, Rock_Rule::Rock},
-    {"Elast SG", Compute_PY_Elastic_Subgrade, Rock_Rule::Rock},
-};
 
 int Layer_Count() {
     const int n = Soil_Layer_Table.i_Number_of_Layers;
     return n > kMaxLayers ? kMaxLayers : (n < 0 ? 0 : n);
 }
 
-// The criterion of a layer's code; null for "Frz Soil", "Undefined" and any code outside the table.
-const Criterion_Entry* Criterion_Of(int layer) {
-    const int type = Soil_Layer_Table.i_SoilLayer_py_Type[layer];
-    if (type < 1 || type > kSoilCodeCount) return nullptr;
-    const auto& code = Soil_Criterion_Codes.Criterion_Code[type];
-    for (const Criterion_Entry& e : kCriteria)
-        if (Field_Equals(code, e.code)) return &e;
-    return nullptr;
+// The criterion of a layer's code; null for "Frz Soil", "Undefined" and any code without a row.
+const Soil_Criterion* Criterion_Of(int layer) {
+    const Soil_Criterion* row = Soil_Criterion_Of_Layer(layer);
+    return row && row->curves ? row : nullptr;
 }
 
-void Set_Layer_Range(int layer) {
-    Layer_Node_Ranges.Layer_First_Node = Layer_Node_Ranges.i_TopNodeInLayer[layer];
-    Layer_Node_Ranges.Layer_Last_Node = Layer_Node_Ranges.i_BottomNodeInLayer[layer];
+PY_Pass Solve_Pass_Of(int layer) {
+    return Solve_Pass(Layer_Node_Ranges.i_TopNodeInLayer[layer], Layer_Node_Ranges.i_BottomNodeInLayer[layer]);
 }
 
 // Steps shared by the node and the print-depth assignment: the top point of every layer from the
@@ -75,13 +33,13 @@ void Set_Layer_Range(int layer) {
 // `deepest_to_upper`: the deepest point on the bottom of a layer stays in that layer (the pile tip
 // node, whose property queries return the upper layer's values there); otherwise it belongs to the
 // layer below, as every other point on an interface does.
+// The ranges go to top[1..] and bottom[1..] (kLayerSlots + 1 entries each).
 int Assign_Ranges(const double* depth, int n, bool deepest_to_upper, const char* error_title,
-                  const char* labels[3]) {
-    Layer_Node_Ranges_Block& r = Layer_Node_Ranges;
+                  const char* labels[3], int* top, int* bottom) {
     const Soil_Layer_Table_Block& t = Soil_Layer_Table;
     for (int L = 1; L <= kLayerSlots; ++L) {
-        r.i_TopNodeInLayer[L] = 0;
-        r.i_BottomNodeInLayer[L] = 0;
+        top[L] = 0;
+        bottom[L] = 0;
     }
     if (n < 1) return 0;
     const int layers = Layer_Count();
@@ -91,17 +49,17 @@ int Assign_Ranges(const double* depth, int n, bool deepest_to_upper, const char*
         while (i < n && depth[i] < t.XLayerTop[L]) ++i;
         // A point above the layer's top (the search ran out at the tip) does not belong to it.
         if (depth[i] < t.XLayerTop[L] || depth[i] > t.XLayerBottom[L]) continue;
-        r.i_TopNodeInLayer[L] = i;
+        top[L] = i;
         last_layer = L;
         // This layer reaches the deepest point.
         if (deepest_to_upper ? t.XLayerBottom[L] >= depth[n] : t.XLayerBottom[L] > depth[n]) break;
     }
     if (last_layer == 0) return 0;  // no layer holds a point: nothing is dispatched
-    r.i_BottomNodeInLayer[last_layer] = n;
+    bottom[last_layer] = n;
     for (int L = 1; L < last_layer; ++L) {
-        if (r.i_TopNodeInLayer[L] == 0) continue;
+        if (top[L] == 0) continue;
         int next = L + 1;
-        while (next <= last_layer && r.i_TopNodeInLayer[next] == 0) ++next;
+        while (next <= last_layer && top[next] == 0) ++next;
         if (next > last_layer) {  // cannot happen: the last layer holds a point
             Write_Text_Line(error_title);
             Write_Text_Line("Num_Nodes_To_Assign = " + Fmt_I0(n));
@@ -109,14 +67,14 @@ int Assign_Ranges(const double* depth, int n, bool deepest_to_upper, const char*
             Write_Text_Line(std::string(labels[1]) + Fmt_I0(next));
             Write_Text_Line(std::string(labels[2]) + Fmt_I0(last_layer));
             Write_Text_Line("i_Number_of_Layers  = " + Fmt_I0(layers));
-            r.i_BottomNodeInLayer[L] = -1;
+            bottom[L] = -1;
             continue;
         }
-        r.i_BottomNodeInLayer[L] = r.i_TopNodeInLayer[next] - 1;
+        bottom[L] = top[next] - 1;
         // Its only point lay on the interface, which belongs to the layer below.
-        if (r.i_BottomNodeInLayer[L] < r.i_TopNodeInLayer[L]) {
-            r.i_TopNodeInLayer[L] = 0;
-            r.i_BottomNodeInLayer[L] = 0;
+        if (bottom[L] < top[L]) {
+            top[L] = 0;
+            bottom[L] = 0;
         }
     }
     return last_layer;
@@ -146,9 +104,10 @@ void Apply_Rock_Rule(Rock_Rule rule, int layer) {
 void Assign_Nodes_To_Layers(int node_count) {
     if (node_count > kMaxNodes) node_count = kMaxNodes;
     static const char* labels[3] = {"i_layer             = ", "k_layer             = ", "JLastLayer          = "};
-    Assign_Ranges(Pile_Node_Arrays.Node_Z, node_count, true,
-                  "ERROR 2 in computing i_BottomNodeInLayer in subroutine Assign_Nodes_To_Layers", labels);
     Layer_Node_Ranges_Block& r = Layer_Node_Ranges;
+    Assign_Ranges(Pile_Node_Arrays.Node_Z, node_count, true,
+                  "ERROR 2 in computing i_BottomNodeInLayer in subroutine Assign_Nodes_To_Layers", labels,
+                  r.i_TopNodeInLayer, r.i_BottomNodeInLayer);
     for (int i = 1; i <= node_count; ++i) r.Node_Layer[i] = 0;
     const int layers = Layer_Count();
     for (int L = 1; L <= layers; ++L) {
@@ -160,18 +119,19 @@ void Assign_Nodes_To_Layers(int node_count) {
 void Assign_PY_Output_Depths_To_Layers(int count) {
     if (count > kMaxPYOutputDepths) count = kMaxPYOutputDepths;
     static const char* labels[3] = {"ILAYER              = ", "KLAYER              = ", "Jlayer              = "};
-    Assign_Ranges(Pile_Node_Arrays.Node_X, count, false,
-                  "ERROR 3 in computing i_BottomNodeInLayer in subroutine Assign_PY_Output_Depths_To_Layers", labels);
+    PY_Print_Depth_Block& d = PY_Print_Depth;
+    Assign_Ranges(d.PY_Print_Depth, count, false,
+                  "ERROR 3 in computing i_BottomNodeInLayer in subroutine Assign_PY_Output_Depths_To_Layers", labels,
+                  d.Top_Curve_In_Layer, d.Bottom_Curve_In_Layer);
 }
 
 bool Dispatch_PY_Layer(int layer) {
     if (layer < 1 || layer > kMaxLayers || Layer_Node_Ranges.i_TopNodeInLayer[layer] <= 0) return true;
-    const Criterion_Entry* c = Criterion_Of(layer);
+    const Soil_Criterion* c = Criterion_Of(layer);
     if (!c) return true;
-    Set_Layer_Range(layer);
-    c->routine(layer);
-    if (c->rule != Rock_Rule::User && Error_Word > 0) return false;
-    Apply_Rock_Rule(c->rule, layer);
+    c->curves(Solve_Pass_Of(layer), layer);
+    if (c->rock_rule != Rock_Rule::User && Error_Word > 0) return false;
+    Apply_Rock_Rule(c->rock_rule, layer);
     return true;
 }
 
@@ -179,11 +139,11 @@ bool Print_PY_Layer(int layer) {
     if (layer < 1 || layer > kMaxLayers) return true;
     // The marks of the last solver pass decide which depth the criteria use.
     Rock_Layer_Marks.Rock_Counter = Rock_Layer_Marks.Rock_Mark[layer] != 0 ? 1 : 0;
-    if (Layer_Node_Ranges.i_TopNodeInLayer[layer] <= 0) return true;
-    const Criterion_Entry* c = Criterion_Of(layer);
+    const PY_Print_Depth_Block& d = PY_Print_Depth;
+    if (d.Top_Curve_In_Layer[layer] <= 0) return true;
+    const Soil_Criterion* c = Criterion_Of(layer);
     if (c) {
-        Set_Layer_Range(layer);
-        c->routine(layer);
+        c->curves(Print_Pass(d.PY_Print_Depth, d.Top_Curve_In_Layer[layer], d.Bottom_Curve_In_Layer[layer]), layer);
         if (Error_Word > 0) return false;
     }
     return true;
@@ -210,10 +170,9 @@ void Mark_Rock_Layers() {
     const int layers = Layer_Count();
     for (int L = 1; L <= layers; ++L) {
         if (Layer_Node_Ranges.i_TopNodeInLayer[L] <= 0) continue;
-        const Criterion_Entry* c = Criterion_Of(L);
-        if (!c || (c->routine != Compute_PY_Vuggy_Limestone && c->routine != Compute_PY_Massive_Rock)) continue;
-        Set_Layer_Range(L);
-        c->routine(L);
+        const Soil_Criterion* c = Criterion_Of(L);
+        if (!c || !c->rock_prepass) continue;
+        c->curves(Solve_Pass_Of(L), L);
         if (Error_Word > 0) return;
         if (m.Rock_Counter > 0) m.Rock_Mark[L] = -1;
         m.Rock_Counter += 1;

@@ -14,15 +14,15 @@ void Compute_PY_Curves_All_Layers(int pass);
 // "Vuggy LS" and "MassRock" layers that hold nodes and marks them by the dispatch rules.
 void Mark_Rock_Layers();
 
-// One layer of a solver-mode dispatch (for drivers with their own loop over the layers): sets the
-// layer's node range, calls its criterion and applies the rock counter and mark rules. Returns
+// One layer of a solver-mode dispatch (for drivers with their own loop over the layers): calls its
+// criterion over the layer's node range and applies the rock counter and mark rules. Returns
 // false when the dispatch must stop (Error_Word > 0 after a criterion whose error is tested).
 // The caller sets Rock_Counter = 0 before its first layer.
 bool Dispatch_PY_Layer(int layer);
 
-// Print mode: maps the requested depths held in Node_X(1..count) to soil layers (the ranges of
-// Layer_Node_Ranges then hold curve numbers; Node_Layer is not touched). A depth on an interface,
-// the deepest one included, is printed with the lower layer.
+// Print mode: maps the requested depths held in PY_Print_Depth(1..count) to soil layers (the curve
+// ranges of PY_Print_Depth; the node ranges are not touched). A depth on an interface, the deepest
+// one included, is printed with the lower layer.
 void Assign_PY_Output_Depths_To_Layers(int count);
 // Print mode: runs the criterion of one layer over its requested depths with the rock counter taken
 // from the layer's mark. Returns false on an error.

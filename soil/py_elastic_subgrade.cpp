@@ -1,4 +1,5 @@
 // Elastic subgrade: a linear spring, p = k_s b y.
+#include "model/codes.h"
 #include "soil/py_criteria.h"
 #include "soil/py_frame.h"
 #include "soil/soil_queries.h"
@@ -13,14 +14,14 @@ void Print_Block(const PY_Point& pt, double ks) {
     Write_PY_Block_Title("p-y Curve for Elastic Subgrade");
     Write_PY_Layer_Lines(pt, 10);
     Write_PY_Width_Line(pt, true);
-    Write_PY_Parameter("Elastic subgrade modulus", ks, 12, 3, US_Units() ? "pci" : "kN/m3");
+    Write_PY_Parameter("Elastic subgrade modulus", ks, 12, 3, US_Run() ? "pci" : "kN/m3");
     Write_PY_Multiplier_Lines(pt);
 }
 
 }  // namespace
 
-void Compute_PY_Elastic_Subgrade(int layer) {
-    For_Each_PY_Point(layer, [&](PY_Point& pt) {
+void Compute_PY_Elastic_Subgrade(const PY_Pass& pass, int layer) {
+    For_Each_PY_Point(pass, layer, [&](PY_Point& pt) {
         // k_s [F/L^3], linear in depth over the layer.
         const double ks = Layer_Column_At_Depth(Soil_Property_Profile.Elastic_Subgrade_Modulus, layer, pt.z);
         if (pt.print_mode) {

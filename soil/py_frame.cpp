@@ -8,18 +8,19 @@
 #include "base/pile_profile.h"
 #include "base/plot_records.h"
 #include "base/report_io.h"
+#include "model/codes.h"
 #include "model/run_blocks.h"
+#include "soil/criteria.h"
 #include "soil/py_output.h"
 #include "soil/soil_queries.h"
 
 namespace {
 
 constexpr int kInfiniteSpringError = 63;  // runtime error: a p-y curve gave an infinite modulus
-constexpr int kValueColumn = 56;  // "= " of every parameter line starts here
 
 void Begin_Parameter(std::string_view label) {
     Out_Text(Report_File, label);
-    Out_Tab(Report_File, kValueColumn);
+    Out_Tab(Report_File, kReportValueColumn);
     Out_Text(Report_File, "= ");
 }
 
@@ -50,14 +51,16 @@ double Deflection_At_Print_Depth(double z) {
     return n.Node_Y[count];
 }
 
-bool Begin_PY_Point(int layer, int index, PY_Point& pt) {
+bool Begin_PY_Point(const PY_Pass& pass, int layer, int index, PY_Point& pt) {
     const Pile_Node_Arrays_Block& n = Pile_Node_Arrays;
     pt.layer = layer;
     pt.index = index;
-    pt.print_mode = PY_Print_Mode();
+    pt.first = pass.first;
+    pt.print_mode = pass.mode == PY_Mode::Print;
     if (pt.print_mode) {
-        pt.z = PY_Print_Depth.PY_Print_Depth[index];
-        pt.x = n.Node_X[index];
+        // A requested depth stands for both the depth and the distance along the axis.
+        pt.z = pass.depths ? pass.depths[index] : 0.0;
+        pt.x = pt.z;
     } else {
         pt.z = n.Node_Z[index];
         pt.x = n.Node_X[index];
@@ -67,7 +70,6 @@ bool Begin_PY_Point(int layer, int index, PY_Point& pt) {
     Get_Section_Properties_At_Depth(pt.x);
     if (Error_Word > 0) return false;
     pt.b = Pile_Solution_State.Query_Width;
-    Soil_Point_Scalars.Point_Diameter = pt.b;
 
     pt.pm = P_Multiplier_At_Depth(pt.z);
     if (Error_Word > 0) return false;
@@ -143,7 +145,7 @@ void Write_PY_Parameter_Text(std::string_view label, std::string_view text) {
 }
 
 void Write_PY_Layer_Lines(const PY_Point& pt, int layer_number_width) {
-    const bool us = US_Units();
+    const bool us = US_Run();
     // Depths in the units of the input: feet (stored inches / 12) or metres.
     const auto depth = [us](double v) { return us ? v / 12.0 : v; };
     const char* unit = us ? "ft" : "m";
@@ -155,7 +157,7 @@ void Write_PY_Layer_Lines(const PY_Point& pt, int layer_number_width) {
 }
 
 void Write_PY_Width_Line(const PY_Point& pt, bool si_in_metres) {
-    if (US_Units()) {
+    if (US_Run()) {
         Write_PY_Parameter("Pile diameter", pt.b, 12, 3, "in");
     } else if (si_in_metres) {
         Write_PY_Parameter("Pile diameter", pt.b, 12, 3, "m");
@@ -178,12 +180,12 @@ void Write_PY_Multiplier_Lines(const PY_Point& pt, int d) {
 }
 
 void Begin_PY_Curve_Table(const PY_Point& pt, std::string_view criterion_code, int point_count) {
-    Plot_PY_Header(criterion_code, pt.z, point_count, pt.index);
+    Plot_PY_Header(PY_Plot_Labels_Of(criterion_code), pt.z, point_count, pt.index);
     Write_PY_Table_Heading(Run_Options.IUNITS);
 }
 
 void Write_PY_Print_Row(const PY_Point& pt, std::string_view criterion_code, int k, double y_prime, double p) {
     const double y = pt.ym * y_prime, pp = pt.pm * p;
     Write_PY_Curve_Table(y, pp);
-    Plot_PY_Point(criterion_code, y, pp, k);
+    Plot_PY_Point(PY_Plot_Labels_Of(criterion_code), y, pp, k);
 }

@@ -1,15 +1,14 @@
 // The shared frame of the p-y criteria.
 //
-// Every criterion is called with its layer number and walks the range Layer_First_Node ..
-// Layer_Last_Node that the dispatcher set. In solver mode the range holds nodes and the criterion
-// writes the secant modulus of each; in print mode (Run_Options.i_PrintPYCurves non-zero) it holds
-// the numbers of the requested curves and the criterion prints each curve. What is common to all
-// criteria lives here, so a criterion file holds only its own curve:
+// Every criterion is called with a pass (py_pass.h) and its layer number and walks the pass's range
+// first..last. A solve pass holds nodes and the criterion writes the secant modulus of each; a
+// print pass holds the numbers of the requested curves and the criterion prints each curve. What
+// is common to all criteria lives here, so a criterion file holds only its own curve:
 //
 //   For_Each_PY_Point   the point loop: depths, pile width, p- and y-multipliers, the deflection
 //                       relative to the soil and the deflection that gives the direction;
 //   Store_PY_Modulus    the write-back of Node_Es and, under soil movement, of the load term;
-//   Write_PY_Parameter  one line of a printed parameter block (label, "= " at column 56, value, unit);
+//   Write_PY_Parameter  one line of a printed parameter block (label, "= " at the value column, value, unit);
 //   Write_PY_Print_Row  one printed curve point: the report row and its plot record.
 #pragma once
 
@@ -19,12 +18,14 @@
 #include "model/input_blocks.h"
 #include "model/soil_blocks.h"
 #include "model/solution_blocks.h"
+#include "soil/py_pass.h"
 
 // One point of a criterion's layer: a node in solver mode, a requested depth in print mode.
 // Lengths in in or m.
 struct PY_Point {
     int layer;        // L
     int index;        // node number (solver mode) or curve number (print mode)
+    int first;        // the first point of the pass's range (the layer's top point)
     bool print_mode;
     double z;         // vertical depth below the pile head
     double x;         // distance from the pile head along the axis (print mode: the requested depth)
@@ -37,13 +38,11 @@ struct PY_Point {
     double y_dir;     // signed deflection that gives the direction (print mode: interpolated)
 };
 
-inline bool PY_Print_Mode() { return Run_Options.i_PrintPYCurves != 0; }
 inline bool Soil_Movement_On() { return Run_Options.ib_SoilMovement_One || Run_Options.ib_SoilMovement_All; }
-inline bool US_Units() { return Run_Options.IUNITS == 1; }
 
-// Fills the frame fields of point `index` of layer `layer`: depths, width (also Point_Diameter),
+// Fills the frame fields of point `index` of layer `layer`: depths, width,
 // multipliers and deflections. Returns false when a query recorded an error.
-bool Begin_PY_Point(int layer, int index, PY_Point& pt);
+bool Begin_PY_Point(const PY_Pass& pass, int layer, int index, PY_Point& pt);
 
 // Deflection of the converged solution at vertical depth z: linear in Node_Z between the bracketing
 // nodes; above the head or below the tip the deflection of the nearest node.
@@ -51,13 +50,13 @@ double Deflection_At_Print_Depth(double z);
 
 // The point loop of a criterion. `visit(PY_Point&)` returns false to stop the layer (error).
 template <class Visit>
-void For_Each_PY_Point(int layer, Visit&& visit) {
-    const int first = Layer_Node_Ranges.Layer_First_Node < 1 ? 1 : Layer_Node_Ranges.Layer_First_Node;
-    const int cap = PY_Print_Mode() ? kMaxPYOutputDepths : kNodeSlots;
-    const int last = Layer_Node_Ranges.Layer_Last_Node > cap ? cap : Layer_Node_Ranges.Layer_Last_Node;
+void For_Each_PY_Point(const PY_Pass& pass, int layer, Visit&& visit) {
+    const int first = pass.first < 1 ? 1 : pass.first;
+    const int cap = pass.mode == PY_Mode::Print ? kMaxPYOutputDepths : kNodeSlots;
+    const int last = pass.last > cap ? cap : pass.last;
     PY_Point pt;
     for (int i = first; i <= last; ++i) {
-        if (!Begin_PY_Point(layer, i, pt)) return;
+        if (!Begin_PY_Point(pass, layer, i, pt)) return;
         if (!visit(pt)) return;
     }
 }

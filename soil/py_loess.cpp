@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/report_io.h"
+#include "model/codes.h"
 #include "soil/py_criteria.h"
 #include "soil/py_frame.h"
 #include "soil/soil_queries.h"
@@ -58,7 +59,7 @@ void Cycles_Error(int layer, double cycles) {
 }
 
 void Print_Block(const PY_Point& pt, double qc, const Loess_Curve& c, double cycles) {
-    const bool us = US_Units();
+    const bool us = US_Run();
     Write_PY_Block_Title("p-y Curve for Loess");
     Write_PY_Layer_Lines(pt, 10);
     Write_PY_Width_Line(pt);
@@ -73,7 +74,7 @@ void Print_Block(const PY_Point& pt, double qc, const Loess_Curve& c, double cyc
 
 }  // namespace
 
-void Compute_PY_Loess(int layer) {
+void Compute_PY_Loess(const PY_Pass& pass, int layer) {
     const double cycles = Run_Options.Number_Of_Cycles;
     if (std::fabs(cycles) > kMaxCycles) {
         Cycles_Error(layer, cycles);
@@ -81,9 +82,9 @@ void Compute_PY_Loess(int layer) {
     }
     // A static run holds 0 cycles: the resistance formula is used within its range 1..10.1.
     const double n_eff = std::fmin(std::fmax(std::fabs(cycles), 1.0), kMaxCycles);
-    const double y_ref = US_Units() ? kRefDeflectionUS : kRefDeflectionSI;
+    const double y_ref = US_Run() ? kRefDeflectionUS : kRefDeflectionSI;
 
-    For_Each_PY_Point(layer, [&](PY_Point& pt) {
+    For_Each_PY_Point(pass, layer, [&](PY_Point& pt) {
         const double qc = Depth_Adjusted_Cone_Resistance(Interpolate_Layer_Value(layer, 0, pt.z), pt.x, pt.b);
         const Loess_Curve curve(qc, pt.b, n_eff, y_ref);
         if (pt.print_mode) {

@@ -4,11 +4,10 @@
 #include <cmath>
 
 #include "base/errors.h"
-#include "base/pile_profile.h"
 #include "base/plot_records.h"
 #include "base/report_io.h"
+#include "model/codes.h"
 #include "model/input_blocks.h"
-#include "model/pile_blocks.h"
 #include "model/soil_blocks.h"
 #include "model/solution_blocks.h"
 #include "soil/py_dispatch.h"
@@ -18,7 +17,7 @@ namespace {
 // A depth above the ground surface cannot come from the input echo, which stops the run on it; the
 // guard stays so that a depth list filled some other way is still reported, not printed.
 void Depth_Above_Ground(int o, double depth) {
-    const bool us = Run_Options.IUNITS == 1;
+    const bool us = US_Run();
     const char* unit = us ? " in" : " m";
     const std::string depth_text = Fmt_F_Trimmed(depth, 40, 3);
     const std::string ground_text = Fmt_F_Trimmed(Soil_Layer_Table.Ground_Surface_Depth, 40, 3);
@@ -41,20 +40,6 @@ void Depth_Above_Ground(int o, double depth) {
     Error_Word = 123;
 }
 
-// Puts back the mesh positions and ranges that the printing borrowed.
-void Restore_Node_Mesh() {
-    const int increments = Run_Options.i_Number_Pile_Increments;
-    if (increments < 1 || increments + 1 > kMaxNodes) return;
-    const double length = Pile_Section_Table.Total_Pile_Length;
-    const double h = length / increments;
-    Pile_Solution_State.Node_Spacing = h;
-    Pile_Solution_State.Node_Count = increments + 1;
-    for (int i = 1; i <= increments; ++i) Pile_Node_Arrays.Node_X[i] = (i - 1) * h;
-    Pile_Node_Arrays.Node_X[increments + 1] = length;
-    Assign_Nodes_To_Layers(increments + 1);
-    Assign_Nodes_To_Sections(increments + 1);
-}
-
 }  // namespace
 
 void Report_PY_Curves_At_Depths() {
@@ -70,10 +55,8 @@ void Report_PY_Curves_At_Depths() {
         const double depth = PY_Output_Depths.PY_Output_Depth[o];
         if (depth < Soil_Layer_Table.Ground_Surface_Depth) {
             Depth_Above_Ground(o, depth);
-            Restore_Node_Mesh();
             return;
         }
-        Pile_Node_Arrays.Node_X[o] = depth;
         PY_Print_Depth.PY_Print_Depth[o] = depth;
     }
     Assign_PY_Output_Depths_To_Layers(n);
@@ -81,14 +64,13 @@ void Report_PY_Curves_At_Depths() {
     int layers = Soil_Layer_Table.i_Number_of_Layers;
     if (layers > kMaxLayers) layers = kMaxLayers;
     for (int L = 1; L <= layers; ++L) {
-        const bool holds_depths = Layer_Node_Ranges.i_TopNodeInLayer[L] > 0;
-        if (!Print_PY_Layer(L)) return;  // the run ends; the borrowed positions need no repair
+        const bool holds_depths = PY_Print_Depth.Top_Curve_In_Layer[L] > 0;
+        if (!Print_PY_Layer(L)) return;
         if (!holds_depths) continue;
         Write_Blank_Line();
         Write_Blank_Line();
         Write_Blank_Line();
     }
-    Restore_Node_Mesh();
 }
 
 void Write_PY_Table_Heading(int units) {

@@ -3,10 +3,9 @@
 
 #include <string>
 
-// Writes plot record Line 6, then runs every layer's criterion in print mode over the requested
-// depths that lie in it (parameter block, table, Line 7 and Line 8 records); then rebuilds the node
-// positions and ranges that the printing borrowed. The caller sets i_PrintPYCurves around the call
-// and ends the run when Error_Word > 0 afterwards.
+// Writes plot record Line 6, then runs every layer's criterion in a print pass over the requested
+// depths that lie in it (parameter block, table, Line 7 and Line 8 records). The node mesh and its
+// layer ranges are left as they are. The caller ends the run when Error_Word > 0 afterwards.
 void Report_PY_Curves_At_Depths();
 
 // Heading of a printed p-y table for unit system 1 (US customary) or 2 (SI).

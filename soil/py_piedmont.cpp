@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "model/codes.h"
 #include "model/soil_blocks.h"
 #include "soil/py_criteria.h"
 #include "soil/py_frame.h"
@@ -63,7 +64,7 @@ struct Piedmont_Curve {
 };
 
 void Print_Block(const PY_Point& pt, int type, double v, double k) {
-    const bool us = US_Units();
+    const bool us = US_Run();
     Write_PY_Block_Title("p-y Curve Computed Using the Piedmont Residual Soil Criteria");
     Write_PY_Layer_Lines(pt, 10);
     Write_PY_Width_Line(pt);
@@ -83,7 +84,6 @@ double Piedmont_Field_Test_Modulus(int layer, int unit_code, double x) {
     const int type = Field_Test_Type(layer);
     s.Point_Field_Test_Type = type;
     s.Point_Index_1 = 2 * layer - 1;
-    s.Point_Index_2 = 2 * layer;
     const double* column = Field_Test_Column(type);
     const double v = column ? Layer_Column_At_Depth(column, layer, x) : 0.0;
     s.Point_Field_Test_Value = v;
@@ -92,7 +92,7 @@ double Piedmont_Field_Test_Modulus(int layer, int unit_code, double x) {
     return unit_code == 1 ? t.us_factor * v : (v / t.si_divisor) * t.si_factor / kInchInM;
 }
 
-void Compute_PY_Piedmont(int layer) {
+void Compute_PY_Piedmont(const PY_Pass& pass, int layer) {
     const int type = Field_Test_Type(layer);
     if (type < 1 || type > 4) {
         // Without a known field test the layer would have no spring at all.
@@ -104,7 +104,7 @@ void Compute_PY_Piedmont(int layer) {
                          "Solution: Revise the input data to give the type of field test of the layer."});
         return;
     }
-    For_Each_PY_Point(layer, [&](PY_Point& pt) {
+    For_Each_PY_Point(pass, layer, [&](PY_Point& pt) {
         const double k = Piedmont_Field_Test_Modulus(layer, Run_Options.IUNITS, pt.z);
         const Piedmont_Curve curve{k, pt.b};
         if (pt.print_mode) {

@@ -6,6 +6,7 @@
 
 #include "base/errors.h"
 #include "base/report_io.h"
+#include "model/codes.h"
 #include "model/input_blocks.h"
 #include "model/soil_blocks.h"
 #include "soil/py_criteria.h"
@@ -34,17 +35,13 @@ struct Sand_Point {
     Sand_Angles a;
 };
 
-// k of the layer at depth z. A layer given k <= 0 is switched to the default k for the rest of the run.
+// k of the layer at depth z. A layer given k <= 0 at its top takes the default k at every point;
+// the test is the same at every call, so the input keeps the values given.
 double Layer_K_At(int layer, double z, bool& default_k) {
-    Soil_Property_Profile_Block& p = Soil_Property_Profile;
+    const Soil_Property_Profile_Block& p = Soil_Property_Profile;
     const Soil_Layer_Table_Block& t = Soil_Layer_Table;
-    default_k = false;
-    if (p.Layer_K_Top[layer] <= 0.0) {
-        p.Layer_K_Top[layer] = 0.0;
-        p.Layer_K_Bottom[layer] = 0.0;
-        default_k = true;
-        return 0.0;
-    }
+    default_k = p.Layer_K_Top[layer] <= 0.0;
+    if (default_k) return 0.0;
     const double top = p.Layer_K_Top[layer], bottom = p.Layer_K_Bottom[layer];
     const double thickness = t.XLayerBottom[layer] - t.XLayerTop[layer];
     if (bottom == top || !(thickness > 0.0)) return top;  // no gradient over a layer without thickness
@@ -71,20 +68,12 @@ const Sand_Angles& Angles_For(Angles_Of_Last_Phi& last, double phi) {
 
 // Reads g and phi and keeps the point's working values. False when a query failed.
 bool Read_Sand(const PY_Point& pt, Angles_Of_Last_Phi& last, Sand_Point& s) {
-    Soil_Point_Scalars_Block& sc = Soil_Point_Scalars;
     s.g = Average_Effective_Unit_Weight_To_Depth(pt.z);
     if (Error_Word > 0) return false;
-    sc.Point_Avg_Unit_Weight = s.g;
     const double phi_degrees = Friction_Angle_At_Depth(pt.z);
     if (Error_Word > 0) return false;
     s.phi = phi_degrees / kRadToDeg;
     s.a = Angles_For(last, s.phi);
-    sc.Point_Friction_Angle = s.a.phi;
-    sc.Point_Alpha = s.a.alpha;
-    sc.Point_Beta = s.a.beta;
-    sc.Point_K0 = s.a.K0;
-    sc.Point_Ka = s.a.Ka;
-    sc.Point_Kp = s.a.Kp;
     return true;
 }
 
@@ -149,11 +138,11 @@ struct Sand_Layer {
 
 // The point loop of a sand layer: g and phi read at every point, then visit(pt, layer values, s).
 template <class Visit>
-void For_Each_Sand_Point(int layer, Visit&& visit) {
+void For_Each_Sand_Point(const PY_Pass& pass, int layer, Visit&& visit) {
     const double theta = Batter_And_Slope.Effective_Slope_Angle;
     const Sand_Layer sl = {theta, std::cos(std::fabs(theta)), Run_Options.ib_Cyclic_Loading};
     Angles_Of_Last_Phi last;
-    For_Each_PY_Point(layer, [&](PY_Point& pt) {
+    For_Each_PY_Point(pass, layer, [&](PY_Point& pt) {
         Sand_Point s;
         if (!Read_Sand(pt, last, s)) return false;
         return visit(pt, sl, s);
@@ -194,7 +183,7 @@ void Reese_Slope_Error(int layer, double phi) {
 
 // Runtime error 31 (secant modulus) or 32 (initial modulus): report only, the code stored directly.
 void Reese_NaN_Error(bool initial_modulus, const PY_Point& pt, double phi) {
-    const bool us = US_Units();
+    const bool us = US_Run();
     Write_Block(To_Report, {initial_modulus ? "**** Runtime Error No. 32 ****" : "**** Runtime Error No. 31 ****", "",
                             "The computed value of soil modulus computed in Reese Sand is not-a-number for "});
     Number_Line(Report_File,
@@ -219,7 +208,7 @@ const char* Shape_Line(int shape) {
 
 void Print_Reese(const PY_Point& pt, const Sand_Point& s, const Sand_Resistance& r, double A, double B,
                  const Reese_Sand_Curve& c) {
-    const bool us = US_Units();
+    const bool us = US_Run();
     const bool cyclic = Run_Options.ib_Cyclic_Loading;
     const char* len = us ? "in" : "m";
     const char* force = us ? "lb/in" : "kN/m";
@@ -317,7 +306,7 @@ API_Resistance API_Resistance_At(const PY_Point& pt, const Sand_Point& s) {
 }
 
 void Print_API(const PY_Point& pt, const Sand_Point& s, const API_Resistance& r, double A, double kx) {
-    const bool us = US_Units();
+    const bool us = US_Run();
     const char* force = us ? "lb/in" : "kN/m";
     Write_PY_Block_Title(Run_Options.ib_Cyclic_Loading ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading"
                                                        : "p-y Curve Computed Using API Sand Criteria for Static Loading");
@@ -358,8 +347,8 @@ void Print_API(const PY_Point& pt, const Sand_Point& s, const API_Resistance& r,
 
 }  // namespace
 
-void Compute_PY_Sand_Reese(int layer) {
-    For_Each_Sand_Point(layer, [&](PY_Point& pt, const Sand_Layer& sl, Sand_Point& s) {
+void Compute_PY_Sand_Reese(const PY_Pass& pass, int layer) {
+    For_Each_Sand_Point(pass, layer, [&](PY_Point& pt, const Sand_Layer& sl, Sand_Point& s) {
         s.k = Layer_K_At(layer, pt.z, s.default_k);
         if (s.default_k) {
             s.k = Default_K_API_Sand(s.phi, s.g, Run_Options.IUNITS);
@@ -398,12 +387,12 @@ void Compute_PY_Sand_Reese(int layer) {
     });
 }
 
-void Compute_PY_API_Sand(int layer) {
-    For_Each_Sand_Point(layer, [&](PY_Point& pt, const Sand_Layer& sl, Sand_Point& s) {
+void Compute_PY_API_Sand(const PY_Pass& pass, int layer) {
+    For_Each_Sand_Point(pass, layer, [&](PY_Point& pt, const Sand_Layer& sl, Sand_Point& s) {
         if (Implausible_Phi(s.phi)) Add_Warning(-303);
         s.k = Layer_K_At(layer, pt.z, s.default_k);
         // The layer's first point may sit on an interface with no friction angle of its own.
-        if (s.phi < kNoFriction && pt.index > Layer_Node_Ranges.Layer_First_Node) {
+        if (s.phi < kNoFriction && pt.index > pt.first) {
             API_Zero_Friction_Error(layer);
             return false;
         }

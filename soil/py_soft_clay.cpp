@@ -6,6 +6,7 @@
 
 #include "base/errors.h"
 #include "base/report_io.h"
+#include "model/codes.h"
 #include "model/input_blocks.h"
 #include "model/soil_blocks.h"
 #include "soil/py_criteria.h"
@@ -104,14 +105,12 @@ void Modulus_NaN_Error(const Soft_Clay_Variant& v, bool default_modulus, int nod
 // Reads the soil at the point and builds its curve. False when the layer must stop (Error_Word set).
 bool Soft_Clay_At_Point(const Soft_Clay_Variant& v, const PY_Point& pt, Soft_Clay_Point& s) {
     Soil_Point_Scalars_Block& sc = Soil_Point_Scalars;
-    const bool us = US_Units();
+    const bool us = US_Run();
     s.c = fn_c(pt.z);
     if (Error_Word > 0) return false;
     const bool on_interface = sc.b_AtNode;
-    sc.Point_Cohesion = s.c;
     s.g = Average_Effective_Unit_Weight_To_Depth(pt.z);
     if (Error_Word > 0) return false;
-    sc.Point_Avg_Unit_Weight = s.g;
 
     const auto read_e50 = [&]() {
         s.e50 = Soil_Param_At_Depth(pt.z);
@@ -134,10 +133,10 @@ bool Soft_Clay_At_Point(const Soft_Clay_Variant& v, const PY_Point& pt, Soft_Cla
     // A high cohesion is suspicious inside a layer; on an interface it may be the stiffer neighbour's.
     if (!on_interface) {
         if (us && s.c > kHighCohesionPsi) Add_Warning(-3041);
-        if (Run_Options.IUNITS == 2 && s.c > kHighCohesionKpa) Add_Warning(-3042);
+        if (SI_Run() && s.c > kHighCohesionKpa) Add_Warning(-3042);
     }
     // A layer's first point may be an interface with c = 0; any later one needs cohesion.
-    if (pt.index > Layer_Node_Ranges.Layer_First_Node && s.c < kNoCohesion) {
+    if (pt.index > pt.first && s.c < kNoCohesion) {
         Zero_Cohesion_Error(v);
         return false;
     }
@@ -159,7 +158,7 @@ bool Soft_Clay_At_Point(const Soft_Clay_Variant& v, const PY_Point& pt, Soft_Cla
 }
 
 void Print_Block(const Soft_Clay_Variant& v, const PY_Point& pt, const Soft_Clay_Point& s) {
-    const bool us = US_Units();
+    const bool us = US_Run();
     const bool cyclic = Run_Options.ib_Cyclic_Loading;
     const bool j = v.j_from_profile;
     const Soft_Clay_Curve& k = s.curve;
@@ -224,9 +223,9 @@ void Print_Curve(const Soft_Clay_Variant& v, const PY_Point& pt, const Soft_Clay
     }
 }
 
-void Compute_Soft_Clay(const Soft_Clay_Variant& v, int layer) {
+void Compute_Soft_Clay(const Soft_Clay_Variant& v, const PY_Pass& pass, int layer) {
     if (!v.j_from_profile) Soil_Point_Scalars.J_In_Use = Soil_Point_Scalars.J_Default;
-    For_Each_PY_Point(layer, [&](PY_Point& pt) {
+    For_Each_PY_Point(pass, layer, [&](PY_Point& pt) {
         Soft_Clay_Point s;
         if (!Soft_Clay_At_Point(v, pt, s)) return false;
         if (pt.print_mode) {
@@ -255,6 +254,6 @@ void Compute_Soft_Clay(const Soft_Clay_Variant& v, int layer) {
 
 }  // namespace
 
-void Compute_PY_Soft_Clay(int layer) { Compute_Soft_Clay(kMatlock, layer); }
+void Compute_PY_Soft_Clay(const PY_Pass& pass, int layer) { Compute_Soft_Clay(kMatlock, pass, layer); }
 
-void Compute_PY_Soft_Clay_J(int layer) { Compute_Soft_Clay(kWithJ, layer); }
+void Compute_PY_Soft_Clay_J(const PY_Pass& pass, int layer) { Compute_Soft_Clay(kWithJ, pass, layer); }

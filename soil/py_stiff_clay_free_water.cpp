@@ -6,9 +6,11 @@
 #include "base/errors.h"
 #include "base/plot_records.h"
 #include "base/report_io.h"
+#include "model/codes.h"
 #include "model/input_blocks.h"
 #include "model/run_blocks.h"
 #include "model/soil_blocks.h"
+#include "soil/criteria.h"
 #include "soil/py_criteria.h"
 #include "soil/py_frame.h"
 #include "soil/py_output.h"
@@ -175,11 +177,11 @@ void Write_Cyclic_Row(const PY_Point& pt, int k, double y_prime, double p) {
     Write_Indent(5);
     Write_Real_Adaptive(pp, 12);
     Write_Blank_Line();
-    Plot_PY_Point(kCode, y, pp, k);
+    Plot_PY_Point(PY_Plot_Labels_Of(kCode), y, pp, k);
 }
 
 void Print_Curve(const PY_Point& pt, const Point_Values& v) {
-    const bool us = US_Units(), cyclic = v.curve.cyclic;
+    const bool us = US_Run(), cyclic = v.curve.cyclic;
     const double to_ft = us ? 1.0 / 12.0 : 1.0;
     const char* len = us ? "ft" : "m";
     const char* stress = us ? "psf" : "kPa";
@@ -230,7 +232,6 @@ bool Set_Up_Point(const PY_Point& pt, Point_Values& v) {
 
     v.c = fn_c(pt.z);
     if (Error_Word > 0) return false;
-    sp.Point_Cohesion = v.c;
     if (Stiff_Clay_Zero_Cohesion(pt, v.c)) {
         Zero_Cohesion_Error();
         return false;
@@ -238,7 +239,6 @@ bool Set_Up_Point(const PY_Point& pt, Point_Values& v) {
     Warn_Stiff_Clay_Cohesion(v.c, kWarnUS, kWarnSI);
     v.g = Average_Effective_Unit_Weight_To_Depth(pt.z);
     if (Error_Word > 0) return false;
-    sp.Point_Avg_Unit_Weight = v.g;
     if (!Average_Cohesion_Of_Point(layer, pt.z, v.ca)) return false;
     sp.Point_Avg_Cohesion = v.ca;
 
@@ -266,8 +266,8 @@ bool Set_Up_Point(const PY_Point& pt, Point_Values& v) {
 
 }  // namespace
 
-void Compute_PY_Stiff_Clay_Free_Water(int layer) {
-    For_Each_PY_Point(layer, [](PY_Point& pt) {
+void Compute_PY_Stiff_Clay_Free_Water(const PY_Pass& pass, int layer) {
+    For_Each_PY_Point(pass, layer, [](PY_Point& pt) {
         Point_Values v;
         if (!Set_Up_Point(pt, v)) return false;
         if (pt.print_mode) {

@@ -5,6 +5,7 @@
 
 #include "base/errors.h"
 #include "base/report_io.h"
+#include "model/codes.h"
 #include "model/input_blocks.h"
 #include "model/run_blocks.h"
 #include "model/soil_blocks.h"
@@ -118,7 +119,6 @@ bool Set_Up_Point(const Variant& var, const PY_Point& pt, double& c_previous, Po
 
     v.c = fn_c(pt.z);
     if (Error_Word > 0) return false;
-    sp.Point_Cohesion = v.c;
     if (Stiff_Clay_Zero_Cohesion(pt, v.c)) {
         Zero_Cohesion_Error(var);
         return false;
@@ -129,12 +129,11 @@ bool Set_Up_Point(const Variant& var, const PY_Point& pt, double& c_previous, Po
         Average_Cohesion_To_Depth(pt.z);
         if (Error_Word > 0) return false;
     }
-    sp.Point_Avg_Cohesion = pt.index > Layer_Node_Ranges.Layer_First_Node ? 0.5 * (c_previous + v.c) : v.c;
+    sp.Point_Avg_Cohesion = pt.index > pt.first ? 0.5 * (c_previous + v.c) : v.c;
     c_previous = v.c;
 
     v.g = Average_Effective_Unit_Weight_To_Depth(pt.z);
     if (Error_Word > 0) return false;
-    sp.Point_Avg_Unit_Weight = v.g;
     const int cohesion_class = Stiff_Clay_Cohesion_Class_Of_Run(v.c, kBoundsUS, kBoundsSI);
     if (!Stiff_Clay_E50_At(pt.z, cohesion_class, v.e50)) return false;
     v.x = PY_Equivalent_Depth(pt);
@@ -157,7 +156,7 @@ bool Set_Up_Point(const Variant& var, const PY_Point& pt, double& c_previous, Po
 
 // The wedge, flow-around and ultimate resistances, y50 with the block's digits, the multipliers.
 void Write_Resistance_Lines(const PY_Point& pt, const Point_Values& v, int y50_digits) {
-    const bool us = US_Units();
+    const bool us = US_Run();
     const char* force = us ? "lb/in" : "kN/m";
     Write_PY_Parameter("Pct", v.pct, 12, 3, force);
     Write_PY_Parameter("Pcd", v.pcd, 12, 3, force);
@@ -167,7 +166,7 @@ void Write_Resistance_Lines(const PY_Point& pt, const Point_Values& v, int y50_d
 }
 
 void Print_Block_No_Water(const PY_Point& pt, const Point_Values& v) {
-    const bool us = US_Units(), cyclic = v.curve.cyclic;
+    const bool us = US_Run(), cyclic = v.curve.cyclic;
     const double to_ft = us ? 1.0 / 12.0 : 1.0;
     const char* len = us ? "ft" : "m";
 
@@ -193,7 +192,7 @@ void Print_Block_No_Water(const PY_Point& pt, const Point_Values& v) {
 }
 
 void Print_Block_No_Water_K(const PY_Point& pt, const Point_Values& v) {
-    const bool us = US_Units(), cyclic = v.curve.cyclic;
+    const bool us = US_Run(), cyclic = v.curve.cyclic;
     const double to_ft = us ? 1.0 / 12.0 : 1.0;
 
     Write_Blank_Line();
@@ -215,11 +214,11 @@ void Print_Block_No_Water_K(const PY_Point& pt, const Point_Values& v) {
     if (cyclic) Write_PY_Parameter("Number of Cycles of Loading", std::trunc(v.curve.cycles), 12, 0, "cycles");
 }
 
-void Run_Criterion(const Variant& var, int layer) {
+void Run_Criterion(const Variant& var, const PY_Pass& pass, int layer) {
     // The cyclic stretch takes log10 N: fewer than one cycle means one (kept for the rest of the run).
     if (!(Run_Options.Number_Of_Cycles >= 1.0)) Run_Options.Number_Of_Cycles = 1.0;
     double c_previous = 0.0;
-    For_Each_PY_Point(layer, [&](PY_Point& pt) {
+    For_Each_PY_Point(pass, layer, [&](PY_Point& pt) {
         Point_Values v;
         if (!Set_Up_Point(var, pt, c_previous, v)) return false;
         if (pt.print_mode) {
@@ -254,6 +253,6 @@ void Run_Criterion(const Variant& var, int layer) {
 
 }  // namespace
 
-void Compute_PY_Stiff_Clay_No_Water(int layer) { Run_Criterion(kNoWater, layer); }
+void Compute_PY_Stiff_Clay_No_Water(const PY_Pass& pass, int layer) { Run_Criterion(kNoWater, pass, layer); }
 
-void Compute_PY_Stiff_Clay_No_Water_K(int layer) { Run_Criterion(kNoWaterK, layer); }
+void Compute_PY_Stiff_Clay_No_Water_K(const PY_Pass& pass, int layer) { Run_Criterion(kNoWaterK, pass, layer); }

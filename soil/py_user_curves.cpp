@@ -70,8 +70,8 @@ void Print_Block(const PY_Point& pt) {
 
 }  // namespace
 
-void Compute_PY_User_Input(int layer) {
-    For_Each_PY_Point(layer, [&](PY_Point& pt) {
+void Compute_PY_User_Input(const PY_Pass& pass, int layer) {
+    For_Each_PY_Point(pass, layer, [&](PY_Point& pt) {
         // The curves are given at vertical depths, as the layers are.
         const double d = pt.z;
         if (pt.print_mode) {

@@ -6,12 +6,14 @@
 
 #include "base/errors.h"
 #include "base/report_io.h"
+#include "model/codes.h"
 #include "model/input_blocks.h"
 #include "model/pile_blocks.h"
 #include "model/run_blocks.h"
 #include "model/soil_blocks.h"
 #include "model/solution_blocks.h"
 #include "model/text_field.h"
+#include "soil/criteria.h"
 
 namespace {
 
@@ -30,7 +32,7 @@ int Layer_Count() {
     return n > kMaxLayers ? kMaxLayers : n;
 }
 
-const char* Length_Unit() { return Run_Options.IUNITS == 1 ? "in" : "m"; }
+const char* Length_Unit() { return US_Run() ? "in" : "m"; }
 
 std::string F0(double v, int d) { return Fmt_F_Trimmed(v, 40, d); }
 
@@ -47,35 +49,23 @@ void Blank(Text_Output& f) { Out_Line(f, ""); }
 
 enum Soil_Category { kNoCategory = 0, kCohesive = 1, kCohesionless = 2, kRock = 3, kUser = 4, kSubgrade = 5 };
 
-struct Category_Entry {
-    const char* code;
-    Soil_Category category;
-};
-
-// "Cem Silt" is cohesive or cohesionless by its cohesion at the interface (handled apart); every
-// code not listed has no rule.
-constexpr Category_Entry kCategories[] = {
-    {"SoftClay", kCohesive}, {"StfClyBW", kCohesive},     {"StfClyAW", kCohesive},     {"StfClyAK", kCohesive},
-    {"SoftClyJ", kCohesive}, {"Sand", kCohesionless},     {"API Sand", kCohesionless}, {"Liq Sand", kCohesionless},
-    {"KS Loess", kCohesionless}, {"User p-y", kUser},     {"WeakRock", kRock},         {"Vuggy LS", kRock},
-    {"MassRock", kRock},     {"Elast SG", kSubgrade},
-};
-
 int Layer_Type(int layer) {
     if (layer < 1 || layer > kLayerSlots) return 0;
     return Soil_Layer_Table.i_SoilLayer_py_Type[layer];
 }
 
-bool Layer_Code_Is(int layer, std::string_view code) {
-    const int t = Layer_Type(layer);
-    if (t < 1 || t > kSoilCodeCount) return false;
-    return Field_Equals(Soil_Criterion_Codes.Criterion_Code[t], code);
-}
-
 Soil_Category Category_Of(int layer, double cohesion_at_interface) {
-    if (Layer_Code_Is(layer, "Cem Silt")) return cohesion_at_interface > 0.0 ? kCohesive : kCohesionless;
-    for (const Category_Entry& e : kCategories)
-        if (Layer_Code_Is(layer, e.code)) return e.category;
+    const Soil_Criterion* row = Soil_Criterion_Of_Layer(layer);
+    if (!row) return kNoCategory;
+    switch (row->interface) {
+        case Interface_Category::Cohesive: return kCohesive;
+        case Interface_Category::Cohesionless: return kCohesionless;
+        case Interface_Category::Rock: return kRock;
+        case Interface_Category::User: return kUser;
+        case Interface_Category::Subgrade: return kSubgrade;
+        case Interface_Category::By_Cohesion: return cohesion_at_interface > 0.0 ? kCohesive : kCohesionless;
+        case Interface_Category::None: break;
+    }
     return kNoCategory;
 }
 
@@ -509,7 +499,6 @@ double Layer_Column_At_Depth(const double* column, int layer, double z) {
 double Interpolate_Layer_Value(int layer, int /*unused*/, double x) {
     const double value = Layer_Column_At_Depth(P().Cone_Tip_Resistance, layer, x);
     Soil_Point_Scalars.Point_Index_1 = 2 * layer - 1;
-    Soil_Point_Scalars.Point_Index_2 = 2 * layer;
     Soil_Point_Scalars.Point_Field_Test_Value = value;
     return value;
 }
@@ -588,7 +577,7 @@ double Average_Effective_Unit_Weight_To_Depth(double z) {
     }
     return Average_To_Depth(P().Unit_Weight_Depth, g, n, z, d, [](double depth, double) {
         const std::string at = F0(depth, 4);
-        const char* unit = Run_Options.IUNITS == 1 ? " in" : " m ";
+        const char* unit = US_Run() ? " in" : " m ";
         for (Text_Output* f : {&Message_File, &Report_File}) {
             const bool report = f == &Report_File;
             Line(*f, "**** Input Data Error No. 15 ****");

@@ -24,8 +24,8 @@ double Friction_Angle_At_Depth(double x);
 double RQD_At_Depth(double x);
 // K_rm of weak rock within layer `layer`.
 double Layer_Value_At_Depth(double x, int layer);
-// Cone tip resistance between the two points of layer `layer` (no clamping); stores the point
-// indices and the result in Soil_Point_Scalars. The second argument is not used.
+// Cone tip resistance between the two points of layer `layer` (no clamping); stores the top point
+// index and the result in Soil_Point_Scalars. The second argument is not used.
 double Interpolate_Layer_Value(int layer, int unused, double x);
 // Intact rock modulus between the two points of layer `layer`; stores 99 in Error_Word (no message)
 // below the layer or for a layer of zero thickness.

@@ -2,30 +2,31 @@
 #include "soil/stiff_clay_soil.h"
 
 #include "base/errors.h"
+#include "model/codes.h"
 #include "model/input_blocks.h"
 #include "model/soil_blocks.h"
 #include "soil/soil_queries.h"
 
 namespace {
 
-bool US_Or_SI_Run() { return Run_Options.IUNITS == 1 || Run_Options.IUNITS == 2; }
+bool US_Or_SI_Run() { return US_Run() || SI_Run(); }
 
 }  // namespace
 
 bool Stiff_Clay_Zero_Cohesion(const PY_Point& pt, double c) {
-    return pt.index > Layer_Node_Ranges.Layer_First_Node && !(c >= 1.0e-10);
+    return pt.index > pt.first && !(c >= 1.0e-10);
 }
 
 void Warn_Stiff_Clay_Cohesion(double c, const Stiff_Clay_Cohesion_Warnings& us,
                               const Stiff_Clay_Cohesion_Warnings& si) {
     if (Soil_Point_Scalars.b_AtNode || !US_Or_SI_Run()) return;
-    const Stiff_Clay_Cohesion_Warnings& w = US_Units() ? us : si;
+    const Stiff_Clay_Cohesion_Warnings& w = US_Run() ? us : si;
     if (c < w.low) Add_Warning(w.low_code);
     if (c > w.high) Add_Warning(w.high_code);
 }
 
 int Stiff_Clay_Cohesion_Class_Of_Run(double c, const Cohesion_Class_Bounds& us, const Cohesion_Class_Bounds& si) {
-    return US_Or_SI_Run() ? Stiff_Clay_Cohesion_Class(c, US_Units() ? us : si) : 0;
+    return US_Or_SI_Run() ? Stiff_Clay_Cohesion_Class(c, US_Run() ? us : si) : 0;
 }
 
 bool Stiff_Clay_E50_At(double z, int cohesion_class, double& e50) {
@@ -47,7 +48,7 @@ double Stiff_Clay_Layer_K_At(int layer, double z, int cohesion_class, const Stif
     if (top <= 0.0 && cohesion_class > 0 && US_Or_SI_Run()) {
         const Stiff_Clay_Default_K_Row& row = defaults[cohesion_class];
         const bool cyclic = Run_Options.ib_Cyclic_Loading;
-        k = US_Units() ? (cyclic ? row.cyclic_us : row.static_us) : (cyclic ? row.cyclic_si : row.static_si);
+        k = US_Run() ? (cyclic ? row.cyclic_us : row.static_us) : (cyclic ? row.cyclic_si : row.static_si);
     }
     return k;
 }

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/test_support.h"
+#include "testkit/run_support.h"
 
 namespace varno_test {
 

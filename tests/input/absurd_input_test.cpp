@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "tests/test_support.h"
+#include "testkit/run_support.h"
 
 using namespace varno_test;
 

@@ -7,7 +7,7 @@
 #include "base/run_files.h"
 #include "input/reader.h"
 #include "model/blocks.h"
-#include "tests/test_support.h"
+#include "testkit/run_support.h"
 
 using namespace varno_test;
 

@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/test_support.h"
+#include "testkit/run_support.h"
 
 namespace {
 
@@ -40,6 +40,9 @@ struct Golden_Case {
     int mc_sections = 1;
     int mc_thrusts = 3;
     const char* folder = "tests/report/data/";  // where the input file lies
+    // Whether the first moment-curvature file (section 1, thrust 1) is compared too, with the
+    // golden copy <name>.mc.
+    bool compare_mc = false;
 };
 
 bool Updating() {
@@ -110,7 +113,7 @@ TEST_P(Golden, ReportPlotAndMessagesMatchTheReviewedCopies) {
     std::string mc_names;
     for (int s = 1; s <= c.mc_sections; ++s)
         for (int t = 1; t <= c.mc_thrusts; ++t) {
-            char suffix[32];
+            char suffix[48];  // room for any two ints, so the format cannot truncate
             std::snprintf(suffix, sizeof suffix, "_mc_s%02d_t%03d.txt\n", s, t);
             mc_names += name + suffix;
         }
@@ -123,6 +126,11 @@ TEST_P(Golden, ReportPlotAndMessagesMatchTheReviewedCopies) {
     for (const auto& [ext, text] : files) {
         const Lines produced = Without_Run_Folder(varno_test::Split_Lines(*text), dir.path);
         Compare_With_Golden(produced, golden + ext);
+    }
+    if (c.compare_mc) {
+        std::string mc;
+        ASSERT_TRUE(varno_test::Read_File(dir.path + "/" + name + "_mc_s01_t001.txt", mc));
+        Compare_With_Golden(varno_test::Split_Lines(mc), golden + ".mc");
     }
 }
 
@@ -154,6 +162,12 @@ const Golden_Case kCases[] = {
     // and three combinations on the elastic-plastic over elastic pipe pile; every combination
     // passes.
     {"us_lrfd", "lrfd_pile_us", 1, 0, 2, 3, "examples/"},
+    // Piles whose stiffness follows their moment-curvature curves, one thrust each: the
+    // reinforced drilled shaft example, a nonlinear steel pipe in SI units and a prestressed
+    // square pile with autopositioned strands.
+    {"us_drilled_shaft", "drilled_shaft_us", 1, 0, 1, 1, "examples/", true},
+    {"si_steel_pipe", "golden_si_steel_pipe", 1, 0, 1, 1, "tests/report/data/", true},
+    {"us_prestressed_square", "golden_us_prestressed_square", 1, 0, 1, 1, "tests/report/data/", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Runs, Golden, testing::ValuesIn(kCases),

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "base/plot_records.h"
+#include "soil/criteria.h"
 #include "base/report_io.h"
 #include "model/blocks.h"
-#include "tests/test_support.h"
+#include "testkit/run_support.h"
 
 namespace {
 
@@ -125,25 +126,25 @@ const Record_Case kRecordCases[] = {
      kES_0 + kES_0 + kES_0,
      "Line 5f : Elas-Plas Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=2, AxLd#=1, Pnt#=3"},
     {"Line6", 1, false, [] { Plot_PY_Count(0); }, "    0", "Line 6 : number of output p-y curves"},
-    {"Line7SoftClayUS", 1, false, [] { Plot_PY_Header("SoftClay", 123.45, 17, 2); }, kES_123 + "   17",
+    {"Line7SoftClayUS", 1, false, [] { Plot_PY_Header(PY_Plot_Labels_Of("SoftClay"), 123.45, 17, 2); }, kES_123 + "   17",
      "Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. 2"},
-    {"Line7SoftClaySI", 2, false, [] { Plot_PY_Header("SoftClay", 123.45, 17, 2); }, kES_123 + "   17",
+    {"Line7SoftClaySI", 2, false, [] { Plot_PY_Header(PY_Plot_Labels_Of("SoftClay"), 123.45, 17, 2); }, kES_123 + "   17",
      "Line 7:  Soft clay p-y curve depth (m), no. p-y points on curve no. 2"},
-    {"Line7LiqSandSI", 2, false, [] { Plot_PY_Header("Liq Sand", 1.0, 17, 1); }, kES_1 + "   17",
+    {"Line7LiqSandSI", 2, false, [] { Plot_PY_Header(PY_Plot_Labels_Of("Liq Sand"), 1.0, 17, 1); }, kES_1 + "   17",
      "Line 7:  p-y curve depth in liquefied sand, no. p-y points on curve no. 1"},
-    {"Line7MassRockUS", 1, false, [] { Plot_PY_Header("MassRock", 1.0, 17, 3); }, kES_1 + "   17",
+    {"Line7MassRockUS", 1, false, [] { Plot_PY_Header(PY_Plot_Labels_Of("MassRock"), 1.0, 17, 3); }, kES_1 + "   17",
      "Line 7:  Massive rock p-y curve depth (in) , no. p-y points on curve no. 3"},
     {"Line7AboveGround", 1, false, [] { Plot_PY_Header_Above_Ground(-0.00067); }, kES_m67 + "    0",
      "Line 7:  p-y curve depth, no. p-y points"},
-    {"Line8SandUS", 1, false, [] { Plot_PY_Point("Sand", 1.0, 2.0, 5); }, kES_1 + kES_2,
+    {"Line8SandUS", 1, false, [] { Plot_PY_Point(PY_Plot_Labels_Of("Sand"), 1.0, 2.0, 5); }, kES_1 + kES_2,
      "Line 8(5): y(in), p(lb/in), for sand"},
-    {"Line8SandSI", 2, false, [] { Plot_PY_Point("Sand", 1.0, 2.0, 5); }, kES_1 + kES_2,
+    {"Line8SandSI", 2, false, [] { Plot_PY_Point(PY_Plot_Labels_Of("Sand"), 1.0, 2.0, 5); }, kES_1 + kES_2,
      "Line 8(5): y(m),  p(kN/m),  for sand"},
-    {"Line8StiffClayStatic", 1, false, [] { Plot_PY_Point("StfClyBW", 1.0, 2.0, 12); }, kES_1 + kES_2,
+    {"Line8StiffClayStatic", 1, false, [] { Plot_PY_Point(PY_Plot_Labels_Of("StfClyBW"), 1.0, 2.0, 12); }, kES_1 + kES_2,
      "Line 8(12): y(in), p(lb/in), for static stiff clay w/free water"},
-    {"Line8StiffClayCyclicSI", 2, true, [] { Plot_PY_Point("StfClyBW", 1.0, 2.0, 12); }, kES_1 + kES_2,
+    {"Line8StiffClayCyclicSI", 2, true, [] { Plot_PY_Point(PY_Plot_Labels_Of("StfClyBW"), 1.0, 2.0, 12); }, kES_1 + kES_2,
      "Line 8(12): y(m),  p(kN/m),  for cyclic stiff clay w/free water"},
-    {"Line8HybridSI", 2, false, [] { Plot_PY_Point("HyLiqSnd", 1.0, 2.0, 1); }, kES_1 + kES_2,
+    {"Line8HybridSI", 2, false, [] { Plot_PY_Point(PY_Plot_Labels_Of("HyLiqSnd"), 1.0, 2.0, 1); }, kES_1 + kES_2,
      "Line 8(1): y(m), p(kN/m), hybrid model for liquefied sand"},
     {"Line9", 2, false, [] { Plot_Case_Header(3, 101, 2); }, "    3  101    2",
      "Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI"},
@@ -211,8 +212,8 @@ TEST(Plot_PY_Labels, EveryCriterionHasBothLabels) {
     for (int units : {1, 2}) {
         for (const char* code : codes) {
             std::vector<std::string> lines = Plot_Lines(units, false, [code] {
-                Plot_PY_Header(code, 1.0, 17, 1);
-                Plot_PY_Point(code, 1.0, 2.0, 1);
+                Plot_PY_Header(PY_Plot_Labels_Of(code), 1.0, 17, 1);
+                Plot_PY_Point(PY_Plot_Labels_Of(code), 1.0, 2.0, 1);
             });
             ASSERT_EQ(lines.size(), 2u);
             EXPECT_EQ(lines[0].substr(104, 9), "Line 7:  ") << code;
@@ -308,8 +309,8 @@ TEST(Plot_PY_Labels, WholeTextsOfEveryCriterion) {
             std::string code(row.code);
             code.resize(10, ' ');
             std::vector<std::string> lines = Plot_Lines(units, false, [&code] {
-                Plot_PY_Header(code, 1.0, 17, 4);
-                Plot_PY_Point(code, 1.0, 2.0, 3);
+                Plot_PY_Header(PY_Plot_Labels_Of(code), 1.0, 17, 4);
+                Plot_PY_Point(PY_Plot_Labels_Of(code), 1.0, 2.0, 3);
             });
             ASSERT_EQ(lines.size(), 2u);
             EXPECT_EQ(lines[0], Record(kES_1 + "   17", std::string(row.line7[units - 1]) + "4")) << code << units;
@@ -350,7 +351,7 @@ TEST(Plot_Record_Layout_Special, DecimalPointWhateverTheMode) {
 
 // An unknown criterion still writes its data, without a label.
 TEST(Plot_Record_Layout_Special, UnknownCriterionWritesDataOnly) {
-    std::vector<std::string> lines = Plot_Lines(1, false, [] { Plot_PY_Header("Frz Soil", 1.0, 17, 1); });
+    std::vector<std::string> lines = Plot_Lines(1, false, [] { Plot_PY_Header(PY_Plot_Labels_Of("Frz Soil"), 1.0, 17, 1); });
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], kES_1 + "   17");
 }

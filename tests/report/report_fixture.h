@@ -13,7 +13,7 @@
 #include "model/blocks.h"
 #include "model/text_field.h"
 #include "tests/output_files_fixture.h"
-#include "tests/test_support.h"
+#include "testkit/run_support.h"
 
 namespace report_test {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/section_codes.h"
-#include "tests/section/section_fixture.h"
+#include "testkit/section_setup.h"
 
 namespace {
 

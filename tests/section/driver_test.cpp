@@ -2,7 +2,7 @@
 // moment-curvature files.
 #include <gtest/gtest.h>
 
-#include "tests/section/section_fixture.h"
+#include "testkit/section_setup.h"
 
 namespace {
 

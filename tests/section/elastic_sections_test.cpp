@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "section/elastic_sections.h"
-#include "tests/section/section_fixture.h"
+#include "testkit/section_setup.h"
 
 namespace {
 

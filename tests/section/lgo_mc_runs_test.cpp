@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/section/section_fixture.h"
+#include "testkit/section_setup.h"
 
 namespace {
 

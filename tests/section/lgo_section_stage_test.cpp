@@ -6,7 +6,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "tests/section/section_fixture.h"
+#include "testkit/section_setup.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "base/report_io.h"
 #include "section/curve_output.h"
 #include "section/mc_report.h"
-#include "tests/section/mc_fixture.h"
+#include "testkit/mc_sections.h"
 
 namespace {
 

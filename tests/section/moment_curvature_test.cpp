@@ -11,7 +11,7 @@
 #include "section/initialize_section.h"
 #include "section/mc_report.h"
 #include "section/neutral_axis.h"
-#include "tests/section/mc_fixture.h"
+#include "testkit/mc_sections.h"
 
 namespace {
 

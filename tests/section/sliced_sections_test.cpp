@@ -7,7 +7,7 @@
 
 #include "model/section_codes.h"
 #include "section/initialize_section.h"
-#include "tests/section/section_fixture.h"
+#include "testkit/section_setup.h"
 
 namespace {
 

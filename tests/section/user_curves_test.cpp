@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "section/user_curves.h"
-#include "tests/section/section_fixture.h"
+#include "testkit/section_setup.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "model/blocks.h"
 #include "model/section_codes.h"
 #include "section/initialize_section.h"
-#include "tests/test_support.h"
+#include "testkit/run_support.h"
 
 namespace working_section_test {
 

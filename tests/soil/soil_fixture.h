@@ -14,14 +14,18 @@
 #include "model/blocks.h"
 #include "model/text_field.h"
 #include "soil/py_output.h"
+#include "soil/py_pass.h"
 #include "tests/output_files_fixture.h"
-#include "tests/test_support.h"
+#include "testkit/run_support.h"
 
 namespace soil_test {
 
 // Soil type numbers of the codes the tests use.
 enum Soil_Type { kSoftClay = 1, kWeakRock = 8, kVuggy = 9, kPiedmont = 10, kLoess = 12, kElasticSG = 13,
                  kUserPY = 14, kFrozen = 18 };
+
+// A p-y criterion as the dispatcher calls it.
+using PY_Criterion = void (*)(const PY_Pass&, int);
 
 inline void Reset_Run(int units) {
     Reset_All_Blocks();
@@ -92,9 +96,7 @@ inline std::string Plot_Line(const std::string& data, const std::string& label) 
 inline void Print_Curves_At(std::initializer_list<double> depths) {
     PY_Output_Depths.PY_Output_Count = 0;
     for (double d : depths) PY_Output_Depths.PY_Output_Depth[++PY_Output_Depths.PY_Output_Count] = d;
-    Run_Options.i_PrintPYCurves = 1;
     Report_PY_Curves_At_Depths();
-    Run_Options.i_PrintPYCurves = 0;
 }
 
 // A parameter line of a printed p-y curve: the label padded to column 56, then "= " and the value.
@@ -106,11 +108,9 @@ inline std::string Param(std::string label, const std::string& value) {
 class Soil_Files : public varno_test::Output_Files_Test {
 protected:
     // Node_Es after the criterion ran on layer 1 over `node` alone, deflected by y.
-    double Es_At(void (*criterion)(int), int node, double y) {
+    double Es_At(PY_Criterion criterion, int node, double y) {
         Pile_Node_Arrays.Node_Y[node] = y;
-        Layer_Node_Ranges.Layer_First_Node = node;
-        Layer_Node_Ranges.Layer_Last_Node = node;
-        criterion(1);
+        criterion(Solve_Pass(node, node), 1);
         return Pile_Node_Arrays.Node_Es[node];
     }
     bool Report_Has(const std::string& line) const {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/blocks.h"
-#include "tests/test_support.h"
+#include "testkit/run_support.h"
 
 using namespace varno_test;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/solver/solver_fixture.h"
-#include "tests/test_support.h"
+#include "testkit/run_support.h"
 
 namespace {
 

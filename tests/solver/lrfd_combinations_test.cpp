@@ -13,7 +13,7 @@
 #include "pile/lrfd_combinations.h"
 #include "soil/py_frame.h"
 #include "tests/output_files_fixture.h"
-#include "tests/test_support.h"
+#include "testkit/run_support.h"
 
 namespace {
 

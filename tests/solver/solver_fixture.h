@@ -9,7 +9,7 @@
 
 #include "base/report_io.h"
 #include "model/blocks.h"
-#include "tests/test_support.h"
+#include "testkit/run_support.h"
 
 namespace solver_test {
 

@@ -235,6 +235,33 @@ TEST(SolverPass, LinearProblemRepeatsBitForBit) {
     EXPECT_EQ(Pile_Node_Arrays.Node_Y[n + 1], 2 * Pile_Node_Arrays.Node_Y[n] - Pile_Node_Arrays.Node_Y[n - 1]);
 }
 
+// Node 2 of a section that is not elastic bends with the head's stiffness; the pass reads that, and
+// leaves Node_EI as the stiffness update wrote it.
+TEST(SolverPass, NodeTwoTakesTheHeadStiffnessWithoutRewritingIt) {
+    constexpr int kUserCurves = 13;  // a section whose EI comes from its curves, not an elastic one
+    Set_Up_Pile(100, kLength, kEI, kK, 1);
+    Pile_Section_Table.Section[1].i_Section_Type = kUserCurves;
+    Pile_Solution_State.Head_Shear = 1000.0;
+    Solve_Pile_Deflections(1);
+    double uniform[kNodeSlots + 1];
+    std::memcpy(uniform, Pile_Node_Arrays.Node_Y, sizeof uniform);
+
+    Set_Up_Pile(100, kLength, kEI, kK, 1);
+    Pile_Section_Table.Section[1].i_Section_Type = kUserCurves;
+    Pile_Solution_State.Head_Shear = 1000.0;
+    Pile_Node_Arrays.Node_EI[2] = 3.0 * kEI;
+    Solve_Pile_Deflections(1);
+    EXPECT_EQ(std::memcmp(uniform, Pile_Node_Arrays.Node_Y, sizeof uniform), 0);
+    EXPECT_EQ(Pile_Node_Arrays.Node_EI[2], 3.0 * kEI);
+
+    // An elastic section keeps node 2's own stiffness: the deflections differ.
+    Set_Up_Pile(100, kLength, kEI, kK, 1);
+    Pile_Solution_State.Head_Shear = 1000.0;
+    Pile_Node_Arrays.Node_EI[2] = 3.0 * kEI;
+    Solve_Pile_Deflections(1);
+    EXPECT_NE(std::memcmp(uniform, Pile_Node_Arrays.Node_Y, sizeof uniform), 0);
+}
+
 // A pass that only undoes a change of the head deflection books that change on node 2.
 TEST(SolverPass, ChangeAtTheHeadIsBookedOnNodeTwo) {
     Set_Up_Pile(100, kLength, kEI, kK, 1);
