@@ -21,9 +21,11 @@ void BM_Shaft_One_Thrust(benchmark::State& state) {
 }
 BENCHMARK(BM_Shaft_One_Thrust)->Unit(benchmark::kMicrosecond);
 
-// Every section analysed for 100 thrusts from tension to well past half the compression capacity.
+// Every section analysed for 100 thrusts from tension to well past half the compression capacity,
+// with the step tables of the full report (argument 0) or the summaries only (argument 1).
 void BM_Section_Stage_20_Sections_100_Thrusts(benchmark::State& state) {
     section_test::Section_Stage stage(1, 3);
+    Run_Options.ib_PrintSummaryOnly = state.range(0) != 0;
     for (auto _ : state) {
         for (int s = 1; s <= kMaxSections; ++s) {
             Shaft(s);
@@ -41,6 +43,6 @@ void BM_Section_Stage_20_Sections_100_Thrusts(benchmark::State& state) {
     }
     if (Error_Word > 0) state.SkipWithError("the analysis ended with an error");
 }
-BENCHMARK(BM_Section_Stage_20_Sections_100_Thrusts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Section_Stage_20_Sections_100_Thrusts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

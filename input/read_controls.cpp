@@ -25,7 +25,7 @@ bool Check_Code(std::string_view item, int value, int lowest, int highest, std::
     return false;
 }
 
-// The notice for a driver point count above 101; the reading goes on (the drivers limit the count).
+// The notice for a driver point count above 101; the reading goes on with the count limited to 101.
 // The report is rewound after the reader, so the run-message file keeps the notice too.
 void Point_Count_Notice(std::string_view problem) {
     Write_Block(To_Message_Then_Report, {"**** INPUT ERROR ****", "", problem});
@@ -132,6 +132,7 @@ void Read_Foundation_Stiffness_Data() {
     if (K.Kmatrix_Points > kMaxDriverPoints) {
         Point_Count_Notice("Problem:  The number of point for K matrix  = " + Fmt_I0(K.Kmatrix_Points) +
                            " and exceeds the maximum of 101");
+        K.Kmatrix_Points = kMaxDriverPoints;
     }
     if (!Read_Int(K.Kmatrix_Distribution)) return;
     // The section is read whatever the option says; its codes matter only when the analysis runs.
@@ -188,6 +189,7 @@ void Read_Buckling_Data() {
     if (B.Buckling_Load_Count > kMaxDriverPoints) {
         Point_Count_Notice("Problem:  The number of pile buckling steps = " + Fmt_I0(B.Buckling_Load_Count) +
                            " and exceeds the maximum of " + Fmt_I0(kMaxDriverPoints));
+        B.Buckling_Load_Count = kMaxDriverPoints;
     }
     // All four head values are read whatever the condition.
     if (!Read_Real(B.Buckling_Head_Shear) || !Read_Real(B.Buckling_Head_Moment) || !Read_Real(B.Buckling_Head_Slope) ||

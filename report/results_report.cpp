@@ -18,6 +18,7 @@
 #include "pile/node_response.h"
 #include "report/equilibrium.h"
 #include "report/lrfd_performance.h"
+#include "report/stiffness_report.h"
 
 namespace {
 
@@ -391,6 +392,8 @@ void Write_Load_Case_Results(int k, int passes) {
     }
     const int zero_points = N >= 1 ? Zero_Deflection_Points(N) : 0;
     if (!summary_only) Write_Output_Summary(k, passes, zero_points, head_slope);
+    // The stiffness analysis runs its 2n steps as cases 1..2n: the last one closes the series.
+    if (stiffness && k == Load_Case_Table.Number_Of_Load_Cases) Write_Stiffness_Report(k / 2);
 }
 
 // ---- summary of pile-head responses ------------------------------------------------------------------

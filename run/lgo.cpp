@@ -452,21 +452,6 @@ bool Input_Stage() {
     return Error_Word <= 0;
 }
 
-// The top-deflection-versus-pile-length study is not built yet: a case that asks for it ends the
-// run before any case is solved, rather than a report that looks complete without it.
-bool Length_Studies_Available() {
-    if (Run_Options.ib_UseLRFD) return true;  // the combinations never run the study
-    const int n = Run_State.Load_Case_Count < kMaxLoadCases ? Run_State.Load_Case_Count : kMaxLoadCases;
-    for (int i = 1; i <= n; ++i) {
-        if (!Load_Case_Table.ib_Top_Y_vs_Length[i]) continue;
-        Input_Error(92, {"Problem:  Load case " + Fmt_I0(i) + " asks for the top deflection versus pile length study,",
-                         "          which is not supported yet.",
-                         "Solution: Give the study code 1 (no study) in the LOADING section."});
-        return false;
-    }
-    return true;
-}
-
 void Section_Heading(int s) {
     Write_Text_Line("Pile Section No. " + Fmt_I0(s) + ":");
     Write_Text_Line("-------------------");
@@ -536,7 +521,6 @@ void Full_Analysis_Stage(Run_Clock& clock) {
     Layering_Correction();
     // An error of the correction ends the run here: the report must not go on past its message.
     if (Error_Word > 0) return;
-    if (!Length_Studies_Available()) return;
     Run_Load_Case_Loop();
     if (Error_Word > 0) return;
 
@@ -548,11 +532,15 @@ void Full_Analysis_Stage(Run_Clock& clock) {
         Out_Line(Message_File, "");
         Compute_Pile_Head_Stiffness_Matrix();
     }
+    // An analysis stops at its first error test once an error is recorded: one that an earlier
+    // analysis recorded leaves the later ones nothing to do.
+    if (Error_Word > 0) return;
     if (Run_Options.ib_ComputePushover) {
         Pushover_Analysis();
     } else {
         Plot_Pushover_Off();
     }
+    if (Error_Word > 0) return;
     if (Run_Options.ib_ComputePileBuckling) {
         Pile_Buckling_Analysis();
     } else {

@@ -18,6 +18,7 @@
 #include "pile/node_response.h"
 #include "pile/solver.h"
 #include "report/results_report.h"
+#include "run/length_study.h"
 #include "soil/py_dispatch.h"
 #include "soil/py_output.h"
 
@@ -120,12 +121,7 @@ void Set_Up_Pile_Head(int c) {
     } else {
         const Load_Case_Table_Block& lc = Load_Case_Table;
         st.Axial_Thrust = lc.Case_Axial_Thrust[c];
-        const int type = lc.Load_Type[c];
-        st.Head_Loading_Type = type;
-        if (type >= 1 && type <= kHeadConditionTypes) {
-            st.*kHeadConditions[type].load_1 = lc.Load_1[c];
-            st.*kHeadConditions[type].load_2 = lc.Load_2[c];
-        }
+        Set_Pile_Head_Condition(lc.Load_Type[c], lc.Load_1[c], lc.Load_2[c]);
     }
     st.Tip_Shear = 0.0;
 }
@@ -210,9 +206,7 @@ bool After_Convergence(int c, int passes, int print_switch, bool& py_output_pend
     if (study) {
         Out_Line(Message_File, "");
         Out_Line(Message_File, "Computing top deflection vs. pile embedment length for load case " + Fmt_I0(c) + ".");
-        // TODO: Compute_Deflection_Vs_Pile_Length(c) once the length study lands; end the run on
-        // its error. Until then the case gets the record of a case without the study.
-        Plot_Length_Study_Placeholder(c, false);
+        Compute_Deflection_Vs_Pile_Length(c);
         if (Error_Word > 0) return false;
     } else {
         Plot_Length_Study_Placeholder(c, Run_Options.ib_UseLRFD);
@@ -224,6 +218,15 @@ bool After_Convergence(int c, int passes, int print_switch, bool& py_output_pend
 }
 
 }  // namespace
+
+void Set_Pile_Head_Condition(int type, double load_1, double load_2) {
+    Pile_Solution_State_Block& st = Pile_Solution_State;
+    st.Head_Loading_Type = type;
+    if (type >= 1 && type <= kHeadConditionTypes) {
+        st.*kHeadConditions[type].load_1 = load_1;
+        st.*kHeadConditions[type].load_2 = load_2;
+    }
+}
 
 int Thrust_Row_Of_Current_Thrust(double& list_thrust) {
     const double p = Pile_Solution_State.Axial_Thrust;

@@ -20,6 +20,10 @@ enum class Iteration_Verdict {
 };
 Iteration_Verdict Iteration_Test(int pass);
 
+// The pile-head condition of loading type 1..5 with its two values (another type sets the type
+// alone).
+void Set_Pile_Head_Condition(int type, double load_1, double load_2);
+
 // The thrust row of the current Axial_Thrust in Axial_Thrust_List; `list_thrust` receives the
 // thrust in the list's units (kips in US customary runs).
 int Thrust_Row_Of_Current_Thrust(double& list_thrust);

@@ -68,27 +68,99 @@ int Slices() { return Section_Slice_Arrays.Slice_Count; }
 
 void Slice_Strains_From_Curvature(double phi, double c) {
     Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
-    for (int i = 1; i <= Slices(); ++i) w.Slice_Strain[i] = (c - w.Slice_Centre_Depth[i]) * phi;
+    const int n = Slices();
+    for (int i = 1; i <= n; ++i) w.Slice_Strain[i] = (c - w.Slice_Centre_Depth[i]) * phi;
 }
 
-double Concrete_Stress(double eps, bool& cracked, bool tension_cracks_all) {
-    const Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
-    const double fc = w.Concrete_Strength;
-    const double e0 = w.Concrete_Peak_Strain;
-    const double r = eps / e0;
+namespace {
+
+// The concrete law's parameters, read once per walk: the walk runs for every slice of every trial.
+struct Concrete_Law {
+    double fc, e0, ft;
+    bool tension_cracks_all;
+};
+
+Concrete_Law Concrete_Law_Of(const Section_Slice_Arrays_Block& w, bool tension_cracks_all) {
+    return {w.Concrete_Strength, w.Concrete_Peak_Strain, w.Concrete_Tensile_Strength, tension_cracks_all};
+}
+
+inline double Concrete_Law_Stress(const Concrete_Law& law, double eps, bool& cracked) {
+    const double fc = law.fc;
+    const double e0 = law.e0;
     if (eps > kCrushingStrain) return kCrushedResidual;
     if (eps > 0.0) {
+        const double r = eps / e0;
         // A peak strain at or beyond the crushing strain leaves no descending line to follow.
         if (r < 1.0 || e0 >= kCrushingStrain) return fc * (2.0 * r - r * r);
         return fc - kDescendingDrop * fc * (eps - e0) / (kCrushingStrain - e0);
     }
     if (cracked) return 0.0;
+    const double r = eps / e0;
     const double sigma_t = -fc * (2.0 * std::fabs(r) - r * r);
-    if (sigma_t < w.Concrete_Tensile_Strength || tension_cracks_all) {
+    if (sigma_t < law.ft || law.tension_cracks_all) {
         cracked = true;
         return 0.0;
     }
     return sigma_t;
+}
+
+// One walk of the concrete law down the slices into `stress`; returns the cracked state it ends in.
+bool Concrete_Walk(const Section_Slice_Arrays_Block& w, const Concrete_Law& law, bool cracked, double* stress) {
+    const int n = w.Slice_Count;
+    const double* strain = w.Slice_Strain;
+    for (int i = 1; i <= n; ++i) stress[i] = Concrete_Law_Stress(law, strain[i], cracked);
+    return cracked;
+}
+
+}  // namespace
+
+bool Concrete_And_Mild_Bar_Walk(double phi, double c, double x, double& concrete_force, double& rebar_force) {
+    Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
+    if (w.Concrete_Model_Code != Concrete_Plain || w.Steel_Model_Code != Steel_Mild_Bars) return false;
+    const int n = Slices();
+    if (n > kMaxSlices) return false;
+    const double extreme_tension = (x - w.Working_Depth) * phi + w.Concrete_Prestrain;
+    bool cracked = extreme_tension < w.Concrete_Cracking_Strain;
+    const Concrete_Law law = Concrete_Law_Of(w, w.Cracked_By_Axial_Tension);
+    const double es = w.Steel_Modulus, fy = w.Steel_Yield_Stress;
+    bool yielded = false;
+    double fc_sum = 0.0, fs_sum = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        const double eps = (c - w.Slice_Centre_Depth[i]) * phi;
+        w.Slice_Strain[i] = eps;
+        const double sc = Concrete_Law_Stress(law, eps, cracked);
+        w.Concrete_Slice_Stress[i] = sc;
+        const double fcs = sc * w.Concrete_Slice_Area[i];
+        w.Concrete_Slice_Force[i] = fcs;
+        fc_sum += fcs;
+        const double ss = Elastic_Plastic(es, fy, eps, yielded);
+        w.Steel_Slice_Stress[i] = ss;
+        const double fss = w.Steel_Slice_Area[i] * ss;
+        w.Steel_Slice_Force[i] = fss;
+        fs_sum += fss;
+    }
+    for (int i = n + 1; i <= kMaxSlices; ++i) w.Steel_Slice_Stress[i] = 0.0;
+    w.Concrete_Cracked = cracked;
+    if (yielded && w.Bar_Count >= 1) w.Steel_Yielded = true;
+    concrete_force = fc_sum;
+    rebar_force = fs_sum;
+    return true;
+}
+
+bool Mild_Bar_Yield_Mark(double phi, double c) {
+    Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
+    if (w.Concrete_Model_Code != Concrete_Plain || w.Steel_Model_Code != Steel_Mild_Bars) return false;
+    const int n = Slices();
+    if (n > kMaxSlices) return false;
+    const double es = w.Steel_Modulus, fy = w.Steel_Yield_Stress;
+    bool yielded = false;
+    for (int i = 1; i <= n; ++i) Elastic_Plastic(es, fy, (c - w.Slice_Centre_Depth[i]) * phi, yielded);
+    if (yielded && w.Bar_Count >= 1) w.Steel_Yielded = true;
+    return true;
+}
+
+double Concrete_Stress(double eps, bool& cracked, bool tension_cracks_all) {
+    return Concrete_Law_Stress(Concrete_Law_Of(Section_Slice_Arrays, tension_cracks_all), eps, cracked);
 }
 
 void Concrete_Slice_Stresses(double phi, double x) {
@@ -98,10 +170,9 @@ void Concrete_Slice_Stresses(double phi, double x) {
         return;
     }
     const double extreme_tension = (x - w.Working_Depth) * phi + w.Concrete_Prestrain;
-    bool cracked = extreme_tension < w.Concrete_Cracking_Strain;
-    for (int i = 1; i <= Slices(); ++i)
-        w.Concrete_Slice_Stress[i] = Concrete_Stress(w.Slice_Strain[i], cracked, w.Cracked_By_Axial_Tension);
-    w.Concrete_Cracked = cracked;
+    const bool cracked = extreme_tension < w.Concrete_Cracking_Strain;
+    w.Concrete_Cracked =
+        Concrete_Walk(w, Concrete_Law_Of(w, w.Cracked_By_Axial_Tension), cracked, w.Concrete_Slice_Stress);
 }
 
 void Concrete_Slice_Stresses_Second_Group(double phi, double x) {
@@ -109,10 +180,7 @@ void Concrete_Slice_Stresses_Second_Group(double phi, double x) {
     if (w.Core_Concrete_Model_Code != Concrete_Plain) return;
     const double extreme_tension = (x - w.Working_Depth) * phi + w.Concrete_Prestrain;
     if (extreme_tension < w.Concrete_Cracking_Strain) w.Concrete_Cracked = true;
-    bool cracked = w.Concrete_Cracked;
-    for (int i = 1; i <= Slices(); ++i)
-        w.Core_Concrete_Slice_Stress[i] = Concrete_Stress(w.Slice_Strain[i], cracked, false);
-    w.Concrete_Cracked = cracked;
+    w.Concrete_Cracked = Concrete_Walk(w, Concrete_Law_Of(w, false), w.Concrete_Cracked, w.Core_Concrete_Slice_Stress);
 }
 
 double Strand_Stress_Ksi(int steel_model, double eps, int size_code) {
@@ -134,28 +202,36 @@ double Strand_Stress_Ksi(int steel_model, double eps, int size_code) {
 
 void Reinforcement_Slice_Stresses() {
     Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
-    for (int i = 1; i <= kMaxSlices; ++i) w.Steel_Slice_Stress[i] = 0.0;
+    const int n = Slices();
+    double* stress = w.Steel_Slice_Stress;
+    const double* strain = w.Slice_Strain;
+    // Slices past the section's own carry no steel; the ones within are all written below.
+    for (int i = n + 1; i <= kMaxSlices; ++i) stress[i] = 0.0;
     if (w.Steel_Model_Code == Steel_Mild_Bars) {
         // Every depth of the section is tested, so the first yield shows as soon as any fibre yields.
         bool yielded = false;
-        for (int i = 1; i <= Slices(); ++i)
-            w.Steel_Slice_Stress[i] = Elastic_Plastic(w.Steel_Modulus, w.Steel_Yield_Stress, w.Slice_Strain[i], yielded);
+        const double es = w.Steel_Modulus, fy = w.Steel_Yield_Stress;
+        for (int i = 1; i <= n; ++i) stress[i] = Elastic_Plastic(es, fy, strain[i], yielded);
         if (yielded && w.Bar_Count >= 1) w.Steel_Yielded = true;
         return;
     }
-    if (!Find_Law(w.Steel_Model_Code)) return;
+    if (!Find_Law(w.Steel_Model_Code)) {
+        for (int i = 1; i <= n && i <= kMaxSlices; ++i) stress[i] = 0.0;
+        return;
+    }
     const double to_run_units = Is_SI() ? kKsiToKpa : 1.0;
-    for (int i = 1; i <= Slices(); ++i)
-        w.Steel_Slice_Stress[i] =
-            Strand_Stress_Ksi(w.Steel_Model_Code, w.Slice_Strain[i] + w.Strand_Prestrain, w.Strand_Size_Code) *
-            to_run_units;
+    const int model = w.Steel_Model_Code, size = w.Strand_Size_Code;
+    const double prestrain = w.Strand_Prestrain;
+    for (int i = 1; i <= n; ++i) stress[i] = Strand_Stress_Ksi(model, strain[i] + prestrain, size) * to_run_units;
 }
 
 void Steel_Slice_Stresses_All() {
     Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
-    for (int i = 1; i <= Slices(); ++i)
-        w.Casing_Slice_Stress[i] =
-            Elastic_Plastic(w.Casing_Modulus, w.Casing_Yield_Stress, w.Slice_Strain[i], w.Steel_Yielded);
+    const int n = Slices();
+    const double es = w.Casing_Modulus, fy = w.Casing_Yield_Stress;
+    bool yielded = w.Steel_Yielded;
+    for (int i = 1; i <= n; ++i) w.Casing_Slice_Stress[i] = Elastic_Plastic(es, fy, w.Slice_Strain[i], yielded);
+    w.Steel_Yielded = yielded;
 }
 
 void Steel_Slice_Stresses_Range() {
@@ -163,6 +239,8 @@ void Steel_Slice_Stresses_Range() {
     if (!(w.Core_Wall_Thickness > 0.0)) return;
     const int first = std::max(w.Core_First_Slice, 1);
     const int last = std::min(w.Core_Last_Slice, Slices());
-    for (int i = first; i <= last; ++i)
-        w.Core_Slice_Stress[i] = Elastic_Plastic(w.Core_Modulus, w.Core_Yield_Stress, w.Slice_Strain[i], w.Steel_Yielded);
+    const double es = w.Core_Modulus, fy = w.Core_Yield_Stress;
+    bool yielded = w.Steel_Yielded;
+    for (int i = first; i <= last; ++i) w.Core_Slice_Stress[i] = Elastic_Plastic(es, fy, w.Slice_Strain[i], yielded);
+    w.Steel_Yielded = yielded;
 }

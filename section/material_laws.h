@@ -16,6 +16,13 @@ void Slice_Strains_From_Curvature(double phi, double c);
 void Concrete_Slice_Stresses(double phi, double x);               // outer concrete
 void Concrete_Slice_Stresses_Second_Group(double phi, double x);  // concrete fill of a steel core
 
+// Plain outer concrete and mild bars at trial depth c in one walk: slice strains, both laws, slice
+// forces and the indicators, as the separate walks and force sums leave them. Returns the two force
+// sums; false (nothing done) when the section holds other materials.
+bool Concrete_And_Mild_Bar_Walk(double phi, double c, double x, double& concrete_force, double& rebar_force);
+// The yield mark the walk above would leave at depth c, and nothing else; false (nothing done) when
+// the section holds other materials.
+bool Mild_Bar_Yield_Mark(double phi, double c);
 void Reinforcement_Slice_Stresses();  // bars or strands, by Steel_Model_Code
 void Steel_Slice_Stresses_All();      // casing or pipe wall, every slice
 void Steel_Slice_Stresses_Range();    // steel core wall, slices of the core range

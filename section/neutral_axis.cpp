@@ -134,9 +134,9 @@ Neutral_Axis_Outcome Find_Neutral_Axis(int t) {
     const Search s{t, m.Step_Index, m.MC_Thrust[t], w.Working_Depth, kSlopeOffsetInches * scale,
                    kToleranceInches * scale};
 
-    // One evaluation at mid-depth first: it runs the material laws, whose crack and yield marks
-    // belong to the step.
-    Section_Force(s.depth / 2.0);
+    // The material laws at mid-depth first: their crack and yield marks belong to the step.
+    m.NA_Trial_Depth = s.depth / 2.0;
+    Mark_Material_States(s.depth / 2.0);
 
     double x = m.NA_Estimate;
     if (!(std::fabs(x) <= std::fabs(s.depth))) x = s.depth / 2.0;

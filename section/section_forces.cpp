@@ -38,6 +38,10 @@ const Shape_Materials* Materials_Of(int shape) {
 
 int Slices() { return Section_Slice_Arrays.Slice_Count; }
 
+bool Concrete_And_Bars_Only(const Shape_Materials* row) {
+    return row && row->concrete && row->bars && !row->casing && !row->core && !row->core_fill;
+}
+
 bool Step_In_Range(int k, int t) { return k >= 1 && k <= kMaxCurvePoints && t >= 1 && t <= kMaxThrusts; }
 
 // Curvature of the current step; 0 when the step indices lie outside the step tables.
@@ -68,57 +72,84 @@ double Lever(int i) {
 
 void Compute_Concrete_Force() {
     Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
-    w.Concrete_Force = 0.0;
-    for (int i = 1; i <= Slices(); ++i) {
-        w.Concrete_Slice_Force[i] = w.Concrete_Slice_Stress[i] * w.Concrete_Slice_Area[i];
-        w.Concrete_Force += w.Concrete_Slice_Force[i];
+    // Sums kept in locals: the stores into the slice arrays would otherwise reload them every slice.
+    const int n = Slices();
+    double sum = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        const double f = w.Concrete_Slice_Stress[i] * w.Concrete_Slice_Area[i];
+        w.Concrete_Slice_Force[i] = f;
+        sum += f;
     }
+    w.Concrete_Force = sum;
 }
 
 void Compute_Core_Force() {
     Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
     w.Core_Force = 0.0;
     if (!Core_Carries_Force()) return;
-    for (int i = Core_First(); i <= Core_Last(); ++i) {
-        w.Core_Slice_Force[i] = w.Core_Slice_Area[i] * w.Core_Slice_Stress[i];
-        w.Core_Force += w.Core_Slice_Force[i];
+    const int first = Core_First(), last = Core_Last();
+    double sum = 0.0;
+    for (int i = first; i <= last; ++i) {
+        const double f = w.Core_Slice_Area[i] * w.Core_Slice_Stress[i];
+        w.Core_Slice_Force[i] = f;
+        sum += f;
     }
+    w.Core_Force = sum;
 }
 
 void Compute_Concrete_Core_Force() {
     Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
     w.Concrete_Core_Force = 0.0;
     if (!Core_Fill_Carries_Force()) return;
-    for (int i = 1; i <= Slices(); ++i)
-        w.Concrete_Core_Force += w.Core_Concrete_Slice_Stress[i] * w.Core_Concrete_Slice_Area[i];
+    const int n = Slices();
+    double sum = 0.0;
+    for (int i = 1; i <= n; ++i) sum += w.Core_Concrete_Slice_Stress[i] * w.Core_Concrete_Slice_Area[i];
+    w.Concrete_Core_Force = sum;
 }
 
 }  // namespace
 
 void Compute_Rebar_Force() {
     Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
-    w.Rebar_Force = 0.0;
-    for (int i = 1; i <= Slices(); ++i) {
-        w.Steel_Slice_Force[i] = w.Steel_Slice_Area[i] * w.Steel_Slice_Stress[i];
-        w.Rebar_Force += w.Steel_Slice_Force[i];
+    const int n = Slices();
+    double sum = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        const double f = w.Steel_Slice_Area[i] * w.Steel_Slice_Stress[i];
+        w.Steel_Slice_Force[i] = f;
+        sum += f;
     }
+    w.Rebar_Force = sum;
 }
 
 void Compute_Casing_Force() {
     Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
-    w.Casing_Force = 0.0;
     const bool has_wall = w.Casing_Wall_Thickness > 0.0;
-    for (int i = 1; i <= Slices(); ++i) {
-        w.Casing_Slice_Force[i] = has_wall ? w.Casing_Slice_Area[i] * w.Casing_Slice_Stress[i] : 0.0;
-        w.Casing_Force += w.Casing_Slice_Force[i];
+    const int n = Slices();
+    double sum = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        const double f = has_wall ? w.Casing_Slice_Area[i] * w.Casing_Slice_Stress[i] : 0.0;
+        w.Casing_Slice_Force[i] = f;
+        sum += f;
     }
+    w.Casing_Force = sum;
 }
 
 void Compute_Axial_Thrust_Force(double c) {
     Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
     const double phi = Current_Curvature();
-    Slice_Strains_From_Curvature(phi, c);
     const Shape_Materials* row = Materials_Of(w.Section_Shape_Code);
+    // Plain concrete with mild bars, the common outline, in one walk down the slices: the same
+    // arithmetic as the separate walks below, without passing over the slice arrays five times.
+    if (Concrete_And_Bars_Only(row)) {
+        double concrete = 0.0, bars = 0.0;
+        if (Concrete_And_Mild_Bar_Walk(phi, c, Moment_Curvature_Work.NA_Estimate, concrete, bars)) {
+            w.Concrete_Force = concrete;
+            w.Rebar_Force = bars;
+            w.Total_Axial_Force = 0.0 + concrete + bars;
+            return;
+        }
+    }
+    Slice_Strains_From_Curvature(phi, c);
     if (!row) return;
 
     // The outer concrete runs before the core fill: a crack found there silences the fill's tension.
@@ -151,6 +182,15 @@ void Compute_Axial_Thrust_Force(double c) {
         total += w.Concrete_Core_Force;
     }
     w.Total_Axial_Force = total;
+}
+
+void Mark_Material_States(double c) {
+    // Of plain concrete with mild bars, the next force evaluation rewrites every slice array, force
+    // and cracked mark: only the sticky yield mark outlives it.
+    if (Concrete_And_Bars_Only(Materials_Of(Section_Slice_Arrays.Section_Shape_Code)) &&
+        Mild_Bar_Yield_Mark(Current_Curvature(), c))
+        return;
+    Compute_Axial_Thrust_Force(c);
 }
 
 void Calc_Concrete_Moment() {

@@ -7,6 +7,10 @@
 // Leaves the slice strains, stresses and forces, the component forces and Total_Axial_Force.
 void Compute_Axial_Thrust_Force(double c);
 
+// The crack and yield marks of the materials at trial depth c, as a force evaluation there leaves
+// them for the evaluation that follows it.
+void Mark_Material_States(double c);
+
 // Component forces (each slice force stored).
 void Compute_Rebar_Force();
 void Compute_Casing_Force();

@@ -465,16 +465,3 @@ TEST(Driver, ExitStatusesAndEndLine) {
     EXPECT_TRUE(File_Exists(dir.file("bad.out")));
 }
 
-TEST(Lgo, LengthStudyIsRefusedUntilItIsAvailable) {
-    std::string us;
-    ASSERT_TRUE(Read_File(Source_Path("examples/elastic_pile_us.dat"), us));
-    // Study code 0 on the second case asks for the top-deflection-versus-length study.
-    const std::string case2 = "2 1 40000.0 0.0 100000.0 1";
-    ASSERT_NE(us.find(case2), std::string::npos);
-    us.replace(us.find(case2), case2.size(), "2 1 40000.0 0.0 100000.0 0");
-    Temp_Dir dir;
-    const Run_Output run = Run_Example_Text(dir, us);
-    EXPECT_EQ(run.result, 192);
-    EXPECT_TRUE(Contains(run.report, "Problem:  Load case 2 asks for the top deflection versus pile length study,"));
-    EXPECT_FALSE(Contains(run.message, "Computing lateral response of pile for load number 1"));
-}

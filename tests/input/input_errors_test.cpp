@@ -300,9 +300,6 @@ std::vector<Invalid_Case> Invalid_Cases() {
          "the total pile length is 0,"},
         // LRFD solves the combinations: without them there would be no load case.
         {"lrfd_without_combinations", Base_With("END OPTIONS\n", "UseLRFD YES\nEND OPTIONS\n"), "the LRFD input is missing,"},
-        {"kmatrix_option", Base_With("END OPTIONS\n", "ComputeKmatrix YES\nEND OPTIONS\n"), "is not supported yet"},
-        {"pushover_option", Base_With("END OPTIONS\n", "ComputePushover YES\nEND OPTIONS\n"), "is not supported yet"},
-        {"buckling_option", Base_With("END OPTIONS\n", "ComputePileBuckling YES\nEND OPTIONS\n"), "is not supported yet"},
         // The load type indexes the 13 load factors of every combination.
         {"lrfd_load_type_14", Base_With("END\n", "LRFD LOADS\n1\n1 14 100.0 0.0 0.0 0\nEND\n"),
          "the load type of LRFD loading group 1 is 14,"},

@@ -204,9 +204,10 @@ TEST(Optional_Controls, PushoverAndBuckling) {
     EXPECT_EQ(Buckling_Control.Buckling_Head_Moment, 200.0);  // read whatever the condition
     EXPECT_EQ(Buckling_Control.Buckling_Max_Compression, 1.0e6);
     EXPECT_EQ(Read_Body(Read_Buckling_Data, "3\n"), 192);
-    // Above 101 loads: the notice, and the reading goes on.
+    // Above 101 loads: the notice, and the reading goes on with the 101 trials the tables hold.
     EXPECT_EQ(Read_Body(Read_Buckling_Data, "0\n150\n1\n2\n3\n4\n5\n"), 0);
-    EXPECT_EQ(Buckling_Control.Buckling_Load_Count, 150);
+    EXPECT_EQ(Buckling_Control.Buckling_Load_Count, 101);
+    EXPECT_EQ(Buckling_Control.Buckling_Max_Compression, 5.0);
 
     Run_Options.ib_ComputeKmatrix = true;
     EXPECT_EQ(Read_Body(Read_Foundation_Stiffness_Data, "3\n10\n0\n"), 192);

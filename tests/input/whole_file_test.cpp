@@ -156,9 +156,10 @@ TEST(Whole_File, UsElasticSectionsLayersLoadsAndOptions) {
     EXPECT_EQ(PY_Output_Depths.PY_Output_Depth[3], 20.0);
     EXPECT_EQ(PY_Output_Depths.PY_Output_Y_Count[3], 0);
 
-    // 120 stiffness points: the notice, and the reading goes on.
+    // 120 stiffness points: the notice, and the reading goes on with the 101 points the
+    // load-case rows hold (2 x 101 steps).
     EXPECT_EQ(Stiffness_Control.Kmatrix_Method, 2);
-    EXPECT_EQ(Stiffness_Control.Kmatrix_Points, 120);
+    EXPECT_EQ(Stiffness_Control.Kmatrix_Points, 101);
     EXPECT_EQ(Stiffness_Control.Kmatrix_Distribution, 1);
     EXPECT_EQ(Stiffness_Control.Kmatrix_Max_Displacement, 0.5);
     EXPECT_EQ(Stiffness_Control.Kmatrix_Max_Rotation, 0.01);

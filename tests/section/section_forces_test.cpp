@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "section/material_laws.h"
 #include "section/section_forces.h"
 #include "tests/section/working_section_fixture.h"
 
@@ -148,6 +149,79 @@ TEST_F(Section_Forces, CasedShaftSumsConcreteBarsAndCasing) {
     EXPECT_NEAR(w.Casing_Force, 14.5 * (Circle_Area(36.0) - Circle_Area(35.0)), 1e-3 * 14.5 * 56);
     EXPECT_NEAR(w.Rebar_Force, 14.5 * 0.79, 1e-6);
     EXPECT_NEAR(w.Total_Axial_Force, w.Concrete_Force + w.Casing_Force + w.Rebar_Force, 1e-9);
+}
+
+TEST_F(Section_Forces, ConcreteWithBarsAgreesWithTheSeparateWalks) {
+    // A 36 in shaft of f'c 4 ksi with eight bars (fy 60 ksi): its force evaluation takes one walk for
+    // strains, both laws and both force sums. Each slice value, sum and mark must be the very bits the
+    // separate walks give, over uncracked, cracked, yielded, crushed and all-tension states.
+    Concrete(4.0);
+    Circle(Shape_Circle, 36.0);
+    w.Steel_Modulus = 29000.0;
+    w.Steel_Yield_Stress = 60.0;
+    for (int j = 0; j < 8; ++j) Bar(15.0 * std::cos(j * kPi / 4.0), 15.0 * std::sin(j * kPi / 4.0), 1.128, 1.0);
+    Init();
+    ASSERT_EQ(Error_Word, 0);
+    struct Case {
+        double phi, c;
+        bool cracked_by_tension;
+        bool expect_cracked, expect_yielded;  // by hand: edge strains (c - y) phi against e_cr and fy / Es
+        const char* why;
+    } cases[] = {
+        {1e-6, 18.0, false, false, false, "small curvature: concrete uncracked, bars elastic"},
+        {2e-5, 14.0, false, true, false, "cracked tension side (edge -4.4e-4)"},
+        {2e-4, 8.0, false, true, true, "bars yielded in tension (edge -5.6e-3)"},
+        {4e-4, 12.0, false, true, true, "top slices beyond the crushing strain (4.8e-3)"},
+        {1e-5, -40.0, false, true, false, "every slice in tension, steel at most 22 ksi"},
+        {1e-6, 18.0, true, true, false, "cracked by axial tension from the start"},
+    };
+    const int n = w.Slice_Count;
+    for (const Case& c : cases) {
+        w.Cracked_By_Axial_Tension = c.cracked_by_tension;
+        Step(1, 1, c.phi, c.c);
+        // The separate walks first.
+        w.Steel_Yielded = false;
+        Slice_Strains_From_Curvature(c.phi, c.c);
+        Concrete_Slice_Stresses(c.phi, c.c);
+        Reinforcement_Slice_Stresses();
+        Compute_Rebar_Force();
+        double concrete = 0.0;
+        for (int i = 1; i <= n; ++i) concrete += w.Concrete_Slice_Stress[i] * w.Concrete_Slice_Area[i];
+        const double rebar = w.Rebar_Force;
+        const bool cracked = w.Concrete_Cracked, yielded = w.Steel_Yielded;
+        EXPECT_EQ(cracked, c.expect_cracked) << c.why;
+        EXPECT_EQ(yielded, c.expect_yielded) << c.why;
+        double strain[kMaxSlices + 1], stress_c[kMaxSlices + 1], stress_s[kMaxSlices + 1], force_s[kMaxSlices + 1];
+        for (int i = 1; i <= kMaxSlices; ++i) {
+            strain[i] = w.Slice_Strain[i];
+            stress_c[i] = w.Concrete_Slice_Stress[i];
+            stress_s[i] = w.Steel_Slice_Stress[i];
+            force_s[i] = w.Steel_Slice_Force[i];
+        }
+        // Then the one walk of the force evaluation, from cleared slices and marks.
+        for (int i = 1; i <= kMaxSlices; ++i)
+            w.Slice_Strain[i] = w.Concrete_Slice_Stress[i] = w.Steel_Slice_Stress[i] = w.Steel_Slice_Force[i] = -1.0;
+        w.Concrete_Cracked = !cracked;
+        w.Steel_Yielded = false;
+        Compute_Axial_Thrust_Force(c.c);
+        EXPECT_EQ(w.Concrete_Force, concrete) << c.why;
+        EXPECT_EQ(w.Rebar_Force, rebar) << c.why;
+        EXPECT_EQ(w.Total_Axial_Force, concrete + rebar) << c.why;
+        EXPECT_EQ(w.Concrete_Cracked, cracked) << c.why;
+        EXPECT_EQ(w.Steel_Yielded, yielded) << c.why;
+        for (int i = 1; i <= kMaxSlices; ++i) {
+            ASSERT_EQ(w.Slice_Strain[i], i <= n ? strain[i] : -1.0) << c.why << " slice " << i;
+            ASSERT_EQ(w.Concrete_Slice_Stress[i], i <= n ? stress_c[i] : -1.0) << c.why << " slice " << i;
+            ASSERT_EQ(w.Steel_Slice_Stress[i], stress_s[i]) << c.why << " slice " << i;
+            ASSERT_EQ(w.Steel_Slice_Force[i], i <= n ? force_s[i] : -1.0) << c.why << " slice " << i;
+        }
+        // The marks alone at that depth: the same yield mark, nothing else touched.
+        w.Steel_Yielded = false;
+        w.Total_Axial_Force = -1.0;
+        Mark_Material_States(c.c);
+        EXPECT_EQ(w.Steel_Yielded, yielded) << c.why;
+        EXPECT_EQ(w.Total_Axial_Force, -1.0) << c.why;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,131 @@
+// Report of the pile buckling analysis.
+#include "report/buckling_report.h"
+
+#include <string>
+
+#include "base/errors.h"
+#include "base/plot_records.h"
+#include "base/report_io.h"
+#include "model/codes.h"
+#include "model/blocks.h"
+#include "report/echo_common.h"
+#include "report/head_value_lines.h"
+
+namespace {
+
+constexpr int kCellWidth = 12;
+
+const char* const kFixityTitles[] = {"Pile-head Condition 0, Shear Force and Moment",
+                                     "Pile-head Condition 1, Shear Force and Pile-head Slope",
+                                     "Pile-head Condition 2, Shear Force and Rotational Restraint"};
+
+void Lines(std::initializer_list<std::string_view> lines) { Write_Block(To_Report, lines); }
+
+}  // namespace
+
+void Write_Buckling_Heading(double max_compression) {
+    const Buckling_Control_Block& B = Buckling_Control;
+    Write_Section_Title("Results of Pile Buckling Analysis");
+    Out_Text(Report_File, "Maximum Compression Loading for Pile Buckling Analysis = ");
+    Write_Real_Adaptive(max_compression, kCellWidth);
+    Out_Text(Report_File, " ");
+    Out_Line(Report_File, echo::Force());
+    Write_Blank_Line();
+    const int fixity = B.Buckling_Fixity;
+    if (fixity < 0 || fixity > 2) return;
+    Write_Text_Line(kFixityTitles[fixity]);
+    Write_Blank_Line();
+    Write_Head_Value_Line(Head_Value::Shear, B.Buckling_Head_Shear);
+    const Head_Value second[] = {Head_Value::Moment, Head_Value::Slope, Head_Value::Rotational_Restraint};
+    const double value[] = {B.Buckling_Head_Moment, B.Buckling_Head_Slope, B.Buckling_Head_Rot_Stiffness};
+    Write_Head_Value_Line(second[fixity], value[fixity]);
+}
+
+void Write_Buckling_Failure() {
+    Write_Blank_Line();
+    Write_Blank_Line();
+    Lines({"**** Runtime Error No. 47 ****", "", "Problem: No computations for pile buckling were successful.",
+           "         This may be due to either no pile-head loading being specified or ",
+           "         by specification of pile-head loading that is too high to obtain ", "         a solution.",
+           "Solution: Please revise the input data for control of pile buckling analyses.", ""});
+    Error_Word = 247;
+    Plot_Buckling_Count();
+}
+
+void Write_Buckling_Trials(int count) {
+    const Buckling_Results_Block& r = Buckling_Results;
+    const bool us = US_Run();
+    Write_Blank_Line();
+    Write_Blank_Line();
+    Lines({"   Trial          Axial        Pile Head        Maximum        Maximum  ",
+           "   Thrust         Thrust       Deflection       Moment          Shear   ",
+           us ? "   Number           lbs          inches         in-lbs           lbs    "
+              : "   Number           kN           meters          kN-m            kN     ",
+           "------------   ------------   ------------   ------------   ------------"});
+    for (int j = 1; j <= count; ++j) {
+        Write_Integer_Width(j, 8);
+        Write_Indent(7);
+        Write_Real_Adaptive(r.Buckling_Trial_Thrust[j], kCellWidth);
+        Write_Indent(3);
+        Write_Real_Adaptive(r.Buckling_Trial_Deflection[j], kCellWidth);
+        Write_Indent(3);
+        Write_Real_Adaptive(r.Buckling_Trial_Max_Moment[j], kCellWidth);
+        Write_Indent(3);
+        Write_Real_Adaptive(r.Buckling_Trial_Max_Shear[j], kCellWidth);
+        Write_Blank_Line();
+    }
+}
+
+void Write_Buckling_Moment_Ratio(double percent) {
+    Write_Blank_Line();
+    Out_Text(Report_File, "Maximum moment is ");
+    Out_F(Report_File, percent, 6, 2);
+    Out_Line(Report_File, "% of the plastic moment capacity of pile section 1");
+    Write_Blank_Line();
+}
+
+void Write_Buckling_Fit(const Buckling_Fit_Lines& fit) {
+    const Buckling_Results_Block& r = Buckling_Results;
+    const int c = fit.points;
+    const double peak = c >= 1 ? r.Buckling_Trial_Thrust[c] : 0.0;
+    Write_Blank_Line();
+    Write_Blank_Line();
+    Write_Text_Line("Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)]");
+    Write_Blank_Line();
+    Out_Text(Report_File, "Pile buckling capacity estimated from hyperbolic curve = ");
+    Write_Real_Adaptive(fit.estimated_capacity, kCellWidth);
+    Out_Text(Report_File, " ");
+    Out_Line(Report_File, echo::Force());
+    echo::Value_Line("Maximum axial thrust from analysis", peak, echo::Force());
+    if (fit.limited_by_capacity) {
+        Write_Blank_Line();
+        Lines({"Axial Buckling capacity is limited by the axial structural capacity of the ", "pile.", ""});
+    }
+    if (fit.limited_by_peak) {
+        Write_Blank_Line();
+        Lines({"Axial Buckling capacity is limited by the peak axial thrust reached in the ", "buckling analysis.", ""});
+    }
+    echo::Value_Line("Fitting parameter a (slope)", r.Buckling_Fit_A, echo::Force());
+    echo::Value_Line("Fitting parameter b (intercept)", r.Buckling_Fit_B, echo::Force());
+    echo::Value_Line("Lateral pile deflection at zero axial thrust, y(1)", fit.head_deflection_0, echo::Length());
+    echo::Value_Line_Suffix("R-squared for fitted curve", fit.r_squared, "");
+    Write_Blank_Line();
+    Write_Blank_Line();
+    Lines({"Note: The axial buckling capacity is a function of pile-head loading, pile-head ",
+           "fixity conditions, pile embedment, pile dimensions and stiffness, and local soil",
+           "conditions. It is recommended that all analyses of pile buckling be performed ",
+           "using the maximum pile-head loads expected for the structure in order to compute",
+           "the most conservative estimate of pile buckling capacity.", "",
+           "The pile buckling capacity estimated from the hyperbolic curve fitting method ",
+           "usually over-estimates the pile buckling capacity for nonlinear piles because ",
+           "buckling capacity may be controlled by the development of a plastic hinge in ",
+           "the pile. Please check the magnitude of maximum moment developed in the pile ",
+           "and compare the value to the plastic moment capacity for the pile. If the ",
+           "values are close, report the buckling capacity as the last computed value of ",
+           "axial thrust for which a solution was reported. ", ""});
+
+    Plot_Buckling_Fit(c, r.Buckling_Capacity, r.Buckling_Fit_A, r.Buckling_Fit_B);
+    for (int j = 1; j <= c; ++j)
+        Plot_Buckling_Row(r.Buckling_Trial_Thrust[j], r.Buckling_Trial_Deflection[j], r.Buckling_Trial_Max_Moment[j],
+                          r.Buckling_Trial_Max_Shear[j]);
+}

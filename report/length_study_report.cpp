@@ -1,0 +1,82 @@
+// Report of the top-deflection-versus-pile-length study.
+#include "report/length_study_report.h"
+
+#include <string>
+
+#include "base/plot_records.h"
+#include "base/report_io.h"
+#include "model/codes.h"
+#include "model/blocks.h"
+#include "report/head_value_lines.h"
+
+namespace {
+
+constexpr double kInchesPerFoot = 12.0;
+
+const char* const kTypeTitles[] = {
+    "",
+    "Boundary Condition Type 1, Shear and Moment",
+    "Boundary Condition Type 2, Shear and Slope",
+    "Boundary Condition Type 3, Shear and Rotational Restraint",
+    "Boundary Condition Type 4, Deflection and Moment",
+    "Boundary Condition Type 5, Deflection and Slope",
+};
+
+void Write_Head_Condition(int c) {
+    const Load_Case_Table_Block& lc = Load_Case_Table;
+    Head_Value first, second;
+    if (!Head_Values_Of_Type(lc.Load_Type[c], first, second)) return;
+    Write_Text_Line(kTypeTitles[lc.Load_Type[c]]);
+    Write_Blank_Line();
+    Write_Head_Value_Line(first, lc.Load_1[c]);
+    Write_Head_Value_Line(second, lc.Load_2[c]);
+    Write_Head_Value_Line(Head_Value::Axial_Load, lc.Case_Axial_Thrust[c]);
+}
+
+void Write_Points(int c, int count) {
+    const Length_Study_Points_Block& ls = Length_Study_Points;
+    const bool us = US_Run();
+    Write_Blank_Line();
+    Write_Text_Line("    Pile       Pile Head       Maximum       Maximum");
+    Write_Text_Line("   Length      Deflection      Moment         Shear ");
+    Write_Text_Line(us ? "    feet         inches        ln-lbs          lbs " : "   meters        meters         kN-m           kN  ");
+    Write_Text_Line("------------  ------------  ------------  ------------");
+    for (int p = 1; p <= count; ++p) {
+        Write_Real_Adaptive(us ? ls.LS_Length[p] / kInchesPerFoot : ls.LS_Length[p], 11);
+        Write_Real_Adaptive(ls.LS_Top_Deflection[p], 14);
+        Write_Real_Adaptive(ls.LS_Max_Moment[p], 14);
+        Write_Real_Adaptive(ls.LS_Max_Shear[p], 14);
+        Write_Blank_Line();
+    }
+    Plot_Length_Study_Count(count, c);
+    for (int p = 1; p <= count; ++p)
+        Plot_Length_Study_Row(ls.LS_Length[p], ls.LS_Top_Deflection[p], ls.LS_Max_Moment[p], ls.LS_Max_Shear[p]);
+}
+
+}  // namespace
+
+void Write_Length_Study_Report(int c) {
+    if (c < 1 || c > kMaxLoadCases) return;
+    const std::string rule(80, '-');
+    Write_Blank_Line();
+    Write_Blank_Line();
+    Write_Text_Line(rule);
+    Write_Text_Line(std::string(12, ' ') + "Pile-head Deflection vs. Pile Length for Load Case " + Fmt_I0(c));
+    Write_Text_Line(rule);
+    Write_Blank_Line();
+    Write_Head_Condition(c);
+
+    int count = Length_Study_Points.LS_Point_Count[c];
+    if (count > kMaxLengthStudyPoints) count = kMaxLengthStudyPoints;
+    if (count > 0) {
+        Write_Points(c, count);
+        return;
+    }
+    Write_Blank_Line();
+    Write_Blank_Line();
+    Write_Text_Line("No computations for top deflection vs. pile length were successful for this load case.");
+    Write_Blank_Line();
+    Write_Text_Line("Results of last two iterations:");
+    Write_Blank_Line();
+    Plot_Length_Study_None(c);
+}

@@ -1,0 +1,102 @@
+// Report of the pile-head stiffness matrix.
+#include "report/stiffness_report.h"
+
+#include <cmath>
+#include <string>
+
+#include "base/plot_records.h"
+#include "base/report_io.h"
+#include "model/codes.h"
+#include "model/blocks.h"
+
+namespace {
+
+constexpr int kCellWidth = 13;
+
+const char* const kMethodLines[] = {"  Computations Based on Loads Defined in Load Case 1",
+                                    "  Computations Based Maximum Displacements Computed in Load Case 1",
+                                    "  Computations Based on Input Maximum Displacements"};
+
+const char* const kDashLine = "  -----------  -----------  -----------  -----------  -----------  -----------";
+
+// One table row: head deflection (signed), then the magnitudes of rotation, shear, moment and
+// the two stiffness terms of the step.
+void Table_Row(int j, double k_shear, double k_moment) {
+    const Load_Case_Results_Block& r = Load_Case_Results;
+    Write_Real_Adaptive(r.LC_Head_Deflection[j], kCellWidth);
+    Write_Real_Adaptive(std::fabs(r.LC_Head_Rotation[j]), kCellWidth);
+    Write_Real_Adaptive(std::fabs(r.LC_Head_Shear[j]), kCellWidth);
+    Write_Real_Adaptive(std::fabs(r.LC_Head_Moment[j]), kCellWidth);
+    Write_Real_Adaptive(k_shear, kCellWidth);
+    Write_Real_Adaptive(k_moment, kCellWidth);
+    Write_Blank_Line();
+}
+
+}  // namespace
+
+void Write_Stiffness_Report(int n) {
+    if (n < 0) n = 0;
+    if (2 * n > kMaxCaseResults) n = kMaxCaseResults / 2;
+    const Load_Case_Results_Block& r = Load_Case_Results;
+    const bool si = SI_Run();
+    const std::string rule(80, '-');
+    const std::string indent(19, ' ');
+
+    Write_Blank_Line();
+    Write_Blank_Line();
+    Write_Text_Line(rule);
+    Write_Text_Line(indent + "    Computed Pile-head Stiffness Matrix Values   ");
+    Write_Text_Line(indent + "   K[2,2], K[2,3], K[3,2], K[3,3] for Pile Head  ");
+    Write_Text_Line(rule);
+    Write_Blank_Line();
+    Write_Text_Line("Computation Method Used for Pile-head Stiffnesses");
+    Write_Text_Line("-------------------------------------------------");
+    Write_Blank_Line();
+    const int method = Stiffness_Control.Kmatrix_Method;
+    if (method >= 0 && method <= 2) {
+        Write_Text_Line(kMethodLines[method]);
+        Write_Blank_Line();
+    }
+
+    // Terms by their defining ratios; a zero head deflection or rotation is written as the
+    // infinity or not-a-number it gives.
+    auto k22 = [&](int j) { return std::fabs(r.LC_Head_Shear[j] / r.LC_Head_Deflection[j]); };
+    auto k32 = [&](int j) { return std::fabs(r.LC_Head_Moment[j] / r.LC_Head_Deflection[j]); };
+    auto k23 = [&](int j) { return std::fabs(r.LC_Head_Shear[j] / r.LC_Head_Rotation[j]); };
+    auto k33 = [&](int j) { return std::fabs(r.LC_Head_Moment[j] / r.LC_Head_Rotation[j]); };
+
+    Plot_Stiffness_Count(n);
+    for (int i = 1; i <= n; ++i)
+        Plot_Stiffness_Row(std::fabs(r.LC_Head_Shear[i]), std::fabs(r.LC_Head_Moment[n + i]), k22(i), k23(n + i), k32(i),
+                           k33(n + i), std::fabs(r.LC_Head_Deflection[i]), std::fabs(r.LC_Head_Rotation[n + i]));
+
+    Write_Blank_Line();
+    Write_Text_Line("  The K[2,2] and K[3,2] stiffnesses are computed using the zero rotation and ");
+    Write_Text_Line("  shear pile-head condition. ");
+    Write_Blank_Line();
+    Write_Text_Line("  K[2,2] = abs(Shear Reaction/Top y)");
+    Write_Text_Line("  K[3,2] = abs(Moment Reaction/Top y)");
+    Write_Blank_Line();
+    Write_Text_Line("    Pile-Top     Pile-Top     Pile-Top     Pile-Top      K[2,2]       K[3,2]  ");
+    Write_Text_Line("   Deflection    Rotation   Shear Reac.   Mom. Reac.      V/y          M/y    ");
+    Write_Text_Line(si ? "     meters       radians       kN          kN-m          kN/m        kN-m/m  "
+                       : "     inches       radians       lbs         in-lbs       lb/in.     in-lb/in. ");
+    Write_Text_Line(kDashLine);
+    for (int j = 1; j <= n; ++j) Table_Row(j, k22(j), k32(j));
+
+    Write_Blank_Line();
+    Write_Text_Line("  The K[2,3] and K[3,3] stiffnesses are computed using the zero displacment and ");
+    Write_Text_Line("  moment pile-head condition. ");
+    Write_Blank_Line();
+    Write_Text_Line("  K[2,3] = abs(Shear Reaction/Top Rotation) ");
+    Write_Text_Line("  K[3,3] = abs(Moment Reaction/Top Rotation)");
+    Write_Blank_Line();
+    Write_Text_Line("    Pile-Top     Pile-Top     Pile-Top     Pile-Top      K[2,3]       K[3,3]  ");
+    Write_Text_Line(si ? "   Deflection    Rotation   Shear Reac.   Mom. React.    V/rot.       M/rot.  "
+                       : "   Deflection    Rotation   Shear Reac.   Mom. Reac.     V/rot.       M/rot.  ");
+    Write_Text_Line(si ? "     meters       radians       kN           kN-m        kN/rad      kN-m/rad "
+                       : "     inches       radians       lbs         in-lbs       lb/rad     in-lb/rad ");
+    Write_Text_Line(kDashLine);
+    for (int j = n + 1; j <= 2 * n; ++j) Table_Row(j, k23(j), k33(j));
+    Write_Blank_Line();
+}

@@ -1,0 +1,182 @@
+// The push-over analysis: the pile head pushed through a series of deflections, free to rotate,
+// held against rotation, or both, under one axial thrust.
+#include <cmath>
+#include <string>
+
+#include "base/errors.h"
+#include "base/report_io.h"
+#include "model/codes.h"
+#include "model/blocks.h"
+#include "pile/node_response.h"
+#include "report/pushover_report.h"
+#include "run/driver_steps.h"
+#include "run/load_cases.h"
+#include "run/optional_analyses.h"
+#include "soil/py_dispatch.h"
+
+namespace {
+
+constexpr int kFreeHead = Code_Of(Load_Type::Deflection_Moment);  // zero head moment
+constexpr int kFixedHead = Code_Of(Load_Type::Deflection_Slope);   // zero head slope
+constexpr int kAdviceLimitPasses = 999;  // beyond this many passes the tolerance is the remedy
+
+enum Pushover_Fixity { Free_Head = 0, Fixed_Head = 1, Both_Heads = 2 };
+enum Pushover_Method { Logarithmic = 0, Arithmetic = 1, User_List = 2 };
+
+// Rows 1..t (and t + 1..2t with both heads); returns the number of steps.
+int Write_Step_Rows(int t) {
+    const Pushover_Control_Block& P = Pushover_Control;
+    Load_Case_Table_Block& lc = Load_Case_Table;
+    const int first_type = P.Pushover_Fixity == Fixed_Head ? kFixedHead : kFreeHead;
+    if (P.Pushover_Fixity >= Free_Head && P.Pushover_Fixity <= Both_Heads) {
+        for (int k = 1; k <= t; ++k) {
+            lc.Load_Type[k] = first_type;
+            lc.Load_2[k] = 0.0;
+        }
+    }
+    const double d1 = P.Pushover_Min_Deflection;
+    const double d_max = P.Pushover_Max_Deflection;
+    for (int k = 1; k <= t; ++k) {
+        switch (P.Pushover_Method) {
+            case Logarithmic:
+                lc.Load_1[k] = k == 1 ? d1 : d1 + (d_max - d1) * std::log(static_cast<double>(k)) / std::log(static_cast<double>(t));
+                break;
+            case Arithmetic:
+                lc.Load_1[k] = k == 1 ? d1 : d1 + (k - 1) * (d_max - d1) / (t - 1);
+                break;
+            case User_List:
+                lc.Load_1[k] = P.Pushover_Deflections[k];
+                break;
+            default:
+                break;
+        }
+    }
+    if (P.Pushover_Fixity != Both_Heads) return t;
+    for (int k = 1; k <= t; ++k) {
+        lc.Load_Type[t + k] = kFixedHead;
+        lc.Load_1[t + k] = lc.Load_1[k];
+        lc.Load_2[t + k] = 0.0;
+    }
+    return 2 * t;
+}
+
+// Runtime error 248 (report only): a step that needed more passes than allowed or deflected
+// beyond the limit; `pass` is the pass count that decides the advice.
+void Step_Failed_Error(int pass) {
+    Write_Blank_Line();
+    Write_Blank_Line();
+    Write_Blank_Line();
+    Write_Text_Line("**** Runtime Error No. 248 ****");
+    Write_Blank_Line();
+    if (pass > kAdviceLimitPasses) {
+        Write_Text_Line("The limit of 1000 iterations has been reached. Please increase the convergence");
+        Write_Text_Line("tolerance in the Program Options and Settings and repeat the analysis.");
+    } else {
+        Write_Text_Line("The limit on iterations has been reached in computing pile pushover analysis. ");
+        Write_Text_Line("Please increase the maximum number of iterations to 1000 in the Program Options ");
+        Write_Text_Line("and Settings and repeat the analysis.");
+    }
+    Write_Blank_Line();
+    Error_Word = 248;
+}
+
+void Not_A_Number_Error(int pass, int step) {
+    Write_Blank_Line();
+    Write_Blank_Line();
+    Write_Text_Line("**** Runtime Error No. 28 has occured during pushover analysis ****");
+    Write_Blank_Line();
+    Write_Text_Line("Either top deflection or maximum change in deflection is not a number after iteration " +
+                    Fmt_I0(pass) + " for pushover analysis.");
+    Write_Blank_Line();
+    Write_Text_Line("The pushover analysis step is " + Fmt_I0(step));
+    Error_Word = 228;
+}
+
+// Head values and the largest moment and shear of converged step j; ties of the largest value go
+// to the deeper node.
+void Record_Step(int j) {
+    Pushover_Results_Block& r = Pushover_Results;
+    const Pile_Solution_State_Block& st = Pile_Solution_State;
+    const int type = Load_Case_Table.Load_Type[j];
+    if (type == kFreeHead) ++r.PO_Free_Head_Steps;
+    if (type == kFixedHead) ++r.PO_Fixed_Head_Steps;
+    r.PO_Max_Moment[j] = 0.0;
+    r.PO_Max_Shear[j] = 0.0;
+    for (int i = 1; i <= st.Node_Count; ++i) {
+        Compute_Node_Response(i);
+        const double x = Pile_Node_Arrays.Node_X[i];
+        if (i == 1) {
+            r.PO_Head_Deflection[j] = Pile_Node_Arrays.Node_Y[1];
+            r.PO_Head_Moment[j] = st.Current_Moment;
+            r.PO_Head_Shear[j] = st.Current_Shear;
+        }
+        const double m = std::fabs(st.Current_Moment);
+        const double v = std::fabs(st.Current_Shear);
+        if (m >= r.PO_Max_Moment[j]) {
+            r.PO_Max_Moment[j] = m;
+            r.PO_Max_Moment_Depth[j] = x;
+        }
+        if (v >= r.PO_Max_Shear[j]) {
+            r.PO_Max_Shear[j] = v;
+            r.PO_Max_Shear_Depth[j] = x;
+        }
+    }
+}
+
+// Solves step j; false when the analysis stops.
+bool Solve_Step(int j) {
+    Pile_Solution_State_Block& st = Pile_Solution_State;
+    Clear_Pass_Maxima();
+    Out_Line(Message_File, "Computing pile response for pushover case " + Fmt_I0(j));
+    if (!Set_Up_Driver_Step(Pile_Section_Table.Total_Pile_Length, {Run_State.Distributed_Load_Profile, 0, Last_Solved_Combination()})) return false;
+    st.Tip_Shear = 0.0;
+    st.Axial_Thrust = Pushover_Control.Pushover_Axial_Thrust;
+    Set_Pile_Head_Condition(Load_Case_Table.Load_Type[j], Load_Case_Table.Load_1[j], Load_Case_Table.Load_2[j]);
+    if (!Update_Driver_Stiffness()) return false;
+    Clear_Pass_Maxima();
+
+    int passes = 0;
+    switch (Iterate_Driver_Step(true, passes)) {
+        case Step_End::Converged:
+            Record_Step(j);
+            return true;
+        case Step_End::Not_A_Number:
+            Not_A_Number_Error(passes, j);
+            return false;
+        case Step_End::Excessive_Deflection:
+            Step_Failed_Error(passes);
+            return false;
+        case Step_End::Limit_Reached:
+            Step_Failed_Error(passes + 1);  // the pass that would have come next
+            return false;
+        case Step_End::Run_Error:
+            break;
+    }
+    return false;
+}
+
+}  // namespace
+
+void Pushover_Analysis() {
+    if (!Run_Options.ib_ComputePushover) return;
+    Run_Options.ib_PrintSummaryOnly = true;
+    Run_Options.ib_PrintPYCurves = false;
+    int t = Pushover_Control.Pushover_Points;
+    if (t > kMaxDriverPoints) t = kMaxDriverPoints;
+    if (t < 0) t = 0;
+    const int steps = Write_Step_Rows(t);
+    Pushover_Results.PO_Free_Head_Steps = 0;
+    Pushover_Results.PO_Fixed_Head_Steps = 0;
+
+    const int kept_cases = Load_Case_Table.Number_Of_Load_Cases;
+    Load_Case_Table.Number_Of_Load_Cases = steps;
+    for (int j = 1; j <= steps; ++j) {
+        if (!Solve_Step(j)) {
+            Load_Case_Table.Number_Of_Load_Cases = kept_cases;
+            return;
+        }
+    }
+    Run_State.ib_Pushover_Step = true;
+    Report_Pushover_Results();
+    Load_Case_Table.Number_Of_Load_Cases = kept_cases;
+}

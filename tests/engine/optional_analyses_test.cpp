@@ -1,0 +1,647 @@
+// The length study, the pile-head stiffness matrix, the push-over and the buckling analyses, run
+// through the engine on a pile whose answers are known in closed form: an elastic pile, 40 m long,
+// on an elastic subgrade of constant modulus (a beam on a Winkler foundation).
+//
+//   EI = 25e6 kPa x 3.2209e-2 m4 = 805225 kN-m2;   k = k_s x b = 20000 kN/m3 x 0.9 m = 18000 kN/m2
+//   lambda = (k / 4EI)^(1/4) = 0.27342 1/m;   lambda L = 10.9, so the pile acts as a long beam.
+//
+// Head stiffnesses of a semi-infinite beam on an elastic foundation (Hetenyi):
+//   K22 = 4 EI lambda^3,  K23 = K32 = 2 EI lambda^2,  K33 = 2 EI lambda,  free head k / (2 lambda).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/blocks.h"
+#include "run/optional_analyses.h"
+#include "testkit/run_support.h"
+
+using namespace varno_test;
+
+namespace {
+
+constexpr double kEI = 25.0e6 * 32209000000.0e-12;  // kN-m2
+constexpr double kK = 20000.0 * 0.9;                 // kN/m2
+const double kLambda = std::pow(kK / (4.0 * kEI), 0.25);
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+struct Pile_Input {
+    std::string options = "";   // option lines added before END OPTIONS
+    std::string loading = "1 1 100.0 0.0 0.0 1";
+    std::string controls = "";  // control sections before END
+    std::string soil_top = "0.0";
+    std::string deflection_limit = "2.54";
+};
+
+std::string Input_Of(const Pile_Input& p) {
+    return "VARNOP8\nTITLE\nElastic pile on an elastic subgrade of constant modulus\n\n\n\n\n"
+           "OPTIONS\nUnits SI\nComputeEIOnly NO\nUseLRFD NO\nLoading STATIC\nUsePYModifiers NO\n"
+           "UseTipShear NO\nUseDistributedLoading NO\nUseSoilMovement NO\nNumberPileIncrements\n400\n"
+           "IterationsLimit\n100\nMaxDeflectionLimit\n" + p.deflection_limit + "\nConvergenceTolerance\n2.54E-9\n"
+           "PrintPYCurves NO\nPrintSummaryOnly YES\nPrintNarrowReport NO\nComputeShearCapacity NO\n"
+           "ComputeInteraction NO\n" + p.options + "END OPTIONS\n"
+           "SECTIONS\n1\n1\n11\n40.0\n2\n25000000.0\n900.0\n900.0\n636173.0\n636173.0\n32209000000.0\n32209000000.0\n"
+           "SOIL LAYERS\n1\n13 " + p.soil_top + " 40.0\n18.0 20000.0\n18.0 20000.0\n"
+           "LOADING\n1\n" + p.loading + "\n" + p.controls + "END\n";
+}
+
+// The numbers of every plot record whose label starts with `label`.
+std::vector<std::vector<double>> Records(const std::string& plot, const std::string& label) {
+    std::vector<std::vector<double>> rows;
+    for (const std::string& line : Split_Lines(plot)) {
+        // Labels start in column 105, except that of Line 15, which follows its eight fields.
+        const size_t at = line.find(label);
+        if (at == std::string::npos || at < 20) continue;
+        std::istringstream fields(line.substr(0, at));
+        std::vector<double> row;
+        double v;
+        while (fields >> v) row.push_back(v);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void Expect_Near_Relative(double actual, double expected, double tolerance, const std::string& what) {
+    EXPECT_NEAR(actual / expected, 1.0, tolerance) << what << ": " << actual << " against " << expected;
+}
+
+// Head deflection of a semi-infinite beam-column on an elastic foundation under head shear V,
+// zero head moment and axial compression P (shear taken as EI y''' + P y'):
+//   y = exp(-a x) (C1 cos b x + C2 sin b x),  a^2 = lambda^2 - P / 4EI,  b^2 = lambda^2 + P / 4EI.
+double Beam_Column_Head_Deflection(double V, double P) {
+    const double a = std::sqrt(kLambda * kLambda - P / (4.0 * kEI));
+    const double b = std::sqrt(kLambda * kLambda + P / (4.0 * kEI));
+    const double c = -(a * a - b * b) / (2.0 * a * b);  // zero moment: y''(0) = 0
+    const double slope = -a - c * b;                                              // y'(0) / y(0)
+    const double third = (-a * a * a + 3.0 * a * b * b) - c * (3.0 * a * a * b - b * b * b);  // y'''(0) / y(0)
+    return V / (kEI * third + P * slope);
+}
+
+// Head deflection of a free-free beam of length L on an elastic foundation under an end shear V.
+double Finite_Beam_Head_Deflection(double V, double L) {
+    const double l = kLambda * L;
+    return 2.0 * V * kLambda / kK * (std::sinh(l) * std::cosh(l) - std::sin(l) * std::cos(l)) /
+           (std::sinh(l) * std::sinh(l) - std::sin(l) * std::sin(l));
+}
+
+}  // namespace
+
+// Every method and distribution gives the closed-form stiffnesses at every point (a linear pile
+// has one stiffness), and each method spaces its head displacements as it says.
+TEST(Stiffness_Matrix, LinearPileMatchesBeamOnElasticFoundation) {
+    struct Case {
+        const char* name;
+        std::string control;
+        std::vector<double> ytop;   // |y| of the sideways steps (Line 15); empty: not checked
+    };
+    // Method 2, arithmetic: 0.01 / 4 accumulated. Method 0, logarithmic, V1 = 100:
+    // 100/3, 100/3 + (200/3) ln 2 / ln 3, 100 as shears, each deflecting V / K22.
+    const double k22 = 4.0 * kEI * std::pow(kLambda, 3);
+    const Case cases[] = {
+        {"loads_log", "0\n3\n0\n", {100.0 / 3.0 / k22, (100.0 / 3.0 + 200.0 / 3.0 * std::log(2.0) / std::log(3.0)) / k22, 100.0 / k22}},
+        {"displacements_of_case_1", "1\n2\n1\n", {}},
+        {"given_arithmetic", "2\n4\n1\n0.01\n0.002\n", {0.0025, 0.005, 0.0075, 0.01}},
+    };
+    for (const Case& c : cases) {
+        Pile_Input p;
+        p.options = "ComputeKmatrix YES\n";
+        p.controls = "FOUNDATION STIFFNESS\n" + c.control;
+        const Run_Output run = Run_Input_Text(Input_Of(p));
+        ASSERT_EQ(run.result, 0) << c.name << "\n" << run.report;
+        const auto count = Records(run.plot, "Line 14");
+        const auto rows = Records(run.plot, "  Line 15");
+        ASSERT_EQ(count.size(), 1u) << c.name;
+        ASSERT_EQ(rows.size(), static_cast<size_t>(count[0][0])) << c.name;
+        for (const auto& r : rows) {
+            ASSERT_EQ(r.size(), 8u);
+            Expect_Near_Relative(r[2], k22, 2e-3, std::string(c.name) + " K22");
+            Expect_Near_Relative(r[3], 2.0 * kEI * kLambda * kLambda, 2e-3, std::string(c.name) + " K23");
+            Expect_Near_Relative(r[4], 2.0 * kEI * kLambda * kLambda, 2e-3, std::string(c.name) + " K32");
+            Expect_Near_Relative(r[5], 2.0 * kEI * kLambda, 2e-3, std::string(c.name) + " K33");
+        }
+        for (size_t i = 0; i < c.ytop.size() && i < rows.size(); ++i)
+            Expect_Near_Relative(rows[i][6], c.ytop[i], 2e-3, std::string(c.name) + " ytop");
+        EXPECT_TRUE(Contains(run.report, "                       Computed Pile-head Stiffness Matrix Values   \n"
+                                         "                      K[2,2], K[2,3], K[3,2], K[3,3] for Pile Head  \n"))
+            << c.name;
+        EXPECT_TRUE(Contains(run.report, "The analysis ended normally.")) << c.name;
+    }
+}
+
+// Method 1 takes the largest displacements from load case 1: the last sideways step deflects as
+// case 1 did, and the last rotation step turns as case 1 did (free head: y = 2 V lambda / k,
+// rotation 2 V lambda^2 / k).
+TEST(Stiffness_Matrix, DisplacementsOfLoadCase1AreTheLargestSteps) {
+    Pile_Input p;
+    p.options = "ComputeKmatrix YES\n";
+    p.controls = "FOUNDATION STIFFNESS\n1\n2\n1\n";
+    const Run_Output run = Run_Input_Text(Input_Of(p));
+    ASSERT_EQ(run.result, 0) << run.report;
+    const auto rows = Records(run.plot, "  Line 15");
+    ASSERT_EQ(rows.size(), 2u);
+    Expect_Near_Relative(rows[1][6], 2.0 * 100.0 * kLambda / kK, 2e-3, "ytop");
+    Expect_Near_Relative(rows[1][7], 2.0 * 100.0 * kLambda * kLambda / kK, 2e-3, "theta");
+    Expect_Near_Relative(rows[0][6], rows[1][6] / 2.0, 1e-7, "first of two arithmetic steps");
+}
+
+// Fixed displacements far beyond the excess-deflection limit on a nonlinear soil: the step does
+// not settle within ten passes, the block names the step, no matrix follows and warning 358 says
+// why; the run ends normally otherwise.
+TEST(Stiffness_Matrix, ExcessDeflectionStopsWithAWarning) {
+    std::string text;
+    ASSERT_TRUE(Read_File(Source_Path("examples/elastic_pile_us.dat"), text));
+    auto replace = [&](const std::string& from, const std::string& to) {
+        ASSERT_NE(text.find(from), std::string::npos) << from;
+        text.replace(text.find(from), from.size(), to);
+    };
+    replace("ComputeKmatrix NO", "ComputeKmatrix YES");
+    replace("MaxDeflectionLimit\n100.0", "MaxDeflectionLimit\n2.0");
+    replace("END\n", "FOUNDATION STIFFNESS\n2\n3\n1\n10.0\n0.01\nEND\n");
+    const Run_Output run = Run_Input_Text(text);
+    EXPECT_EQ(run.result, -358);
+    EXPECT_TRUE(Contains(run.report, "\n\n\nA computational error occurred when computing the pile-head stiffness matrix\n\n"
+                                     "Loading step = 1\nIteration Count = 11\n\n"
+                                     "Shear Force =            3.33\nMoment      =            0.00\n\n"));
+    EXPECT_FALSE(Contains(run.report, "Computed Pile-head Stiffness Matrix Values"));
+    EXPECT_TRUE(Records(run.plot, "Line 14").empty());
+    EXPECT_TRUE(Contains(run.report, "The pile-head stiffness matrix analysis stopped at a loading step"));
+}
+
+// Push-over of the linear pile: every step's head shear is the imposed deflection times the head
+// stiffness, k / (2 lambda) with a free head and K22 with a fixed head; the deflections follow the
+// chosen distribution (logarithmic 0.005 .. 0.02 over 4 points: 0.005 + 0.015 ln k / ln 4).
+TEST(Pushover, StepsAreProportionalToTheImposedDeflection) {
+    Pile_Input p;
+    p.options = "ComputePushover YES\n";
+    p.controls = "PILE PUSHOVER ANALYSIS DATA\n2\n0\n4\n0.02\n0.005\n0.0\n";
+    const Run_Output run = Run_Input_Text(Input_Of(p));
+    ASSERT_EQ(run.result, 0) << run.report;
+    const auto count = Records(run.plot, "Line 16");
+    ASSERT_EQ(count.size(), 1u);
+    EXPECT_EQ(count[0], (std::vector<double>{4, 4, 2}));
+    const auto rows = Records(run.plot, "Line 17:");
+    ASSERT_EQ(rows.size(), 8u);
+    const double free_head = kK / (2.0 * kLambda);
+    const double fixed_head = 4.0 * kEI * std::pow(kLambda, 3);
+    for (int s = 1; s <= 8; ++s) {
+        const auto& r = rows[s - 1];
+        const int k = (s - 1) % 4 + 1;
+        const double y = k == 1 ? 0.005 : 0.005 + 0.015 * std::log(k) / std::log(4.0);
+        EXPECT_EQ(r[0], s);
+        EXPECT_EQ(r[1], s <= 4 ? 4 : 5);
+        Expect_Near_Relative(r[2], y, 1e-7, "deflection " + std::to_string(s));  // ES15.7
+        Expect_Near_Relative(r[3], y * (s <= 4 ? free_head : fixed_head), 2e-3, "push-over shear " + std::to_string(s));
+        // A fixed head carries its largest moment at the head: 2 EI lambda^2 y.
+        if (s > 4) {
+            Expect_Near_Relative(r[4], 2.0 * kEI * kLambda * kLambda * y, 2e-3, "fixed-head moment");
+            EXPECT_EQ(r[6], 0.0);
+        }
+    }
+    EXPECT_TRUE(Contains(run.report, "Computation Methods Used for Push-over Analyses:\n"
+                                     " - Computations use both free-head and fixed-head conditions\n"
+                                     " - Computations use a logarithmic distribution of pile-head deflections\n\n"
+                                     "Number of push-over steps                              =            4\n"));
+    EXPECT_TRUE(Contains(run.report, "Pushover  Pile-head  Pile-head  Pile-head Max Moment  Max Shear  Depth to   Depth to \n"
+                                     "  Point    Fixity   Deflection    Shear     in Pile    in Pile  Max Moment  Max Shear\n"
+                                     " Number   Condition   meters       kN     kN-m (abs)  kN (abs)    meters     meters  \n"
+                                     "-------- ---------- ---------- ---------- ---------- ---------- ---------- ----------\n"
+                                     "    1     Free-head    0.00500 "));
+    EXPECT_TRUE(Contains(run.report, "\n    5    Fixed-head    0.00500 "));
+}
+
+// A push-over step that needs more passes than allowed ends the analysis with runtime error 248
+// and no push-over report.
+TEST(Pushover, IterationsLimitIsRuntimeError248) {
+    std::string text;
+    ASSERT_TRUE(Read_File(Source_Path("examples/elastic_pile_us.dat"), text));
+    auto replace = [&](const std::string& from, const std::string& to) {
+        ASSERT_NE(text.find(from), std::string::npos) << from;
+        text.replace(text.find(from), from.size(), to);
+    };
+    replace("ComputePushover NO", "ComputePushover YES");
+    replace("IterationsLimit\n100", "IterationsLimit\n30");
+    replace("END\n", "PILE PUSHOVER ANALYSIS DATA\n0\n0\n4\n40.0\n0.1\n0.0\nEND\n");
+    const Run_Output run = Run_Input_Text(text);
+    EXPECT_EQ(run.result, 248);
+    EXPECT_TRUE(Contains(run.report, "\n\n\n**** Runtime Error No. 248 ****\n\n"
+                                     "The limit on iterations has been reached in computing pile pushover analysis. \n"
+                                     "Please increase the maximum number of iterations to 1000 in the Program Options \n"
+                                     "and Settings and repeat the analysis.\n\n"));
+    EXPECT_FALSE(Contains(run.report, "Results of Push-over Analysis"));
+    EXPECT_TRUE(Records(run.plot, "Line 16").empty());
+}
+
+// Buckling of the linear pile: each trial's head deflection is that of the beam-column in closed
+// form, and the hyperbola fitted to the trials is the least-squares line z = b + a x through the
+// closed-form points (x = y - y(1), z = x / P), computed here independently.
+TEST(Buckling, FitMatchesTheClosedFormBeamColumn) {
+    Pile_Input p;
+    p.options = "ComputePileBuckling YES\n";
+    p.controls = "PILE BUCKLING ANALYSIS DATA\n0\n11\n100.0\n0.0\n0.0\n0.0\n5000.0\n";
+    const Run_Output run = Run_Input_Text(Input_Of(p));
+    ASSERT_EQ(run.result, 0) << run.report;
+    const auto fit = Records(run.plot, "Line 17a");
+    const auto rows = Records(run.plot, "Line 18: axial");
+    ASSERT_EQ(fit.size(), 1u);
+    ASSERT_EQ(rows.size(), 11u);
+    EXPECT_EQ(fit[0][0], 11);
+
+    std::vector<double> x, z;
+    const double y1 = Beam_Column_Head_Deflection(100.0, 0.0);
+    for (int j = 1; j <= 11; ++j) {
+        const double P = 500.0 * (j - 1);
+        EXPECT_DOUBLE_EQ(rows[j - 1][0], P);
+        const double y = Beam_Column_Head_Deflection(100.0, P);
+        Expect_Near_Relative(rows[j - 1][1], y, 5e-4, "trial deflection " + std::to_string(j));
+        if (j > 1) {
+            x.push_back(y - y1);
+            z.push_back((y - y1) / P);
+        }
+    }
+    double xm = 0, zm = 0;
+    for (size_t i = 0; i < x.size(); ++i) xm += x[i] / x.size(), zm += z[i] / x.size();
+    double sxx = 0, sxz = 0;
+    for (size_t i = 0; i < x.size(); ++i) sxx += (x[i] - xm) * (x[i] - xm), sxz += (x[i] - xm) * (z[i] - zm);
+    const double a = sxz / sxx;
+    const double b = zm - xm * a;
+    Expect_Near_Relative(fit[0][2], a, 5e-3, "slope a");
+    Expect_Near_Relative(fit[0][3], b, 5e-3, "intercept b");
+    // The asymptote 1 / a lies far above the largest thrust, so the capacity is the largest thrust.
+    EXPECT_EQ(fit[0][1], 5000.0);
+    std::ostringstream estimate;
+    estimate.precision(0);
+    EXPECT_TRUE(Contains(run.report, "Pile buckling capacity estimated from hyperbolic curve =      1254"));
+    EXPECT_TRUE(Contains(run.report, "Axial Buckling capacity is limited by the axial structural capacity of the \npile.\n\n\n"
+                                     "Axial Buckling capacity is limited by the peak axial thrust reached in the \n"
+                                     "buckling analysis.\n\nFitting parameter a (slope)"));
+    EXPECT_TRUE(Contains(run.report, "Pile-head Condition 0, Shear Force and Moment\n\n"
+                                     "Shear      =            100. kN\n"
+                                     "Moment     =              0. m-kN\n\n\n"
+                                     "   Trial          Axial        Pile Head        Maximum        Maximum  \n"));
+    EXPECT_TRUE(Contains(run.report, "\n       1             0.0000       0.003037     117."));
+}
+
+// One level: the unloaded trial alone, no fit (its values stay 0); too small a deflection limit:
+// no trial succeeds, runtime error 47 and the zero Line 18.
+TEST(Buckling, OneLevelAndNoSuccess) {
+    Pile_Input one;
+    one.options = "ComputePileBuckling YES\n";
+    one.controls = "PILE BUCKLING ANALYSIS DATA\n0\n1\n100.0\n0.0\n0.0\n0.0\n5000.0\n";
+    const Run_Output run = Run_Input_Text(Input_Of(one));
+    ASSERT_EQ(run.result, 0) << run.report;
+    const auto fit = Records(run.plot, "Line 17a");
+    ASSERT_EQ(fit.size(), 1u);
+    EXPECT_EQ(fit[0], (std::vector<double>{1, 0.0, 0.0, 0.0}));
+    const auto rows = Records(run.plot, "Line 18: axial");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][0], 0.0);
+    EXPECT_TRUE(Contains(run.message, "Computing lateral response of pile buckling trial 1\n"));
+    EXPECT_FALSE(Contains(run.message, "Computing lateral response of pile buckling trial 2\n"));
+
+    Pile_Input none = one;
+    none.deflection_limit = "0.001";  // the head deflects 0.003 m
+    none.controls = "PILE BUCKLING ANALYSIS DATA\n0\n3\n100.0\n0.0\n0.0\n0.0\n5000.0\n";
+    const Run_Output failed = Run_Input_Text(Input_Of(none));
+    EXPECT_EQ(failed.result, 247);
+    EXPECT_TRUE(Contains(failed.report, "**** Runtime Error No. 47 ****\n\n"
+                                        "Problem: No computations for pile buckling were successful.\n"));
+    EXPECT_EQ(Records(failed.plot, "Line 18: Number"), (std::vector<std::vector<double>>{{0, 0.0, 0.0}}));
+    EXPECT_TRUE(Records(failed.plot, "Line 17a").empty());
+}
+
+// Length study: each shortened pile deflects as a finite beam on an elastic foundation (Hetenyi),
+// the long piles on a plateau and the short ones more and more; with the ground at the head all
+// 20 lengths are tried. The table shows metres, Line 12 the same lengths.
+TEST(Length_Study, HeadDeflectionRisesAsThePileShortens) {
+    Pile_Input p;
+    p.loading = "1 1 100.0 0.0 0.0 0";
+    const Run_Output run = Run_Input_Text(Input_Of(p));
+    ASSERT_EQ(run.result, 0) << run.report;
+    EXPECT_TRUE(Contains(run.message, "Computing lateral response of pile for load case number 1, trial length 20\n"));
+    const auto count = Records(run.plot, "Line 11a");
+    const auto rows = Records(run.plot, "Line 12");
+    ASSERT_EQ(count.size(), 1u);
+    ASSERT_GE(rows.size(), 16u);
+    EXPECT_EQ(static_cast<size_t>(count[0][0]), rows.size());
+    for (size_t j = 0; j < rows.size(); ++j) {
+        const double L = 40.0 * (1.0 - 0.05 * j);
+        EXPECT_NEAR(rows[j][0], L, 1e-9);
+        Expect_Near_Relative(rows[j][1], Finite_Beam_Head_Deflection(100.0, L), 1e-3, "length " + std::to_string(L));
+        EXPECT_EQ(rows[j][3], 100.0);  // the head shear is the largest
+    }
+    EXPECT_TRUE(Contains(run.report, "            Pile-head Deflection vs. Pile Length for Load Case 1\n"));
+    EXPECT_TRUE(Contains(run.report, "Boundary Condition Type 1, Shear and Moment\n\n"
+                                     "Shear      =            100. kN\n"
+                                     "Moment     =              0. m-kN\n"
+                                     "Axial Load =              0. kN\n\n"
+                                     "    Pile       Pile Head       Maximum       Maximum\n"
+                                     "   Length      Deflection      Moment         Shear \n"
+                                     "   meters        meters         kN-m           kN  \n"
+                                     "------------  ------------  ------------  ------------\n"
+                                     "   40.00000    0.00303739  117."));
+}
+
+// The ground 0.32 L below the head: lengths down to 0.40 L are tried, 0.35 L is not; a head that
+// always deflects beyond the limit records no point ("No computations ..." and Line 11b).
+TEST(Length_Study, GroundDepthEndsTheSeriesAndNoPointIsReported) {
+    Pile_Input deep;
+    deep.loading = "1 1 100.0 0.0 0.0 0";
+    deep.soil_top = "12.8";
+    const Run_Output run = Run_Input_Text(Input_Of(deep));
+    ASSERT_EQ(run.result, 0) << run.report;
+    EXPECT_TRUE(Contains(run.message, "load case number 1, trial length 13\n"));
+    EXPECT_FALSE(Contains(run.message, "load case number 1, trial length 14\n"));
+
+    Pile_Input none;
+    none.loading = "1 1 100.0 0.0 0.0 0";
+    none.deflection_limit = "0.001";
+    const Run_Output quiet = Run_Input_Text(Input_Of(none));
+    ASSERT_EQ(quiet.result, 0) << quiet.report;
+    EXPECT_TRUE(Contains(quiet.report, "\n\n\nNo computations for top deflection vs. pile length were successful for "
+                                       "this load case.\n\nResults of last two iterations:\n\n"));
+    EXPECT_EQ(Records(quiet.plot, "Line 11b"), (std::vector<std::vector<double>>{{0}}));
+    EXPECT_TRUE(Records(quiet.plot, "Line 12").empty());
+}
+
+// US customary: the table gives the length in feet, Line 12 in inches; the print options of the
+// input hold again for the next case.
+TEST(Length_Study, UsLengthsInFeetAndInches) {
+    std::string text;
+    ASSERT_TRUE(Read_File(Source_Path("examples/elastic_pile_us.dat"), text));
+    const std::string case2 = "2 1 40000.0 0.0 100000.0 1";
+    ASSERT_NE(text.find(case2), std::string::npos);
+    text.replace(text.find(case2), case2.size(), "2 1 40000.0 0.0 100000.0 0");
+    const Run_Output run = Run_Input_Text(text);
+    ASSERT_EQ(run.result, 0) << run.report;
+    const auto rows = Records(run.plot, "Line 12");
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0][0], 720.0);  // 60 ft
+    EXPECT_TRUE(Contains(run.report, "    feet         inches        ln-lbs          lbs \n"
+                                     "------------  ------------  ------------  ------------\n"
+                                     "   60.00000 "));
+    // Case 3 is reported in full after the study of case 2.
+    EXPECT_TRUE(Contains(run.report, "for Lateral Loading for Load Case Number 3"));
+    const auto placeholders = Records(run.plot, "Line 11:");
+    EXPECT_EQ(placeholders.size(), 2u);  // cases 1 and 3
+}
+
+// The study's meshes move the nodes: a node that rises from the elastic lower section into the
+// elastic-plastic top section (20 ft = 240 in) must carry that section's plastic moment and shear
+// capacity. After a study of the last case the node arrays hold the mesh of its last length.
+TEST(Length_Study, ElasticPlasticCapacitiesFollowTheMovedNodes) {
+    std::string text;
+    ASSERT_TRUE(Read_File(Source_Path("examples/elastic_pile_us.dat"), text));
+    const std::string case3 = "3 2 30000.0 0.0 100000.0 1";
+    ASSERT_NE(text.find(case3), std::string::npos);
+    text.replace(text.find(case3), case3.size(), "3 2 30000.0 0.0 100000.0 0");
+    const Run_Output run = Run_Input_Text(text);
+    ASSERT_EQ(run.result, 0) << run.report;
+    const int n = Pile_Solution_State.Node_Count;
+    ASSERT_GT(n, 0);
+    ASSERT_LT(Pile_Node_Arrays.Node_X[n], 720.0 * 0.9);  // a shortened pile
+    int top_nodes = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (Pile_Node_Arrays.Node_X[i] > 240.0) continue;
+        ++top_nodes;
+        EXPECT_EQ(Pile_Node_Arrays.Node_Plastic_Moment[i], 9942000.0) << "node " << i;
+    }
+    // More nodes lie in the top 240 in than the 34 of the full-length mesh (spacing 7.2 in).
+    EXPECT_GT(top_nodes, 34);
+}
+
+// The example of the optional analyses: every analysis runs and reports, in the fixed order.
+TEST(Optional_Analyses, ExampleRunsEveryAnalysis) {
+    std::string text;
+    ASSERT_TRUE(Read_File(Source_Path("examples/optional_analyses_si.dat"), text));
+    const Run_Output run = Run_Input_Text(text);
+    ASSERT_EQ(run.result, 0) << run.report;
+    const size_t study = run.report.find("Pile-head Deflection vs. Pile Length for Load Case 1");
+    const size_t matrix = run.report.find("Computed Pile-head Stiffness Matrix Values");
+    const size_t pushover = run.report.find("Results of Push-over Analysis");
+    const size_t buckling = run.report.find("Results of Pile Buckling Analysis");
+    ASSERT_NE(study, std::string::npos);
+    EXPECT_LT(study, matrix);
+    EXPECT_LT(matrix, pushover);
+    EXPECT_LT(pushover, buckling);
+    EXPECT_NE(buckling, std::string::npos);
+    for (const char* label : {"Line 11a", "Line 14", "  Line 15", "Line 16", "Line 17:", "Line 17a", "Line 18: axial"})
+        EXPECT_FALSE(Records(run.plot, label).empty()) << label;
+    // A second call in the same process writes the same plot file: nothing carries over.
+    const Run_Output again = Run_Input_Text(text);
+    EXPECT_EQ(again.result, 0);
+    EXPECT_EQ(again.plot, run.plot);
+}
+
+// The other distributions and fixities: an arithmetic series of one point is its minimum; a user
+// list is taken as given; a fixed head alone numbers its rows from 1.
+TEST(Pushover, DistributionsAndFixities) {
+    struct Case {
+        const char* name;
+        std::string control;
+        std::vector<double> count;        // Line 16
+        std::vector<double> deflections;  // Line 17, in order
+        int type;
+        const char* method_line;
+        const char* first_row;
+    };
+    const Case cases[] = {
+        {"free_arithmetic_one_point", "0\n1\n1\n0.02\n0.004\n0.0\n", {1, 0, 0}, {0.004}, 4,
+         " - Computations use an arithmetic distribution of pile-head deflections\n", "    1     Free-head    0.00400 "},
+        {"fixed_user_list", "1\n2\n3\n0.001\n0.003\n0.002\n0.0\n", {0, 3, 1}, {0.001, 0.003, 0.002}, 5,
+         " - Computations use user-defined pile-head deflections\n", "    1    Fixed-head    0.00100 "},
+    };
+    for (const Case& c : cases) {
+        Pile_Input p;
+        p.options = "ComputePushover YES\n";
+        p.controls = "PILE PUSHOVER ANALYSIS DATA\n" + c.control;
+        const Run_Output run = Run_Input_Text(Input_Of(p));
+        ASSERT_EQ(run.result, 0) << c.name << "\n" << run.report;
+        EXPECT_EQ(Records(run.plot, "Line 16"), (std::vector<std::vector<double>>{c.count})) << c.name;
+        const auto rows = Records(run.plot, "Line 17:");
+        ASSERT_EQ(rows.size(), c.deflections.size()) << c.name;
+        for (size_t j = 0; j < rows.size(); ++j) {
+            EXPECT_EQ(rows[j][0], static_cast<double>(j + 1)) << c.name;
+            EXPECT_EQ(rows[j][1], c.type) << c.name;
+            Expect_Near_Relative(rows[j][2], c.deflections[j], 1e-7, c.name);
+        }
+        EXPECT_TRUE(Contains(run.report, c.method_line)) << c.name;
+        EXPECT_TRUE(Contains(run.report, std::string("\n") + c.first_row)) << c.name;
+    }
+}
+
+// A head moment against the shear: the head deflection at zero thrust is small and positive and
+// turns negative at the fourth thrust (30000 kN), so the fit and the plot records keep the first
+// three trials, and the capacity is the largest thrust kept (20000 kN below 100000 kN).
+TEST(Buckling, FitStopsWhereTheHeadDeflectionChangesSign) {
+    Pile_Input p;
+    p.options = "ComputePileBuckling YES\n";
+    p.controls = "PILE BUCKLING ANALYSIS DATA\n0\n11\n100.0\n-345.0\n0.0\n0.0\n100000.0\n";
+    const Run_Output run = Run_Input_Text(Input_Of(p));
+    ASSERT_EQ(run.result, 0) << run.report;
+    const auto fit = Records(run.plot, "Line 17a");
+    const auto rows = Records(run.plot, "Line 18: axial");
+    ASSERT_EQ(fit.size(), 1u);
+    EXPECT_EQ(fit[0][0], 3);
+    EXPECT_EQ(fit[0][1], 20000.0);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_GT(rows[2][1], 0.0);
+    EXPECT_TRUE(Contains(run.report, "\n      11            100000.   "));  // the table keeps every trial
+    EXPECT_TRUE(Contains(run.report, "Maximum axial thrust from analysis                     =       20000. kN\n\n"
+                                     "Axial Buckling capacity is limited by the peak axial thrust reached in the \n"
+                                     "buckling analysis.\n\n"));
+}
+
+// Under LRFD the stiffness steps take the first combination's factored head loads (shear
+// 1.25 x 5000 + 1.75 x 10000 = 23750 lb, moment 1.75 x 100000 = 175000 in-lb, thrust
+// 1.25 x 80000 + 1.75 x 40000 = 170000 lb), and the push-over steps the factored distributed loads
+// of the last combination solved (combination 3: 1.4 x the wind load).
+TEST(Optional_Analyses, LrfdTakesFactoredLoads) {
+    std::string text;
+    ASSERT_TRUE(Read_File(Source_Path("examples/lrfd_pile_us.dat"), text));
+    auto replace = [&](const std::string& from, const std::string& to) {
+        ASSERT_NE(text.find(from), std::string::npos) << from;
+        text.replace(text.find(from), from.size(), to);
+    };
+    replace("ComputeKmatrix NO", "ComputeKmatrix YES");
+    replace("ComputePushover NO", "ComputePushover YES");
+    replace("\nEND\n", "\nFOUNDATION STIFFNESS\n0\n2\n0\nPILE PUSHOVER ANALYSIS DATA\n0\n1\n2\n1.0\n0.5\n0.0\nEND\n");
+    const Run_Output run = Run_Input_Text(text);
+    ASSERT_EQ(run.result, 0) << run.report;
+    const auto rows = Records(run.plot, "  Line 15");
+    ASSERT_EQ(rows.size(), 2u);
+    // Logarithmic over two points: half the largest value, then the largest.
+    EXPECT_DOUBLE_EQ(rows[0][0], 23750.0 / 2.0);
+    EXPECT_DOUBLE_EQ(rows[1][0], 23750.0);
+    EXPECT_DOUBLE_EQ(rows[1][1], 175000.0);
+    EXPECT_EQ(Load_Case_Table.Case_Axial_Thrust[2], 170000.0);  // step rows are not restored
+
+    // The wind group loads the top 10 ft; the node loads of the last push-over step.
+    const int top = 2;
+    ASSERT_GT(LRFD_Node_Loads.LRFD_Node_Load[top][5], 0.0);
+    EXPECT_DOUBLE_EQ(LRFD_Node_Loads.Factored_Node_Load[top], 1.4 * LRFD_Node_Loads.LRFD_Node_Load[top][5]);
+    EXPECT_DOUBLE_EQ(Pile_Node_Arrays.Node_W[top], LRFD_Node_Loads.Factored_Node_Load[top]);
+    EXPECT_EQ(Records(run.plot, "Line 17:").size(), 2u);
+}
+
+// A section with structural capacities (any type below 11): a largest compression load above the
+// section's compression capacity is lowered to it with warning 356, and the largest moment of
+// the trials is reported against the nominal moment capacity. The pile of an elastic run is taken
+// over and section 1 given the type, capacity and nominal moment (500 kN-m) of such a section; its
+// curves stay those of the elastic section (EI constant).
+TEST(Buckling, StructuralCapacityLimitsTheLoadAndScalesTheMoment) {
+    Pile_Input p;
+    p.options = "ComputePileBuckling YES\n";
+    p.controls = "PILE BUCKLING ANALYSIS DATA\n0\n3\n100.0\n0.0\n0.0\n0.0\n5000.0\n";
+    ASSERT_EQ(Run_Input_Text(Input_Of(p)).result, 0);
+
+    Pile_Section_Table.Section[1].i_Section_Type = 5;
+    Pile_Section_Table.Section[1].Axial_Compression_Capacity = 1000.0;
+    Moment_EI_Tables.MN[1][1] = 500.0;
+    Warning_Registry.Warning_Counter[356] = 0;
+    Output_Files files;
+    ASSERT_TRUE(files.Open());
+    Pile_Buckling_Analysis();
+    files.Close();
+    EXPECT_EQ(Error_Word, 0);
+    EXPECT_EQ(Buckling_Control.Buckling_Max_Compression, 1000.0);
+    EXPECT_EQ(Warning_Registry.Warning_Counter[356], 1);
+    const std::vector<std::string> warning = {
+        "WARNING:  The maximum compression loading specified for the pile buckling ",
+        "          analysis exceeds the structural capacity of the pile. The maximum ",
+        "          compression loading has been reduced to the axial compression ",
+        "          capacity of the pile."};
+    ASSERT_GE(files.report.size(), 7u);
+    EXPECT_EQ(std::vector<std::string>(files.report.begin() + 3, files.report.begin() + 7), warning);
+    // Trials at 0, 500 and 1000 kN.
+    EXPECT_EQ(Buckling_Results.Buckling_Trial_Thrust[3], 1000.0);
+    double largest = 0.0;
+    for (int j = 1; j <= 3; ++j) largest = std::fmax(largest, std::fabs(Buckling_Results.Buckling_Trial_Max_Moment[j]));
+    const double percent = 100.0 * largest / 500.0;  // about 24 %
+    char expected[80];
+    std::snprintf(expected, sizeof expected, "Maximum moment is %6.2f%% of the plastic moment capacity of pile section 1", percent);
+    bool found = false;
+    for (const std::string& line : files.report) found = found || line == expected;
+    EXPECT_TRUE(found) << expected;
+}
+
+// One soil-movement profile for all cases (10 mm at the head, 0 at 40 m): a shortened pile takes
+// the movements interpolated at its own nodes, as every load case does. After a study of the only
+// case the node arrays hold the last length studied.
+TEST(Length_Study, SoilMovementsFollowTheShortenedMesh) {
+    Pile_Input p;
+    p.loading = "1 1 100.0 0.0 0.0 0";
+    p.options = "UseSoilMovement ONE\n";
+    p.controls = "SOIL MOVEMENTS\n2\n1 0.0 10.0\n2 40.0 0.0\n";
+    std::string text = Input_Of(p);
+    const std::string off = "UseSoilMovement NO\n";
+    ASSERT_NE(text.find(off), std::string::npos);
+    text.erase(text.find(off), off.size());
+    const Run_Output run = Run_Input_Text(text);
+    ASSERT_EQ(run.result, 0) << run.report;
+    const int n = Pile_Solution_State.Node_Count;
+    const double tip = Pile_Node_Arrays.Node_X[n];
+    ASSERT_LT(tip, 40.0 * 0.5);
+    for (int i : {1, n / 2, n})
+        EXPECT_NEAR(Pile_Node_Arrays.Node_Soil_Movement[i], 0.010 * (1.0 - Pile_Node_Arrays.Node_X[i] / 40.0), 1e-12)
+            << "node " << i;
+}
+
+// A stiffness step that needs more passes than allowed: the block with the limit message and
+// runtime error 45; the analyses after it do not start (a push-over would stop at its first test).
+TEST(Stiffness_Matrix, IterationsLimitIsRuntimeError45) {
+    std::string text;
+    ASSERT_TRUE(Read_File(Source_Path("examples/elastic_pile_us.dat"), text));
+    auto replace = [&](const std::string& from, const std::string& to) {
+        ASSERT_NE(text.find(from), std::string::npos) << from;
+        text.replace(text.find(from), from.size(), to);
+    };
+    replace("ComputeKmatrix NO", "ComputeKmatrix YES");
+    replace("ComputePushover NO", "ComputePushover YES");
+    replace("IterationsLimit\n100", "IterationsLimit\n30");
+    replace("END\n", "FOUNDATION STIFFNESS\n2\n3\n1\n40.0\n0.01\n"
+                     "PILE PUSHOVER ANALYSIS DATA\n0\n0\n4\n2.0\n0.1\n0.0\nEND\n");
+    const Run_Output run = Run_Input_Text(text);
+    EXPECT_EQ(run.result, 245);
+    EXPECT_TRUE(Contains(run.report, "\n\n\nA computational error occurred when computing the pile-head stiffness matrix\n\n"
+                                     "Loading step = 1\nIteration Count = 30\n\n"
+                                     "The analysis has reached the iterations limit. Please increase the maximum "
+                                     "iterations allowed and repeat the analysis.\n\n\n"
+                                     "Varno ended prematurely due to runtime error number RUN00045\n"));
+    EXPECT_FALSE(Contains(run.message, "Computing pile response for pushover case"));
+    EXPECT_TRUE(Records(run.plot, "Line 16").empty());
+}
+
+// A concrete drilled shaft through the run entry: its nominal compression capacity, about
+// 0.85 f'c (Ag - As) + fy As = 0.85 x 4000 x (1017.9 - 12) + 60000 x 12 = 4.14e6 lb, caps the
+// 50e6 lb asked for (warning 356), and the largest trial moment is reported against the nominal
+// moment capacity at the first listed thrust.
+TEST(Buckling, ConcreteShaftIsLimitedByItsCapacity) {
+    std::string text;
+    ASSERT_TRUE(Read_File(Source_Path("examples/drilled_shaft_us.dat"), text));
+    auto replace = [&](const std::string& from, const std::string& to) {
+        ASSERT_NE(text.find(from), std::string::npos) << from;
+        text.replace(text.find(from), from.size(), to);
+    };
+    replace("ComputePileBuckling NO", "ComputePileBuckling YES");
+    replace("\nEND\n", "\nPILE BUCKLING ANALYSIS DATA\n0\n6\n20000.0\n0.0\n0.0\n0.0\n50000000.0\nEND\n");
+    const Run_Output run = Run_Input_Text(text);
+    ASSERT_EQ(run.result, -356) << run.report;
+    const double capacity = Pile_Section_Table.Section[1].Axial_Compression_Capacity;
+    EXPECT_NEAR(capacity / 4.14e6, 1.0, 0.01);
+    EXPECT_EQ(Buckling_Control.Buckling_Max_Compression, capacity);
+    EXPECT_TRUE(Contains(run.report, "\n\n\nWARNING:  The maximum compression loading specified for the pile buckling \n"));
+    const auto rows = Records(run.plot, "Line 18: axial");
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_NEAR(rows[5][0] / capacity, 1.0, 1e-7);
+    double largest = 0.0;
+    for (const auto& r : rows) largest = std::fmax(largest, std::fabs(r[2]));
+    char expected[96];
+    std::snprintf(expected, sizeof expected, "\nMaximum moment is %6.2f%% of the plastic moment capacity of pile section 1\n",
+                  100.0 * largest / Moment_EI_Tables.MN[1][1]);
+    EXPECT_TRUE(Contains(run.report, expected)) << expected;
+}
