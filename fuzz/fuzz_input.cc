@@ -149,6 +149,23 @@ std::string Last_Line(const std::string& text) {
     return nl == std::string::npos ? t : t.substr(nl + 1);
 }
 
+// A line of an input error block: its title ("**** Input Data Error No. n ****", "**** INPUT
+// ERROR NO. n ****", "INPUT ERROR - ...") or text naming the error, beyond the two closing lines
+// that every error run writes.
+bool Has_Input_Error_Block(const std::string& text) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = Lower(Trimmed(text.substr(start, end - start)));
+        start = end + 1;
+        if (line.rfind("varno ended prematurely", 0) == 0 || line.rfind("the analysis ended due to", 0) == 0) continue;
+        if (line.find("input error") != std::string::npos || line.find("input data error") != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
 bool Documented_Result(int r) {
     if (r == 0 || r == 99) return true;                 // normal end; the massive-rock depth code
     if (r >= -10000 && r <= -1) return true;            // warnings
@@ -174,12 +191,7 @@ void Check_Run(int result, const std::set<std::string>& input_text) {
               "no non-finite number in the plot file of a successful run");
         return;
     }
-    if (result >= 101 && result <= 199) {
-        const std::string both = Lower(report + message);
-        Check(both.find("**** input data error") != std::string::npos ||
-                  both.find("**** input error") != std::string::npos,
-              "an input error has written its block");
-    }
+    if (result >= 101 && result <= 199) Check(Has_Input_Error_Block(report + message), "an input error has written its block");
     if (result >= 101 && result <= 299) {
         const bool input = result < 200;
         const std::string line = std::string("The analysis ended due to ") + (input ? "input" : "runtime") +
