@@ -132,6 +132,22 @@ void Write_PY_Parameter(std::string_view label, double value, int w, int d, std:
     End_Parameter(unit);
 }
 
+void Write_PY_Parameter_ES(std::string_view label, double value, int w, int d, std::string_view unit) {
+    Begin_Parameter(label);
+    Out_ES(Report_File, value, w, d);
+    End_Parameter(unit);
+}
+
+void Write_PY_Parameter_Adaptive(std::string_view label, double value, int w, std::string_view unit) {
+    Begin_Parameter(label);
+    Write_Real_Adaptive(value, w);
+    if (unit.empty()) {
+        Write_Blank_Line();
+        return;
+    }
+    End_Parameter(unit);
+}
+
 void Write_PY_Parameter_Int(std::string_view label, long long value, int w, std::string_view unit) {
     Begin_Parameter(label);
     Out_I(Report_File, value, w);

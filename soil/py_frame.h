@@ -79,6 +79,11 @@ double PY_Equivalent_Depth(const PY_Point& pt, double above_head_limit = -1.0e-8
 void Write_PY_Block_Title(std::string_view title);
 // label, tab to column 56, "= ", value (Fw.d), and " unit" when a unit is given.
 void Write_PY_Parameter(std::string_view label, double value, int w, int d, std::string_view unit = {});
+// The same with the value in ESw.d.
+void Write_PY_Parameter_ES(std::string_view label, double value, int w, int d, std::string_view unit = {});
+// The same with the value in the report's adaptive cell of w columns; without a unit the line is
+// ended by an empty-line write.
+void Write_PY_Parameter_Adaptive(std::string_view label, double value, int w, std::string_view unit = {});
 // The same with an integer in Iw.
 void Write_PY_Parameter_Int(std::string_view label, long long value, int w, std::string_view unit = {});
 // The same with a text directly after "= ".

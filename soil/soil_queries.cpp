@@ -503,17 +503,14 @@ double Interpolate_Layer_Value(int layer, int /*unused*/, double x) {
     return value;
 }
 
-double Interpolate_Layer_Value_Checked(int layer, double x) {
-    if (!Valid_Layer(layer)) {
-        Error_Word = 99;
-        return 0.0;
-    }
+double Interpolate_Layer_Value_Checked(int layer, double x, bool& ok) {
+    // The caller reports a failure with its own message: the error word is not this query's to set.
+    ok = false;
+    if (!Valid_Layer(layer)) return 0.0;
     const double* D = P().Strength_Depth;
     const int p1 = 2 * layer - 1, p2 = 2 * layer;
-    if (x > D[p2] || D[p2] - D[p1] <= 0.0) {
-        Error_Word = 99;
-        return 0.0;
-    }
+    if (x > D[p2] || D[p2] - D[p1] <= 0.0) return 0.0;
+    ok = true;
     const double* v = P().Intact_Rock_Modulus;
     return v[p1] + (x - D[p1]) * (v[p2] - v[p1]) / (D[p2] - D[p1]);
 }

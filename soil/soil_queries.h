@@ -27,9 +27,9 @@ double Layer_Value_At_Depth(double x, int layer);
 // Cone tip resistance between the two points of layer `layer` (no clamping); stores the top point
 // index and the result in Soil_Point_Scalars. The second argument is not used.
 double Interpolate_Layer_Value(int layer, int unused, double x);
-// Intact rock modulus between the two points of layer `layer`; stores 99 in Error_Word (no message)
-// below the layer or for a layer of zero thickness.
-double Interpolate_Layer_Value_Checked(int layer, double x);
+// Intact rock modulus between the two points of layer `layer`. `ok` turns false (and 0 is returned)
+// below the layer or for a layer of zero thickness; Error_Word is left alone.
+double Interpolate_Layer_Value_Checked(int layer, double x, bool& ok);
 // Layer_K_Top .. Layer_K_Bottom of layer `layer` at x. Runtime error 20 for a zero-thickness layer.
 double Rock_Layer_Value_At_Depth(int layer, double x);
 // Mean cohesion from the ground surface to z. Input error 3 below the profile.

@@ -146,13 +146,22 @@ const Golden_Case kCases[] = {
     // file keeps its points.
     {"us_summary_comma", "golden_us_summary", 2, 0},
     // A 10 ft layer of every soil criterion the reader accepts, summary tables only: the echo
-    // shows every layer block and every optional column of the soil summary. Layer 3 is read with
-    // its top 1 ft below the bottom of layer 2; the run takes it from 20 ft, in the echo and in the
-    // strength profile alike, and says so in the run-message file: the layering correction finds
-    // every interface, and layer 3's integral runs over 20 to 30 ft with its own cohesions. The
-    // rock pre-pass of the first case then reaches the vuggy limestone layer, whose criterion is
-    // not built yet: runtime error 97 ends the run.
-    {"us_all_criteria", "golden_us_all_criteria", 1, 297},
+    // shows every layer block and every optional column of the soil summary, and every layer's
+    // criterion takes part in the solution. The cemented silt lies above the Piedmont soil, since
+    // a cohesion query has no rule on an interface with a Piedmont layer below it. The echo's
+    // warning on the normalized depth of the liquefied sand is the run's result.
+    {"us_all_criteria", "golden_us_all_criteria", 1, -354},
+    // A second layer read 1 ft below the bottom of the first: the run takes it from 10 ft, in the
+    // echo and in the strength profile alike, and says so in the run-message file; the layering
+    // correction finds every interface and the run ends normally.
+    {"us_layer_gap", "golden_us_layer_gap", 1, 0},
+    // One pile through each of the six criteria of the rock, silt and liquefied-sand soils with
+    // the p-y curves printed at two depths each.
+    {"us_cemented_silt", "golden_us_cemented_silt", 1, 0},
+    {"si_liquefied_sand", "golden_si_liquefied_sand", 1, -354},
+    {"us_hybrid_liquefied_sand", "golden_us_hybrid_liquefied_sand", 1, -354},
+    {"us_weak_rock", "golden_us_weak_rock", 1, 0},
+    {"si_massive_rock", "golden_si_massive_rock", 1, 0},
     // Thirteen sections of 5 ft: the six elastic shapes as type 11, the same six as type 12 with
     // their moment and shear capacities (the circular pile without shear capacities), and one
     // section given by moment-curvature curves at two thrusts, which set the thrusts of all

@@ -175,10 +175,13 @@ TEST_F(Queries, LayerInterpolations) {
     EXPECT_EQ(Soil_Point_Scalars.Point_Index_1, 3);
     Soil_Property_Profile.Intact_Rock_Modulus[5] = 1000.0;
     Soil_Property_Profile.Intact_Rock_Modulus[6] = 2000.0;
-    EXPECT_DOUBLE_EQ(Interpolate_Layer_Value_Checked(3, 25.0), 1500.0);
-    EXPECT_EQ(Interpolate_Layer_Value_Checked(3, 31.0), 0.0);
-    EXPECT_EQ(Error_Word, 99);
-    Error_Word = 0;
+    bool ok = false;
+    EXPECT_DOUBLE_EQ(Interpolate_Layer_Value_Checked(3, 25.0, ok), 1500.0);
+    EXPECT_TRUE(ok);
+    // Below the layer: a failed lookup the caller reports; the error word stays clear.
+    EXPECT_EQ(Interpolate_Layer_Value_Checked(3, 31.0, ok), 0.0);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(Error_Word, 0);
     Soil_Property_Profile.Layer_K_Top[3] = 10.0;
     Soil_Property_Profile.Layer_K_Bottom[3] = 30.0;
     EXPECT_DOUBLE_EQ(Rock_Layer_Value_At_Depth(3, 25.0), 20.0);
