@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 EXAMPLE ?= examples/elastic_pile_us.dat
 CMAKE_ARGS ?=
 
-.PHONY: all build run test clean
+.PHONY: all build run test clean fuzz-build fuzz fuzz-long
 
 all: build
 
@@ -24,5 +24,33 @@ test: build
 	@ls $(BUILD)/test_* >/dev/null 2>&1 || { echo "make test needs GoogleTest (see README.md)"; exit 1; }
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+# The whole engine under libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer (clang).
+# `make fuzz` runs it for FUZZ_SECONDS, as CI does; `make fuzz-long` runs it for hours in
+# FUZZ_WORKERS processes and keeps going past findings, which land in $(FUZZ_BUILD)/artifacts.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 90
+FUZZ_LONG_SECONDS ?= 14400
+FUZZ_WORKERS ?= 2
+FUZZ_RSS_MB ?= 2048
+FUZZ_FLAGS = -dict=$(CURDIR)/fuzz/varno.dict -timeout=10 -rss_limit_mb=$(FUZZ_RSS_MB) \
+	-artifact_prefix=$(CURDIR)/$(FUZZ_BUILD)/artifacts/
+
+fuzz-build:
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNO_FUZZ=ON \
+		-DBUILD_TESTING=OFF -DVARNO_BENCH=OFF \
+		-DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" >/dev/null
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_input
+	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/artifacts
+
+# Absolute paths: the target works in a run folder of its own.
+fuzz: fuzz-build
+	$(FUZZ_BUILD)/fuzz_input $(FUZZ_FLAGS) -max_total_time=$(FUZZ_SECONDS) \
+		$(CURDIR)/$(FUZZ_BUILD)/corpus $(CURDIR)/$(FUZZ_BUILD)/fuzz-seeds
+
+fuzz-long: fuzz-build
+	cd $(FUZZ_BUILD) && ./fuzz_input $(FUZZ_FLAGS) -max_total_time=$(FUZZ_LONG_SECONDS) \
+		-jobs=$(FUZZ_WORKERS) -workers=$(FUZZ_WORKERS) -print_final_stats=1 \
+		$(CURDIR)/$(FUZZ_BUILD)/corpus $(CURDIR)/$(FUZZ_BUILD)/fuzz-seeds
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(FUZZ_BUILD)

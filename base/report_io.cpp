@@ -535,6 +535,13 @@ bool Out_Close(Text_Output& f) {
     return ok;
 }
 
+bool Out_Flush(Text_Output& f) {
+    if (f.stream == nullptr) return !f.failed;
+    Flush_Pending(f);
+    if (std::fflush(f.stream) != 0) f.failed = true;
+    return !f.failed;
+}
+
 bool Out_Rewind(Text_Output& f) {
     f.line.clear();
     f.line_open = false;

@@ -75,6 +75,9 @@ bool Out_Open(Text_Output& f, const std::string& path, bool comma);
 // Ends the open line, writes what is buffered and closes; false when any write failed. A file that
 // is not open only has its open line ended (to standard error). The state is cleared for the next run.
 bool Out_Close(Text_Output& f);
+// Hands what is buffered to the file (the open line stays open); false when any write to it has
+// failed so far, so a run can say so in its other files before it ends.
+bool Out_Flush(Text_Output& f);
 // Discards everything written to the file so far, the open line included (the report proper starts
 // after the echo); false when the file is not open or cannot be truncated.
 bool Out_Rewind(Text_Output& f);

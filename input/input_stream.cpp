@@ -71,6 +71,20 @@ void Value_Error(std::string_view token, const char* expected) {
                      "          form, separated by blanks or commas."});
 }
 
+// No length, force, stress or soil property of a pile comes near these magnitudes; beyond them,
+// products and quotients such as E x I, P / A and the soil springs would leave the range of a
+// double and the run would print infinities. Zero stays a value of its own.
+constexpr double kLargestInputMagnitude = 1.0e18;
+constexpr double kSmallestInputMagnitude = 1.0e-30;
+
+void Magnitude_Error(std::string_view token) {
+    std::string problem = "Problem:  In section \"" + Section_Name + "\", line " + std::to_string(Line_Number) +
+                          " of the input data file holds " + Quoted(token) + ",";
+    std::string detail = "          a magnitude outside 1.0E-30 to 1.0E+18 that no quantity of a pile or its soil takes.";
+    std::string line = "          Line " + std::to_string(Line_Number) + ": " + Quoted(Current_Line);
+    Input_Error(92, {problem, detail, line, "Solution: Check the value and the units of the input data file."});
+}
+
 bool Is_Blank(char c) { return c == ' ' || c == '\t'; }
 bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -140,6 +154,10 @@ bool Store(const Group_Target& target, std::string_view token, bool quoted) {
             double v = 0.0;
             if (quoted || !Parse_Real(token, v)) {
                 Value_Error(token, "a number");
+                return false;
+            }
+            if (std::fabs(v) > kLargestInputMagnitude || (v != 0.0 && std::fabs(v) < kSmallestInputMagnitude)) {
+                Magnitude_Error(token);
                 return false;
             }
             *static_cast<double*>(target.where) = v;

@@ -189,7 +189,15 @@ bool Read_One_Section(int s) {
     }
     const Section_Layout& layout = kLayouts[type];
     for (int k = 0; k < layout.line_count; ++k) {
-        if (!Read_Real(rec.*(layout.lines[k].field))) return false;
+        const Field f = layout.lines[k].field;
+        if (!Read_Real(rec.*f)) return false;
+        // 0 means "not given"; a negative capacity is no capacity at all, never read as 0.
+        if ((f == &R::Shear_Capacity || f == &R::Shear_Capacity_Bottom) && rec.*f < 0.0) {
+            Invalid_Value_Error(std::string(f == &R::Shear_Capacity ? "shear capacity" : "shear capacity at the bottom") +
+                                    Of_Section(s),
+                                Value_Text(rec.*f), "Give a shear capacity of 0 (not given) or more.");
+            return false;
+        }
     }
     if (type != 11) rec.b_Shear_Capacity_Given = rec.Shear_Capacity > 0.0;
     if (type == 0) rec.Section_Diameter = rec.Section_Depth;
@@ -305,6 +313,31 @@ const Shape_Layout kShapes[7] = {
           {&R::Inertia_Bottom, Inertia, false}, {&R::Section_Diameter, Length, false}}},
 };
 
+// Values an elastic section cannot do without, each checked on the line that gives it: the top and
+// the bottom of a section by one rule.
+struct Positive_Value {
+    Field field;
+    const char* name;
+};
+const Positive_Value kPositiveValues[] = {
+    {&R::Elastic_Modulus, "elastic modulus"},
+    {&R::Plastic_Moment_Top, "plastic moment capacity at the top"},
+    {&R::Plastic_Moment_Bottom, "plastic moment capacity at the bottom"},
+    {&R::Area_Top, "cross-section area at the top"},
+    {&R::Area_Bottom, "cross-section area at the bottom"},
+    {&R::Inertia_Top, "moment of inertia at the top"},
+    {&R::Inertia_Bottom, "moment of inertia at the bottom"},
+};
+
+bool Check_Positive(const R& rec, Field f, int s) {
+    for (const Positive_Value& p : kPositiveValues) {
+        if (p.field != f || rec.*f > 0.0) continue;
+        Invalid_Value_Error(std::string(p.name) + Of_Section(s), Value_Text(rec.*f), "Give a value greater than 0.");
+        return false;
+    }
+    return true;
+}
+
 void Read_Elastic_Record(bool plastic) {
     const int s = Run_State.Current_Section;
     R& rec = Pile_Section_Table.Section[s];
@@ -321,6 +354,7 @@ void Read_Elastic_Record(bool plastic) {
     for (int k = 0; k < layout.line_count; ++k) {
         if (layout.lines[k].plastic_only && !plastic) continue;
         if (!Read_Real(rec.*(layout.lines[k].field))) return;
+        if (!Check_Positive(rec, layout.lines[k].field, s)) return;
     }
     const bool h_pile = rec.i_Shape == 4 || rec.i_Shape == 5;
     if (h_pile) {

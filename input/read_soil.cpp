@@ -112,6 +112,34 @@ void Top_Layer_Error() {
 
 }  // namespace
 
+namespace {
+
+// A layer must lie below its own top and must not reach above the bottom of the layer before it:
+// the soil properties are a profile of depths that only runs downward, and an overlap would leave
+// the layer's values at depths that belong to the layer above. (A gap is closed by the run, which
+// sets every top to the bottom of the layer above.)
+bool Check_Layer_Depths(int c) {
+    const Soil_Layer_Table_Block& T = Soil_Layer_Table;
+    const std::string layer = "layer " + std::to_string(c);
+    const std::string line = "          (line " + std::to_string(Input_Line_Number()) + " of the input data file).";
+    if (T.XLayerBottom[c] < T.XLayerTop[c]) {
+        Input_Error(92, {"Problem:  The bottom of soil " + layer + " (" + Value_Text(T.XLayerBottom[c]) +
+                             ") lies above its top (" + Value_Text(T.XLayerTop[c]) + ")",
+                         line, "Solution: Give the depth of the top of the layer first, then the depth of its bottom."});
+        return false;
+    }
+    if (c > 1 && T.XLayerTop[c] < T.XLayerBottom[c - 1]) {
+        Input_Error(92, {"Problem:  The top of soil " + layer + " (" + Value_Text(T.XLayerTop[c]) +
+                             ") lies above the bottom of layer " + std::to_string(c - 1) + " (" +
+                             Value_Text(T.XLayerBottom[c - 1]) + "): the layers overlap",
+                         line, "Solution: Start each layer at the bottom of the layer above it."});
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void Read_Soil_Layers() {
     Soil_Layer_Table_Block& T = Soil_Layer_Table;
     Soil_Property_Profile_Block& S = Soil_Property_Profile;
@@ -131,6 +159,7 @@ void Read_Soil_Layers() {
             Top_Layer_Error();
             return;
         }
+        if (!Check_Layer_Depths(c)) return;
         const int type = T.i_SoilLayer_py_Type[c];
         const Soil_Criterion* row = Soil_Criterion_Of_Type(type);
         if (!row) {

@@ -39,6 +39,33 @@ int Section_At(double x) {
     return sections;
 }
 
+// Shape codes of elastic sections (types 11 and 12).
+enum Elastic_Shape { Rectangle = 1, Strong_Axis_H_Pile = 4, Weak_Axis_H_Pile = 5, Embedded_Pole = 6 };
+
+// Distance from the bending axis to the outer fibre at x, after a property query at x: half the
+// section's extent in the loading direction, the direction its moment of inertia refers to. The
+// p-y width faces the soil across that direction; the two agree only for round and square
+// sections, so a rectangle takes half its depth and an H-pile half the dimension it bends across.
+double Fibre_Distance(int section, double x) {
+    const double half_width = Pile_Solution_State.Query_Width * 0.5;
+    const int type = Type_Of_Section(section);
+    if (type != Code_Of(Section_Type::Elastic) && type != Code_Of(Section_Type::Elastic_Plastic)) return half_width;
+    const Pile_Section_Record& r = Pile_Section_Table.Section[section];
+    switch (r.i_Shape) {
+        case Rectangle: {
+            double slope, intercept;
+            Line_Through_Points(Pile_Property_Profile.Profile_Depth[2 * section - 1],
+                                Pile_Property_Profile.Profile_Depth[2 * section], r.Depth_Or_Wall_Top,
+                                r.Depth_Or_Wall_Bottom, slope, intercept);
+            return 0.5 * (slope * x + intercept);
+        }
+        case Strong_Axis_H_Pile: return 0.5 * r.Depth_Or_Wall_Top;  // the soil faces the flange
+        case Weak_Axis_H_Pile: return 0.5 * r.Width_Top;            // the soil faces the web
+        case Embedded_Pole: return 0.5 * Pile_Solution_State.Query_Pole_Diameter;
+        default: return half_width;
+    }
+}
+
 }  // namespace
 
 int Find_Thrust_Row(double thrust, const double* t, int count) {
@@ -109,10 +136,7 @@ void Compute_Node_Response(int i) {
     Get_Section_Properties_At_Depth(nd.Node_X[i]);
     double stress = 0.0;
     if (st.Query_Inertia != 0.0 && st.Query_Area != 0.0) {
-        double c = st.Query_Width * 0.5;
-        const int type = Type_Of_Section(section);
-        if ((type == Code_Of(Section_Type::Elastic) || type == Code_Of(Section_Type::Elastic_Plastic)) && Pile_Section_Table.Section[section].i_Shape == 6)
-            c = st.Query_Pole_Diameter * 0.5;  // an embedded pole bends about its own axis
+        const double c = Fibre_Distance(section, nd.Node_X[i]);
         stress = std::fabs(p) / st.Query_Area + std::fabs(nd.Node_M[i]) * c / st.Query_Inertia;
     }
     st.Current_Stress = stress;

@@ -2,10 +2,17 @@
 // load cases, the optional analyses and the end block.
 #include "run/lgo.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <vector>
+
+#include <sys/stat.h>
 
 #include "base/errors.h"
 #include "base/pile_profile.h"
@@ -30,7 +37,10 @@ namespace {
 
 constexpr int kVersionCode = 8004;
 constexpr int kDecimalCommaMode = 2;
-constexpr int kLineWidth = 256;
+constexpr int kLineWidth = kFileNameWidth;
+// Runtime errors of the run's file names, found before any output file is opened.
+constexpr int kSameFileError = 61;     // two files of the run are one file
+constexpr int kNameTooLongError = 62;  // a name longer than its field
 
 
 double Now_Seconds() {
@@ -66,24 +76,30 @@ void Reset_Run_State() {
 }
 
 // Reads one line of at most kLineWidth characters (a trailing carriage return dropped).
-// Returns false at the end of the file or on a read failure (`failed` tells which).
-bool Read_Name_Line(std::FILE* f, std::string& line, bool& failed) {
+// Returns false at the end of the file or on a read failure (`failed` tells which). `too_long` is
+// set when the line held more characters than that: the name would be cut, and a name cut there
+// may name another file.
+bool Read_Name_Line(std::FILE* f, std::string& line, bool& failed, bool* too_long = nullptr) {
     line.clear();
     failed = false;
     int c;
     bool any = false;
+    size_t length = 0, significant = 0;  // trailing blanks and a carriage return are not significant
     while ((c = std::fgetc(f)) != EOF) {
         any = true;
         if (c == '\n') break;
+        ++length;
+        if (c != ' ' && c != '\r') significant = length;
         if (line.size() < static_cast<size_t>(kLineWidth)) line.push_back(static_cast<char>(c));
     }
+    if (too_long) *too_long = significant > static_cast<size_t>(kLineWidth);
     // A read that fails part-way through a line is a failure, not a short line.
     if (std::ferror(f) != 0) {
         failed = true;
         return false;
     }
     if (!any) return false;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty() && line.back() == '\r' && length <= static_cast<size_t>(kLineWidth)) line.pop_back();
     return true;
 }
 
@@ -94,11 +110,34 @@ void Early_Block(const char* title, const char* text) {
     std::fprintf(stderr, "\n\n%s\n\n%s\n", title, text);
 }
 
+// A runtime error found before any output file is open: its block goes to standard error, and
+// nothing on disk has been touched.
+void Early_Runtime_Error(int n, std::initializer_list<std::string_view> lines) {
+    const std::string title = "**** Runtime Error No. " + Fmt_I0(n) + " ****";
+    std::fprintf(stderr, "\n\n%s\n\n", title.c_str());
+    for (std::string_view l : lines) std::fprintf(stderr, "%.*s\n", static_cast<int>(l.size()), l.data());
+    char id[9];
+    Make_Error_Id(id, false, n);
+    Set_Error_Code(id, 200 + n);
+}
+
+// Runtime error 62: a name longer than its field would be cut, and the cut name may be another file.
+void Name_Too_Long(const char* file, int line) {
+    Early_Runtime_Error(kNameTooLongError,
+                        {"Problem:  Line " + Fmt_I0(line) + " of " + file + " names a file with more than " +
+                             Fmt_I0(kLineWidth) + " characters.",
+                         "Solution: Use a shorter file name or a shorter folder path. No file was written."});
+}
+
 // NAMES.DAT: the four run file names. False when the run must end.
 bool Read_Names_File() {
     std::FILE* f = std::fopen("NAMES.DAT", "rb");
     if (!f) {
-        Early_Block("**** Runtime Error No. 2 ****", "Contents of file NAMES.DAT is corrupted.");
+        // A missing file is not a corrupted one: say which it is.
+        const bool missing = errno == ENOENT;
+        Early_Block("**** Runtime Error No. 2 ****",
+                    missing ? "The file NAMES.DAT was not found in the current folder."
+                            : "Contents of file NAMES.DAT is corrupted.");
         Set_Error_Code("RUN00002", 202);
         return false;
     }
@@ -120,9 +159,17 @@ bool Read_Names_File() {
          "Name of runtime message file is corrupted", "RUN00006", 206},
     };
     std::string line;
+    int number = 0;
     for (const Name_Line& l : lines) {
-        bool failed = false;
-        if (Read_Name_Line(f, line, failed)) {
+        bool failed = false, too_long = false;
+        ++number;
+        const bool read = Read_Name_Line(f, line, failed, &too_long);
+        if (too_long) {
+            std::fclose(f);
+            Name_Too_Long("NAMES.DAT", number);
+            return false;
+        }
+        if (read) {
             std::memset(l.field, 0, kFileNameWidth + 1);
             std::memcpy(l.field, line.data(), line.size());
         } else if (failed) {
@@ -174,8 +221,134 @@ void Cannot_Open(int n, const char* what, const std::string& name) {
     Set_Error_Code(n == 7 ? "RUN00007" : "RUN00008", 200 + n);
 }
 
-// The four run files and the moment-curvature name list. False when the run must end.
-bool Open_Run_Files(bool comma) {
+// The moment-curvature file names, read before any output is opened so that they can be checked
+// with the others. `note` receives what the run-message file should say about a list that is
+// missing or unreadable. False when the run must end.
+bool Read_MC_Name_List(const char*& note) {
+    note = nullptr;
+    Run_File_Names.MC_File_Name_Count = 0;
+    std::FILE* list = std::fopen("M_vs_EI_report_names.txt", "rb");
+    if (!list) {
+        note = "The list of moment-curvature file names M_vs_EI_report_names.txt was not found.";
+        return true;
+    }
+    std::string line;
+    bool failed = false, too_long = false;
+    int number = 0;
+    while (Read_Name_Line(list, line, failed, &too_long)) {
+        ++number;
+        if (too_long) {
+            std::fclose(list);
+            Name_Too_Long("M_vs_EI_report_names.txt", number);
+            return false;
+        }
+        if (Run_File_Names.MC_File_Name_Count >= kMaxMcFileNames) break;  // more names than slots: ignored
+        const int k = ++Run_File_Names.MC_File_Name_Count;
+        Set_Field(Run_File_Names.MC_File_Name[k], line);
+    }
+    if (failed) note = "The list of moment-curvature file names M_vs_EI_report_names.txt could not be read.";
+    std::fclose(list);
+    return true;
+}
+
+// One file of the run as the file system sees it: the path with every folder resolved (the file
+// itself may not exist yet), and the device and node of a file that exists, so that two names of
+// one file (a link, "./", "..") are found equal.
+struct Run_File {
+    std::string role;  // what the file is to the run, for the message
+    std::string name;  // as given
+    std::string resolved;
+    bool exists = false;
+    bool device = false;  // a character device (/dev/null, ...): sharing it loses nothing
+    unsigned long long dev = 0, ino = 0;
+};
+
+Run_File Identify(std::string role, const std::string& name) {
+    namespace fs = std::filesystem;
+    Run_File f;
+    f.role = std::move(role);
+    f.name = name;
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(fs::path(name), ec);
+    fs::path p = fs::weakly_canonical(absolute, ec);
+    if (ec) p = absolute.lexically_normal();
+    f.resolved = p.string();
+    struct stat st;
+    if (::stat(name.c_str(), &st) == 0) {
+        f.exists = true;
+        f.device = S_ISCHR(st.st_mode);
+        f.dev = st.st_dev;
+        f.ino = st.st_ino;
+    }
+    return f;
+}
+
+bool Same_File(const Run_File& a, const Run_File& b) {
+    if (a.device || b.device) return false;
+    if (a.exists && b.exists) return a.dev == b.dev && a.ino == b.ino;
+    return a.resolved == b.resolved;
+}
+
+// Runtime error 61: no output may be the input, a control file or another output. Checked before
+// anything is opened for writing, so a clash destroys nothing.
+bool Check_Run_File_Names() {
+    std::vector<Run_File> inputs = {
+        Identify("input data file", Name_Of(Run_File_Names.Input_File_Name)),
+        Identify("control file", "NAMES.DAT"),
+        Identify("list of moment-curvature file names", "M_vs_EI_report_names.txt"),
+    };
+    std::vector<Run_File> outputs = {
+        Identify("output report file", Name_Of(Run_File_Names.Output_File_Name)),
+        Identify("plot output file", Name_Of(Run_File_Names.Plot_File_Name)),
+        Identify("run message file", Name_Of(Run_File_Names.Message_File_Name)),
+    };
+    for (int k = 1; k <= Run_File_Names.MC_File_Name_Count; ++k) {
+        const std::string name = Name_Of(Run_File_Names.MC_File_Name[k]);
+        if (Is_Blank(name)) continue;  // never opened
+        outputs.push_back(Identify("moment-curvature file " + Fmt_I0(k), name));
+    }
+    const auto clash = [](const Run_File& a, const Run_File& b) {
+        Early_Runtime_Error(kSameFileError,
+                            {"Problem:  The " + b.role + " " + b.name, "          is the same file as the " + a.role +
+                                                                          " " + a.name + ".",
+                             "Solution: Give every file of the run its own name in NAMES.DAT and in",
+                             "          M_vs_EI_report_names.txt. No file was written."});
+    };
+    for (const Run_File& out : outputs)
+        for (const Run_File& in : inputs)
+            if (Same_File(in, out)) {
+                clash(in, out);
+                return false;
+            }
+    // Outputs among themselves: sorted by resolved path, so a long name list costs no pairwise pass.
+    std::vector<const Run_File*> order;
+    for (const Run_File& f : outputs) order.push_back(&f);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Run_File* a, const Run_File* b) { return a->resolved < b->resolved; });
+    for (size_t i = 1; i < order.size(); ++i)
+        if (Same_File(*order[i - 1], *order[i])) {
+            const bool first_is_earlier = order[i - 1] < order[i];
+            clash(first_is_earlier ? *order[i - 1] : *order[i], first_is_earlier ? *order[i] : *order[i - 1]);
+            return false;
+        }
+    // Existing files reached by two different paths (a link) sort apart: compare their nodes.
+    std::vector<const Run_File*> existing;
+    for (const Run_File& f : outputs)
+        if (f.exists && !f.device) existing.push_back(&f);
+    std::stable_sort(existing.begin(), existing.end(), [](const Run_File* a, const Run_File* b) {
+        return a->dev != b->dev ? a->dev < b->dev : a->ino < b->ino;
+    });
+    for (size_t i = 1; i < existing.size(); ++i)
+        if (Same_File(*existing[i - 1], *existing[i])) {
+            const bool first_is_earlier = existing[i - 1] < existing[i];
+            clash(first_is_earlier ? *existing[i - 1] : *existing[i], first_is_earlier ? *existing[i] : *existing[i - 1]);
+            return false;
+        }
+    return true;
+}
+
+// The four run files. False when the run must end.
+bool Open_Run_Files(bool comma, const char* name_list_note) {
     const std::string input = Name_Of(Run_File_Names.Input_File_Name);
     const std::string report = Name_Of(Run_File_Names.Output_File_Name);
     const std::string plot = Name_Of(Run_File_Names.Plot_File_Name);
@@ -198,23 +371,7 @@ bool Open_Run_Files(bool comma) {
         Cannot_Open(8, "run message file", message);
         return false;
     }
-
-    Run_File_Names.MC_File_Name_Count = 0;
-    std::FILE* list = std::fopen("M_vs_EI_report_names.txt", "rb");
-    if (!list) {
-        Out_Line(Message_File, "The list of moment-curvature file names M_vs_EI_report_names.txt was not found.");
-        return true;
-    }
-    std::string line;
-    bool failed = false;
-    while (Read_Name_Line(list, line, failed)) {
-        if (Run_File_Names.MC_File_Name_Count >= kMaxMcFileNames) break;  // more names than slots: ignored
-        const int k = ++Run_File_Names.MC_File_Name_Count;
-        Set_Field(Run_File_Names.MC_File_Name[k], line);
-    }
-    if (failed)
-        Out_Line(Message_File, "The list of moment-curvature file names M_vs_EI_report_names.txt could not be read.");
-    std::fclose(list);
+    if (name_list_note) Out_Line(Message_File, name_list_note);
     return true;
 }
 
@@ -226,10 +383,26 @@ long File_Size(std::FILE* f) {
 }
 
 
+// Every layer starts at the bottom of the layer above. A layer given below that bottom (a gap) is
+// taken from it: its top values move up with its top in the soil profile too, so the profile and
+// the layer table agree on every interface (the property queries look an interface up by both),
+// and the run-message file says so.
 void Set_Layer_Tops() {
     Soil_Layer_Table_Block& s = Soil_Layer_Table;
+    Soil_Property_Profile_Block& p = Soil_Property_Profile;
     const int n = s.i_Number_of_Layers < kMaxLayers ? s.i_Number_of_Layers : kMaxLayers;
-    for (int k = 1; k <= n; ++k) s.XLayerTop[k + 1] = s.XLayerBottom[k];
+    for (int k = 1; k <= n; ++k) {
+        s.XLayerTop[k + 1] = s.XLayerBottom[k];
+        const int top_point = 2 * k + 1;
+        if (k == n || top_point > p.Strength_Point_Count || p.Strength_Depth[top_point] == s.XLayerBottom[k]) continue;
+        const std::string unit = " " + std::string(Trimmed(Unit_Labels.Label_Long_Length));
+        Out_Line(Message_File, "Soil layer " + Fmt_I0(k + 1) + " is given from " +
+                                   Fmt_F_Trimmed(p.Strength_Depth[top_point], 15, 4) + unit +
+                                   "; the analysis takes it from the bottom of layer " + Fmt_I0(k) + ", " +
+                                   Fmt_F_Trimmed(s.XLayerBottom[k], 15, 4) + unit + ".");
+        p.Strength_Depth[top_point] = p.Unit_Weight_Depth[top_point] = s.XLayerBottom[k];
+        User_PY_Curves.User_PY_Depth[top_point] = s.XLayerBottom[k];
+    }
     s.XLayerTop[1] = s.Ground_Surface_Depth;
 }
 
@@ -346,6 +519,8 @@ void Full_Analysis_Stage(Run_Clock& clock) {
         Run_State.Load_Case_Count = Load_Case_Table.Number_Of_Load_Cases;
     }
     Layering_Correction();
+    // An error of the correction ends the run here: the report must not go on past its message.
+    if (Error_Word > 0) return;
     Run_Load_Case_Loop();
     if (Error_Word > 0) return;
 
@@ -381,8 +556,46 @@ void Ended_Line(const std::string& text) {
     }
 }
 
+// Runtime error 8 found at the end: a file that could not be written to the end. Each file that can
+// still be written gets the block, so no file of the run ends as if all had gone well.
+void Write_Failure_Block() {
+    struct Output {
+        Text_Output* file;
+        const char* what;
+        const char* name;
+    };
+    const Output outputs[] = {{&Report_File, "output report file", Run_File_Names.Output_File_Name},
+                              {&Plot_File, "plot output file", Run_File_Names.Plot_File_Name},
+                              {&Message_File, "run message file", Run_File_Names.Message_File_Name}};
+    std::vector<std::string> lines;
+    for (const Output& o : outputs) {
+        if (!o.file->failed) continue;
+        lines.push_back("Problem:  The " + std::string(o.what) + " " + Name_Of(o.name));
+        lines.push_back("          could not be written to its end.");
+    }
+    lines.push_back("Solution: Check that the disk is not full and that the folder can be written,");
+    lines.push_back("          then run the analysis again.");
+    const bool failed[] = {Report_File.failed, Plot_File.failed, Message_File.failed};
+    for (int i = 0; i < 3; ++i) {
+        Text_Output& f = *outputs[i].file;
+        if (failed[i] || f.stream == nullptr) continue;
+        if (f.line_open) Out_End_Line(f);
+        for (const char* l : {"", "", "**** Runtime Error No. 8 ****", ""}) Out_Line(f, l);
+        for (const std::string& l : lines) Out_Line(f, l);
+        Out_Line(f, "");
+    }
+    std::fprintf(stderr, "\n\n**** Runtime Error No. 8 ****\n\n");
+    for (const std::string& l : lines) std::fprintf(stderr, "%s\n", l.c_str());
+    // An error found earlier stays the run's result; the block still says what was lost.
+    if (Error_Word <= 0) Set_Error_Code("RUN00008", 208);
+}
+
 int End_Block(const Run_Clock& clock) {
     Restore_Held_Errors();
+    bool lost = false;
+    for (Text_Output* f : {&Report_File, &Plot_File, &Message_File})
+        if (f->stream && !Out_Flush(*f)) lost = true;
+    if (lost) Write_Failure_Block();
     const int e = Error_Word;
     if (e >= 100 && e <= 199) Ended_Line("The analysis ended due to input error No. " + Fmt_I0(e - 100) + ".");
     if (e >= 200 && e <= 299) Ended_Line("The analysis ended due to runtime error No. " + Fmt_I0(e - 200) + ".");
@@ -447,7 +660,10 @@ int Run_LGO(int version_code, int decimal_mode) {
     Set_Field(Run_State.Version_Text, "2015-08.004");
 
     if (!Read_Names_File()) return End_Block(clock);
-    if (!Open_Run_Files(comma)) return End_Block(clock);
+    const char* name_list_note = nullptr;
+    if (!Read_MC_Name_List(name_list_note)) return End_Block(clock);
+    if (!Check_Run_File_Names()) return End_Block(clock);
+    if (!Open_Run_Files(comma, name_list_note)) return End_Block(clock);
     if (!Input_Stage()) return End_Block(clock);
 
     if (Run_Options.i_Analysis_Type == Run_State.EI_Only_Code)

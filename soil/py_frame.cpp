@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/errors.h"
 #include "base/pile_profile.h"
 #include "base/plot_records.h"
 #include "base/report_io.h"
@@ -14,6 +15,8 @@
 #include "soil/soil_queries.h"
 
 namespace {
+
+constexpr int kInfiniteSpringError = 63;  // runtime error: a p-y curve gave an infinite modulus
 
 void Begin_Parameter(std::string_view label) {
     Out_Text(Report_File, label);
@@ -107,6 +110,16 @@ bool Begin_PY_Point(const PY_Pass& pass, int layer, int index, PY_Point& pt) {
 
 void Store_PY_Modulus(const PY_Point& pt, double es, bool rewrite_load_term) {
     Pile_Node_Arrays_Block& n = Pile_Node_Arrays;
+    if (std::isinf(es)) {
+        // An infinite spring would reach the solution and the report: the run ends here, once.
+        if (Error_Word <= 0)
+            Runtime_Error(kInfiniteSpringError,
+                          {"Problem:  The p-y curve of soil layer " + Fmt_I0(pt.layer) + " gives a soil modulus that is",
+                           "          not finite at node " + Fmt_I0(pt.index) + ", " + Fmt_F_Trimmed(pt.z, 15, 4) + " " +
+                               std::string(Trimmed(Unit_Labels.Label_Length)) + " below the pile head.",
+                           "Solution: Check the soil properties of the layer and their units."});
+        return;
+    }
     n.Node_Es[pt.index] = es;
     if (rewrite_load_term && Soil_Movement_On()) {
         // The spring acts on the deflection relative to the soil: its pull s Es joins the load term.

@@ -68,7 +68,8 @@ TEST(Lgo, MissingNamesFileIsRuntimeError2) {
     Temp_Dir dir;
     std::string err;
     EXPECT_EQ(Run_In(dir.path, 8004, &err), 202);
-    EXPECT_TRUE(Contains(err, "\n\n**** Runtime Error No. 2 ****\n\nContents of file NAMES.DAT is corrupted.\n"));
+    // Missing, not corrupted: the message says which.
+    EXPECT_TRUE(Contains(err, "\n\n**** Runtime Error No. 2 ****\n\nThe file NAMES.DAT was not found in the current folder.\n"));
     EXPECT_TRUE(Contains(err, "The analysis ended due to runtime error No. 2."));
     // No file of its own: the folder is left as it was.
     EXPECT_TRUE(std::filesystem::is_empty(dir.path));

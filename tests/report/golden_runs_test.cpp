@@ -151,11 +151,10 @@ const Golden_Case kCases[] = {
     // a cohesion query has no rule on an interface with a Piedmont layer below it. The echo's
     // warning on the normalized depth of the liquefied sand is the run's result.
     {"us_all_criteria", "golden_us_all_criteria", 1, -354},
-    // A second layer read 1 ft below the bottom of the first: the echo shows it from 10 ft while
-    // the strength profile keeps the gap, so the layering correction's cohesion query lands on a
-    // profile point that no layer interface matches and records internal error 999; the first
-    // test of the load-case loop ends the run with it.
-    {"us_layer_gap", "golden_us_layer_gap", 1, 999},
+    // A second layer read 1 ft below the bottom of the first: the run takes it from 10 ft, in the
+    // echo and in the strength profile alike, and says so in the run-message file; the layering
+    // correction finds every interface and the run ends normally.
+    {"us_layer_gap", "golden_us_layer_gap", 1, 0},
     // One pile through each of the six criteria of the rock, silt and liquefied-sand soils with
     // the p-y curves printed at two depths each.
     {"us_cemented_silt", "golden_us_cemented_silt", 1, 0},

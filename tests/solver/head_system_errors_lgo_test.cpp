@@ -14,7 +14,9 @@ using namespace varno_test;
 
 // A 20 m elastic circular pile (D = 0.9 m, EI = 25e6 x 0.0322 kN-m2), SI units, 100 increments,
 // one soil layer and one load case.
-std::string Input_File(const std::string& soil_layer, const std::string& load_case) {
+const char* const kPile20m = "20.0\n2\n25000000.0\n900.0\n900.0\n636173.0\n636173.0\n32209000000.0\n32209000000.0\n";
+std::string Input_File(const std::string& soil_layer, const std::string& load_case,
+                       const std::string& pile = kPile20m) {
     return "VARNOP8\n"
            "TITLE\n"
            "Elastic pile for the runtime errors of the solution pass\n"
@@ -41,8 +43,7 @@ std::string Input_File(const std::string& soil_layer, const std::string& load_ca
            "ComputeShearCapacity NO\n"
            "ComputeInteraction NO\n"
            "END OPTIONS\n"
-           "SECTIONS\n1\n1\n11\n20.0\n2\n25000000.0\n900.0\n900.0\n636173.0\n636173.0\n"
-           "32209000000.0\n32209000000.0\n"
+           "SECTIONS\n1\n1\n11\n" + pile +
            "SOIL LAYERS\n1\n" +
            soil_layer +
            "LOADING\n1\n" + load_case + "\n" +
@@ -66,12 +67,15 @@ int Count(const std::vector<std::string>& lines, const std::string& text) {
     return n;
 }
 
-// A head shear of 1e308 kN: 2 V h^3 / EI overflows, the head system carries infinities into the
-// elimination, and every deflection of pass 1 is not a number. No trace line is written for the
-// pass, no identifier line follows the block, and each of the 101 nodes is named once.
+// A pile 1e18 m long with E = 1e-18 kPa and I = 1e-18 mm4 under a head shear, moment and thrust
+// of 1e18: every value lies within what the reader takes, but the head system carries
+// infinities into the elimination, and every deflection of pass 1 is not a number. No trace line
+// is written for the pass, no identifier line follows the block, and each of the 101 nodes is
+// named once. (A head shear of 1e308 kN did the same; the reader now refuses such a value.)
 TEST(SolutionErrorsThroughLgo, DeflectionThatIsNotANumberIsError28) {
-    const Run_Lines run =
-        Run_Input(Input_File("6 0.0 25.0\n18.0 34.0 22000.0\n18.0 34.0 22000.0\n", "1 1 1.0E308 0.0 0.0 1"));
+    const Run_Lines run = Run_Input(Input_File("6 0.0 1.0E18\n18.0 34.0 22000.0\n18.0 34.0 22000.0\n",
+                                               "1 1 1.0E18 1.0E18 1.0E18 1",
+                                               "1.0E18\n2\n1.0E-18\n900.0\n900.0\n636173.0\n636173.0\n1.0E-18\n1.0E-18\n"));
     EXPECT_EQ(run.result, 228);
     solver_test::Expect_Block(run.report, {"**** Runtime Error No. 28 has occured when computing top deflection ****", "",
                                            "Top deflection is Not-A-Number after iteration 1", "",
