@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr double kQuarterPi = 0.7853981633974483;       // area of a circle / D^2
-constexpr double kPiOver64 = 0.04908738521234052;       // inertia of a circle / D^4
+constexpr double kQuarterPi = 0.7853981633974483;  // area of a circle / D^2
+constexpr double kPiOver64 = 0.04908738521234052;  // inertia of a circle / D^4
 
 int Section_Type(int s) {
     if (s < 1 || s > kMaxSections) return -1;

@@ -13,16 +13,13 @@
 
 namespace {
 
-constexpr int kLabelColumn = 105;        // first column of every label
-constexpr double kNodeRowZero = 1e-20;   // node values below this are noise of the solution
+constexpr int kLabelColumn = 105;       // first column of every label
+constexpr double kNodeRowZero = 1e-20;  // node values below this are noise of the solution
 
 // One label in the two unit systems; a row with one text serves both.
 using Label = Plot_Label;
 
-
-std::string_view Pick(const Label& label) {
-    return SI_Run() && label.si != nullptr ? label.si : label.us;
-}
+std::string_view Pick(const Label& label) { return SI_Run() && label.si != nullptr ? label.si : label.us; }
 
 // ---- the label table -------------------------------------------------------------------------------
 
@@ -44,8 +41,10 @@ constexpr Label kLine4[] = {
      "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), Section "},
     {"Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips), Section ",
      "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), Section "},
-    {"Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips) for linear EI pile at top of section",
-     "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kN) , Nom. Moment Cap. (kN-m) for linear EI pile at top of section"},
+    {"Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips) for linear EI pile at "
+     "top of section",
+     "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kN) , Nom. Moment Cap. (kN-m) for linear EI pile at top "
+     "of section"},
     {"Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kip) at top of section",
      "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m) at top of section"},
 };
@@ -77,8 +76,7 @@ constexpr Label kLine13 = {"Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Ma
 constexpr Label kLine14 = {"Line 14: Number of stiffness matrix K-values computed", nullptr};
 constexpr Label kLine15 = {"  Line 15: V, M, K22, K23, K32, K33, ytop, theta", nullptr};
 constexpr Label kLine16 = {
-    "Line 16: # free-head pushover steps computed, # fixed-head pushover steps computed, pushover BC type",
-    nullptr};
+    "Line 16: # free-head pushover steps computed, # fixed-head pushover steps computed, pushover BC type", nullptr};
 constexpr Label kLine16Off = {"Line 16: Number pushover steps computed, pushover BC type", nullptr};
 // The US text really ends without its closing parenthesis; the front end reads fields, not labels.
 constexpr Label kLine17 = {
@@ -91,17 +89,13 @@ constexpr Label kLine18Row = {"Line 18: axial thrust (lbs), Ytop (in), Max Momen
                               "Line 18: axial thrust (kN), Ytop (m), Max Moment (kN-m), Max Shear(kN)"};
 constexpr Label kLine18Count = {"Line 18: Number of buckling points computed, Vtop, Mtop", nullptr};
 
-
-
 // ---- fields ----------------------------------------------------------------------------------------
 
 std::string I5(long long value) { return Fmt_I(value, 5); }
 std::string ES15(double value) { return Fmt_ES(value, 15, 7); }
 double Node_Value(double v) { return std::fabs(v) < kNodeRowZero ? 0.0 : v; }
 
-void Write_Record(std::string_view data, std::string_view label) {
-    Out_Line(Plot_File, Plot_Record_Text(data, label));
-}
+void Write_Record(std::string_view data, std::string_view label) { Out_Line(Plot_File, Plot_Record_Text(data, label)); }
 
 template <typename E>
 int Index_Of(E kind) {
@@ -129,8 +123,8 @@ void Plot_Thrust_Count(Thrust_Count_Kind kind, int thrust_count) {
     Write_Record(I5(thrust_count), Pick(kLine3[Index_Of(kind)]));
 }
 
-void Plot_Curve_Header(Curve_Kind kind, int point_count, double thrust, double nominal_moment,
-                       int section, int thrust_number) {
+void Plot_Curve_Header(Curve_Kind kind, int point_count, double thrust, double nominal_moment, int section,
+                       int thrust_number) {
     std::string label(Pick(kLine4[Index_Of(kind)]));
     if (kind == Curve_Kind::Moment_Curvature) {
         label += Fmt_I0(section) + ", Thrust " + Fmt_I0(thrust_number);
@@ -140,8 +134,8 @@ void Plot_Curve_Header(Curve_Kind kind, int point_count, double thrust, double n
     Write_Record(I5(point_count) + std::string(10, ' ') + ES15(thrust) + ES15(nominal_moment), label);
 }
 
-void Plot_Curve_Point(Curve_Kind kind, double moment, double ei, double curvature, int section,
-                      int thrust_number, int point) {
+void Plot_Curve_Point(Curve_Kind kind, double moment, double ei, double curvature, int section, int thrust_number,
+                      int point) {
     std::string label(Pick(kLine5[Index_Of(kind)]));
     label += Fmt_I0(section) + ", AxLd#=" + Fmt_I0(thrust_number);
     label += kind == Curve_Kind::Elastic_Plastic ? ", Pnt#=" : ", CurvPnt#=";
@@ -157,9 +151,7 @@ void Plot_PY_Header(const PY_Plot_Labels* labels, double depth, int point_count,
     Write_Record(ES15(depth) + I5(point_count), label);
 }
 
-void Plot_PY_Header_Above_Ground(double depth) {
-    Write_Record(ES15(depth) + I5(0), Pick(kLine7AboveGround));
-}
+void Plot_PY_Header_Above_Ground(double depth) { Write_Record(ES15(depth) + I5(0), Pick(kLine7AboveGround)); }
 
 void Plot_PY_Point(const PY_Plot_Labels* labels, double y, double p, int point) {
     std::string label;
@@ -177,8 +169,7 @@ void Plot_Case_Header(int load_case_count, int node_count, int unit_system) {
 
 // The record of every node of every case: written field by field into the line, without the
 // temporaries of the other records.
-void Plot_Node_Row(int node, double x, double y, double moment, double shear, double soil_reaction,
-                   double ei) {
+void Plot_Node_Row(int node, double x, double y, double moment, double shear, double soil_reaction, double ei) {
     for (double v : {x, Node_Value(y), Node_Value(moment), Node_Value(shear), Node_Value(soil_reaction), ei})
         Out_ES(Plot_File, v, 15, 7);
     Out_Tab(Plot_File, kLabelColumn);  // six fields end well before the label column
@@ -195,20 +186,15 @@ void Plot_Length_Study_Count(int point_count, int load_case) {
     Write_Record(I5(point_count), std::string(Pick(kLine11a)) + Fmt_I0(load_case));
 }
 
-void Plot_Length_Study_None(int load_case) {
-    Write_Record(I5(0), std::string(Pick(kLine11b)) + Fmt_I0(load_case));
+void Plot_Length_Study_None(int load_case) { Write_Record(I5(0), std::string(Pick(kLine11b)) + Fmt_I0(load_case)); }
+
+void Plot_Length_Study_Row(double pile_length, double head_deflection, double max_moment, double max_shear) {
+    Write_Record(ES15(pile_length) + ES15(head_deflection) + ES15(max_moment) + ES15(max_shear), Pick(kLine12));
 }
 
-void Plot_Length_Study_Row(double pile_length, double head_deflection, double max_moment,
-                           double max_shear) {
-    Write_Record(ES15(pile_length) + ES15(head_deflection) + ES15(max_moment) + ES15(max_shear),
-                 Pick(kLine12));
-}
-
-void Plot_Head_Summary_Row(double head_shear, double head_deflection, double max_moment,
-                           double max_shear, double head_rotation) {
-    Write_Record(ES15(head_shear) + ES15(head_deflection) + ES15(max_moment) + ES15(max_shear) +
-                     ES15(head_rotation),
+void Plot_Head_Summary_Row(double head_shear, double head_deflection, double max_moment, double max_shear,
+                           double head_rotation) {
+    Write_Record(ES15(head_shear) + ES15(head_deflection) + ES15(max_moment) + ES15(max_shear) + ES15(head_rotation),
                  Pick(kLine13));
 }
 
@@ -227,11 +213,10 @@ void Plot_Pushover_Count(int free_head_steps, int fixed_head_steps, int fixity) 
 
 void Plot_Pushover_Off() { Write_Record(I5(0) + I5(0) + I5(0), Pick(kLine16Off)); }
 
-void Plot_Pushover_Row(int point, int loading_type, double head_deflection, double head_shear,
-                       double max_moment, double max_shear, double max_moment_depth,
-                       double max_shear_depth) {
-    Write_Record(I5(point) + I5(loading_type) + ES15(head_deflection) + ES15(head_shear) +
-                     ES15(max_moment) + ES15(max_shear) + ES15(max_moment_depth) + ES15(max_shear_depth),
+void Plot_Pushover_Row(int point, int loading_type, double head_deflection, double head_shear, double max_moment,
+                       double max_shear, double max_moment_depth, double max_shear_depth) {
+    Write_Record(I5(point) + I5(loading_type) + ES15(head_deflection) + ES15(head_shear) + ES15(max_moment) +
+                     ES15(max_shear) + ES15(max_moment_depth) + ES15(max_shear_depth),
                  Pick(kLine17));
 }
 
@@ -242,8 +227,7 @@ void Plot_Buckling_Fit(int point_count, double capacity, double slope, double in
 void Plot_Buckling_None() { Write_Record(I5(0), std::string(Pick(kLine17b)) + Fmt_I0(0)); }
 
 void Plot_Buckling_Row(double thrust, double head_deflection, double max_moment, double max_shear) {
-    Write_Record(ES15(thrust) + ES15(head_deflection) + ES15(max_moment) + ES15(max_shear),
-                 Pick(kLine18Row));
+    Write_Record(ES15(thrust) + ES15(head_deflection) + ES15(max_moment) + ES15(max_shear), Pick(kLine18Row));
 }
 
 void Plot_Buckling_Count() { Write_Record(I5(0) + ES15(0.0) + ES15(0.0), Pick(kLine18Count)); }

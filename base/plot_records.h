@@ -26,12 +26,12 @@ struct PY_Plot_Labels {
 
 // Line 3 variants: the kind of section 1 and the run that decides where its thrusts came from.
 enum class Thrust_Count_Kind {
-    Conventional,     // 3a: moment-curvature section, conventional load cases
-    Input_M_EI,       // 3b: section given by user moment-EI curves
-    LRFD,             // 3c: moment-curvature section, LRFD load combinations
-    EI_Only,          // 3d: moment-curvature section, bending properties only
-    Elastic,          // 3e: elastic section
-    Elastic_Plastic   // 3f: elastic-plastic section
+    Conventional,    // 3a: moment-curvature section, conventional load cases
+    Input_M_EI,      // 3b: section given by user moment-EI curves
+    LRFD,            // 3c: moment-curvature section, LRFD load combinations
+    EI_Only,         // 3d: moment-curvature section, bending properties only
+    Elastic,         // 3e: elastic section
+    Elastic_Plastic  // 3f: elastic-plastic section
 };
 
 // Line 4 / Line 5 variants: the kind of the section whose curve is written.
@@ -50,11 +50,11 @@ void Plot_Section_Count(int section_count);
 void Plot_Thrust_Count(Thrust_Count_Kind kind, int thrust_count);
 // Line 4acd/4b/4e/4f: points of the curve, its axial thrust and nominal moment capacity; the label
 // of 4acd names section and thrust number, 4b the section number.
-void Plot_Curve_Header(Curve_Kind kind, int point_count, double thrust, double nominal_moment,
-                       int section, int thrust_number);
+void Plot_Curve_Header(Curve_Kind kind, int point_count, double thrust, double nominal_moment, int section,
+                       int thrust_number);
 // Line 5acd/5b/5e/5f: one curve point; the label names section, thrust and point number.
-void Plot_Curve_Point(Curve_Kind kind, double moment, double ei, double curvature, int section,
-                      int thrust_number, int point);
+void Plot_Curve_Point(Curve_Kind kind, double moment, double ei, double curvature, int section, int thrust_number,
+                      int point);
 // Line 6: number of p-y curves that follow (0 when none is printed).
 void Plot_PY_Count(int curve_count);
 // Line 7: depth and point count of a printed p-y curve; the label is the criterion's Line 7 text
@@ -68,8 +68,7 @@ void Plot_PY_Point(const PY_Plot_Labels* labels, double y, double p, int point);
 // Line 9: number of load cases, number of nodes, unit system.
 void Plot_Case_Header(int load_case_count, int node_count, int unit_system);
 // Line 10: one node of a load case. y, M, V and p below 1e-20 in magnitude are written as 0.
-void Plot_Node_Row(int node, double x, double y, double moment, double shear, double soil_reaction,
-                   double ei);
+void Plot_Node_Row(int node, double x, double y, double moment, double shear, double soil_reaction, double ei);
 // Line 11: "    0", a case without the top-deflection-versus-length study (LRFD text under LRFD).
 void Plot_Length_Study_Placeholder(int load_case, bool lrfd);
 // Line 11a: number of points of the top-deflection-versus-length curve of the case.
@@ -77,11 +76,10 @@ void Plot_Length_Study_Count(int point_count, int load_case);
 // Line 11b: 0, no length of the study converged.
 void Plot_Length_Study_None(int load_case);
 // Line 12: pile length, pile-head deflection, maximum moment, maximum shear.
-void Plot_Length_Study_Row(double pile_length, double head_deflection, double max_moment,
-                           double max_shear);
+void Plot_Length_Study_Row(double pile_length, double head_deflection, double max_moment, double max_shear);
 // Line 13: pile-head shear, deflection, maximum moment, maximum shear, pile-head rotation.
-void Plot_Head_Summary_Row(double head_shear, double head_deflection, double max_moment,
-                           double max_shear, double head_rotation);
+void Plot_Head_Summary_Row(double head_shear, double head_deflection, double max_moment, double max_shear,
+                           double head_rotation);
 // Line 14: number of stiffness points.
 void Plot_Stiffness_Count(int point_count);
 // Line 15: eight values, the label directly after them (no tab).
@@ -92,9 +90,8 @@ void Plot_Pushover_Count(int free_head_steps, int fixed_head_steps, int fixity);
 // Line 16, the zero record of a run without push-over analysis.
 void Plot_Pushover_Off();
 // Line 17: one push-over step; depths in the pile's length unit (in or m).
-void Plot_Pushover_Row(int point, int loading_type, double head_deflection, double head_shear,
-                       double max_moment, double max_shear, double max_moment_depth,
-                       double max_shear_depth);
+void Plot_Pushover_Row(int point, int loading_type, double head_deflection, double head_shear, double max_moment,
+                       double max_shear, double max_moment_depth, double max_shear_depth);
 // Line 17a: number of buckling points, buckling capacity, slope and intercept of the fitted line.
 void Plot_Buckling_Fit(int point_count, double capacity, double slope, double intercept);
 // Line 17b: 0, the fit has no point.

@@ -25,7 +25,7 @@ namespace {
 // Completed lines are collected and handed to the stream in large pieces: no flush per line.
 constexpr std::size_t kFlushThreshold = std::size_t(1) << 18;
 
-constexpr int kReportWidth = 80;         // rules and title centring
+constexpr int kReportWidth = 80;  // rules and title centring
 constexpr int kTitleCentreColumn = 41;
 constexpr int kText10Width = 10;
 constexpr int kDefaultIntegerWidth = 10;
@@ -91,8 +91,8 @@ void Non_Finite_Text(Field f, double value) {
 // more digits than a double holds as an integer, take the exact path.
 
 constexpr double kMidpointMargin = 1.0 / 4503599627370496.0 * 16.0;  // 2^-48
-constexpr double kLargestExactInteger = 4503599627370496.0;           // 2^52
-constexpr int kFastExponentDigits = 15;   // significant digits the fast exponent form gives at most
+constexpr double kLargestExactInteger = 4503599627370496.0;          // 2^52
+constexpr int kFastExponentDigits = 15;  // significant digits the fast exponent form gives at most
 constexpr int kFastFixedDecimals = 16;   // decimals the fast fixed form writes at most
 
 // 10^k for |k| <= 22: the positive powers are exact, the negative ones correctly rounded (one
@@ -270,12 +270,12 @@ void Apply_Decimal_Comma(std::string& text) {
 enum class Cell_Form { Fixed, Exponent };
 
 enum class Band_Test {
-    Zero,          // v = 0 or |v| < 1e-25 (written as the value 0)
-    Above_A,       // |v| > 10^(w-3) - 1
-    Above_1000,    // 1000 < |v| <= A
-    Above_B,       // 10^(9-w) < |v| <= 1000
-    At_Least_C,    // 10^(7-w) <= |v| <= B
-    Below_C        // |v| < 10^(7-w)
+    Zero,        // v = 0 or |v| < 1e-25 (written as the value 0)
+    Above_A,     // |v| > 10^(w-3) - 1
+    Above_1000,  // 1000 < |v| <= A
+    Above_B,     // 10^(9-w) < |v| <= 1000
+    At_Least_C,  // 10^(7-w) <= |v| <= B
+    Below_C      // |v| < 10^(7-w)
 };
 
 struct Cell_Band {
@@ -297,12 +297,18 @@ constexpr Cell_Band kCellBands[] = {
 
 bool Band_Holds(Band_Test test, double x, int w) {
     switch (test) {
-        case Band_Test::Zero: return x == 0.0 || x < kAdaptiveTiny;
-        case Band_Test::Above_A: return x > Power_Of_Ten(w - 3) - 1.0;
-        case Band_Test::Above_1000: return x > 1000.0;
-        case Band_Test::Above_B: return x > Power_Of_Ten(9 - w);
-        case Band_Test::At_Least_C: return x >= Power_Of_Ten(7 - w);
-        case Band_Test::Below_C: return x < Power_Of_Ten(7 - w);
+        case Band_Test::Zero:
+            return x == 0.0 || x < kAdaptiveTiny;
+        case Band_Test::Above_A:
+            return x > Power_Of_Ten(w - 3) - 1.0;
+        case Band_Test::Above_1000:
+            return x > 1000.0;
+        case Band_Test::Above_B:
+            return x > Power_Of_Ten(9 - w);
+        case Band_Test::At_Least_C:
+            return x >= Power_Of_Ten(7 - w);
+        case Band_Test::Below_C:
+            return x < Power_Of_Ten(7 - w);
     }
     return false;
 }
@@ -485,7 +491,8 @@ std::string Fmt_I(long long value, int w) {
     if (w <= 0) return std::string();
     char digits[24];
     const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, value);
-    return Field_String(w, [&](Field f) { Right_Justify(f, std::string_view(digits, static_cast<std::size_t>(r.ptr - digits))); });
+    return Field_String(
+        w, [&](Field f) { Right_Justify(f, std::string_view(digits, static_cast<std::size_t>(r.ptr - digits))); });
 }
 
 std::string Fmt_F(double value, int w, int d) {

@@ -59,10 +59,10 @@ struct Text_Output {
     std::string line;             // the open line, not yet written
     bool line_open = false;
     bool comma = false;
-    bool failed = false;          // a write failed; checked when the file is closed
-    std::size_t column = 0;       // 0-based position of the next character in the open line
-    std::string pending;          // completed lines not yet handed to the stream
-    std::string path;             // the file's name, kept to truncate it on a rewind
+    bool failed = false;     // a write failed; checked when the file is closed
+    std::size_t column = 0;  // 0-based position of the next character in the open line
+    std::string pending;     // completed lines not yet handed to the stream
+    std::string path;        // the file's name, kept to truncate it on a rewind
 };
 
 extern Text_Output Report_File;   // the output report

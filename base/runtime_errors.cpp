@@ -13,10 +13,10 @@
 
 namespace {
 
-constexpr int kKeptPasses = 5;                // trace lines of the last passes kept for the report
-constexpr double kUSAdviceLimit = 0.0001;     // recommended upper tolerance (in)
-constexpr double kSIAdviceLimit = 0.00000254; // the same in metres
-constexpr int kIterationReference = 1000;     // the largest iterations limit the input allows
+constexpr int kKeptPasses = 5;                 // trace lines of the last passes kept for the report
+constexpr double kUSAdviceLimit = 0.0001;      // recommended upper tolerance (in)
+constexpr double kSIAdviceLimit = 0.00000254;  // the same in metres
+constexpr int kIterationReference = 1000;      // the largest iterations limit the input allows
 // An estimate of iterations this large cannot be written as a whole number.
 constexpr double kLargestEstimate = 9.0e18;
 
@@ -30,9 +30,7 @@ struct Kept_Trace {
 };
 Kept_Trace kept_traces[kKeptPasses + 1];
 
-std::string_view Full_Length_Label() {
-    return std::string_view(Unit_Labels.Label_Length, 3);
-}
+std::string_view Full_Length_Label() { return std::string_view(Unit_Labels.Label_Length, 3); }
 
 // Written piece by piece: every piece is short enough to need no heap storage, so a pass allocates
 // nothing for its trace line.
@@ -72,8 +70,9 @@ void Report_Lines(std::initializer_list<std::string_view> lines) { Write_Block(T
 void Raise_Tolerance_Lines(bool si, bool short_si_limit) {
     const Pile_Solution_State_Block& st = Pile_Solution_State;
     Out_Line(Report_File, "The current value for convergence tolerance is less than the recommended upper limit of ");
-    Out_Line(Report_File, si ? "0.00000254 meters, so a solution is possible if the convergence tolerance is raised to a value "
-                             : "0.0001 inches, so a solution is possible if the convergence tolerance is raised to a value ");
+    Out_Line(Report_File,
+             si ? "0.00000254 meters, so a solution is possible if the convergence tolerance is raised to a value "
+                : "0.0001 inches, so a solution is possible if the convergence tolerance is raised to a value ");
     Out_Text(Report_File, "greater than ");
     Out_ES(Report_File, st.dYmax, 12, 4);
     Out_Text(Report_File, " ");
@@ -85,7 +84,8 @@ void Raise_Tolerance_Lines(bool si, bool short_si_limit) {
     else if (short_si_limit)
         Out_Line(Report_File, "It is recommended that the convergence tolerance not be raised above 2.54E-6 meters.");
     else
-        Out_Line(Report_File, "It is recommended that the convergence tolerance not be raised above 0.00000254 meters.");
+        Out_Line(Report_File,
+                 "It is recommended that the convergence tolerance not be raised above 0.00000254 meters.");
     Out_Line(Report_File, "");
 }
 
@@ -121,18 +121,21 @@ void Convergence_Advice() {
         return;
     }
     const long long n_est = static_cast<long long>(estimate);
-    Out_Line(Report_File, "The estimated number of iterations needed to obtain a solution for the current convergence ");
+    Out_Line(Report_File,
+             "The estimated number of iterations needed to obtain a solution for the current convergence ");
     Out_Line(Report_File, "tolerance value is " + Fmt_I0(n_est) + " iterations.");
     Out_Line(Report_File, "");
     if (general) return;
 
     if (tol < r) {
         if (n_est < kIterationReference) {
-            Out_Line(Report_File, "A solution may be possible by increasing the maximum number of iterations to above this value.");
+            Out_Line(Report_File,
+                     "A solution may be possible by increasing the maximum number of iterations to above this value.");
         } else if (n_est > kIterationReference) {
-            Report_Lines({si ? "The estimated number of iterations required to obtain a solution is greater than 1,000, so a "
-                             : "The estimated number of iterations required to obtain a solution is greater than 1000, so a ",
-                          "solution can only be obtained if the convergence tolerance is increased in value.", ""});
+            Report_Lines(
+                {si ? "The estimated number of iterations required to obtain a solution is greater than 1,000, so a "
+                    : "The estimated number of iterations required to obtain a solution is greater than 1000, so a ",
+                 "solution can only be obtained if the convergence tolerance is increased in value.", ""});
         }
         if (st.dYmax < r) Raise_Tolerance_Lines(si, false);
     }
@@ -148,8 +151,8 @@ void Non_Convergence_Heading(int load_case, int last_pass) {
     const int limit = Run_Options.i_Iterations_Limit;
     Out_Line(Report_File, "");
     Out_Line(Report_File, "");
-    Out_Line(Report_File, "Analysis Case " + Fmt_I0(load_case) + " has failed to converge within " + Fmt_I0(limit) +
-                              " iterations.");
+    Out_Line(Report_File,
+             "Analysis Case " + Fmt_I0(load_case) + " has failed to converge within " + Fmt_I0(limit) + " iterations.");
     Out_Line(Report_File, "");
     Out_Line(Report_File, "The following lines are a few of the results from the last five iterations.");
     Out_Line(Report_File, "");
@@ -241,8 +244,8 @@ void Convergence_Failure_Error() {
     const std::string dashes36(36, '-');
     const std::string dashes77(77, '-');
     Report_Lines({"", "", dashes36, "  ****  Runtime Error No. 10  ****  ", dashes36, ""});
-    Out_Line(Report_File, "The analysis failed to converge within the limit of " + Fmt_I0(Run_Options.i_Iterations_Limit) +
-                              " iterations.");
+    Out_Line(Report_File, "The analysis failed to converge within the limit of " +
+                              Fmt_I0(Run_Options.i_Iterations_Limit) + " iterations.");
     Out_Line(Report_File, "");
     Value_Line("Maximum change in nodal deflections                      = ", st.dYmax);
     Value_Line("Maximum change in nodal deflections from prior iteration = ", st.dYmax_Change);

@@ -64,9 +64,7 @@ BENCHMARK(BM_Run_Soft_Clay_One_Case)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMicrosecond);
 
-void BM_Run_Soft_Clay_100_Cases(benchmark::State& state) {
-    Run_Loop(state, Pile_In(e2e::kSoftClay, 500, 100));
-}
+void BM_Run_Soft_Clay_100_Cases(benchmark::State& state) { Run_Loop(state, Pile_In(e2e::kSoftClay, 500, 100)); }
 BENCHMARK(BM_Run_Soft_Clay_100_Cases)->Unit(benchmark::kMillisecond);
 
 // One solver-mode soil update over the 501 nodes left by a converged run.

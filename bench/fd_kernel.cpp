@@ -12,17 +12,17 @@
 
 namespace {
 
-constexpr double kLength = 720.0;           // in
-constexpr double kWidth = 24.0;             // in
-constexpr double kEI = 29.0e6 * 2843.2;     // lb-in2
-constexpr double kGamma = 57.6 / 1728.0;    // pci
+constexpr double kLength = 720.0;         // in
+constexpr double kWidth = 24.0;           // in
+constexpr double kEI = 29.0e6 * 2843.2;   // lb-in2
+constexpr double kGamma = 57.6 / 1728.0;  // pci
 constexpr double kPhiDegrees = 35.0;
-constexpr double kK = 60.0;                 // pci
-constexpr double kShear = 20000.0;          // lb, the last case
-constexpr double kTolerance = 1.0e-10;      // in
+constexpr double kK = 60.0;             // pci
+constexpr double kShear = 20000.0;      // lb, the last case
+constexpr double kTolerance = 1.0e-10;  // in
 constexpr int kIterationsLimit = 1000;
 constexpr int kMinConvergedPass = 5;
-constexpr double kAtRest = 1.0e-14;         // in: below it the initial modulus
+constexpr double kAtRest = 1.0e-14;  // in: below it the initial modulus
 constexpr double kPi = 3.14159265358979323846;
 
 // Ultimate resistance per unit length at depth x of level API sand: the smaller of the wedge and
@@ -33,7 +33,8 @@ struct API_Sand {
         const double phi = kPhiDegrees * kPi / 180.0;
         const double alpha = phi / 2.0, beta = kPi / 4.0 + phi / 2.0;
         const double K0 = 0.4, Ka = std::pow(std::tan(kPi / 4.0 - phi / 2.0), 2), Kp = std::pow(std::tan(beta), 2);
-        C1 = std::tan(beta) * (Kp * std::tan(alpha) + K0 * (std::tan(phi) * std::sin(beta) * (1.0 / std::cos(alpha) + 1.0) - std::tan(alpha)));
+        C1 = std::tan(beta) * (Kp * std::tan(alpha) +
+                               K0 * (std::tan(phi) * std::sin(beta) * (1.0 / std::cos(alpha) + 1.0) - std::tan(alpha)));
         C2 = Kp - Ka;
         C3 = Kp * Kp * (Kp + K0 * std::tan(phi)) - Ka;
     }
@@ -53,8 +54,8 @@ struct API_Sand {
 
 // One pass of the tip-up recursion for a free head under shear V (zero moment, no thrust, constant
 // EI): y holds nodes 1..n, returns the largest change of deflection.
-double Solve(int n, double h, double V, const std::vector<double>& es, std::vector<double>& y,
-             std::vector<double>& a, std::vector<double>& e, std::vector<double>& c) {
+double Solve(int n, double h, double V, const std::vector<double>& es, std::vector<double>& y, std::vector<double>& a,
+             std::vector<double>& e, std::vector<double>& c) {
     const double r = kEI, h3 = h * h * h, h4 = h3 * h;
     // Tip: zero moment and zero shear.
     double b = es[n] * h4 + 2.0 * r;
@@ -78,11 +79,27 @@ double Solve(int n, double h, double V, const std::vector<double>& es, std::vect
     }
     // Head: unknowns y3, y2, y1, y0, y-1 from the shear, moment and the rows of nodes 3, 2, 1.
     double M[6][6] = {}, rhs[6] = {}, x[6] = {};
-    M[1][1] = 1.0; M[1][2] = -2.0; M[1][4] = 2.0; M[1][5] = -1.0; rhs[1] = 2.0 * V * h3 / r;
-    M[2][1] = 1.0; M[2][2] = -e[3]; M[2][3] = a[3]; rhs[2] = c[3];
-    M[3][2] = 1.0; M[3][3] = -e[2]; M[3][4] = a[2]; rhs[3] = c[2];
-    M[4][2] = 1.0; M[4][3] = -2.0; M[4][4] = 1.0; rhs[4] = 0.0;
-    M[5][3] = 1.0; M[5][4] = -e[1]; M[5][5] = a[1]; rhs[5] = c[1];
+    M[1][1] = 1.0;
+    M[1][2] = -2.0;
+    M[1][4] = 2.0;
+    M[1][5] = -1.0;
+    rhs[1] = 2.0 * V * h3 / r;
+    M[2][1] = 1.0;
+    M[2][2] = -e[3];
+    M[2][3] = a[3];
+    rhs[2] = c[3];
+    M[3][2] = 1.0;
+    M[3][3] = -e[2];
+    M[3][4] = a[2];
+    rhs[3] = c[2];
+    M[4][2] = 1.0;
+    M[4][3] = -2.0;
+    M[4][4] = 1.0;
+    rhs[4] = 0.0;
+    M[5][3] = 1.0;
+    M[5][4] = -e[1];
+    M[5][5] = a[1];
+    rhs[5] = c[1];
     for (int d = 1; d <= 4; ++d)
         for (int k = d + 1; k <= 5; ++k) {
             if (M[k][d] == 0.0) continue;

@@ -40,12 +40,15 @@ bool Write_Text_File(const fs::path& path, const std::string& text) {
 std::string Describe(int result) {
     if (result == 0) return "the analysis ended normally";
     if (result == -300) return "the analysis ended with several warnings (code -300)";
-    if (result < 0) return "the analysis ended with warning " + std::to_string(-result) + " (code " + std::to_string(result) + ")";
+    if (result < 0)
+        return "the analysis ended with warning " + std::to_string(-result) + " (code " + std::to_string(result) + ")";
     if (result == 99) return "the analysis ended early (code 99)";
     if (result >= 100 && result <= 199)
-        return "the analysis ended due to input error " + std::to_string(result - 100) + " (code " + std::to_string(result) + ")";
+        return "the analysis ended due to input error " + std::to_string(result - 100) + " (code " +
+               std::to_string(result) + ")";
     if (result >= 200 && result <= 299)
-        return "the analysis ended due to runtime error " + std::to_string(result - 200) + " (code " + std::to_string(result) + ")";
+        return "the analysis ended due to runtime error " + std::to_string(result - 200) + " (code " +
+               std::to_string(result) + ")";
     return "the analysis ended with code " + std::to_string(result);
 }
 

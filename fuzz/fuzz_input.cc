@@ -167,8 +167,8 @@ bool Has_Input_Error_Block(const std::string& text) {
 }
 
 bool Documented_Result(int r) {
-    if (r == 0 || r == 99) return true;                 // normal end; the massive-rock depth code
-    if (r >= -10000 && r <= -1) return true;            // warnings
+    if (r == 0 || r == 99) return true;                       // normal end; the massive-rock depth code
+    if (r >= -10000 && r <= -1) return true;                  // warnings
     return (r >= 101 && r <= 199) || (r >= 201 && r <= 299);  // input and runtime errors
 }
 
@@ -191,7 +191,8 @@ void Check_Run(int result, const std::set<std::string>& input_text) {
               "no non-finite number in the plot file of a successful run");
         return;
     }
-    if (result >= 101 && result <= 199) Check(Has_Input_Error_Block(report + message), "an input error has written its block");
+    if (result >= 101 && result <= 199)
+        Check(Has_Input_Error_Block(report + message), "an input error has written its block");
     if (result >= 101 && result <= 299) {
         const bool input = result < 200;
         const std::string line = std::string("The analysis ended due to ") + (input ? "input" : "runtime") +

@@ -16,11 +16,11 @@ std::string Line_Text() { return "(line " + std::to_string(Input_Line_Number()) 
 }  // namespace
 
 void Capacity_Error(std::string_view item, int count, int capacity) {
-    std::string problem = "Problem:  " + In_Section() + " the number of " + std::string(item) + " is " +
-                          std::to_string(count) + ",";
+    std::string problem =
+        "Problem:  " + In_Section() + " the number of " + std::string(item) + " is " + std::to_string(count) + ",";
     std::string detail = "          more than the capacity of " + std::to_string(capacity) + " " + Line_Text() + ".";
-    std::string solution = "Solution: Reduce the number of " + std::string(item) + " to " + std::to_string(capacity) +
-                           " or fewer.";
+    std::string solution =
+        "Solution: Reduce the number of " + std::string(item) + " to " + std::to_string(capacity) + " or fewer.";
     Input_Error(91, {problem, detail, solution});
 }
 
@@ -35,9 +35,9 @@ void Invalid_Value_Error(std::string_view item, std::string_view value, std::str
 void Not_Supported_Error(std::string_view what) {
     std::string problem = "Problem:  " + In_Section() + ": " + std::string(what) + " is not supported yet";
     std::string detail = "          " + Line_Text() + ".";
-    Input_Error(92, {problem, detail,
-                     "Solution: Remove this input, or describe the problem with the options and section",
-                     "          types that this version reads."});
+    Input_Error(92,
+                {problem, detail, "Solution: Remove this input, or describe the problem with the options and section",
+                 "          types that this version reads."});
 }
 
 bool Check_Count(std::string_view item, int count, int capacity, int lowest) {
@@ -64,8 +64,8 @@ std::string Value_Text(double value) {
 
 void Write_Unrecognized_Line_Block(Block_Target to, const std::string& line) {
     const std::string field = Padded_Line(line);
-    Write_Block(to, {"", "", "***** Input Error No. 99 *****", "", "The following line is unrecognized or is out-of-order",
-                     "", field, "", ""});
+    Write_Block(to, {"", "", "***** Input Error No. 99 *****", "",
+                     "The following line is unrecognized or is out-of-order", "", field, "", ""});
 }
 
 void Unrecognized_Line_Error(const std::string& line) {

@@ -52,8 +52,7 @@ std::string Quoted(std::string_view text) {
 void End_Of_File_Error() {
     const std::string after = "Problem:  The input data file ends after line " + std::to_string(Line_Number);
     if (Section_Name == "keyword lines") {
-        Input_Error(90, {after + " without the line END.",
-                         "Solution: End the input data file with the line END."});
+        Input_Error(90, {after + " without the line END.", "Solution: End the input data file with the line END."});
         return;
     }
     Input_Error(90, {after + " while section \"" + Section_Name + "\" is being read;",
@@ -63,12 +62,11 @@ void End_Of_File_Error() {
 
 void Value_Error(std::string_view token, const char* expected) {
     std::string problem = "Problem:  In section \"" + Section_Name + "\", line " + std::to_string(Line_Number) +
-                          " of the input data file holds " + Quoted(token) + " where " + expected +
-                          " is expected.";
+                          " of the input data file holds " + Quoted(token) + " where " + expected + " is expected.";
     std::string line = "          Line " + std::to_string(Line_Number) + ": " + Quoted(Current_Line);
-    Input_Error(90, {problem, line,
-                     "Solution: Write integers without a decimal point and reals in plain decimal or exponent",
-                     "          form, separated by blanks or commas."});
+    Input_Error(
+        90, {problem, line, "Solution: Write integers without a decimal point and reals in plain decimal or exponent",
+             "          form, separated by blanks or commas."});
 }
 
 // No length, force, stress or soil property of a pile comes near these magnitudes; beyond them,
@@ -80,7 +78,8 @@ constexpr double kSmallestInputMagnitude = 1.0e-30;
 void Magnitude_Error(std::string_view token) {
     std::string problem = "Problem:  In section \"" + Section_Name + "\", line " + std::to_string(Line_Number) +
                           " of the input data file holds " + Quoted(token) + ",";
-    std::string detail = "          a magnitude outside 1.0E-30 to 1.0E+18 that no quantity of a pile or its soil takes.";
+    std::string detail =
+        "          a magnitude outside 1.0E-30 to 1.0E+18 that no quantity of a pile or its soil takes.";
     std::string line = "          Line " + std::to_string(Line_Number) + ": " + Quoted(Current_Line);
     Input_Error(92, {problem, detail, line, "Solution: Check the value and the units of the input data file."});
 }
@@ -115,7 +114,10 @@ bool Parse_Real(std::string_view t, double& out) {
     int digits = 0;
     bool point = false;
     while (i < t.size() && (Is_Digit(t[i]) || (t[i] == '.' && !point))) {
-        if (t[i] == '.') point = true; else ++digits;
+        if (t[i] == '.')
+            point = true;
+        else
+            ++digits;
         s.push_back(t[i++]);
     }
     if (digits == 0) return false;

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-constexpr double kSameDepth = 1e-6;  // depths closer than this (ft or m) print one curve
+constexpr double kSameDepth = 1e-6;      // depths closer than this (ft or m) print one curve
 constexpr double kSteepestSlope = 45.0;  // degrees, not reached by the ground or the effective slope
 
 // A code of an analysis that is switched on must be one of lowest..highest.
@@ -137,8 +137,9 @@ void Read_Foundation_Stiffness_Data() {
     if (!Read_Int(K.Kmatrix_Distribution)) return;
     // The section is read whatever the option says; its codes matter only when the analysis runs.
     if (Run_Options.ib_ComputeKmatrix) {
-        if (!Check_Code("stiffness matrix method", K.Kmatrix_Method, 0, 2,
-                        "Give method 0 (loads of load case 1), 1 (displacements of load case 1) or 2 (given maxima).")) {
+        if (!Check_Code(
+                "stiffness matrix method", K.Kmatrix_Method, 0, 2,
+                "Give method 0 (loads of load case 1), 1 (displacements of load case 1) or 2 (given maxima).")) {
             return;
         }
         if (!Check_Code("stiffness matrix point distribution", K.Kmatrix_Distribution, 0, 1,

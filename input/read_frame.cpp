@@ -49,8 +49,9 @@ bool Check_Complete_Input() {
         return false;
     }
     if (O.i_Analysis_Type != Code_Of(Analysis_Type::EI_Only) && O.i_Analysis_Type != Code_Of(Analysis_Type::Full)) {
-        Invalid_Value_Error("analysis type", "not given",
-                            "Give the option line \"ComputeEIOnly YES\" or \"ComputeEIOnly NO\" in the OPTIONS section.");
+        Invalid_Value_Error(
+            "analysis type", "not given",
+            "Give the option line \"ComputeEIOnly YES\" or \"ComputeEIOnly NO\" in the OPTIONS section.");
         return false;
     }
     if (O.i_Analysis_Type != Code_Of(Analysis_Type::Full)) return true;

@@ -46,8 +46,7 @@ void Read_Pile_Head_Loading() {
         if (!Read_Group({number, L.Load_Type[i], L.Load_1[i], L.Load_2[i], L.Case_Axial_Thrust[i], study})) return;
         if (L.Load_Type[i] < 1 || L.Load_Type[i] > 5) {
             Invalid_Value_Error("pile-head loading type of load case " + std::to_string(i),
-                                std::to_string(L.Load_Type[i]),
-                                "Give a pile-head loading type from 1 to 5.");
+                                std::to_string(L.Load_Type[i]), "Give a pile-head loading type from 1 to 5.");
             return;
         }
         // Code 1 means no length study; 0 and 2 both ask for it.

@@ -57,8 +57,8 @@ void Read_LRFD_Loads() {
     if (!Read_Int(G.LRFD_Group_Count)) return;
     const int n = G.LRFD_Group_Count;
     if (n < 1 || n > kMaxLRFDGroups) {
-        LRFD_Input_Error(98, {"Number of LRFD loads specified is " + Fmt_I0(n),
-                              "This is outside of the valid range to 1 to 100"});
+        LRFD_Input_Error(
+            98, {"Number of LRFD loads specified is " + Fmt_I0(n), "This is outside of the valid range to 1 to 100"});
         return;
     }
     for (int g = 1; g <= n; ++g) {
@@ -67,9 +67,9 @@ void Read_LRFD_Loads() {
                          G.LRFD_Axial_Force[g], G.LRFD_Dist_Count[g]}))
             return;
         if (number != g) {
-            LRFD_Input_Error(97, {"Input appears to be out-of-order for LRFD loading", "",
-                                  "Input load number is " + Fmt_I0(number) + " and the expected load number is " +
-                                      Fmt_I0(g)});
+            LRFD_Input_Error(
+                97, {"Input appears to be out-of-order for LRFD loading", "",
+                     "Input load number is " + Fmt_I0(number) + " and the expected load number is " + Fmt_I0(g)});
             return;
         }
         // The type picks one of the 13 load factors of every combination.
@@ -96,11 +96,21 @@ void Read_LRFD_Factors() {
     for (int c = 1; c <= n; ++c) {
         int number = 0;  // read and not used
         Group_Target targets[16] = {number,
-                                    C.LRFD_Load_Factor[1][c], C.LRFD_Load_Factor[2][c], C.LRFD_Load_Factor[3][c],
-                                    C.LRFD_Load_Factor[4][c], C.LRFD_Load_Factor[5][c], C.LRFD_Load_Factor[6][c],
-                                    C.LRFD_Load_Factor[7][c], C.LRFD_Load_Factor[8][c], C.LRFD_Load_Factor[9][c],
-                                    C.LRFD_Load_Factor[10][c], C.LRFD_Load_Factor[11][c], C.LRFD_Load_Factor[12][c],
-                                    C.LRFD_Load_Factor[13][c], C.LRFD_Phi_Moment[c], C.LRFD_Phi_Shear[c]};
+                                    C.LRFD_Load_Factor[1][c],
+                                    C.LRFD_Load_Factor[2][c],
+                                    C.LRFD_Load_Factor[3][c],
+                                    C.LRFD_Load_Factor[4][c],
+                                    C.LRFD_Load_Factor[5][c],
+                                    C.LRFD_Load_Factor[6][c],
+                                    C.LRFD_Load_Factor[7][c],
+                                    C.LRFD_Load_Factor[8][c],
+                                    C.LRFD_Load_Factor[9][c],
+                                    C.LRFD_Load_Factor[10][c],
+                                    C.LRFD_Load_Factor[11][c],
+                                    C.LRFD_Load_Factor[12][c],
+                                    C.LRFD_Load_Factor[13][c],
+                                    C.LRFD_Phi_Moment[c],
+                                    C.LRFD_Phi_Shear[c]};
         if (!Read_Group(targets, 16)) return;
         std::string name;
         if (!Read_Text_Line(name)) return;

@@ -28,16 +28,15 @@ void Read_Increments() {
     // Stored before the test, as the block shows what was read.
     if (!Read_Int(O.i_Number_Pile_Increments)) return;
     if (O.i_Number_Pile_Increments < 40) {
-        Write_Block(To_Message_Then_Report,
-                    {"**** Input Data Error No. 55 ****", "",
-                     "Problem:  The number of pile increments is less than 40.", "",
-                     "Solution: Increase the number of pile increments to more than 40, preferably more than 100 increments."});
+        Write_Block(
+            To_Message_Then_Report,
+            {"**** Input Data Error No. 55 ****", "", "Problem:  The number of pile increments is less than 40.", "",
+             "Solution: Increase the number of pile increments to more than 40, preferably more than 100 increments."});
         Set_Error_Code("INP00055", 155);
     } else if (O.i_Number_Pile_Increments > 500) {
-        Write_Block(To_Message_Then_Report,
-                    {"**** Input Data Error No. 56 ****", "",
-                     "Problem:  The number of pile increments is more than 500.", "",
-                     "Solution: Limit the number of pile increments to 500 or less."});
+        Write_Block(To_Message_Then_Report, {"**** Input Data Error No. 56 ****", "",
+                                             "Problem:  The number of pile increments is more than 500.", "",
+                                             "Solution: Limit the number of pile increments to 500 or less."});
         Set_Error_Code("INP00056", 156);
     }
 }
@@ -57,10 +56,10 @@ void Read_Deflection_Limit() {
     if (!Read_Real(O.Max_Deflection_Limit)) return;
     if (O.Max_Deflection_Limit > 0.0) return;
     for (Block_Target to : {To_Report, To_Message}) {
-        Write_Block(to, {"", "**** Input Data Error No. 75 ****", "",
-                         "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.",
-                         "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 meters.",
-                         ""});
+        Write_Block(
+            to, {"", "**** Input Data Error No. 75 ****", "",
+                 "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.",
+                 "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 meters.", ""});
     }
     Set_Error_Code("INP00075", 175);
 }
@@ -99,7 +98,10 @@ void Read_Interaction_Code() {
     O.ib_ComputeInteraction = true;
     char word[11 + 1] = {};
     if (!Read_Group({word})) return;
-    static const struct { const char* name; int code; } kCodes[] = {{"AASHTO", 1}, {"ACI318", 2}, {"Eurocode2", 3}};
+    static const struct {
+        const char* name;
+        int code;
+    } kCodes[] = {{"AASHTO", 1}, {"ACI318", 2}, {"Eurocode2", 3}};
     for (const auto& c : kCodes) {
         if (std::string_view(word) == c.name) {
             O.i_Interaction_Code = c.code;
@@ -129,9 +131,21 @@ const Option_Line kOptionLines[] = {
     {"ComputeEIOnly YES", [] { O.i_Analysis_Type = Code_Of(Analysis_Type::EI_Only); }},
     {"ComputeEIOnly NO", [] { O.i_Analysis_Type = Code_Of(Analysis_Type::Full); }},
     {"Loading STATIC", [] { O.ib_Cyclic_Loading = false; }},
-    {"Loading CYCLIC", [] { O.ib_Cyclic_Loading = true; Read_Real(O.Number_Of_Cycles); }},
-    {"UsePYModifiers YES", [] { O.ib_UsePYModifiers = true; PY_Modifier_Table.PY_Modifier_Count = 1; }},
-    {"UsePYModifiers NO", [] { O.ib_UsePYModifiers = false; PY_Modifier_Table.PY_Modifier_Count = 0; }},
+    {"Loading CYCLIC",
+     [] {
+         O.ib_Cyclic_Loading = true;
+         Read_Real(O.Number_Of_Cycles);
+     }},
+    {"UsePYModifiers YES",
+     [] {
+         O.ib_UsePYModifiers = true;
+         PY_Modifier_Table.PY_Modifier_Count = 1;
+     }},
+    {"UsePYModifiers NO",
+     [] {
+         O.ib_UsePYModifiers = false;
+         PY_Modifier_Table.PY_Modifier_Count = 0;
+     }},
     {"UseTipShear YES", [] { O.ib_UseTipShear = true; }},
     {"UseTipShear NO", [] { O.ib_UseTipShear = false; }},
     {"UseDistributedLoading ONE", [] { Set_Dist_Load(true, false); }},
@@ -150,11 +164,27 @@ const Option_Line kOptionLines[] = {
     {"IterationsLimit", Read_Iterations_Limit},
     {"MaxDeflectionLimit", Read_Deflection_Limit},
     {"ConvergenceTolerance", Read_Tolerance},
-    {"PrintPYCurves YES", [] { O.i_PrintPYCurves = 1; O.ib_PrintPYCurves = true; }},
-    {"PrintPYCurves NO", [] { O.i_PrintPYCurves = 0; O.ib_PrintPYCurves = false; }},
-    {"PrintSummaryOnly YES", [] { O.ib_PrintSummaryOnly = true; O.ib_PrintFullReport = false; }},
+    {"PrintPYCurves YES",
+     [] {
+         O.i_PrintPYCurves = 1;
+         O.ib_PrintPYCurves = true;
+     }},
+    {"PrintPYCurves NO",
+     [] {
+         O.i_PrintPYCurves = 0;
+         O.ib_PrintPYCurves = false;
+     }},
+    {"PrintSummaryOnly YES",
+     [] {
+         O.ib_PrintSummaryOnly = true;
+         O.ib_PrintFullReport = false;
+     }},
     {"PrintSummaryOnly NO",
-     [] { O.ib_PrintSummaryOnly = false; O.ib_PrintFullReport = true; Read_Int(O.i_Print_Increment); }},
+     [] {
+         O.ib_PrintSummaryOnly = false;
+         O.ib_PrintFullReport = true;
+         Read_Int(O.i_Print_Increment);
+     }},
     {"PrintNarrowReport YES", [] { O.ib_PrintNarrowReport = true; }},
     {"PrintNarrowReport NO", [] { O.ib_PrintNarrowReport = false; }},
     {"ComputeShearCapacity YES", [] { O.ib_ComputeShearCapacity = true; }},

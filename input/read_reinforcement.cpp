@@ -16,9 +16,9 @@
 
 namespace {
 
-constexpr double kMillimetres = 1000.0;            // SI dimensions are given in mm
-constexpr double kSquareMillimetres = 1.0e6;       // SI areas in mm2
-constexpr double kMetresPerInch = 0.0254;          // the strand table is in inches
+constexpr double kMillimetres = 1000.0;       // SI dimensions are given in mm
+constexpr double kSquareMillimetres = 1.0e6;  // SI areas in mm2
+constexpr double kMetresPerInch = 0.0254;     // the strand table is in inches
 constexpr double kSquareMetresPerSquareInch = 0.00064516;
 
 enum Strand_Pattern { Pattern_Circle = 0, Pattern_Square = 1, Pattern_Square_Alt = 2 };
@@ -104,7 +104,8 @@ void Read_Bars_One_By_One(int s) {
     rec.i_Number_of_Bars = count;
     for (int i = 1; i <= count; ++i) {
         int number = 0;  // neither kept nor compared
-        if (!Read_Group({number, rec.i_Bar_Size[i], rec.Bar_Diameter[i], rec.Bar_Area[i], rec.Bar_X[i], rec.Bar_Y[i]})) {
+        if (!Read_Group(
+                {number, rec.i_Bar_Size[i], rec.Bar_Diameter[i], rec.Bar_Area[i], rec.Bar_X[i], rec.Bar_Y[i]})) {
             return;
         }
         if (Is_SI()) {
@@ -253,8 +254,8 @@ void Read_Concrete_Data() {
         if (number != i) {
             const std::string expecting =
                 "Expecting line no. " + Fmt_I0(i) + " but line no. " + Fmt_I0(number) + " was read";
-            Option_Line_Error({"", "INPUT ERROR - Sequence error encountered when reading concrete stress-strain curve", "",
-                               expecting, "", ""},
+            Option_Line_Error({"", "INPUT ERROR - Sequence error encountered when reading concrete stress-strain curve",
+                               "", expecting, "", ""},
                               line, true);
             return;
         }

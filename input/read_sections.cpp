@@ -39,49 +39,84 @@ struct Section_Layout {
 // Indexed by the stored type code 0..13 (input -3 and -13 read as 3 and 13).
 const Section_Layout kLayouts[14] = {
     // 0 rectangular concrete pile: the depth is copied into Section_Diameter before the SI division
-    {4, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Depth, true}, {&R::Section_Width, true}},
+    {4,
+     {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Depth, true}, {&R::Section_Width, true}},
      Concrete_And_Bars},
     // 1 round drilled shaft
     {3, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Diameter, true}}, Concrete_And_Bars},
     // 2 drilled shaft with permanent casing
-    {6, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Diameter, true},
-         {&R::Casing_Wall_Thickness, true}, {&R::Casing_Yield_Stress, false}, {&R::Casing_Elastic_Modulus, false}},
+    {6,
+     {{&R::Section_Length, false},
+      {&R::Shear_Capacity, false},
+      {&R::Section_Diameter, true},
+      {&R::Casing_Wall_Thickness, true},
+      {&R::Casing_Yield_Stress, false},
+      {&R::Casing_Elastic_Modulus, false}},
      Concrete_And_Bars},
     // 3 drilled shaft with casing and core
-    {10, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Diameter, true},
-          {&R::Casing_Wall_Thickness, true}, {&R::Casing_Yield_Stress, false}, {&R::Casing_Elastic_Modulus, false},
-          {&R::Core_Outside_Diameter, true}, {&R::Core_Wall_Thickness, true}, {&R::Core_Yield_Stress, false},
-          {&R::Core_Elastic_Modulus, false}},
+    {10,
+     {{&R::Section_Length, false},
+      {&R::Shear_Capacity, false},
+      {&R::Section_Diameter, true},
+      {&R::Casing_Wall_Thickness, true},
+      {&R::Casing_Yield_Stress, false},
+      {&R::Casing_Elastic_Modulus, false},
+      {&R::Core_Outside_Diameter, true},
+      {&R::Core_Wall_Thickness, true},
+      {&R::Core_Yield_Stress, false},
+      {&R::Core_Elastic_Modulus, false}},
      Concrete_And_Bars},
     // 4 steel pipe pile
-    {6, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Diameter, true},
-         {&R::Casing_Wall_Thickness, true}, {&R::Casing_Yield_Stress, false}, {&R::Casing_Elastic_Modulus, false}},
+    {6,
+     {{&R::Section_Length, false},
+      {&R::Shear_Capacity, false},
+      {&R::Section_Diameter, true},
+      {&R::Casing_Wall_Thickness, true},
+      {&R::Casing_Yield_Stress, false},
+      {&R::Casing_Elastic_Modulus, false}},
      No_Sub_Reader},
     // 5 round prestressed concrete pile
     {3, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Diameter, true}}, Concrete_And_Strands},
     // 6 circular prestressed pile with void
-    {4, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Diameter, true}, {&R::Void_Diameter, true}},
+    {4,
+     {{&R::Section_Length, false},
+      {&R::Shear_Capacity, false},
+      {&R::Section_Diameter, true},
+      {&R::Void_Diameter, true}},
      Concrete_And_Strands},
     // 7 square prestressed pile
-    {4, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Diameter, true}, {&R::Corner_Chamfer, true}},
+    {4,
+     {{&R::Section_Length, false},
+      {&R::Shear_Capacity, false},
+      {&R::Section_Diameter, true},
+      {&R::Corner_Chamfer, true}},
      Concrete_And_Strands},
     // 8 square prestressed pile with void
-    {5, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Diameter, true}, {&R::Void_Diameter, true},
-         {&R::Corner_Chamfer, true}},
+    {5,
+     {{&R::Section_Length, false},
+      {&R::Shear_Capacity, false},
+      {&R::Section_Diameter, true},
+      {&R::Void_Diameter, true},
+      {&R::Corner_Chamfer, true}},
      Concrete_And_Strands},
     // 9 octagonal prestressed pile
     {3, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Diameter, true}}, Concrete_And_Strands},
     // 10 octagonal prestressed pile with void
-    {4, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Diameter, true}, {&R::Void_Diameter, true}},
+    {4,
+     {{&R::Section_Length, false},
+      {&R::Shear_Capacity, false},
+      {&R::Section_Diameter, true},
+      {&R::Void_Diameter, true}},
      Concrete_And_Strands},
     // 11 elastic pile
     {1, {{&R::Section_Length, false}}, Elastic},
     // 12 elastic pile with a specified moment capacity: shear capacity at the top and the bottom
-    {3, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Shear_Capacity_Bottom, false}}, Elastic_Plastic},
+    {3,
+     {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Shear_Capacity_Bottom, false}},
+     Elastic_Plastic},
     // 13 pile with user-defined bending curves
     {3, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Diameter, true}}, User_Curves},
 };
-
 
 std::string Of_Section(int s) { return " of section " + std::to_string(s); }
 
@@ -148,14 +183,23 @@ void Add_Section_To_Pile(int s) {
         P.Profile_Modulus[top] = P.Profile_Modulus[bottom] = rec.Casing_Elastic_Modulus;
     } else if (type == 11 || type == 12) {
         switch (rec.i_Shape) {
-            case 1: case 2: case 3:
+            case 1:
+            case 2:
+            case 3:
                 P.Profile_Width[top] = rec.Width_Top;
                 P.Profile_Width[bottom] = rec.Width_Bottom;
                 break;
-            case 4: P.Profile_Width[top] = P.Profile_Width[bottom] = rec.Width_Top; break;
-            case 5: P.Profile_Width[top] = P.Profile_Width[bottom] = rec.Depth_Or_Wall_Top; break;
-            case 6: P.Profile_Width[top] = P.Profile_Width[bottom] = rec.Section_Diameter; break;
-            default: break;
+            case 4:
+                P.Profile_Width[top] = P.Profile_Width[bottom] = rec.Width_Top;
+                break;
+            case 5:
+                P.Profile_Width[top] = P.Profile_Width[bottom] = rec.Depth_Or_Wall_Top;
+                break;
+            case 6:
+                P.Profile_Width[top] = P.Profile_Width[bottom] = rec.Section_Diameter;
+                break;
+            default:
+                break;
         }
         P.Profile_Area[top] = rec.Area_Top;
         P.Profile_Area[bottom] = type == 11 && (rec.i_Shape == 4 || rec.i_Shape == 5) ? rec.Area_Top : rec.Area_Bottom;
@@ -169,11 +213,24 @@ bool Read_One_Section(int s) {
     R& rec = Pile_Section_Table.Section[s];
     if (!Read_Int(rec.i_Section_Type)) return false;
     switch (rec.i_Section_Type) {
-        case 3: rec.b_FillCoreWithConcrete = true; break;
-        case -3: rec.b_FillCoreWithConcrete = false; rec.i_Section_Type = 3; break;
-        case 13: rec.b_Moment_EI_Input = true; rec.b_Moment_Curvature_Input = false; break;
-        case -13: rec.b_Moment_EI_Input = false; rec.b_Moment_Curvature_Input = true; rec.i_Section_Type = 13; break;
-        default: break;
+        case 3:
+            rec.b_FillCoreWithConcrete = true;
+            break;
+        case -3:
+            rec.b_FillCoreWithConcrete = false;
+            rec.i_Section_Type = 3;
+            break;
+        case 13:
+            rec.b_Moment_EI_Input = true;
+            rec.b_Moment_Curvature_Input = false;
+            break;
+        case -13:
+            rec.b_Moment_EI_Input = false;
+            rec.b_Moment_Curvature_Input = true;
+            rec.i_Section_Type = 13;
+            break;
+        default:
+            break;
     }
     const int type = rec.i_Section_Type;
     if (type == 14) {
@@ -193,9 +250,10 @@ bool Read_One_Section(int s) {
         if (!Read_Real(rec.*f)) return false;
         // 0 means "not given"; a negative capacity is no capacity at all, never read as 0.
         if ((f == &R::Shear_Capacity || f == &R::Shear_Capacity_Bottom) && rec.*f < 0.0) {
-            Invalid_Value_Error(std::string(f == &R::Shear_Capacity ? "shear capacity" : "shear capacity at the bottom") +
-                                    Of_Section(s),
-                                Value_Text(rec.*f), "Give a shear capacity of 0 (not given) or more.");
+            Invalid_Value_Error(
+                std::string(f == &R::Shear_Capacity ? "shear capacity" : "shear capacity at the bottom") +
+                    Of_Section(s),
+                Value_Text(rec.*f), "Give a shear capacity of 0 (not given) or more.");
             return false;
         }
     }
@@ -218,9 +276,14 @@ bool Read_One_Section(int s) {
             if (Error_Word > 0) return false;
             Read_Strand_Data();
             break;
-        case Elastic: Read_Elastic_Section(); break;
-        case Elastic_Plastic: Read_Elastic_Plastic_Section(); break;
-        default: break;
+        case Elastic:
+            Read_Elastic_Section();
+            break;
+        case Elastic_Plastic:
+            Read_Elastic_Plastic_Section();
+            break;
+        default:
+            break;
     }
     if (Error_Word > 0) return false;
     Add_Section_To_Pile(s);
@@ -282,35 +345,74 @@ struct Shape_Layout {
 const Shape_Layout kShapes[7] = {
     {0, {}},
     // 1 rectangular
-    {11, {{&R::Elastic_Modulus, Plain, false}, {&R::Plastic_Moment_Top, Plain, true},
-          {&R::Plastic_Moment_Bottom, Plain, true}, {&R::Width_Top, Length, false}, {&R::Width_Bottom, Length, false},
-          {&R::Depth_Or_Wall_Top, Length, false}, {&R::Depth_Or_Wall_Bottom, Length, false},
-          {&R::Area_Top, Area, false}, {&R::Area_Bottom, Area, false}, {&R::Inertia_Top, Inertia, false},
-          {&R::Inertia_Bottom, Inertia, false}}},
+    {11,
+     {{&R::Elastic_Modulus, Plain, false},
+      {&R::Plastic_Moment_Top, Plain, true},
+      {&R::Plastic_Moment_Bottom, Plain, true},
+      {&R::Width_Top, Length, false},
+      {&R::Width_Bottom, Length, false},
+      {&R::Depth_Or_Wall_Top, Length, false},
+      {&R::Depth_Or_Wall_Bottom, Length, false},
+      {&R::Area_Top, Area, false},
+      {&R::Area_Bottom, Area, false},
+      {&R::Inertia_Top, Inertia, false},
+      {&R::Inertia_Bottom, Inertia, false}}},
     // 2 circular pile
-    {9, {{&R::Elastic_Modulus, Plain, false}, {&R::Plastic_Moment_Top, Plain, true},
-         {&R::Plastic_Moment_Bottom, Plain, true}, {&R::Width_Top, Length, false}, {&R::Width_Bottom, Length, false},
-         {&R::Area_Top, Area, false}, {&R::Area_Bottom, Area, false}, {&R::Inertia_Top, Inertia, false},
-         {&R::Inertia_Bottom, Inertia, false}}},
+    {9,
+     {{&R::Elastic_Modulus, Plain, false},
+      {&R::Plastic_Moment_Top, Plain, true},
+      {&R::Plastic_Moment_Bottom, Plain, true},
+      {&R::Width_Top, Length, false},
+      {&R::Width_Bottom, Length, false},
+      {&R::Area_Top, Area, false},
+      {&R::Area_Bottom, Area, false},
+      {&R::Inertia_Top, Inertia, false},
+      {&R::Inertia_Bottom, Inertia, false}}},
     // 3 circular pipe
-    {11, {{&R::Elastic_Modulus, Plain, false}, {&R::Plastic_Moment_Top, Plain, true},
-          {&R::Plastic_Moment_Bottom, Plain, true}, {&R::Width_Top, Length, false}, {&R::Width_Bottom, Length, false},
-          {&R::Depth_Or_Wall_Top, Length, false}, {&R::Depth_Or_Wall_Bottom, Length, false},
-          {&R::Area_Top, Area, false}, {&R::Area_Bottom, Area, false}, {&R::Inertia_Top, Inertia, false},
-          {&R::Inertia_Bottom, Inertia, false}}},
+    {11,
+     {{&R::Elastic_Modulus, Plain, false},
+      {&R::Plastic_Moment_Top, Plain, true},
+      {&R::Plastic_Moment_Bottom, Plain, true},
+      {&R::Width_Top, Length, false},
+      {&R::Width_Bottom, Length, false},
+      {&R::Depth_Or_Wall_Top, Length, false},
+      {&R::Depth_Or_Wall_Bottom, Length, false},
+      {&R::Area_Top, Area, false},
+      {&R::Area_Bottom, Area, false},
+      {&R::Inertia_Top, Inertia, false},
+      {&R::Inertia_Bottom, Inertia, false}}},
     // 4 strong-axis H-pile: uniform, top values only
-    {8, {{&R::Elastic_Modulus, Plain, false}, {&R::Plastic_Moment_Top, Plain, true}, {&R::Width_Top, Length, false},
-         {&R::Depth_Or_Wall_Top, Length, false}, {&R::Flange_Thickness, Length, false},
-         {&R::Web_Thickness, Length, false}, {&R::Area_Top, Area, false}, {&R::Inertia_Top, Inertia, false}}},
+    {8,
+     {{&R::Elastic_Modulus, Plain, false},
+      {&R::Plastic_Moment_Top, Plain, true},
+      {&R::Width_Top, Length, false},
+      {&R::Depth_Or_Wall_Top, Length, false},
+      {&R::Flange_Thickness, Length, false},
+      {&R::Web_Thickness, Length, false},
+      {&R::Area_Top, Area, false},
+      {&R::Inertia_Top, Inertia, false}}},
     // 5 weak-axis H-pile: the same lines
-    {8, {{&R::Elastic_Modulus, Plain, false}, {&R::Plastic_Moment_Top, Plain, true}, {&R::Width_Top, Length, false},
-         {&R::Depth_Or_Wall_Top, Length, false}, {&R::Flange_Thickness, Length, false},
-         {&R::Web_Thickness, Length, false}, {&R::Area_Top, Area, false}, {&R::Inertia_Top, Inertia, false}}},
+    {8,
+     {{&R::Elastic_Modulus, Plain, false},
+      {&R::Plastic_Moment_Top, Plain, true},
+      {&R::Width_Top, Length, false},
+      {&R::Depth_Or_Wall_Top, Length, false},
+      {&R::Flange_Thickness, Length, false},
+      {&R::Web_Thickness, Length, false},
+      {&R::Area_Top, Area, false},
+      {&R::Inertia_Top, Inertia, false}}},
     // 6 embedded pole: the drilled-hole diameter last
-    {10, {{&R::Elastic_Modulus, Plain, false}, {&R::Plastic_Moment_Top, Plain, true},
-          {&R::Plastic_Moment_Bottom, Plain, true}, {&R::Width_Top, Length, false}, {&R::Width_Bottom, Length, false},
-          {&R::Area_Top, Area, false}, {&R::Area_Bottom, Area, false}, {&R::Inertia_Top, Inertia, false},
-          {&R::Inertia_Bottom, Inertia, false}, {&R::Section_Diameter, Length, false}}},
+    {10,
+     {{&R::Elastic_Modulus, Plain, false},
+      {&R::Plastic_Moment_Top, Plain, true},
+      {&R::Plastic_Moment_Bottom, Plain, true},
+      {&R::Width_Top, Length, false},
+      {&R::Width_Bottom, Length, false},
+      {&R::Area_Top, Area, false},
+      {&R::Area_Bottom, Area, false},
+      {&R::Inertia_Top, Inertia, false},
+      {&R::Inertia_Bottom, Inertia, false},
+      {&R::Section_Diameter, Length, false}}},
 };
 
 // Values an elastic section cannot do without, each checked on the line that gives it: the top and

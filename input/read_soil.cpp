@@ -16,28 +16,50 @@ Group_Target Target(Soil_Column column, int point, int layer, bool top) {
     using C = Soil_Column;
     Soil_Property_Profile_Block& S = Soil_Property_Profile;
     switch (column) {
-        case C::Unit_Weight: return S.Effective_Unit_Weight[point];
-        case C::Cohesion: return S.Cohesion[point];
-        case C::Friction: return S.Friction_Angle[point];
-        case C::E50: return S.Epsilon_50[point];
-        case C::K: return top ? S.Layer_K_Top[layer] : S.Layer_K_Bottom[layer];
-        case C::J: return S.J_Factor[point];
-        case C::RQD: return S.Rock_RQD[point];
-        case C::Krm: return S.K_rm[point];
-        case C::SPT: return S.SPT_Blowcount[point];
-        case C::Cone: return S.Cone_Tip_Resistance[point];
-        case C::Dilatometer: return S.Dilatometer_Modulus[point];
-        case C::Pressuremeter: return S.Pressuremeter_Modulus[point];
-        case C::Subgrade: return S.Elastic_Subgrade_Modulus[point];
-        case C::Rock_Strength: return S.Rock_Compressive_Strength[point];
-        case C::Rock_Type: return S.i_Rock_Type[point];
-        case C::Poisson: return S.Poisson_Ratio[point];
-        case C::GSI: return S.Geologic_Strength_Index[point];
-        case C::Intact_Modulus: return S.Intact_Rock_Modulus[point];
-        case C::Mass_Modulus: return S.Rock_Mass_Modulus[point];
-        case C::Residual: return S.Residual_Strength[point];
-        case C::Field_Test: return S.i_Field_Test_Type[point];
-        case C::User_Count: return User_PY_Curves.User_PY_Count[point];
+        case C::Unit_Weight:
+            return S.Effective_Unit_Weight[point];
+        case C::Cohesion:
+            return S.Cohesion[point];
+        case C::Friction:
+            return S.Friction_Angle[point];
+        case C::E50:
+            return S.Epsilon_50[point];
+        case C::K:
+            return top ? S.Layer_K_Top[layer] : S.Layer_K_Bottom[layer];
+        case C::J:
+            return S.J_Factor[point];
+        case C::RQD:
+            return S.Rock_RQD[point];
+        case C::Krm:
+            return S.K_rm[point];
+        case C::SPT:
+            return S.SPT_Blowcount[point];
+        case C::Cone:
+            return S.Cone_Tip_Resistance[point];
+        case C::Dilatometer:
+            return S.Dilatometer_Modulus[point];
+        case C::Pressuremeter:
+            return S.Pressuremeter_Modulus[point];
+        case C::Subgrade:
+            return S.Elastic_Subgrade_Modulus[point];
+        case C::Rock_Strength:
+            return S.Rock_Compressive_Strength[point];
+        case C::Rock_Type:
+            return S.i_Rock_Type[point];
+        case C::Poisson:
+            return S.Poisson_Ratio[point];
+        case C::GSI:
+            return S.Geologic_Strength_Index[point];
+        case C::Intact_Modulus:
+            return S.Intact_Rock_Modulus[point];
+        case C::Mass_Modulus:
+            return S.Rock_Mass_Modulus[point];
+        case C::Residual:
+            return S.Residual_Strength[point];
+        case C::Field_Test:
+            return S.i_Field_Test_Type[point];
+        case C::User_Count:
+            return User_PY_Curves.User_PY_Count[point];
     }
     return S.Effective_Unit_Weight[point];
 }
@@ -50,7 +72,8 @@ std::string Where(int curve, int layer) {
 bool Read_User_Curve(int curve, int layer) {
     User_PY_Curves_Block& U = User_PY_Curves;
     const int m = U.User_PY_Count[curve];
-    if (!Check_Count("points of the user p-y curve at the " + Where(curve, layer), m, kMaxUserPYPoints, 2)) return false;
+    if (!Check_Count("points of the user p-y curve at the " + Where(curve, layer), m, kMaxUserPYPoints, 2))
+        return false;
     for (int j = 1; j <= m; ++j) {
         if (!Read_Group({U.User_PY_y[curve][j], U.User_PY_p[curve][j]})) return false;
     }
@@ -61,10 +84,10 @@ bool Read_User_Curve(int curve, int layer) {
     }
     for (int j = 2; j <= m; ++j) {
         if (!(U.User_PY_y[curve][j] > U.User_PY_y[curve][j - 1])) {
-            Invalid_Value_Error("deflection of point " + std::to_string(j) + " of the user p-y curve at the " +
-                                    Where(curve, layer),
-                                Value_Text(U.User_PY_y[curve][j]),
-                                "Give the points of a user p-y curve in strictly increasing deflection.");
+            Invalid_Value_Error(
+                "deflection of point " + std::to_string(j) + " of the user p-y curve at the " + Where(curve, layer),
+                Value_Text(U.User_PY_y[curve][j]),
+                "Give the points of a user p-y curve in strictly increasing deflection.");
             return false;
         }
     }
@@ -75,10 +98,10 @@ bool Read_User_Curve(int curve, int layer) {
 bool Read_Layer_End(const Soil_Columns& layout, int c, bool top) {
     const int point = top ? 2 * c - 1 : 2 * c;
     const Soil_Column* v = layout.values;
-    const Group_Target targets[kMaxGroupValues] = {
-        Target(v[0], point, c, top), Target(v[1], point, c, top), Target(v[2], point, c, top),
-        Target(v[3], point, c, top), Target(v[4], point, c, top), Target(v[5], point, c, top),
-        Target(v[6], point, c, top)};
+    const Group_Target targets[kMaxGroupValues] = {Target(v[0], point, c, top), Target(v[1], point, c, top),
+                                                   Target(v[2], point, c, top), Target(v[3], point, c, top),
+                                                   Target(v[4], point, c, top), Target(v[5], point, c, top),
+                                                   Target(v[6], point, c, top)};
     const bool user_curve = layout.count > 0 && layout.values[layout.count - 1] == Soil_Column::User_Count;
     if (user_curve) {
         User_PY_Curves.User_PY_Depth[point] = top ? Soil_Layer_Table.XLayerTop[c] : Soil_Layer_Table.XLayerBottom[c];
@@ -90,22 +113,23 @@ bool Read_Layer_End(const Soil_Columns& layout, int c, bool top) {
 
 void Top_Layer_Error() {
     for (Block_Target to : {To_Report, To_Message}) {
-        Write_Block(to, {
-            "",
-            "**** INPUT ERROR NO. 61 ****",
-            "",
-            "There is an error in the definition of the depth range for the top soil layer.",
-            "Problem:  The depth of the bottom of the top soil layer is less than or equal to zero. ",
-            "          This may cause the algorithm  for layering correction to p-y curves to ",
-            "          generate incorrect p-y curves for layers below the top layer.",
-            "Solution: The top soil layer must extend from the ground surface to below the pile head. ",
-            "          Soil layer 1 must be defined so that the vertical effective stress at the pile ",
-            "          head is correctly generated with the correct vertical thickness for the top layer. ",
-            "          One way to correct the input data is to combine the upper soil layers into a single ",
-            "          layer with an effective unit weight that results in the correct effective stress ",
-            "          at the pile head and to extend the upper layer to just below the top of the pile.",
-            "",
-        });
+        Write_Block(
+            to, {
+                    "",
+                    "**** INPUT ERROR NO. 61 ****",
+                    "",
+                    "There is an error in the definition of the depth range for the top soil layer.",
+                    "Problem:  The depth of the bottom of the top soil layer is less than or equal to zero. ",
+                    "          This may cause the algorithm  for layering correction to p-y curves to ",
+                    "          generate incorrect p-y curves for layers below the top layer.",
+                    "Solution: The top soil layer must extend from the ground surface to below the pile head. ",
+                    "          Soil layer 1 must be defined so that the vertical effective stress at the pile ",
+                    "          head is correctly generated with the correct vertical thickness for the top layer. ",
+                    "          One way to correct the input data is to combine the upper soil layers into a single ",
+                    "          layer with an effective unit weight that results in the correct effective stress ",
+                    "          at the pile head and to extend the upper layer to just below the top of the pile.",
+                    "",
+                });
     }
     Set_Error_Code("INP00061", 161);
 }
@@ -123,9 +147,10 @@ bool Check_Layer_Depths(int c) {
     const std::string layer = "layer " + std::to_string(c);
     const std::string line = "          (line " + std::to_string(Input_Line_Number()) + " of the input data file).";
     if (T.XLayerBottom[c] < T.XLayerTop[c]) {
-        Input_Error(92, {"Problem:  The bottom of soil " + layer + " (" + Value_Text(T.XLayerBottom[c]) +
-                             ") lies above its top (" + Value_Text(T.XLayerTop[c]) + ")",
-                         line, "Solution: Give the depth of the top of the layer first, then the depth of its bottom."});
+        Input_Error(92,
+                    {"Problem:  The bottom of soil " + layer + " (" + Value_Text(T.XLayerBottom[c]) +
+                         ") lies above its top (" + Value_Text(T.XLayerTop[c]) + ")",
+                     line, "Solution: Give the depth of the top of the layer first, then the depth of its bottom."});
         return false;
     }
     if (c > 1 && T.XLayerTop[c] < T.XLayerBottom[c - 1]) {

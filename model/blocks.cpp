@@ -7,7 +7,7 @@
 // Blocks are cleared with memset, and start as zeros in a fresh process (no member initialisers),
 // so each must stay plain data.
 template <typename Block>
-constexpr bool Plain_Block = std::is_trivially_copyable_v<Block> && std::is_trivially_default_constructible_v<Block>;
+constexpr bool Plain_Block = std::is_trivially_copyable_v<Block>&& std::is_trivially_default_constructible_v<Block>;
 static_assert(Plain_Block<Run_State_Block>, "Run_State must stay plain data");
 static_assert(Plain_Block<Run_File_Names_Block>, "Run_File_Names must stay plain data");
 static_assert(Plain_Block<Warning_Registry_Block>, "Warning_Registry must stay plain data");

@@ -10,33 +10,33 @@ constexpr int kTitleLines = 5;
 // Every value of the OPTIONS section. Nothing here is initialised by the reader: a field keeps its
 // value until an option line sets it.
 struct Run_Options_Block {
-    int IUNITS;                     // 1 US customary, 2 SI (3 generic units in report branches)
-    int i_Analysis_Type;            // 2 bending properties only, 3 full analysis
-    bool ib_UseLRFD;                // the load cases are the LRFD load combinations
-    bool ib_Cyclic_Loading;         // cyclic (true) or static soil response
-    double Number_Of_Cycles;        // load cycles of cyclic loading (some criteria rewrite it)
-    bool ib_UsePYModifiers;         // p- and y-multipliers versus depth are used
-    bool ib_UseTipShear;            // the tip shear curve is used
-    bool ib_DistLoad_One;           // one distributed-load profile (0) for all load cases
-    bool ib_DistLoad_All;           // one distributed-load profile per load case
-    bool ib_SoilMovement_One;       // one soil-movement profile (0) for all load cases
-    bool ib_SoilMovement_All;       // one soil-movement profile per load case
-    bool ib_ComputeKmatrix;         // compute the pile-head stiffness matrix
-    bool ib_ComputePushover;        // run the push-over analysis
-    bool ib_ComputePileBuckling;    // run the buckling analysis
-    int i_Number_Pile_Increments;   // n, 40..500; the mesh has n + 1 nodes
-    int i_Iterations_Limit;         // iterations limit of every solution loop, 30..1000
-    double Max_Deflection_Limit;    // excess-deflection limit of the pile-head deflection (in; m)
-    double Convergence_Tolerance;   // limit on the largest change of nodal deflection per pass (in; m)
-    bool ib_PrintPYCurves;          // print p-y curves at requested depths (drivers switch it off)
-    int i_PrintPYCurves;            // the same as 1 or 0; 0 holds the criteria in solver mode
-    bool ib_PrintSummaryOnly;       // the report holds summaries only
-    bool ib_PrintFullReport;        // complement of ib_PrintSummaryOnly
-    int i_Print_Increment;          // node spacing of the printed rows of the full report
-    bool ib_PrintNarrowReport;      // narrow report layout
-    bool ib_ComputeShearCapacity;   // stored only
-    bool ib_ComputeInteraction;     // the axial load list is left as it is
-    int i_Interaction_Code;         // 1 AASHTO, 2 ACI318, 3 Eurocode2; stored only
+    int IUNITS;                    // 1 US customary, 2 SI (3 generic units in report branches)
+    int i_Analysis_Type;           // 2 bending properties only, 3 full analysis
+    bool ib_UseLRFD;               // the load cases are the LRFD load combinations
+    bool ib_Cyclic_Loading;        // cyclic (true) or static soil response
+    double Number_Of_Cycles;       // load cycles of cyclic loading (some criteria rewrite it)
+    bool ib_UsePYModifiers;        // p- and y-multipliers versus depth are used
+    bool ib_UseTipShear;           // the tip shear curve is used
+    bool ib_DistLoad_One;          // one distributed-load profile (0) for all load cases
+    bool ib_DistLoad_All;          // one distributed-load profile per load case
+    bool ib_SoilMovement_One;      // one soil-movement profile (0) for all load cases
+    bool ib_SoilMovement_All;      // one soil-movement profile per load case
+    bool ib_ComputeKmatrix;        // compute the pile-head stiffness matrix
+    bool ib_ComputePushover;       // run the push-over analysis
+    bool ib_ComputePileBuckling;   // run the buckling analysis
+    int i_Number_Pile_Increments;  // n, 40..500; the mesh has n + 1 nodes
+    int i_Iterations_Limit;        // iterations limit of every solution loop, 30..1000
+    double Max_Deflection_Limit;   // excess-deflection limit of the pile-head deflection (in; m)
+    double Convergence_Tolerance;  // limit on the largest change of nodal deflection per pass (in; m)
+    bool ib_PrintPYCurves;         // print p-y curves at requested depths (drivers switch it off)
+    int i_PrintPYCurves;           // the same as 1 or 0; 0 holds the criteria in solver mode
+    bool ib_PrintSummaryOnly;      // the report holds summaries only
+    bool ib_PrintFullReport;       // complement of ib_PrintSummaryOnly
+    int i_Print_Increment;         // node spacing of the printed rows of the full report
+    bool ib_PrintNarrowReport;     // narrow report layout
+    bool ib_ComputeShearCapacity;  // stored only
+    bool ib_ComputeInteraction;    // the axial load list is left as it is
+    int i_Interaction_Code;        // 1 AASHTO, 2 ACI318, 3 Eurocode2; stored only
 };
 extern Run_Options_Block Run_Options;
 
@@ -63,13 +63,13 @@ struct Stiffness_Control_Block {
 extern Stiffness_Control_Block Stiffness_Control;
 
 struct Pushover_Control_Block {
-    int Pushover_Fixity;             // 0 free head, 1 fixed head, 2 both
-    int Pushover_Method;             // 0 logarithmic, 1 arithmetic, 2 user list
-    int Pushover_Points;             // push-over points, at most 101
-    double Pushover_Max_Deflection;  // methods 0, 1 (in; m)
-    double Pushover_Min_Deflection;  // methods 0, 1 (in; m)
+    int Pushover_Fixity;                                // 0 free head, 1 fixed head, 2 both
+    int Pushover_Method;                                // 0 logarithmic, 1 arithmetic, 2 user list
+    int Pushover_Points;                                // push-over points, at most 101
+    double Pushover_Max_Deflection;                     // methods 0, 1 (in; m)
+    double Pushover_Min_Deflection;                     // methods 0, 1 (in; m)
     double Pushover_Deflections[kMaxDriverPoints + 1];  // method 2: user pile-head deflections (in; m)
-    double Pushover_Axial_Thrust;    // axial thrust during the push-over (lb; kN)
+    double Pushover_Axial_Thrust;                       // axial thrust during the push-over (lb; kN)
 };
 extern Pushover_Control_Block Pushover_Control;
 

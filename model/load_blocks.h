@@ -10,8 +10,8 @@ constexpr int kMaxSoilMovementPoints = 100;
 constexpr int kMaxTipShearPoints = 52;
 constexpr int kMaxLRFDGroups = 100;
 constexpr int kMaxLRFDCombinations = 100;
-constexpr int kLRFDLoadTypes = 13;               // DL, LL, EQ, IM, W, HW, Ice, Hs, Lr, Rn, Sn, Tm, Sp
-constexpr int kMaxLRFDDistPoints = 100;         // the reader accepts 2..100 points per group
+constexpr int kLRFDLoadTypes = 13;       // DL, LL, EQ, IM, W, HW, Ice, Hs, Lr, Rn, Sn, Tm, Sp
+constexpr int kMaxLRFDDistPoints = 100;  // the reader accepts 2..100 points per group
 constexpr int kLRFDNameWidth = 256;
 
 // Pile-head loading types: 1 shear and moment, 2 shear and slope, 3 shear and rotational stiffness,
@@ -30,7 +30,7 @@ extern Load_Case_Table_Block Load_Case_Table;
 // Indexed (profile, point). Depth along the pile below the head (in after conversion; m);
 // load per unit length (lb/in; kN/m).
 struct Distributed_Load_Table_Block {
-    int Dist_Load_Count[kMaxLoadProfiles + 1];   // profile 0 used too
+    int Dist_Load_Count[kMaxLoadProfiles + 1];  // profile 0 used too
     double Dist_Load_Depth[kMaxLoadProfiles + 1][kMaxDistLoadPoints + 1];
     double Dist_Load_Value[kMaxLoadProfiles + 1][kMaxDistLoadPoints + 1];
 };
@@ -74,8 +74,8 @@ struct LRFD_Combinations_Block {
     char LRFD_Combination_Name[kMaxLRFDCombinations + 1][kLRFDNameWidth + 1];
     double Factored_Horizontal_Force[kMaxLRFDCombinations + 1];  // head shear after the batter transform
     double Factored_Moment[kMaxLRFDCombinations + 1];
-    double Factored_Vertical_Force[kMaxLRFDCombinations + 1];    // axial force after the batter transform
-    int LRFD_Combination_Thrust_Index[kMaxLRFDCombinations + 1]; // position in LRFD_Unique_Thrusts
+    double Factored_Vertical_Force[kMaxLRFDCombinations + 1];     // axial force after the batter transform
+    int LRFD_Combination_Thrust_Index[kMaxLRFDCombinations + 1];  // position in LRFD_Unique_Thrusts
     int LRFD_Unique_Thrust_Count;
     double LRFD_Unique_Thrusts[kMaxThrusts + 1];  // distinct axial forces, ascending (kips US; kN SI)
 };

@@ -43,10 +43,10 @@ struct Run_File_Names_Block {
 extern Run_File_Names_Block Run_File_Names;
 
 struct Warning_Registry_Block {
-    int Warning_Count;                            // counter reached by the last Add_Warning; distinct count after the summary
-    int Warning_Counter[kMaxWarningNumber + 1];   // times each warning number was registered (stops at 10000)
-    int Warning_List[kMaxWarningNumber + 1];      // entry c: the (negative) code that last brought a counter to c
-    int Warning_Shown[kMaxWarningNumber + 1];     // per warning number: -1 once its text block was written, else 0
+    int Warning_Count;  // counter reached by the last Add_Warning; distinct count after the summary
+    int Warning_Counter[kMaxWarningNumber + 1];  // times each warning number was registered (stops at 10000)
+    int Warning_List[kMaxWarningNumber + 1];     // entry c: the (negative) code that last brought a counter to c
+    int Warning_Shown[kMaxWarningNumber + 1];    // per warning number: -1 once its text block was written, else 0
 };
 extern Warning_Registry_Block Warning_Registry;
 

@@ -10,7 +10,7 @@ constexpr int kMaxUserPYCurves = 2 * kMaxLayers;  // top and bottom curve of eac
 constexpr int kMaxUserPYPoints = 49;              // points of one user p-y curve
 constexpr int kMaxPYModifierPoints = 80;
 constexpr int kMaxPYOutputDepths = 100;
-constexpr int kMaxPYOutputY = 50;                 // user deflections per output depth (never filled)
+constexpr int kMaxPYOutputY = 50;  // user deflections per output depth (never filled)
 
 struct Soil_Layer_Table_Block {
     int i_Number_of_Layers;
@@ -25,32 +25,32 @@ extern Soil_Layer_Table_Block Soil_Layer_Table;
 // Units after scaling: lengths in or m, stresses psi or kPa, unit weights and k pci or kN/m3.
 struct Soil_Property_Profile_Block {
     int Strength_Point_Count;
-    int Unit_Weight_Point_Count;               // equals Strength_Point_Count
+    int Unit_Weight_Point_Count;  // equals Strength_Point_Count
     double Strength_Depth[kMaxProfilePoints + 1];
     double Unit_Weight_Depth[kMaxProfilePoints + 1];
     double Effective_Unit_Weight[kMaxProfilePoints + 1];
-    double Cohesion[kMaxProfilePoints + 1];            // undrained c; qu for WeakRock, Vuggy LS
-    double Friction_Angle[kMaxProfilePoints + 1];      // degrees
+    double Cohesion[kMaxProfilePoints + 1];        // undrained c; qu for WeakRock, Vuggy LS
+    double Friction_Angle[kMaxProfilePoints + 1];  // degrees
     double Epsilon_50[kMaxProfilePoints + 1];
-    double Layer_K_Top[kLayerSlots + 1];               // k at the layer top; WeakRock: initial modulus Er
-    double Layer_K_Bottom[kLayerSlots + 1];            // the same at the layer bottom
-    double J_Factor[kMaxProfilePoints + 1];            // SoftClyJ
-    double Rock_RQD[kMaxProfilePoints + 1];            // percent
-    double SPT_Blowcount[kMaxProfilePoints + 1];       // (N1)60-cs HyLiqSnd, N60 Piedmont
+    double Layer_K_Top[kLayerSlots + 1];          // k at the layer top; WeakRock: initial modulus Er
+    double Layer_K_Bottom[kLayerSlots + 1];       // the same at the layer bottom
+    double J_Factor[kMaxProfilePoints + 1];       // SoftClyJ
+    double Rock_RQD[kMaxProfilePoints + 1];       // percent
+    double SPT_Blowcount[kMaxProfilePoints + 1];  // (N1)60-cs HyLiqSnd, N60 Piedmont
     double Cone_Tip_Resistance[kMaxProfilePoints + 1];
     double Dilatometer_Modulus[kMaxProfilePoints + 1];
     double Pressuremeter_Modulus[kMaxProfilePoints + 1];
     double Elastic_Subgrade_Modulus[kMaxProfilePoints + 1];
     double Rock_Compressive_Strength[kMaxProfilePoints + 1];  // MassRock qu
-    double Hoek_Brown_mi[kMaxProfilePoints + 1];       // stored by the soil echo from i_Rock_Type
+    double Hoek_Brown_mi[kMaxProfilePoints + 1];              // stored by the soil echo from i_Rock_Type
     double Geologic_Strength_Index[kMaxProfilePoints + 1];
     double Poisson_Ratio[kMaxProfilePoints + 1];
-    double Rock_Mass_Modulus[kMaxProfilePoints + 1];   // MassRock option 2
-    double Intact_Rock_Modulus[kMaxProfilePoints + 1]; // MassRock option 1
-    double K_rm[kMaxProfilePoints + 1];                // WeakRock strain factor
-    double Residual_Strength[kMaxProfilePoints + 1];   // HyLiqSnd (psf as read, psi after scaling)
-    int i_Rock_Type[kMaxProfilePoints + 1];            // MassRock rock type 1..71
-    int i_Field_Test_Type[kMaxProfilePoints + 1];      // Piedmont: 1 SPT, 2 CPT, 3 DMT, 4 PMT
+    double Rock_Mass_Modulus[kMaxProfilePoints + 1];    // MassRock option 2
+    double Intact_Rock_Modulus[kMaxProfilePoints + 1];  // MassRock option 1
+    double K_rm[kMaxProfilePoints + 1];                 // WeakRock strain factor
+    double Residual_Strength[kMaxProfilePoints + 1];    // HyLiqSnd (psf as read, psi after scaling)
+    int i_Rock_Type[kMaxProfilePoints + 1];             // MassRock rock type 1..71
+    int i_Field_Test_Type[kMaxProfilePoints + 1];       // Piedmont: 1 SPT, 2 CPT, 3 DMT, 4 PMT
 };
 extern Soil_Property_Profile_Block Soil_Property_Profile;
 
@@ -77,7 +77,7 @@ extern PY_Modifier_Table_Block PY_Modifier_Table;
 struct PY_Output_Depths_Block {
     int PY_Output_Count;
     double PY_Output_Depth[kMaxPYOutputDepths + 1];
-    int PY_Output_Y_Count[kMaxPYOutputDepths + 1];               // always 0
+    int PY_Output_Y_Count[kMaxPYOutputDepths + 1];                  // always 0
     double PY_Output_Y[kMaxPYOutputDepths + 1][kMaxPYOutputY + 1];  // always 0
 };
 extern PY_Output_Depths_Block PY_Output_Depths;

@@ -8,7 +8,7 @@
 #include "model/capacities.h"
 
 constexpr int kMaxLengthStudyPoints = 20;
-constexpr int kMaxPushoverSteps = 204;   // a run uses at most 2 x 101
+constexpr int kMaxPushoverSteps = 204;  // a run uses at most 2 x 101
 constexpr int kMaxBucklingTrials = 101;
 
 struct Pile_Node_Arrays_Block {
@@ -30,34 +30,34 @@ struct Pile_Node_Arrays_Block {
 extern Pile_Node_Arrays_Block Pile_Node_Arrays;
 
 struct Pile_Solution_State_Block {
-    int Node_Count;                     // N = increments + 1
-    double Node_Spacing;                // h
-    double Axial_Thrust;                // P, compression positive
-    int Head_Loading_Type;              // 1..5
+    int Node_Count;         // N = increments + 1
+    double Node_Spacing;    // h
+    double Axial_Thrust;    // P, compression positive
+    int Head_Loading_Type;  // 1..5
     double Head_Shear;
     double Head_Moment;
     double Head_Slope;
     double Head_Rotational_Stiffness;
     double Head_Deflection;
-    double Tip_Shear;                   // from Tip_Shear_Curve; 0 when unused
-    double Y_Imaginary_0;               // deflection one spacing above the head
-    double Y_Imaginary_Minus1;          // deflection two spacings above the head
-    double dYmax;                       // largest change of nodal deflection in the last pass
+    double Tip_Shear;           // from Tip_Shear_Curve; 0 when unused
+    double Y_Imaginary_0;       // deflection one spacing above the head
+    double Y_Imaginary_Minus1;  // deflection two spacings above the head
+    double dYmax;               // largest change of nodal deflection in the last pass
     int dYmax_Node;
     double dYmax_Previous;
-    double dYmax_Change;                // |dYmax - dYmax_Previous|
-    double Min_dYmax;                   // smallest dYmax of the current case
-    double Pile_Max_Moment;             // moment of largest magnitude, signed
-    double Pile_Max_Moment_Depth;       // Node_X where it first occurs
-    double Pile_Max_Shear;              // shear of largest magnitude, signed
+    double dYmax_Change;           // |dYmax - dYmax_Previous|
+    double Min_dYmax;              // smallest dYmax of the current case
+    double Pile_Max_Moment;        // moment of largest magnitude, signed
+    double Pile_Max_Moment_Depth;  // Node_X where it first occurs
+    double Pile_Max_Shear;         // shear of largest magnitude, signed
     double Pile_Max_Shear_Depth;
-    double Head_Slope_Computed;         // slope of node 1 at its last evaluation
-    double Max_Combined_Stress;         // largest peak combined stress (absolute)
-    double Current_Moment;              // results of the last Compute_Node_Response
+    double Head_Slope_Computed;  // slope of node 1 at its last evaluation
+    double Max_Combined_Stress;  // largest peak combined stress (absolute)
+    double Current_Moment;       // results of the last Compute_Node_Response
     double Current_Slope;
     double Current_Shear;
-    double Current_Stress;              // combined axial and bending stress
-    double Query_Width;                 // results of the last Get_Section_Properties_At_Depth
+    double Current_Stress;  // combined axial and bending stress
+    double Query_Width;     // results of the last Get_Section_Properties_At_Depth
     double Query_Inertia;
     double Query_Area;
     double Query_EI;
@@ -66,7 +66,7 @@ struct Pile_Solution_State_Block {
 extern Pile_Solution_State_Block Pile_Solution_State;
 
 struct Section_Node_Ranges_Block {
-    int Node_Section[kNodeSlots + 1];            // pile section of each node
+    int Node_Section[kNodeSlots + 1];  // pile section of each node
     int Section_First_Node[kMaxSections + 1];
     int Section_Last_Node[kMaxSections + 1];
 };
@@ -91,8 +91,8 @@ struct Pushover_Results_Block {
     double PO_Max_Moment_Depth[kMaxPushoverSteps + 1];  // Node_X of it (ties: the deeper node)
     double PO_Max_Shear[kMaxPushoverSteps + 1];
     double PO_Max_Shear_Depth[kMaxPushoverSteps + 1];
-    int PO_Free_Head_Steps;                             // converged steps of loading type 4
-    int PO_Fixed_Head_Steps;                            // converged steps of loading type 5
+    int PO_Free_Head_Steps;   // converged steps of loading type 4
+    int PO_Fixed_Head_Steps;  // converged steps of loading type 5
 };
 extern Pushover_Results_Block Pushover_Results;
 
@@ -103,7 +103,7 @@ struct Buckling_Results_Block {
     double Buckling_Trial_Max_Moment[kMaxBucklingTrials + 1];
     double Buckling_Trial_Max_Shear[kMaxBucklingTrials + 1];
     double Buckling_Capacity;
-    double Buckling_Fit_A;              // slope
-    double Buckling_Fit_B;              // intercept
+    double Buckling_Fit_A;  // slope
+    double Buckling_Fit_B;  // intercept
 };
 extern Buckling_Results_Block Buckling_Results;

@@ -15,10 +15,10 @@
 
 namespace {
 
-constexpr double kMinBatterAngle = 1e-6;        // radians; a smaller batter leaves the loads as summed
-constexpr double kSameThrust = 1e-15;           // factored thrusts closer than this are one thrust
+constexpr double kMinBatterAngle = 1e-6;  // radians; a smaller batter leaves the loads as summed
+constexpr double kSameThrust = 1e-15;     // factored thrusts closer than this are one thrust
 constexpr double kPoundsPerKip = 1000.0;
-constexpr double kShownResistanceFactor = 0.75; // shown for a resistance factor that is not positive
+constexpr double kShownResistanceFactor = 0.75;  // shown for a resistance factor that is not positive
 constexpr double kPi = 3.141592653589793;
 
 // Everything the reports say about one load type, in load-type order 1..13.
@@ -44,7 +44,6 @@ const Load_Type_Row kLoadTypes[kLRFDLoadTypes + 1] = {
     {"Temperature (Tm)", "Temperature  (Tm)", "*Tm", "Temperature Loads"},
     {"Special     (Sp)", "Special      (Sp)", "*Sp", "Special Loads"},
 };
-
 
 std::string Dashes(int n) { return std::string(static_cast<std::size_t>(n), '-'); }
 
@@ -97,7 +96,8 @@ void Report_Loading_Groups() {
         Write_Text_Line("Number of Distributed Loading Points Input for Load Group " + Fmt_I0(g) + " = " + Fmt_I0(m));
         Write_Blank_Line();
         Write_Text_Line("Point           Depth          Distributed Load");
-        Write_Text_Line(us ? "                  ft               lb/inch   " : "                  m                kN/m      ");
+        Write_Text_Line(us ? "                  ft               lb/inch   "
+                           : "                  m                kN/m      ");
         Write_Text_Line("-----     ----------------     ----------------");
         for (int p = 1; p <= m && p <= kMaxLRFDDistPoints; ++p) {
             I(p, 4);
@@ -147,7 +147,8 @@ void Report_Factor_Summary() {
     Write_Text_Line(Dashes(39));
     Write_Blank_Line();
     const std::string header =
-        " No.    DL     LL     EQ     IM    Wind   Watr    Ice   Soil   Roof   Rain   Snow   Temp   Spec   M Rf   V Rf   Name";
+        " No.    DL     LL     EQ     IM    Wind   Watr    Ice   Soil   Roof   Rain   Snow   Temp   Spec   M Rf   V Rf "
+        "  Name";
     Write_Text_Line(header);
     Write_Text_Line(Dashes(static_cast<int>(header.size())));
     for (int c = 1; c <= C.LRFD_Combination_Count; ++c) {
@@ -247,7 +248,8 @@ void Report_Factored_Totals() {
         Write_Text_Line(rule);
     } else {
         Write_Text_Line("      Load             Factored           Factored           Factored      ");
-        Write_Text_Line("   Combination       Horiz. Force          Moment           Vert. Force     Load Combination Name  ");
+        Write_Text_Line(
+            "   Combination       Horiz. Force          Moment           Vert. Force     Load Combination Name  ");
         Write_Text_Line(us ? "     Number               lbs              in-lbs               lbs        "
                            : "     Number               kN                kN-m                kN         ");
         Write_Text_Line(rule + "   " + Dashes(21));
@@ -306,7 +308,8 @@ void Transform_For_Batter() {
     Write_Blank_Line();
     Write_Blank_Line();
     Write_Text_Line("      Load             Factored           Factored          Factored");
-    Write_Text_Line("  Combination         Shear Force          Moment          Axial Force      Load Combination Name  ");
+    Write_Text_Line(
+        "  Combination         Shear Force          Moment          Axial Force      Load Combination Name  ");
     Write_Text_Line("----------------   ----------------   ----------------   ----------------   " + Dashes(21));
     for (int k = 1; k <= C.LRFD_Combination_Count; ++k) {
         I(k, 9);
@@ -429,7 +432,8 @@ void Report_Node_Loads(int t, int nodes) {
     Write_Text_Line("-----------------------------------");
     Write_Blank_Line();
     Write_Blank_Line();
-    Write_Text_Line("Sums of Distributed Lateral Load Per Unit Length due to " + Padded(kLoadTypes[t].node_heading, 30));
+    Write_Text_Line("Sums of Distributed Lateral Load Per Unit Length due to " +
+                    Padded(kLoadTypes[t].node_heading, 30));
     Write_Blank_Line();
     Write_Text_Line("   Depth     Distributed Load");
     Out_Tab(Report_File, 5);
@@ -518,6 +522,7 @@ void Compute_LRFD_Distributed_Loads() {
 double Factored_Load_Sum(int i, int c) {
     if (i < 1 || i > kNodeSlots || c < 1 || c > kMaxLRFDCombinations) return 0.0;
     double sum = 0.0;
-    for (int t = 1; t <= kLRFDLoadTypes; ++t) sum += LRFD_Combinations.LRFD_Load_Factor[t][c] * LRFD_Node_Loads.LRFD_Node_Load[i][t];
+    for (int t = 1; t <= kLRFDLoadTypes; ++t)
+        sum += LRFD_Combinations.LRFD_Load_Factor[t][c] * LRFD_Node_Loads.LRFD_Node_Load[i][t];
     return sum;
 }

@@ -10,14 +10,14 @@
 
 namespace {
 
-constexpr int kMinIncrements = 3;                       // the tip and head rows need four nodes
-constexpr int kMaxIncrements = kMaxNodes - 5;           // 500: N + 1 slots and the tip extension fit
+constexpr int kMinIncrements = 3;              // the tip and head rows need four nodes
+constexpr int kMaxIncrements = kMaxNodes - 5;  // 500: N + 1 slots and the tip extension fit
 
 // A mesh that cannot hold the pile: an internal error with its own block, so the run ends cleanly
 // instead of writing past the node arrays or dividing by a zero spacing.
 void Mesh_Error(int increments, double pile_length) {
-    const std::string what = "          Number of pile increments = " + Fmt_I0(increments) +
-                             ", pile length = " + Fmt_ES(pile_length, 12, 4);
+    const std::string what =
+        "          Number of pile increments = " + Fmt_I0(increments) + ", pile length = " + Fmt_ES(pile_length, 12, 4);
     Write_Block(To_Message_Then_Report,
                 {"", "", "**** Runtime Error No. 999 ****", "",
                  "Problem:  The finite-difference mesh of the pile cannot be built.", what,

@@ -18,7 +18,6 @@ int Type_Of_Section(int s) {
     return Pile_Section_Table.Section[s].i_Section_Type;
 }
 
-
 // |y''| at node i from the deflections (0 at the tip, where the moment is zero).
 double Node_Curvature(int i) {
     const Pile_Node_Arrays_Block& nd = Pile_Node_Arrays;
@@ -59,10 +58,14 @@ double Fibre_Distance(int section, double x) {
                                 r.Depth_Or_Wall_Bottom, slope, intercept);
             return 0.5 * (slope * x + intercept);
         }
-        case Strong_Axis_H_Pile: return 0.5 * r.Depth_Or_Wall_Top;  // the soil faces the flange
-        case Weak_Axis_H_Pile: return 0.5 * r.Width_Top;            // the soil faces the web
-        case Embedded_Pole: return 0.5 * Pile_Solution_State.Query_Pole_Diameter;
-        default: return half_width;
+        case Strong_Axis_H_Pile:
+            return 0.5 * r.Depth_Or_Wall_Top;  // the soil faces the flange
+        case Weak_Axis_H_Pile:
+            return 0.5 * r.Width_Top;  // the soil faces the web
+        case Embedded_Pole:
+            return 0.5 * Pile_Solution_State.Query_Pole_Diameter;
+        default:
+            return half_width;
     }
 }
 

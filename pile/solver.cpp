@@ -212,8 +212,9 @@ void Solve_Pile_Deflections(int pass) {
         b[m] = (2.0 * r[m] - ph2) * (2.0 - e[m + 1]) + es[m] * h4 + r_above +
                (1.0 - a[m + 2] - e[m + 1] * (2.0 - e[m + 2])) * r[m + 1];
         a[m] = r_above / b[m];
-        e[m] = (2.0 * (r[m] + r_above) - (1.0 - a[m + 1]) * ph2 - (2.0 * r[m] + (2.0 - e[m + 2]) * r[m + 1]) * a[m + 1]) /
-               b[m];
+        e[m] =
+            (2.0 * (r[m] + r_above) - (1.0 - a[m + 1]) * ph2 - (2.0 * r[m] + (2.0 - e[m + 2]) * r[m + 1]) * a[m + 1]) /
+            b[m];
         c[m] = (load[m] * h4 + c[m + 1] * g - c[m + 2] * r[m + 1]) / b[m];
         d[m] = (d[m + 1] * g - d[m + 2] * r[m + 1]) / b[m];
     }

@@ -103,7 +103,8 @@ void Write_Buckling_Fit(const Buckling_Fit_Lines& fit) {
     }
     if (fit.limited_by_peak) {
         Write_Blank_Line();
-        Lines({"Axial Buckling capacity is limited by the peak axial thrust reached in the ", "buckling analysis.", ""});
+        Lines(
+            {"Axial Buckling capacity is limited by the peak axial thrust reached in the ", "buckling analysis.", ""});
     }
     echo::Value_Line("Fitting parameter a (slope)", r.Buckling_Fit_A, echo::Force());
     echo::Value_Line("Fitting parameter b (intercept)", r.Buckling_Fit_B, echo::Force());

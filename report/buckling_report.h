@@ -16,12 +16,12 @@ void Write_Buckling_Moment_Ratio(double percent);
 
 // What the fit report shows besides Buckling_Results.
 struct Buckling_Fit_Lines {
-    int points;                  // trials kept for the fit (cut where the deflection changes sign)
-    double estimated_capacity;   // 1 / a, before the limits
-    double head_deflection_0;    // y(1), the head deflection of the first trial
+    int points;                 // trials kept for the fit (cut where the deflection changes sign)
+    double estimated_capacity;  // 1 / a, before the limits
+    double head_deflection_0;   // y(1), the head deflection of the first trial
     double r_squared;
-    bool limited_by_capacity;    // the capacity equals the largest compression load
-    bool limited_by_peak;        // the capacity equals the largest thrust reached
+    bool limited_by_capacity;  // the capacity equals the largest compression load
+    bool limited_by_peak;      // the capacity equals the largest thrust reached
 };
 
 // The fit report, the notes and plot records Line 17a and Line 18 (one per kept trial).

@@ -79,8 +79,7 @@ void Echo_Sections() {
     } else {
         Echo_Static_Loading();
     }
-    if ((Run_Options.ib_DistLoad_One && Distributed_Load_Table.Dist_Load_Count[0] >= 1) ||
-        Run_Options.ib_DistLoad_All)
+    if ((Run_Options.ib_DistLoad_One && Distributed_Load_Table.Dist_Load_Count[0] >= 1) || Run_Options.ib_DistLoad_All)
         Echo_Distributed_Loads();
     // Under LRFD the loading is the factored combinations, formed and reported here while the
     // loads are still in input units.
@@ -98,22 +97,21 @@ void Echo_Sections() {
 bool Check_Input() {
     const int points = Pile_Property_Profile.Profile_Point_Count;
     if (points < kMinProfilePoints || points > kMaxProfilePointsChecked) {
-        Write_Check_Block({{"", "", ""},
-                           {"", "", ""},
-                           {"**** Input Data Error No. 17 ****", "", ""},
-                           {"", "", ""},
-                           {"The number of points to define the pile properties is 2 to 40, not the input value of " +
-                                Fmt_I0(points),
-                            "", ""},
-                           {"", "", ""}});
+        Write_Check_Block(
+            {{"", "", ""},
+             {"", "", ""},
+             {"**** Input Data Error No. 17 ****", "", ""},
+             {"", "", ""},
+             {"The number of points to define the pile properties is 2 to 40, not the input value of " + Fmt_I0(points),
+              "", ""},
+             {"", "", ""}});
         Set_Error_Code("INP00017", 117);
         return false;
     }
     if (!Full_Analysis()) return true;
 
     const int layers = Soil_Layer_Table.i_Number_of_Layers;
-    const double soil_bottom =
-        layers >= 1 && layers <= kLayerSlots ? Soil_Layer_Table.XLayerBottom[layers] : 0.0;
+    const double soil_bottom = layers >= 1 && layers <= kLayerSlots ? Soil_Layer_Table.XLayerBottom[layers] : 0.0;
     const double pile_length = Pile_Section_Table.Total_Pile_Length;
     if (pile_length > soil_bottom) {
         Write_Check_Block(
@@ -142,30 +140,29 @@ bool Check_Input() {
         return false;
     }
     if (first_depth != ground) {
-        Write_Check_Block(
-            {{"**** Input Data Error No. 20 ****", "", ""},
-             {"", "", ""},
-             {"Problem:  The first depth of the soil profile is located at ", F0_4(first_depth), ""},
-             {"          below the top of the pile.", "", ""},
-             {"          The ground surface is elevation is located at ", F0_4(ground), "."},
-             {"Solution: Correct the input data so that the first depth of the soil profile ", "", ""},
-             {"          data is be located at the same elevation as the ground surface.", "", ""},
-             {"", "", ""}});
+        Write_Check_Block({{"**** Input Data Error No. 20 ****", "", ""},
+                           {"", "", ""},
+                           {"Problem:  The first depth of the soil profile is located at ", F0_4(first_depth), ""},
+                           {"          below the top of the pile.", "", ""},
+                           {"          The ground surface is elevation is located at ", F0_4(ground), "."},
+                           {"Solution: Correct the input data so that the first depth of the soil profile ", "", ""},
+                           {"          data is be located at the same elevation as the ground surface.", "", ""},
+                           {"", "", ""}});
         Set_Error_Code("INP00020", 120);
         return false;
     }
 
     if (Run_Options.ib_UsePYModifiers && ground > PY_Modifier_Table.PY_Modifier_Depth[1]) {
-        Write_Check_Block({{"**** Input Data Error No. 21 ****", "", ""},
-                           {"", "", ""},
-                           {"Problem:  The depth for the first data for p-multipliers is ", "", ""},
-                           {"          located at ", ES12_4(PY_Modifier_Table.PY_Modifier_Depth[1]),
-                            " below the top of the pile."},
-                           {"          The ground surface is located at ", ES12_4(ground), "."},
-                           {"Solution: Correct the input data so that the first depth for ", "", ""},
-                           {"          the p-multiplier data is the same as the elevation as the ", "", ""},
-                           {"          ground surface.", "", ""},
-                           {"", "", ""}});
+        Write_Check_Block(
+            {{"**** Input Data Error No. 21 ****", "", ""},
+             {"", "", ""},
+             {"Problem:  The depth for the first data for p-multipliers is ", "", ""},
+             {"          located at ", ES12_4(PY_Modifier_Table.PY_Modifier_Depth[1]), " below the top of the pile."},
+             {"          The ground surface is located at ", ES12_4(ground), "."},
+             {"Solution: Correct the input data so that the first depth for ", "", ""},
+             {"          the p-multiplier data is the same as the elevation as the ", "", ""},
+             {"          ground surface.", "", ""},
+             {"", "", ""}});
         Set_Error_Code("INP00021", 121);
         return false;
     }

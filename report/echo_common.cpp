@@ -8,7 +8,6 @@
 
 namespace echo {
 
-
 std::string_view Long_Length() { return Trimmed(Unit_Labels.Label_Long_Length); }
 std::string_view Length() { return Trimmed(Unit_Labels.Label_Length); }
 std::string_view Force() { return Trimmed(Unit_Labels.Label_Force); }

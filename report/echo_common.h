@@ -9,19 +9,18 @@
 
 namespace echo {
 
-constexpr int kCellWidth = 12;    // number cell of a label/value line
-
+constexpr int kCellWidth = 12;  // number cell of a label/value line
 
 // Unit texts without their trailing blanks.
-std::string_view Long_Length();   // ft / m
-std::string_view Length();        // in / m
-std::string_view Force();         // lbs / kN
-std::string_view Stress();        // psi / kPa
-std::string_view Moment();        // in-lb / kN-m
-std::string Area_Unit();          // sq. in / sq. m
-std::string Inertia_Unit();       // in^4 / m^4
+std::string_view Long_Length();     // ft / m
+std::string_view Length();          // in / m
+std::string_view Force();           // lbs / kN
+std::string_view Stress();          // psi / kPa
+std::string_view Moment();          // in-lb / kN-m
+std::string Area_Unit();            // sq. in / sq. m
+std::string Inertia_Unit();         // in^4 / m^4
 std::string Force_Per_Area_Unit();  // lbs/in^2 / kN/m^2
-std::string Stiffness_Unit();     // lbs-in^2 / kN-m^2
+std::string Stiffness_Unit();       // lbs-in^2 / kN-m^2
 
 // Label, tab to column 56, "= ", a number cell of width 12, then " " and the unit; ends the line.
 void Value_Line(std::string_view label, double value, std::string_view unit);

@@ -8,9 +8,23 @@
 namespace {
 
 enum class Field {
-    Length, Hole_Diameter, Width_Top, Width_Bottom, Depth_Top, Depth_Bottom, Flange, Web,
-    Area_Top, Area_Bottom, Inertia_Top, Inertia_Bottom, Modulus, EI_Top, EI_Bottom,
-    Plastic_Top, Plastic_Bottom
+    Length,
+    Hole_Diameter,
+    Width_Top,
+    Width_Bottom,
+    Depth_Top,
+    Depth_Bottom,
+    Flange,
+    Web,
+    Area_Top,
+    Area_Bottom,
+    Inertia_Top,
+    Inertia_Bottom,
+    Modulus,
+    EI_Top,
+    EI_Bottom,
+    Plastic_Top,
+    Plastic_Bottom
 };
 
 // L long length, l length, A area, I inertia, E stress, Ep force per area, K bending stiffness,
@@ -34,34 +48,55 @@ struct Shape_Lines {
 };
 
 // Lines shared by several shapes.
-#define LEN {"   Length of section", Field::Length, Unit::L}
-#define WT {"   Width of top of section", Field::Width_Top, Unit::l}
-#define WB {"   Width of bottom of section", Field::Width_Bottom, Unit::l}
-#define AT {"   Top Area", Field::Area_Top, Unit::A}
-#define AB {"   Bottom Area", Field::Area_Bottom, Unit::A}
-#define IT {"   Moment of Inertia at Top", Field::Inertia_Top, Unit::I}
-#define IB {"   Moment of Inertia at Bottom", Field::Inertia_Bottom, Unit::I}
-#define EM {"   Elastic Modulus", Field::Modulus, Unit::E}
-#define RECT_DEPTHS {"   Top Section Depth", Field::Depth_Top, Unit::l}, {"   Bottom Section Depth", Field::Depth_Bottom, Unit::l}
-#define PIPE_WALLS {"   Wall Thickness at Top", Field::Depth_Top, Unit::l}, {"   Wall Thickness at Bottom", Field::Depth_Bottom, Unit::l}
-#define H_PILE LEN, {"   Flange Width", Field::Width_Top, Unit::l}, {"   Section Depth", Field::Depth_Top, Unit::l}, \
-    {"   Flange Thickness", Field::Flange, Unit::l}, {"   Web Thickness", Field::Web, Unit::l},               \
-    {"   Section Area", Field::Area_Top, Unit::A}, {"   Moment of Inertia", Field::Inertia_Top, Unit::I}, EM
-#define POLE(modulus_unit) LEN, {"   Diameter of drilled hole", Field::Hole_Diameter, Unit::l},                 \
-    {"   Diameter of pole at top of section", Field::Width_Top, Unit::l},                                      \
-    {"   Diameter of pole at bottom of section", Field::Width_Bottom, Unit::l},                                \
-    {"   Area of pole at top of section", Field::Area_Top, Unit::A},                                           \
-    {"   Area of pole area at bottom of section", Field::Area_Bottom, Unit::A},                                \
-    {"   Moment of inertia of pole at top of section", Field::Inertia_Top, Unit::I},                           \
-    {"   Moment of inertia of pole at bottom of section", Field::Inertia_Bottom, Unit::I},                     \
-    {"   Elastic modulus of pole", Field::Modulus, modulus_unit},                                              \
-    {"   Computed EI at top of section", Field::EI_Top, Unit::K},                                              \
-    {"   Computed EI at bottom of section", Field::EI_Bottom, Unit::K}
-#define CAPACITY_AND_EI {"   Plastic Moment Capacity at Top", Field::Plastic_Top, Unit::M},                      \
-    {"   Plastic Moment Capacity at Bottom", Field::Plastic_Bottom, Unit::M},                                  \
-    {"   Top Elastic Bending Stiffness", Field::EI_Top, Unit::K}, {"   Bot Elastic Bending Stiffness", Field::EI_Bottom, Unit::K}
-#define H_CAPACITY_AND_EI {"   Plastic Moment Capacity", Field::Plastic_Top, Unit::M},                            \
-    {"   Top Elastic Bending Stiffness", Field::EI_Top, Unit::K}, {"   Bot Elastic Bending Stiffness", Field::EI_Bottom, Unit::K}
+#define LEN \
+    { "   Length of section", Field::Length, Unit::L }
+#define WT \
+    { "   Width of top of section", Field::Width_Top, Unit::l }
+#define WB \
+    { "   Width of bottom of section", Field::Width_Bottom, Unit::l }
+#define AT \
+    { "   Top Area", Field::Area_Top, Unit::A }
+#define AB \
+    { "   Bottom Area", Field::Area_Bottom, Unit::A }
+#define IT \
+    { "   Moment of Inertia at Top", Field::Inertia_Top, Unit::I }
+#define IB \
+    { "   Moment of Inertia at Bottom", Field::Inertia_Bottom, Unit::I }
+#define EM \
+    { "   Elastic Modulus", Field::Modulus, Unit::E }
+#define RECT_DEPTHS \
+    {"   Top Section Depth", Field::Depth_Top, Unit::l}, { "   Bottom Section Depth", Field::Depth_Bottom, Unit::l }
+#define PIPE_WALLS                                                  \
+    {"   Wall Thickness at Top", Field::Depth_Top, Unit::l}, {      \
+        "   Wall Thickness at Bottom", Field::Depth_Bottom, Unit::l \
+    }
+#define H_PILE                                                                                            \
+    LEN, {"   Flange Width", Field::Width_Top, Unit::l}, {"   Section Depth", Field::Depth_Top, Unit::l}, \
+        {"   Flange Thickness", Field::Flange, Unit::l}, {"   Web Thickness", Field::Web, Unit::l},       \
+        {"   Section Area", Field::Area_Top, Unit::A}, {"   Moment of Inertia", Field::Inertia_Top, Unit::I}, EM
+#define POLE(modulus_unit)                                                                     \
+    LEN, {"   Diameter of drilled hole", Field::Hole_Diameter, Unit::l},                       \
+        {"   Diameter of pole at top of section", Field::Width_Top, Unit::l},                  \
+        {"   Diameter of pole at bottom of section", Field::Width_Bottom, Unit::l},            \
+        {"   Area of pole at top of section", Field::Area_Top, Unit::A},                       \
+        {"   Area of pole area at bottom of section", Field::Area_Bottom, Unit::A},            \
+        {"   Moment of inertia of pole at top of section", Field::Inertia_Top, Unit::I},       \
+        {"   Moment of inertia of pole at bottom of section", Field::Inertia_Bottom, Unit::I}, \
+        {"   Elastic modulus of pole", Field::Modulus, modulus_unit},                          \
+        {"   Computed EI at top of section", Field::EI_Top, Unit::K}, {                        \
+        "   Computed EI at bottom of section", Field::EI_Bottom, Unit::K                       \
+    }
+#define CAPACITY_AND_EI                                                           \
+    {"   Plastic Moment Capacity at Top", Field::Plastic_Top, Unit::M},           \
+        {"   Plastic Moment Capacity at Bottom", Field::Plastic_Bottom, Unit::M}, \
+        {"   Top Elastic Bending Stiffness", Field::EI_Top, Unit::K}, {           \
+        "   Bot Elastic Bending Stiffness", Field::EI_Bottom, Unit::K             \
+    }
+#define H_CAPACITY_AND_EI                                               \
+    {"   Plastic Moment Capacity", Field::Plastic_Top, Unit::M},        \
+        {"   Top Elastic Bending Stiffness", Field::EI_Top, Unit::K}, { \
+        "   Bot Elastic Bending Stiffness", Field::EI_Bottom, Unit::K   \
+    }
 
 const Shape_Lines kShapes[] = {
     {11, 1, "   Cross-sectional shape", "=     rectangular", {LEN, WT, WB, RECT_DEPTHS, AT, AB, IT, IB, EM}},
@@ -70,15 +105,25 @@ const Shape_Lines kShapes[] = {
     {11, 4, "   Cross-sectional Shape", "= Strong H-Pile", {H_PILE}},
     {11, 5, "   Cross-sectional Shape", "=   Weak H-Pile", {H_PILE}},
     {11, 6, "   Cross-sectional Shape", "= Embedded Pole", {POLE(Unit::Ep)}},
-    {12, 1, "   Cross-sectional Shape", "=     rectangular",
+    {12,
+     1,
+     "   Cross-sectional Shape",
+     "=     rectangular",
      {LEN, WT, WB, RECT_DEPTHS, AT, AB, IT, IB, EM, CAPACITY_AND_EI}},
     {12, 2, "   Cross-sectional Shape", "=        Circular", {LEN, WT, WB, AT, AB, IT, IB, EM, CAPACITY_AND_EI}},
-    {12, 3, "   Cross-sectional Shape", "=   Circular Pipe",
+    {12,
+     3,
+     "   Cross-sectional Shape",
+     "=   Circular Pipe",
      {LEN, WT, WB, PIPE_WALLS, AT, AB, IT, IB, EM, CAPACITY_AND_EI}},
     {12, 4, "   Cross-sectional Shape", "=   Strong H-Pile", {H_PILE, H_CAPACITY_AND_EI}},
     {12, 5, "   Cross-sectional Shape", "=     Weak H-Pile", {H_PILE, H_CAPACITY_AND_EI}},
-    {12, 6, "   Cross-sectional Shape", "=   Embedded Pole",
-     {POLE(Unit::E), {"   Plastic moment capacity at top of section", Field::Plastic_Top, Unit::M},
+    {12,
+     6,
+     "   Cross-sectional Shape",
+     "=   Embedded Pole",
+     {POLE(Unit::E),
+      {"   Plastic moment capacity at top of section", Field::Plastic_Top, Unit::M},
       {"   Plastic moment capacity at bottom of section", Field::Plastic_Bottom, Unit::M}}},
 };
 
@@ -99,37 +144,62 @@ const Shape_Lines kShapes[] = {
 
 double Field_Value(const Pile_Section_Record& s, Field f) {
     switch (f) {
-        case Field::Length: return s.Section_Length;
-        case Field::Hole_Diameter: return s.Section_Diameter;
-        case Field::Width_Top: return s.Width_Top;
-        case Field::Width_Bottom: return s.Width_Bottom;
-        case Field::Depth_Top: return s.Depth_Or_Wall_Top;
-        case Field::Depth_Bottom: return s.Depth_Or_Wall_Bottom;
-        case Field::Flange: return s.Flange_Thickness;
-        case Field::Web: return s.Web_Thickness;
-        case Field::Area_Top: return s.Area_Top;
-        case Field::Area_Bottom: return s.Area_Bottom;
-        case Field::Inertia_Top: return s.Inertia_Top;
-        case Field::Inertia_Bottom: return s.Inertia_Bottom;
-        case Field::Modulus: return s.Elastic_Modulus;
-        case Field::EI_Top: return s.Inertia_Top * s.Elastic_Modulus;
-        case Field::EI_Bottom: return s.Inertia_Bottom * s.Elastic_Modulus;
-        case Field::Plastic_Top: return s.Plastic_Moment_Top;
-        case Field::Plastic_Bottom: return s.Plastic_Moment_Bottom;
+        case Field::Length:
+            return s.Section_Length;
+        case Field::Hole_Diameter:
+            return s.Section_Diameter;
+        case Field::Width_Top:
+            return s.Width_Top;
+        case Field::Width_Bottom:
+            return s.Width_Bottom;
+        case Field::Depth_Top:
+            return s.Depth_Or_Wall_Top;
+        case Field::Depth_Bottom:
+            return s.Depth_Or_Wall_Bottom;
+        case Field::Flange:
+            return s.Flange_Thickness;
+        case Field::Web:
+            return s.Web_Thickness;
+        case Field::Area_Top:
+            return s.Area_Top;
+        case Field::Area_Bottom:
+            return s.Area_Bottom;
+        case Field::Inertia_Top:
+            return s.Inertia_Top;
+        case Field::Inertia_Bottom:
+            return s.Inertia_Bottom;
+        case Field::Modulus:
+            return s.Elastic_Modulus;
+        case Field::EI_Top:
+            return s.Inertia_Top * s.Elastic_Modulus;
+        case Field::EI_Bottom:
+            return s.Inertia_Bottom * s.Elastic_Modulus;
+        case Field::Plastic_Top:
+            return s.Plastic_Moment_Top;
+        case Field::Plastic_Bottom:
+            return s.Plastic_Moment_Bottom;
     }
     return 0.0;
 }
 
 std::string Unit_Text(Unit u) {
     switch (u) {
-        case Unit::L: return std::string(echo::Long_Length());
-        case Unit::l: return std::string(echo::Length());
-        case Unit::A: return echo::Area_Unit();
-        case Unit::I: return echo::Inertia_Unit();
-        case Unit::E: return std::string(echo::Stress());
-        case Unit::Ep: return echo::Force_Per_Area_Unit();
-        case Unit::K: return echo::Stiffness_Unit();
-        case Unit::M: return std::string(echo::Moment());
+        case Unit::L:
+            return std::string(echo::Long_Length());
+        case Unit::l:
+            return std::string(echo::Length());
+        case Unit::A:
+            return echo::Area_Unit();
+        case Unit::I:
+            return echo::Inertia_Unit();
+        case Unit::E:
+            return std::string(echo::Stress());
+        case Unit::Ep:
+            return echo::Force_Per_Area_Unit();
+        case Unit::K:
+            return echo::Stiffness_Unit();
+        case Unit::M:
+            return std::string(echo::Moment());
     }
     return std::string();
 }

@@ -44,8 +44,8 @@ std::string Padded(std::string text, std::size_t width) {
 }
 
 void Tip_Shear_Error(int point) {
-    const std::string where = point == 1 ? std::string("           error at point 1.")
-                                         : "           error at point " + Fmt_I0(point) + ".";
+    const std::string where =
+        point == 1 ? std::string("           error at point 1.") : "           error at point " + Fmt_I0(point) + ".";
     const std::initializer_list<std::string_view> block = {
         "**** Input Data Error No. 50 ****",
         "",
@@ -79,10 +79,10 @@ void Below_Tip_Error(int j, double depth) {
 }
 
 void Above_Ground_Error() {
-    Write_Block(To_Message, {"**** Input Data Error No. 29 ****", "",
-                             "Problem:  A depth above the ground surface was specified for the printing",
-                             "of a p-y curve.", "", "Solution:  Specify a depth between the ground surface and pile tip.",
-                             ""});
+    Write_Block(To_Message,
+                {"**** Input Data Error No. 29 ****", "",
+                 "Problem:  A depth above the ground surface was specified for the printing", "of a p-y curve.", "",
+                 "Solution:  Specify a depth between the ground surface and pile tip.", ""});
     Write_Block(To_Report, {"**** Input Data Error No. 29 ****", "",
                             "Problem:  A depth above the ground surface was specified for the printing ",
                             "          of a p-y curve.", "",

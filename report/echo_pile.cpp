@@ -36,18 +36,29 @@ const Section_Kind kSectionKinds[] = {
     {3, nullptr, {{"   Section Diameter", Dimension::Diameter}}, 1},  // text by the core switch
     {4, " is a steel pipe pile", {{"   Pile diameter", Dimension::Diameter}}, 1},
     {5, " is a round prestressed concrete pile", {{"   Pile Diameter", Dimension::Diameter}}, 1},
-    {6, " is a circular prestressed concrete pile with void",
-     {{"   Pile Diameter", Dimension::Diameter}, {"   Void Diameter", Dimension::Void}}, 2},
-    {7, " is a square prestressed concrete pile",
-     {{"   Pile Width", Dimension::Diameter}, {"   Corner Chamfer", Dimension::Chamfer}}, 2},
-    {8, " is a square prestressed concrete pile with void",
-     {{"   Pile Width", Dimension::Diameter}, {"   Void Diameter", Dimension::Void},
-      {"   Corner Chamfer", Dimension::Chamfer}}, 3},
+    {6,
+     " is a circular prestressed concrete pile with void",
+     {{"   Pile Diameter", Dimension::Diameter}, {"   Void Diameter", Dimension::Void}},
+     2},
+    {7,
+     " is a square prestressed concrete pile",
+     {{"   Pile Width", Dimension::Diameter}, {"   Corner Chamfer", Dimension::Chamfer}},
+     2},
+    {8,
+     " is a square prestressed concrete pile with void",
+     {{"   Pile Width", Dimension::Diameter},
+      {"   Void Diameter", Dimension::Void},
+      {"   Corner Chamfer", Dimension::Chamfer}},
+     3},
     {9, " is an octagonal prestressed concrete pile", {{"   Pile Width", Dimension::Diameter}}, 1},
-    {10, " is an octagonal prestressed concrete pile with void",
-     {{"   Pile Width", Dimension::Diameter}, {"   Void Diameter", Dimension::Void}}, 2},
-    {13, " is a pile with user-defined nonlinear bending properties",
-     {{"   Section diameter", Dimension::Diameter}}, 1},
+    {10,
+     " is an octagonal prestressed concrete pile with void",
+     {{"   Pile Width", Dimension::Diameter}, {"   Void Diameter", Dimension::Void}},
+     2},
+    {13,
+     " is a pile with user-defined nonlinear bending properties",
+     {{"   Section diameter", Dimension::Diameter}},
+     1},
 };
 
 const Section_Kind* Find_Section_Kind(int type) {
@@ -58,9 +69,12 @@ const Section_Kind* Find_Section_Kind(int type) {
 
 double Dimension_Value(const Pile_Section_Record& s, Dimension d) {
     switch (d) {
-        case Dimension::Diameter: return s.Section_Diameter;
-        case Dimension::Void: return s.Void_Diameter;
-        case Dimension::Chamfer: return s.Corner_Chamfer;
+        case Dimension::Diameter:
+            return s.Section_Diameter;
+        case Dimension::Void:
+            return s.Void_Diameter;
+        case Dimension::Chamfer:
+            return s.Corner_Chamfer;
     }
     return 0.0;
 }
@@ -152,7 +166,9 @@ void Echo_Section_Block(int k) {
     Pile_Section_Record& s = Pile_Section_Table.Section[k];
     const int type = s.i_Section_Type;
     if (type == Code_Of(Section_Type::Elastic) || type == Code_Of(Section_Type::Elastic_Plastic)) {
-        Section_Headline(k, type == Code_Of(Section_Type::Elastic) ? " is an elastic pile" : " is an elastic pile with a specified moment capacity");
+        Section_Headline(k, type == Code_Of(Section_Type::Elastic)
+                                ? " is an elastic pile"
+                                : " is an elastic pile with a specified moment capacity");
         Echo_Elastic_Section(k);
         return;
     }
@@ -179,9 +195,10 @@ void Echo_Section_Block(int k) {
 void Diameter_Table() {
     const Pile_Property_Profile_Block& p = Pile_Property_Profile;
     const bool si = SI_Run();
-    echo::Report_Lines({"            Depth Below           Pile    ", "Point        Pile Head          Diameter  ",
-                        si ? "               meters         millimeters " : " No.            feet             inches   ",
-                        "-----      -------------     -------------"});
+    echo::Report_Lines(
+        {"            Depth Below           Pile    ", "Point        Pile Head          Diameter  ",
+         si ? "               meters         millimeters " : " No.            feet             inches   ",
+         "-----      -------------     -------------"});
     const int n = echo::Bounded_Count(p.Profile_Point_Count, kMaxPropertyPoints);
     for (int i = 1; i <= n; ++i) {
         Out_I(Report_File, i, 3);

@@ -13,27 +13,48 @@ constexpr int kUserRockTypeOffset = 39;
 
 // Hoek and Brown's tabulated mi of intact rock, codes 1..42.
 const Hoek_Brown_Rock_Type kRockTypes[] = {
-    {"sedimentary", "anhydrite", 12},     {"sedimentary", "breccias", 20},
-    {"sedimentary", "chalk", 7},          {"sedimentary", "claystones", 4},
-    {"sedimentary", "conglomerates", 21}, {"sedimentary", "dolomites", 9},
-    {"sedimentary", "greywackes", 18},    {"sedimentary", "gypsum", 10},
-    {"sedimentary", "marls", 7},          {"sedimentary", "sandstones", 17},
-    {"sedimentary", "siltstones", 7},     {"sedimentary", "shales", 6},
-    {"sedimentary", "crystalline limestones", 12}, {"sedimentary", "micritic limestones", 8},
-    {"sedimentary", "sparitic limestones", 10},    {"metamorphic", "amphibolites", 26},
-    {"metamorphic", "gneiss", 28},        {"metamorphic", "hornfels", 19},
-    {"metamorphic", "marble", 9},         {"metamorphic", "metasandstone", 19},
-    {"metamorphic", "migmatite", 29},     {"metamorphic", "phyllites", 7},
-    {"metamorphic", "quartzites", 20},    {"metamorphic", "schists", 10},
-    {"metamorphic", "slates", 7},         {"igneous", "agglomerate", 19},
-    {"igneous", "andesite", 25},          {"igneous", "basalt", 25},
-    {"igneous", "breccia", 19},           {"igneous", "dacite", 25},
-    {"igneous", "diabase", 15},           {"igneous", "diorite", 25},
-    {"igneous", "dolerite", 16},          {"igneous", "gabbro", 27},
-    {"igneous", "granite", 32},           {"igneous", "granodiorite", 29},
-    {"igneous", "norite", 20},            {"igneous", "obsidian", 19},
-    {"igneous", "perioditite", 25},       {"igneous", "porphyries", 20},
-    {"igneous", "rhyolite", 25},          {"igneous", "tuff", 13},
+    {"sedimentary", "anhydrite", 12},
+    {"sedimentary", "breccias", 20},
+    {"sedimentary", "chalk", 7},
+    {"sedimentary", "claystones", 4},
+    {"sedimentary", "conglomerates", 21},
+    {"sedimentary", "dolomites", 9},
+    {"sedimentary", "greywackes", 18},
+    {"sedimentary", "gypsum", 10},
+    {"sedimentary", "marls", 7},
+    {"sedimentary", "sandstones", 17},
+    {"sedimentary", "siltstones", 7},
+    {"sedimentary", "shales", 6},
+    {"sedimentary", "crystalline limestones", 12},
+    {"sedimentary", "micritic limestones", 8},
+    {"sedimentary", "sparitic limestones", 10},
+    {"metamorphic", "amphibolites", 26},
+    {"metamorphic", "gneiss", 28},
+    {"metamorphic", "hornfels", 19},
+    {"metamorphic", "marble", 9},
+    {"metamorphic", "metasandstone", 19},
+    {"metamorphic", "migmatite", 29},
+    {"metamorphic", "phyllites", 7},
+    {"metamorphic", "quartzites", 20},
+    {"metamorphic", "schists", 10},
+    {"metamorphic", "slates", 7},
+    {"igneous", "agglomerate", 19},
+    {"igneous", "andesite", 25},
+    {"igneous", "basalt", 25},
+    {"igneous", "breccia", 19},
+    {"igneous", "dacite", 25},
+    {"igneous", "diabase", 15},
+    {"igneous", "diorite", 25},
+    {"igneous", "dolerite", 16},
+    {"igneous", "gabbro", 27},
+    {"igneous", "granite", 32},
+    {"igneous", "granodiorite", 29},
+    {"igneous", "norite", 20},
+    {"igneous", "obsidian", 19},
+    {"igneous", "perioditite", 25},
+    {"igneous", "porphyries", 20},
+    {"igneous", "rhyolite", 25},
+    {"igneous", "tuff", 13},
 };
 constexpr int kTabulatedRockTypes = static_cast<int>(sizeof kRockTypes / sizeof kRockTypes[0]);
 
@@ -100,7 +121,8 @@ void Echo_Massive_Rock_Layer(int L) {
     const int top = 2 * L - 1, bottom = 2 * L;
     Layer_Headline(L, " is massive rock, p-y criteria by Liang et al., 2009");
     Common_Layer_Lines(L);
-    echo::Value_Line("   Uniaxial compressive strength at top of layer", p.Rock_Compressive_Strength[top], echo::Stress());
+    echo::Value_Line("   Uniaxial compressive strength at top of layer", p.Rock_Compressive_Strength[top],
+                     echo::Stress());
     echo::Value_Line("   Uniaxial compressive strength at bottom of layer", p.Rock_Compressive_Strength[bottom],
                      echo::Stress());
     Bare_Value_Line("   Poisson's ratio at top of layer", p.Poisson_Ratio[top]);
@@ -133,7 +155,8 @@ void Echo_Massive_Rock_Layer(int L) {
         Out_Line(Report_File, std::string("   The rock type is (") + rock->rock_class + ") " + rock->name +
                                   ", Hoek-Brown Material Constant mi = " + mi);
     else
-        Out_Line(Report_File, "   The rock type is (unclassified) User-defined Hoek-Brown Material Constant mi = " + mi);
+        Out_Line(Report_File,
+                 "   The rock type is (unclassified) User-defined Hoek-Brown Material Constant mi = " + mi);
     p.Hoek_Brown_mi[top] = rock->mi;
     p.Hoek_Brown_mi[bottom] = rock->mi;
     echo::Empty_Lines(2);

@@ -71,7 +71,7 @@ void Echo_Massive_Rock_Layer(int L);
 struct Hoek_Brown_Rock_Type {
     const char* rock_class;  // "sedimentary", "metamorphic", "igneous", "unclassified"
     const char* name;
-    double mi;               // material constant, a whole number
+    double mi;  // material constant, a whole number
 };
 // The row of rock type code 1..71, or nullptr for any other code.
 const Hoek_Brown_Rock_Type* Find_Hoek_Brown_Rock_Type(int code);

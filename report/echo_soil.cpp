@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double kZeroInput = 1e-10;                     // an input value this small counts as none
+constexpr double kZeroInput = 1e-10;                          // an input value this small counts as none
 constexpr double kLiquefiedDepthLimitFt = 19.68503937007874;  // 6 m in feet
 constexpr double kLiquefiedDepthLimitM = 6.0;
 constexpr int kLiquefiedDepthWarning = -354;
@@ -55,8 +55,8 @@ void Write_Lines(Soil_Line_Kind kind, int L) {
                  Soil_Stress());
             break;
         case Soil_Line_Kind::Friction:
-            Pair_Suffix("   Friction angle at top of layer", "   Friction angle at bottom of layer", p.Friction_Angle, L,
-                        " deg.");
+            Pair_Suffix("   Friction angle at top of layer", "   Friction angle at bottom of layer", p.Friction_Angle,
+                        L, " deg.");
             break;
         case Soil_Line_Kind::Epsilon50:
         case Soil_Line_Kind::Epsilon50_Bare:
@@ -83,13 +83,20 @@ void Write_Lines(Soil_Line_Kind kind, int L) {
 // The property line of a profile column in a plain block.
 Soil_Line_Kind Line_Kind_Of(Soil_Column column) {
     switch (column) {
-        case Soil_Column::Friction: return Soil_Line_Kind::Friction;
-        case Soil_Column::E50: return Soil_Line_Kind::Epsilon50;
-        case Soil_Column::J: return Soil_Line_Kind::J_Factor;
-        case Soil_Column::K: return Soil_Line_Kind::Subgrade_K;
-        case Soil_Column::Cone: return Soil_Line_Kind::Cone_Tip;
-        case Soil_Column::Subgrade: return Soil_Line_Kind::Elastic_SG;
-        default: return Soil_Line_Kind::Cohesion;
+        case Soil_Column::Friction:
+            return Soil_Line_Kind::Friction;
+        case Soil_Column::E50:
+            return Soil_Line_Kind::Epsilon50;
+        case Soil_Column::J:
+            return Soil_Line_Kind::J_Factor;
+        case Soil_Column::K:
+            return Soil_Line_Kind::Subgrade_K;
+        case Soil_Column::Cone:
+            return Soil_Line_Kind::Cone_Tip;
+        case Soil_Column::Subgrade:
+            return Soil_Line_Kind::Elastic_SG;
+        default:
+            return Soil_Line_Kind::Cohesion;
     }
 }
 
@@ -98,7 +105,8 @@ constexpr int N1 = kEchoNote_E50, N1_Gap = kEchoNote_E50_Gap, N2 = kEchoNote_K;
 
 bool Epsilon50_Defaulted(int L) { return Is_Zero_Input(Soil_Property_Profile.Epsilon_50[2 * L - 1]); }
 bool Subgrade_K_Defaulted(int L) {
-    return Is_Zero_Input(Soil_Property_Profile.Layer_K_Top[L]) && Is_Zero_Input(Soil_Property_Profile.Layer_K_Bottom[L]);
+    return Is_Zero_Input(Soil_Property_Profile.Layer_K_Top[L]) &&
+           Is_Zero_Input(Soil_Property_Profile.Layer_K_Bottom[L]);
 }
 
 void Write_Notes(int notes, int L) {
@@ -279,9 +287,9 @@ struct Special_Block {
     void (*echo_layer)(int L);
 };
 const Special_Block kSpecialBlocks[] = {
-    {"Liq Sand", Echo_Liquefied_Sand},       {"HyLiqSnd", Echo_Hybrid_Liquefied_Sand},
-    {"WeakRock", Echo_Weak_Rock_Layer},      {"Vuggy LS", Echo_Vuggy_Limestone_Layer},
-    {"Piedmont", Echo_Piedmont},             {"User p-y", Echo_User_PY},
+    {"Liq Sand", Echo_Liquefied_Sand},     {"HyLiqSnd", Echo_Hybrid_Liquefied_Sand},
+    {"WeakRock", Echo_Weak_Rock_Layer},    {"Vuggy LS", Echo_Vuggy_Limestone_Layer},
+    {"Piedmont", Echo_Piedmont},           {"User p-y", Echo_User_PY},
     {"MassRock", Echo_Massive_Rock_Layer},
 };
 

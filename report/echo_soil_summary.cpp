@@ -101,19 +101,24 @@ void Column_Cell(int c, std::string_view code, int L, int line) {
     const bool top = line == 1;
     const double layer_k = top ? p.Layer_K_Top[L] : p.Layer_K_Bottom[L];
     switch (c) {
-        case 1: return Fills(code, 1) ? Cell(p.Cohesion[pt]) : Text(kDash);
-        case 2: return Fills(code, 2) ? Cell(p.Friction_Angle[pt]) : Text(kDash);
+        case 1:
+            return Fills(code, 1) ? Cell(p.Cohesion[pt]) : Text(kDash);
+        case 2:
+            return Fills(code, 2) ? Cell(p.Friction_Angle[pt]) : Text(kDash);
         case 3:
             if (code == "MassRock") return Cell(p.Rock_Compressive_Strength[pt]);
             if (code == "Vuggy LS" || code == "WeakRock") return Cell(p.Cohesion[pt]);
             return Text(kDash);
-        case 4: return Fills(code, 4) ? Cell(p.Rock_RQD[pt]) : Text(kDash);
+        case 4:
+            return Fills(code, 4) ? Cell(p.Rock_RQD[pt]) : Text(kDash);
         case 5:
             if (code == "WeakRock") return Cell(p.K_rm[pt]);
             if (Fills(code, 5)) return Value_Or_Default(p.Epsilon_50[pt]);
             return Text(kDash);
-        case 6: return Fills(code, 6) ? Cell(p.J_Factor[pt]) : Text(kDash);
-        case 7: return Fills(code, 7) ? Value_Or_Default(layer_k) : Text(kDash);
+        case 6:
+            return Fills(code, 6) ? Cell(p.J_Factor[pt]) : Text(kDash);
+        case 7:
+            return Fills(code, 7) ? Value_Or_Default(layer_k) : Text(kDash);
         case 8:
             if (code == "WeakRock") return Value_Or_Default(layer_k);
             if (code == "MassRock") {
@@ -122,8 +127,10 @@ void Column_Cell(int c, std::string_view code, int L, int line) {
                 return Text(top ? "Internally" : " Computed ");
             }
             return Text(kDash);
-        case 9: return Fills(code, 9) ? Cell(p.Geologic_Strength_Index[pt]) : Text(kDash);
-        case 12: return Fills(code, 12) ? Cell(p.Elastic_Subgrade_Modulus[pt]) : Text(kDash);
+        case 9:
+            return Fills(code, 9) ? Cell(p.Geologic_Strength_Index[pt]) : Text(kDash);
+        case 12:
+            return Fills(code, 12) ? Cell(p.Elastic_Subgrade_Modulus[pt]) : Text(kDash);
     }
 }
 

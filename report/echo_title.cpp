@@ -101,7 +101,8 @@ void Echo_Stiffness_Control() {
             echo::Value_Line("  - Maximum pile-head displacement", k.Kmatrix_Max_Displacement, echo::Length());
             echo::Value_Line_Suffix("  - Maximum pile-head rotation", k.Kmatrix_Max_Rotation, " radians");
             break;
-        default: break;
+        default:
+            break;
     }
     echo::Integer_Line("  Number of K-matrix points to generate", k.Kmatrix_Points, 12);
     if (k.Kmatrix_Distribution == 0) echo::Text_At_56("  Point distribution method", "= logarithmic distribution");

@@ -17,9 +17,8 @@
 
 namespace {
 
-constexpr double kThresholdUS = 1.0;       // in-lb
-constexpr double kThresholdSI = 1.1298e-4; // kN-m: 1 in-lb cut to five digits
-
+constexpr double kThresholdUS = 1.0;        // in-lb
+constexpr double kThresholdSI = 1.1298e-4;  // kN-m: 1 in-lb cut to five digits
 
 double Net_Load(int j) {
     const Pile_Node_Arrays_Block& n = Pile_Node_Arrays;

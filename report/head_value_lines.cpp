@@ -30,12 +30,9 @@ const Head_Value_Row kRows[] = {
 // Loading types 1..5: what Load_1 and Load_2 hold.
 constexpr int kHeadTypes = 5;
 const Head_Value kTypeValues[kHeadTypes + 1][2] = {
-    {Head_Value::Shear, Head_Value::Moment},
-    {Head_Value::Shear, Head_Value::Moment},
-    {Head_Value::Shear, Head_Value::Slope},
-    {Head_Value::Shear, Head_Value::Rotational_Restraint},
-    {Head_Value::Deflection, Head_Value::Moment},
-    {Head_Value::Deflection, Head_Value::Slope},
+    {Head_Value::Shear, Head_Value::Moment},      {Head_Value::Shear, Head_Value::Moment},
+    {Head_Value::Shear, Head_Value::Slope},       {Head_Value::Shear, Head_Value::Rotational_Restraint},
+    {Head_Value::Deflection, Head_Value::Moment}, {Head_Value::Deflection, Head_Value::Slope},
 };
 
 std::string Unit_Text(Value_Unit unit) {
@@ -43,11 +40,16 @@ std::string Unit_Text(Value_Unit unit) {
     const std::string force(Trimmed(Unit_Labels.Label_Force));
     const std::string moment = length + std::string(Trimmed(Unit_Labels.Label_Dash)) + force;
     switch (unit) {
-        case Value_Unit::Force: return force;
-        case Value_Unit::Length: return length;
-        case Value_Unit::Moment: return moment;
-        case Value_Unit::Moment_Per_Radian: return moment + "/Radian";
-        case Value_Unit::None: break;
+        case Value_Unit::Force:
+            return force;
+        case Value_Unit::Length:
+            return length;
+        case Value_Unit::Moment:
+            return moment;
+        case Value_Unit::Moment_Per_Radian:
+            return moment + "/Radian";
+        case Value_Unit::None:
+            break;
     }
     return "";
 }
@@ -66,9 +68,15 @@ void Write_Head_Value_Line(Head_Value what, double value) {
         if (row.what != what) continue;
         Out_Text(Report_File, row.label);
         switch (row.form) {
-            case Value_Form::F15_0: Out_F(Report_File, value, 15, 0); break;
-            case Value_Form::F15_5: Out_F(Report_File, value, 15, 5); break;
-            case Value_Form::ES15_7: Out_ES(Report_File, value, 15, 7); break;
+            case Value_Form::F15_0:
+                Out_F(Report_File, value, 15, 0);
+                break;
+            case Value_Form::F15_5:
+                Out_F(Report_File, value, 15, 5);
+                break;
+            case Value_Form::ES15_7:
+                Out_ES(Report_File, value, 15, 7);
+                break;
         }
         if (row.unit != Value_Unit::None) {
             Out_Text(Report_File, " ");

@@ -39,7 +39,8 @@ void Write_Points(int c, int count) {
     Write_Blank_Line();
     Write_Text_Line("    Pile       Pile Head       Maximum       Maximum");
     Write_Text_Line("   Length      Deflection      Moment         Shear ");
-    Write_Text_Line(us ? "    feet         inches        ln-lbs          lbs " : "   meters        meters         kN-m           kN  ");
+    Write_Text_Line(us ? "    feet         inches        ln-lbs          lbs "
+                       : "   meters        meters         kN-m           kN  ");
     Write_Text_Line("------------  ------------  ------------  ------------");
     for (int p = 1; p <= count; ++p) {
         Write_Real_Adaptive(us ? ls.LS_Length[p] / kInchesPerFoot : ls.LS_Length[p], 11);

@@ -25,7 +25,6 @@ constexpr int kHPileWeakShape = 5;
 constexpr int kFailureWarning = -400;
 constexpr int kNameCellWidth = 45;
 
-
 // One column: heading lines 1..4, units (US, SI), underline; `centred` texts are ten-character
 // fields centred in the cell, the others stand as they are.
 struct Column {
@@ -50,7 +49,8 @@ const Column kColumns[kLRFDColumnPositions + 1] = {
     {false,
      {"                                            ", "                                            ",
       "                                            ", "        Name of Load Case Combination        "},
-     "                                            ", "                                            ",
+     "                                            ",
+     "                                            ",
      "---------------------------------------------"},
     {true, {"          ", "Resistance", "  Factor  ", " for Shear"}, "          ", "          ", nullptr},
     {true, {" Factored ", "   Shear  ", " Capacity ", "of Section"}, "    lbs   ", "    kN    ", nullptr},
@@ -196,7 +196,8 @@ void Heading_Line(const int (&columns)[kLRFDColumnPositions + 1], int w, int gap
         if (p > 1) Write_Indent(gap);
         const Column& c = kColumns[code];
         if (line == 5) {  // the underline
-            Out_Text(Report_File, c.underline ? std::string(c.underline) : std::string(static_cast<std::size_t>(w), '-'));
+            Out_Text(Report_File,
+                     c.underline ? std::string(c.underline) : std::string(static_cast<std::size_t>(w), '-'));
             continue;
         }
         const char* text = line < 4 ? c.line[line] : si ? c.units_si : c.units_us;
@@ -234,44 +235,71 @@ void Row_Cell(int code, int i, int k, int w) {
                 Write_Indent(4);
             }
             return;
-        case 2: Out_Text(Report_File, Fmt_I(k, 4) + "   "); return;
-        case 3: Write_Centered_Text10(Factor_Text(LRFD_Combinations.LRFD_Phi_Moment[i]), w); return;
-        case 4:
-            if (elastic) Write_Centered_Text10(" Infinite ", w);
-            else Write_Real_Adaptive(R.Moment_Capacity[i][k], w);
+        case 2:
+            Out_Text(Report_File, Fmt_I(k, 4) + "   ");
             return;
-        case 5: Write_Real_Adaptive(R.Developed_Moment[i][k], w); return;
+        case 3:
+            Write_Centered_Text10(Factor_Text(LRFD_Combinations.LRFD_Phi_Moment[i]), w);
+            return;
+        case 4:
+            if (elastic)
+                Write_Centered_Text10(" Infinite ", w);
+            else
+                Write_Real_Adaptive(R.Moment_Capacity[i][k], w);
+            return;
+        case 5:
+            Write_Real_Adaptive(R.Developed_Moment[i][k], w);
+            return;
         case 6:
-            if (elastic) Write_Centered_Text10("    N/A   ", w);
-            else Write_Real_Adaptive(R.Moment_Fraction[i][k], w);
+            if (elastic)
+                Write_Centered_Text10("    N/A   ", w);
+            else
+                Write_Real_Adaptive(R.Moment_Fraction[i][k], w);
             return;
         case 7:
-            if (elastic) Write_Centered_Text10("    N/A   ", w);
-            else Verdict(R.Moment_Fraction[i][k], w);
+            if (elastic)
+                Write_Centered_Text10("    N/A   ", w);
+            else
+                Verdict(R.Moment_Fraction[i][k], w);
             return;
-        case 8: Write_Real_Adaptive(R.Developed_Shear[i][k], w); return;
-        case 9: Write_Real_Adaptive(Load_Case_Results.LC_Head_Deflection[i], w); return;
-        case 10: Write_Real_Adaptive(Load_Case_Results.LC_Head_Rotation[i], w); return;
+        case 8:
+            Write_Real_Adaptive(R.Developed_Shear[i][k], w);
+            return;
+        case 9:
+            Write_Real_Adaptive(Load_Case_Results.LC_Head_Deflection[i], w);
+            return;
+        case 10:
+            Write_Real_Adaptive(Load_Case_Results.LC_Head_Rotation[i], w);
+            return;
         case 11: {
             std::string name(Field(LRFD_Combinations.LRFD_Combination_Name[i]));
             name.resize(kNameCellWidth, ' ');
             Out_Text(Report_File, name);
             return;
         }
-        case 12: Write_Centered_Text10(Factor_Text(LRFD_Combinations.LRFD_Phi_Shear[i]), w); return;
+        case 12:
+            Write_Centered_Text10(Factor_Text(LRFD_Combinations.LRFD_Phi_Shear[i]), w);
+            return;
         case 13:
-            if (elastic) Write_Centered_Text10(" Infinite ", w);
-            else Write_Real_Adaptive(R.Shear_Capacity[i][k], w);
+            if (elastic)
+                Write_Centered_Text10(" Infinite ", w);
+            else
+                Write_Real_Adaptive(R.Shear_Capacity[i][k], w);
             return;
         case 14:
-            if (!Shear_Judged(k)) Write_Centered_Text10("    N/A   ", w);
-            else Write_Real_Adaptive(R.Shear_Fraction[i][k], w);
+            if (!Shear_Judged(k))
+                Write_Centered_Text10("    N/A   ", w);
+            else
+                Write_Real_Adaptive(R.Shear_Fraction[i][k], w);
             return;
         case 15:
-            if (!Shear_Judged(k)) Write_Centered_Text10("    N/A   ", w);
-            else Verdict(R.Shear_Fraction[i][k], w);
+            if (!Shear_Judged(k))
+                Write_Centered_Text10("    N/A   ", w);
+            else
+                Verdict(R.Shear_Fraction[i][k], w);
             return;
-        default: return;
+        default:
+            return;
     }
 }
 
@@ -339,8 +367,10 @@ void Write_LRFD_Greatest_Response() {
         Write_Text_Line("Node Number of Max. Developed Moment  = " + Fmt_I0(node));
         Value_Line("Depth of Maximum Developed Moment     = ", Pile_Node_Arrays.Node_X[node] / depth_scale, 15, 2,
                    si ? " m" : " ft");
-        Value_Line("Maximum Developed Bending Moment      = ", R.Developed_Moment[i][k], 15, 0, si ? " kN-m" : " in-lbs");
-        Value_Line("Factored Moment Capacity at Node      = ", R.Moment_Capacity[i][k], 15, 0, si ? " kN-m" : " in-lbs");
+        Value_Line("Maximum Developed Bending Moment      = ", R.Developed_Moment[i][k], 15, 0,
+                   si ? " kN-m" : " in-lbs");
+        Value_Line("Factored Moment Capacity at Node      = ", R.Moment_Capacity[i][k], 15, 0,
+                   si ? " kN-m" : " in-lbs");
         if (Is_Elastic(k)) {
             Write_Text_Line("Fraction of Allowable Moment Capacity = N/A");
         } else {

@@ -77,8 +77,14 @@ void Write_Step(int s) {
     const Pushover_Results_Block& r = Pushover_Results;
     const int type = Load_Case_Table.Load_Type[s];
     const double depth_scale = US_Run() ? kInchesPerFoot : 1.0;
-    const double values[] = {0.0, 0.0, 0.0, r.PO_Head_Deflection[s], r.PO_Head_Shear[s], r.PO_Max_Moment[s],
-                             r.PO_Max_Shear[s], r.PO_Max_Moment_Depth[s] / depth_scale,
+    const double values[] = {0.0,
+                             0.0,
+                             0.0,
+                             r.PO_Head_Deflection[s],
+                             r.PO_Head_Shear[s],
+                             r.PO_Max_Moment[s],
+                             r.PO_Max_Shear[s],
+                             r.PO_Max_Moment_Depth[s] / depth_scale,
                              r.PO_Max_Shear_Depth[s] / depth_scale};
     for (int code = 1; code <= Column_Count(); ++code) {
         if (code > 1) Write_Indent(Separator());

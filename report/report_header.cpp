@@ -41,10 +41,14 @@ bool Is_Separator(char c) { return c == '/' || c == '\\'; }
 // The four files in the order the list shows them.
 const char* File_Name(int k) {
     switch (k) {
-        case 0: return Run_File_Names.Input_File_Name;
-        case 1: return Run_File_Names.Output_File_Name;
-        case 2: return Run_File_Names.Plot_File_Name;
-        default: return Run_File_Names.Message_File_Name;
+        case 0:
+            return Run_File_Names.Input_File_Name;
+        case 1:
+            return Run_File_Names.Output_File_Name;
+        case 2:
+            return Run_File_Names.Plot_File_Name;
+        default:
+            return Run_File_Names.Message_File_Name;
     }
 }
 
@@ -131,11 +135,11 @@ void Write_Report_Header() {
     const File_Path_Parts input = Split_File_Path(Trim_Right(Run_File_Names.Input_File_Name));
     if (!Run_Options.ib_PrintNarrowReport) {
         static const char* const kReportLabels[4] = {
-            "Name of input data file:      ", "Name of output report file:   ",
-            "Name of plot output file:     ", "Name of runtime message file: "};
+            "Name of input data file:      ", "Name of output report file:   ", "Name of plot output file:     ",
+            "Name of runtime message file: "};
         static const char* const kMessageLabels[4] = {
-            "Name of input data file:      ", "Name of output report file:  ",
-            "Name of plot output file:     ", "Name of runtime message file: "};
+            "Name of input data file:      ", "Name of output report file:  ", "Name of plot output file:     ",
+            "Name of runtime message file: "};
         Write_Section_Title("Files Used for Analysis");
         Write_Text_Line("Path to file locations:");
         Write_Text_Line(Trim_Right(input.directory));
@@ -155,8 +159,8 @@ void Write_Report_Header() {
         "Name of the input data file:      ", "Name of the output report file:   ",
         "Name of the plot output file:     ", "Name of the runtime message file: "};
     static const char* const kMessageLabels[4] = {
-        "Name of the input data file:      ", "Name of the output report file:  ",
-        "Name of the plot output file:     ", "Name of the runtime message file: "};
+        "Name of the input data file:      ", "Name of the output report file:  ", "Name of the plot output file:     ",
+        "Name of the runtime message file: "};
     Write_Section_Title("Files Used for Analysis");
     Message_Line("File Path and Names Used for Analysis:");
     Write_Text_Line("Path to file locations on this computer:");

@@ -25,7 +25,6 @@ namespace {
 constexpr double kNoiseLevel = 1e-20;  // deflections, moments, shears and reactions below are 0
 constexpr double kFixedHeadSlope = 1e-10;
 
-
 double Cleaned(double v) { return std::fabs(v) < kNoiseLevel ? 0.0 : v; }
 
 bool In_Range(int k, int last) { return k >= 1 && k <= last; }
@@ -88,20 +87,29 @@ double Node_Cell(int code, int i, int N) {
     const Pile_Node_Arrays_Block& n = Pile_Node_Arrays;
     const Pile_Solution_State_Block& s = Pile_Solution_State;
     switch (code) {
-        case 1: return SI_Run() ? n.Node_X[i] : n.Node_X[i] / 12.0;
-        case 2: return Cleaned(n.Node_Y[i]);
-        case 3: return Cleaned(s.Current_Moment);
-        case 4: return Cleaned(s.Current_Shear);
-        case 5: return s.Current_Slope;
-        case 6: return s.Current_Stress;
-        case 7: return n.Node_EI[i];
-        case 8: return Cleaned(n.Node_P[i]);
+        case 1:
+            return SI_Run() ? n.Node_X[i] : n.Node_X[i] / 12.0;
+        case 2:
+            return Cleaned(n.Node_Y[i]);
+        case 3:
+            return Cleaned(s.Current_Moment);
+        case 4:
+            return Cleaned(s.Current_Shear);
+        case 5:
+            return s.Current_Slope;
+        case 6:
+            return s.Current_Stress;
+        case 7:
+            return n.Node_EI[i];
+        case 8:
+            return Cleaned(n.Node_P[i]);
         case 9: {
             // The end nodes carry half a spacing of soil each.
             const double spring = n.Node_Es[i] * s.Node_Spacing;
             return i == 1 || i == N ? spring / 2.0 : spring;
         }
-        default: return n.Node_W[i];
+        default:
+            return n.Node_W[i];
     }
 }
 
@@ -143,7 +151,7 @@ void Write_Case_Heading(int k) {
 // One pile-head condition: label, "= " in column 56, the value as Fw.d (d >= 0) or ESw.3 (d < 0).
 struct Condition_Line {
     const char* label;
-    int decimals;     // -1: ES12.3
+    int decimals;  // -1: ES12.3
     const char* unit;
 };
 
@@ -157,25 +165,46 @@ struct Condition_Block {
 // Indexed by loading type 1..5.
 const Condition_Block kConditionBlocks[] = {
     {"", false, {}, {}},
-    {"Pile-head conditions are Shear and Moment (Loading Type 1)", true,
+    {"Pile-head conditions are Shear and Moment (Loading Type 1)",
+     true,
      {{"Shear force at pile head           ", 1, "lbs"},
       {"Applied moment at pile head        ", 1, "in-lbs"},
       {"Axial thrust load on pile head     ", 1, "lbs"}},
      {{"Shear force at pile head           ", 3, "kN"},
       {"Applied moment at pile head        ", 3, "kN-m"},
       {"Axial thrust load on pile head     ", 3, "kN"}}},
-    {"Pile-head conditions are Shear and Pile-head Rotation (Loading Type 2)", true,
-     {{"Shear force at pile head", 1, "lbs"}, {"Rotation of pile head   ", -1, "radians"}, {"Axial load at pile head ", 1, "lbs"}},
-     {{"Shear force at pile head", 1, "kN"}, {"Rotation of pile head   ", -1, "radians"}, {"Axial load at pile head ", 1, "kN"}}},
-    {"Pile-head conditions are Shear and Rotational Stiffness (Loading Type 3)", false,
-     {{"Shear force at pile head", 1, "lb"}, {"Rotational stiffness    ", 1, "in-lb/rad"}, {"Axial load at pile head ", 1, "lbs"}},
-     {{"Shear force at pile head", 3, "kN"}, {"Rotational stiffness    ", 3, "kN-m/rad"}, {"Axial load at pile head ", 3, "kN"}}},
-    {"Pile-head conditions are Displacement and Moment (Loading Type 4)", false,
-     {{"Displacement of pile head", 6, "inches"}, {"Moment at pile head      ", 1, "in-lbs"}, {"Axial load at pile head  ", 1, "lbs"}},
-     {{"Displacement of pile head", 6, "meters"}, {"Moment at pile head      ", 3, "kN-m"}, {"Axial load at pile head  ", 3, "kN"}}},
-    {"Pile-head conditions are Displacement and Pile-head Rotation (Loading Type 5)", false,
-     {{"Displacement of pile head", 6, "inches"}, {"Rotation of pile head    ", -1, "radians"}, {"Axial load on pile head  ", 1, "lbs"}},
-     {{"Displacement of pile head", 6, "meters"}, {"Rotation of pile head    ", -1, "radians"}, {"Axial load on pile head  ", 3, "kN"}}},
+    {"Pile-head conditions are Shear and Pile-head Rotation (Loading Type 2)",
+     true,
+     {{"Shear force at pile head", 1, "lbs"},
+      {"Rotation of pile head   ", -1, "radians"},
+      {"Axial load at pile head ", 1, "lbs"}},
+     {{"Shear force at pile head", 1, "kN"},
+      {"Rotation of pile head   ", -1, "radians"},
+      {"Axial load at pile head ", 1, "kN"}}},
+    {"Pile-head conditions are Shear and Rotational Stiffness (Loading Type 3)",
+     false,
+     {{"Shear force at pile head", 1, "lb"},
+      {"Rotational stiffness    ", 1, "in-lb/rad"},
+      {"Axial load at pile head ", 1, "lbs"}},
+     {{"Shear force at pile head", 3, "kN"},
+      {"Rotational stiffness    ", 3, "kN-m/rad"},
+      {"Axial load at pile head ", 3, "kN"}}},
+    {"Pile-head conditions are Displacement and Moment (Loading Type 4)",
+     false,
+     {{"Displacement of pile head", 6, "inches"},
+      {"Moment at pile head      ", 1, "in-lbs"},
+      {"Axial load at pile head  ", 1, "lbs"}},
+     {{"Displacement of pile head", 6, "meters"},
+      {"Moment at pile head      ", 3, "kN-m"},
+      {"Axial load at pile head  ", 3, "kN"}}},
+    {"Pile-head conditions are Displacement and Pile-head Rotation (Loading Type 5)",
+     false,
+     {{"Displacement of pile head", 6, "inches"},
+      {"Rotation of pile head    ", -1, "radians"},
+      {"Axial load on pile head  ", 1, "lbs"}},
+     {{"Displacement of pile head", 6, "meters"},
+      {"Rotation of pile head    ", -1, "radians"},
+      {"Axial load on pile head  ", 3, "kN"}}},
 };
 
 void Open_Label(std::string_view label) {
@@ -345,8 +374,7 @@ void Write_Load_Case_Results(int k, int passes) {
         }
 
         double p = -n.Node_Es[i] * n.Node_Y[i];
-        if (one_movement_profile)
-            p = -n.Node_Es[i] * (n.Node_Y[i] - n.Node_Soil_Movement[i]) - Node_Base_Load(i);
+        if (one_movement_profile) p = -n.Node_Es[i] * (n.Node_Y[i] - n.Node_Soil_Movement[i]) - Node_Base_Load(i);
         if (std::isnan(p) && n.Node_Y[i] == 0.0) p = 0.0;
         n.Node_P[i] = p;
 
@@ -433,12 +461,9 @@ struct Load_Texts {
 };
 
 const Load_Texts kLoadTexts[] = {
-    {"     ", "     ", "          ", "          "},
-    {"V, lb", "V, kN", " M, in-lb ", "  M, kN-m "},
-    {"V, lb", "V, kN", "  S, rad  ", "  S, rad  "},
-    {"V, lb", "V, kN", "R, in-lb/r", " R, kN-m/r"},
-    {"y, in", "y, m ", " M, in-lb ", "  M, kN-m "},
-    {"y, in", "y, m ", "  S, rad  ", "  S, rad  "},
+    {"     ", "     ", "          ", "          "}, {"V, lb", "V, kN", " M, in-lb ", "  M, kN-m "},
+    {"V, lb", "V, kN", "  S, rad  ", "  S, rad  "}, {"V, lb", "V, kN", "R, in-lb/r", " R, kN-m/r"},
+    {"y, in", "y, m ", " M, in-lb ", "  M, kN-m "}, {"y, in", "y, m ", "  S, rad  ", "  S, rad  "},
 };
 
 struct Summary_Layout {
@@ -457,10 +482,14 @@ constexpr const char* kNotConverged = "not converged";
 std::string Underline(int code, int w) {
     switch (code) {
         case 1:
-        case 11: return "----";
-        case 2: return "-----";
-        case 4: return "----------";
-        default: return std::string(static_cast<std::size_t>(w), '-');
+        case 11:
+            return "----";
+        case 2:
+            return "-----";
+        case 4:
+            return "----------";
+        default:
+            return std::string(static_cast<std::size_t>(w), '-');
     }
 }
 
@@ -500,15 +529,33 @@ void Write_Summary_Cell(int code, int i, int w) {
         case 11:
             Out_Text(Report_File, Fmt_I(code == 1 ? i : Case_Type(i), 3) + " ");
             return;
-        case 2: Out_Text(Report_File, si ? kLoadTexts[Case_Type(i)].load1_si : kLoadTexts[Case_Type(i)].load1_us); return;
-        case 4: Out_Text(Report_File, si ? kLoadTexts[Case_Type(i)].load2_si : kLoadTexts[Case_Type(i)].load2_us); return;
-        case 3: Write_Real_Adaptive(Load_Case_Table.Load_1[i], w); return;
-        case 5: Write_Real_Adaptive(Load_Case_Table.Load_2[i], w); return;
-        case 6: Write_Real_Adaptive(Load_Case_Table.Case_Axial_Thrust[i], w); return;
-        case 7: Write_Real_Adaptive(r.LC_Head_Deflection[i], w); return;
-        case 8: Write_Real_Adaptive(r.LC_Max_Moment[i], w); return;
-        case 9: Write_Real_Adaptive(r.LC_Max_Shear[i], w); return;
-        default: Write_Real_Adaptive(r.LC_Head_Rotation[i], w); return;
+        case 2:
+            Out_Text(Report_File, si ? kLoadTexts[Case_Type(i)].load1_si : kLoadTexts[Case_Type(i)].load1_us);
+            return;
+        case 4:
+            Out_Text(Report_File, si ? kLoadTexts[Case_Type(i)].load2_si : kLoadTexts[Case_Type(i)].load2_us);
+            return;
+        case 3:
+            Write_Real_Adaptive(Load_Case_Table.Load_1[i], w);
+            return;
+        case 5:
+            Write_Real_Adaptive(Load_Case_Table.Load_2[i], w);
+            return;
+        case 6:
+            Write_Real_Adaptive(Load_Case_Table.Case_Axial_Thrust[i], w);
+            return;
+        case 7:
+            Write_Real_Adaptive(r.LC_Head_Deflection[i], w);
+            return;
+        case 8:
+            Write_Real_Adaptive(r.LC_Max_Moment[i], w);
+            return;
+        case 9:
+            Write_Real_Adaptive(r.LC_Max_Shear[i], w);
+            return;
+        default:
+            Write_Real_Adaptive(r.LC_Head_Rotation[i], w);
+            return;
     }
 }
 
@@ -567,18 +614,36 @@ void Write_LRFD_Table(int cases) {
                            : " No.      inches         in-lbs           lbs          radians  ");
         Write_Text_Line("----   ------------   ------------   ------------   ------------");
     } else if (!si) {
-        Write_Text_Line("                                                                          Maximum        Maximum                    ");
-        Write_Text_Line("Load     Pile-head       Pile-head        Axial        Pile-head          Moment          Shear          Pile-Head  ");
-        Write_Text_Line("Case       Shear           Moment        Loading       Deflection         in Pile        in Pile         Rotation   ");
-        Write_Text_Line(" No.        lbs            in-lbs          lbs           inches            in-lbs          lbs            radians   ");
+        Write_Text_Line(
+            "                                                                          Maximum        Maximum          "
+            "          ");
+        Write_Text_Line(
+            "Load     Pile-head       Pile-head        Axial        Pile-head          Moment          Shear          "
+            "Pile-Head  ");
+        Write_Text_Line(
+            "Case       Shear           Moment        Loading       Deflection         in Pile        in Pile         "
+            "Rotation   ");
+        Write_Text_Line(
+            " No.        lbs            in-lbs          lbs           inches            in-lbs          lbs            "
+            "radians   ");
     } else {
-        Write_Text_Line("                                                                          Maximum        Maximum                    ");
-        Write_Text_Line("Load     Pile-head       Pile-head        Axial         Pile-head         Moment          Shear          Pile-Head  ");
-        Write_Text_Line("Case       Shear           Moment        Loading        Deflection        in Pile        in Pile         Rotation   ");
-        Write_Text_Line(" No.        kN              kN-m           kN             meters           kN-m            kN             radians   ");
+        Write_Text_Line(
+            "                                                                          Maximum        Maximum          "
+            "          ");
+        Write_Text_Line(
+            "Load     Pile-head       Pile-head        Axial         Pile-head         Moment          Shear          "
+            "Pile-Head  ");
+        Write_Text_Line(
+            "Case       Shear           Moment        Loading        Deflection        in Pile        in Pile         "
+            "Rotation   ");
+        Write_Text_Line(
+            " No.        kN              kN-m           kN             meters           kN-m            kN             "
+            "radians   ");
     }
     if (!narrow)
-        Write_Text_Line("----  --------------  --------------  --------------  --------------  --------------  --------------  --------------");
+        Write_Text_Line(
+            "----  --------------  --------------  --------------  --------------  --------------  --------------  "
+            "--------------");
 
     const Load_Case_Results_Block& r = Load_Case_Results;
     const LRFD_Combinations_Block& c = LRFD_Combinations;
@@ -586,7 +651,8 @@ void Write_LRFD_Table(int cases) {
         Out_Text(Report_File, Fmt_I(i, 3) + " ");
         const bool reported = r.LC_Case_Reported[i];
         const double wide[7] = {c.Factored_Horizontal_Force[i], c.Factored_Moment[i], c.Factored_Vertical_Force[i],
-                                r.LC_Head_Deflection[i], r.LC_Max_Moment[i], r.LC_Max_Shear[i], r.LC_Head_Rotation[i]};
+                                r.LC_Head_Deflection[i],        r.LC_Max_Moment[i],   r.LC_Max_Shear[i],
+                                r.LC_Head_Rotation[i]};
         const int first = narrow ? 3 : 0;
         const int width = narrow ? 13 : 14;
         for (int v = first; v < 7; ++v) {

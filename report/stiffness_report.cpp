@@ -67,8 +67,9 @@ void Write_Stiffness_Report(int n) {
 
     Plot_Stiffness_Count(n);
     for (int i = 1; i <= n; ++i)
-        Plot_Stiffness_Row(std::fabs(r.LC_Head_Shear[i]), std::fabs(r.LC_Head_Moment[n + i]), k22(i), k23(n + i), k32(i),
-                           k33(n + i), std::fabs(r.LC_Head_Deflection[i]), std::fabs(r.LC_Head_Rotation[n + i]));
+        Plot_Stiffness_Row(std::fabs(r.LC_Head_Shear[i]), std::fabs(r.LC_Head_Moment[n + i]), k22(i), k23(n + i),
+                           k32(i), k33(n + i), std::fabs(r.LC_Head_Deflection[i]),
+                           std::fabs(r.LC_Head_Rotation[n + i]));
 
     Write_Blank_Line();
     Write_Text_Line("  The K[2,2] and K[3,2] stiffnesses are computed using the zero rotation and ");

@@ -45,7 +45,9 @@ bool Run_Trial(int K, double thrust, int& successes, bool& run_error) {
     const Buckling_Control_Block& B = Buckling_Control;
     Pile_Solution_State_Block& st = Pile_Solution_State;
     run_error = true;
-    if (!Set_Up_Driver_Step(Pile_Section_Table.Total_Pile_Length, {Run_State.Distributed_Load_Profile, 0, Last_Solved_Combination()})) return false;
+    if (!Set_Up_Driver_Step(Pile_Section_Table.Total_Pile_Length,
+                            {Run_State.Distributed_Load_Profile, 0, Last_Solved_Combination()}))
+        return false;
     Out_Line(Message_File, "Computing lateral response of pile buckling trial " + Fmt_I0(K));
     Compute_PY_Curves_All_Layers(1);
     if (Error_Word > 0) return false;

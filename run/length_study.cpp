@@ -45,8 +45,8 @@ bool Solve_Length(int c, int b, double length, bool& run_error) {
     Pile_Section_Table.Total_Pile_Length = length;
     const Step_Loads loads{Run_State.Distributed_Load_Profile, Soil_Movement_Profile_Of_Case(c), c};
     if (!Set_Up_Driver_Step(length, loads)) return false;
-    Out_Line(Message_File, "Computing lateral response of pile for load case number " + Fmt_I0(c) +
-                               ", trial length " + Fmt_I0(b));
+    Out_Line(Message_File,
+             "Computing lateral response of pile for load case number " + Fmt_I0(c) + ", trial length " + Fmt_I0(b));
     Compute_PY_Curves_All_Layers(1);
     if (Error_Word > 0) return false;
     const Load_Case_Table_Block& lc = Load_Case_Table;
@@ -82,7 +82,8 @@ void Compute_Deflection_Vs_Pile_Length(int c) {
         const double length = (1.0 - kLengthStep * (b - 1)) * full_length;
         // The lengths only shrink: once the tip is too close to the ground the series is over.
         // The step's rounding must not drop a length that lies exactly on that limit.
-        if (Soil_Layer_Table.Ground_Surface_Depth + kLengthStep * full_length > length + kSameLength * full_length) break;
+        if (Soil_Layer_Table.Ground_Surface_Depth + kLengthStep * full_length > length + kSameLength * full_length)
+            break;
         bool run_error = false;
         if (!Solve_Length(c, b, length, run_error)) {
             if (run_error) return;

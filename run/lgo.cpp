@@ -42,7 +42,6 @@ constexpr int kLineWidth = kFileNameWidth;
 constexpr int kSameFileError = 61;     // two files of the run are one file
 constexpr int kNameTooLongError = 62;  // a name longer than its field
 
-
 double Now_Seconds() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
@@ -106,9 +105,7 @@ bool Read_Name_Line(std::FILE* f, std::string& line, bool& failed, bool* too_lon
 bool Is_Blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 
 // The early errors have no run-message file yet: their blocks go to standard error.
-void Early_Block(const char* title, const char* text) {
-    std::fprintf(stderr, "\n\n%s\n\n%s\n", title, text);
-}
+void Early_Block(const char* title, const char* text) { std::fprintf(stderr, "\n\n%s\n\n%s\n", title, text); }
 
 // A runtime error found before any output file is open: its block goes to standard error, and
 // nothing on disk has been touched.
@@ -135,9 +132,8 @@ bool Read_Names_File() {
     if (!f) {
         // A missing file is not a corrupted one: say which it is.
         const bool missing = errno == ENOENT;
-        Early_Block("**** Runtime Error No. 2 ****",
-                    missing ? "The file NAMES.DAT was not found in the current folder."
-                            : "Contents of file NAMES.DAT is corrupted.");
+        Early_Block("**** Runtime Error No. 2 ****", missing ? "The file NAMES.DAT was not found in the current folder."
+                                                             : "Contents of file NAMES.DAT is corrupted.");
         Set_Error_Code("RUN00002", 202);
         return false;
     }
@@ -155,8 +151,8 @@ bool Read_Names_File() {
          "The name of the output report file is corrupted.", "RUN00004", 204},
         {Run_File_Names.Plot_File_Name, "**** Runtime Error No. 5 ****",
          "The name of the plot output file is corrupted.", "RUN00005", 205},
-        {Run_File_Names.Message_File_Name, "**** Runtime Error No. 6 ****",
-         "Name of runtime message file is corrupted", "RUN00006", 206},
+        {Run_File_Names.Message_File_Name, "**** Runtime Error No. 6 ****", "Name of runtime message file is corrupted",
+         "RUN00006", 206},
     };
     std::string line;
     int number = 0;
@@ -212,12 +208,14 @@ void Cannot_Open(int n, const char* what, const std::string& name) {
     // The run-message file may not be open: the block goes wherever Out_Line sends it.
     const std::string problem = std::string("Problem:  The ") + what + " " + name;
     const bool input = n == 7;
-    Write_Block(To_Message, {"", "", input ? "**** Runtime Error No. 7 ****" : "**** Runtime Error No. 8 ****", "",
-                             problem, input ? "          cannot be opened for reading." : "          cannot be created or written.",
-                             input ? "Solution: Check that the file exists, that it is a readable file and that its"
-                                   : "Solution: Check that the folder exists and can be written, that the disk is not",
-                             input ? "          name in NAMES.DAT is right." : "          full and that the name in NAMES.DAT is right.",
-                             ""});
+    Write_Block(
+        To_Message,
+        {"", "", input ? "**** Runtime Error No. 7 ****" : "**** Runtime Error No. 8 ****", "", problem,
+         input ? "          cannot be opened for reading." : "          cannot be created or written.",
+         input ? "Solution: Check that the file exists, that it is a readable file and that its"
+               : "Solution: Check that the folder exists and can be written, that the disk is not",
+         input ? "          name in NAMES.DAT is right." : "          full and that the name in NAMES.DAT is right.",
+         ""});
     Set_Error_Code(n == 7 ? "RUN00007" : "RUN00008", 200 + n);
 }
 
@@ -308,11 +306,10 @@ bool Check_Run_File_Names() {
         outputs.push_back(Identify("moment-curvature file " + Fmt_I0(k), name));
     }
     const auto clash = [](const Run_File& a, const Run_File& b) {
-        Early_Runtime_Error(kSameFileError,
-                            {"Problem:  The " + b.role + " " + b.name, "          is the same file as the " + a.role +
-                                                                          " " + a.name + ".",
-                             "Solution: Give every file of the run its own name in NAMES.DAT and in",
-                             "          M_vs_EI_report_names.txt. No file was written."});
+        Early_Runtime_Error(kSameFileError, {"Problem:  The " + b.role + " " + b.name,
+                                             "          is the same file as the " + a.role + " " + a.name + ".",
+                                             "Solution: Give every file of the run its own name in NAMES.DAT and in",
+                                             "          M_vs_EI_report_names.txt. No file was written."});
     };
     for (const Run_File& out : outputs)
         for (const Run_File& in : inputs)
@@ -341,7 +338,8 @@ bool Check_Run_File_Names() {
     for (size_t i = 1; i < existing.size(); ++i)
         if (Same_File(*existing[i - 1], *existing[i])) {
             const bool first_is_earlier = existing[i - 1] < existing[i];
-            clash(first_is_earlier ? *existing[i - 1] : *existing[i], first_is_earlier ? *existing[i] : *existing[i - 1]);
+            clash(first_is_earlier ? *existing[i - 1] : *existing[i],
+                  first_is_earlier ? *existing[i] : *existing[i - 1]);
             return false;
         }
     return true;
@@ -381,7 +379,6 @@ long File_Size(std::FILE* f) {
     std::rewind(f);
     return size;
 }
-
 
 // Every layer starts at the bottom of the layer above. A layer given below that bottom (a gap) is
 // taken from it: its top values move up with its top in the soil profile too, so the profile and

@@ -26,26 +26,23 @@ namespace {
 
 constexpr double kSeedSoilModulus = 50000.0;  // starting Es below the ground (lb/in2; kN/m2)
 constexpr double kKipsToPounds = 1000.0;
-constexpr int kMinConvergedPass = 5;          // passes 1..5 never converge
-constexpr int kMinExcessivePass = 10;         // no excessive-deflection test in passes 1..10
+constexpr int kMinConvergedPass = 5;   // passes 1..5 never converge
+constexpr int kMinExcessivePass = 10;  // no excessive-deflection test in passes 1..10
 
 // Ends the run with an internal error when the case rows cannot hold the case count.
 bool Case_Count_Fits(int count) {
     const int capacity = Run_Options.ib_UseLRFD ? kMaxLRFDCombinations : kMaxCaseRows;
     if (count <= capacity) return true;
-    Write_Block(To_Message_Then_Report,
-                {"", "", "**** Runtime Error No. 999 ****", "",
-                 "Problem:  The number of load cases (" + Fmt_I0(count) + ") exceeds the " + Fmt_I0(capacity) +
-                     " that the load-case tables hold.",
-                 "Solution: Reduce the number of load cases.", ""});
+    Write_Block(To_Message_Then_Report, {"", "", "**** Runtime Error No. 999 ****", "",
+                                         "Problem:  The number of load cases (" + Fmt_I0(count) + ") exceeds the " +
+                                             Fmt_I0(capacity) + " that the load-case tables hold.",
+                                         "Solution: Reduce the number of load cases.", ""});
     Set_Error_Code("RUN00999", 999);
     return false;
 }
 
 // p-y printing of the first case: the switch as the input echo left it (a kept depth turned it on).
-int Print_PY_Switch_Of_Run() {
-    return Run_Options.ib_PrintPYCurves && PY_Output_Depths.PY_Output_Count > 0 ? 1 : 0;
-}
+int Print_PY_Switch_Of_Run() { return Run_Options.ib_PrintPYCurves && PY_Output_Depths.PY_Output_Count > 0 ? 1 : 0; }
 
 // Set-up of the nodes of case c; false when the run must end.
 bool Set_Up_Nodes(int c, double pile_length) {
@@ -61,7 +58,8 @@ bool Set_Up_Nodes(int c, double pile_length) {
     const double batter = std::cos(Batter_And_Slope.Pile_Batter_Angle);
     for (int i = 1; i <= n; ++i) {
         nd.Node_Z[i] = nd.Node_X[i] * batter;
-        if (!Run_Options.ib_UseLRFD) nd.Node_W[i] = Distributed_Load_At_Node(nd.Node_X[i], Run_State.Distributed_Load_Profile);
+        if (!Run_Options.ib_UseLRFD)
+            nd.Node_W[i] = Distributed_Load_At_Node(nd.Node_X[i], Run_State.Distributed_Load_Profile);
         Get_Section_Properties_At_Depth(nd.Node_X[i]);
         nd.Node_EI[i] = st.Query_EI;
         nd.Node_EI_Initial[i] = st.Query_EI;

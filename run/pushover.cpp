@@ -17,8 +17,8 @@
 namespace {
 
 constexpr int kFreeHead = Code_Of(Load_Type::Deflection_Moment);  // zero head moment
-constexpr int kFixedHead = Code_Of(Load_Type::Deflection_Slope);   // zero head slope
-constexpr int kAdviceLimitPasses = 999;  // beyond this many passes the tolerance is the remedy
+constexpr int kFixedHead = Code_Of(Load_Type::Deflection_Slope);  // zero head slope
+constexpr int kAdviceLimitPasses = 999;                           // beyond this many passes the tolerance is the remedy
 
 enum Pushover_Fixity { Free_Head = 0, Fixed_Head = 1, Both_Heads = 2 };
 enum Pushover_Method { Logarithmic = 0, Arithmetic = 1, User_List = 2 };
@@ -39,7 +39,9 @@ int Write_Step_Rows(int t) {
     for (int k = 1; k <= t; ++k) {
         switch (P.Pushover_Method) {
             case Logarithmic:
-                lc.Load_1[k] = k == 1 ? d1 : d1 + (d_max - d1) * std::log(static_cast<double>(k)) / std::log(static_cast<double>(t));
+                lc.Load_1[k] =
+                    k == 1 ? d1
+                           : d1 + (d_max - d1) * std::log(static_cast<double>(k)) / std::log(static_cast<double>(t));
                 break;
             case Arithmetic:
                 lc.Load_1[k] = k == 1 ? d1 : d1 + (k - 1) * (d_max - d1) / (t - 1);
@@ -128,7 +130,9 @@ bool Solve_Step(int j) {
     Pile_Solution_State_Block& st = Pile_Solution_State;
     Clear_Pass_Maxima();
     Out_Line(Message_File, "Computing pile response for pushover case " + Fmt_I0(j));
-    if (!Set_Up_Driver_Step(Pile_Section_Table.Total_Pile_Length, {Run_State.Distributed_Load_Profile, 0, Last_Solved_Combination()})) return false;
+    if (!Set_Up_Driver_Step(Pile_Section_Table.Total_Pile_Length,
+                            {Run_State.Distributed_Load_Profile, 0, Last_Solved_Combination()}))
+        return false;
     st.Tip_Shear = 0.0;
     st.Axial_Thrust = Pushover_Control.Pushover_Axial_Thrust;
     Set_Pile_Head_Condition(Load_Case_Table.Load_Type[j], Load_Case_Table.Load_1[j], Load_Case_Table.Load_2[j]);

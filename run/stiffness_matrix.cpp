@@ -20,10 +20,10 @@ constexpr int kShearAndSlope = Code_Of(Load_Type::Shear_Slope);              // 
 constexpr int kDeflectionAndMoment = Code_Of(Load_Type::Deflection_Moment);  // rotation steps (method 0)
 constexpr int kDeflectionAndSlope = Code_Of(Load_Type::Deflection_Slope);    // methods 1 and 2
 constexpr double kNegligibleLoad = 1e-7;
-constexpr double kDefaultShearUS = 10.0;          // lb, when load case 1 has no shear
-constexpr double kDefaultShearSI = 0.0444822;     // kN, the same 10 lb
-constexpr double kDefaultMomentUS = 1.0;          // in-lb, when load case 1 has no moment
-constexpr double kDefaultMomentSI = 0.0001129848; // kN-m, the same 1 in-lb
+constexpr double kDefaultShearUS = 10.0;           // lb, when load case 1 has no shear
+constexpr double kDefaultShearSI = 0.0444822;      // kN, the same 10 lb
+constexpr double kDefaultMomentUS = 1.0;           // in-lb, when load case 1 has no moment
+constexpr double kDefaultMomentSI = 0.0001129848;  // kN-m, the same 1 in-lb
 constexpr int kStiffnessExcessWarning = 358;
 constexpr int kFirstCombination = 1;  // under LRFD the first combination stands for load case 1
 
@@ -123,8 +123,9 @@ void Excess_Deflection_Stop(int step, int passes) {
 
 void Iterations_Limit_Stop(int step, int passes) {
     Computational_Error_Block(step, passes);
-    Write_Text_Line("The analysis has reached the iterations limit. Please increase the maximum "
-                    "iterations allowed and repeat the analysis.");
+    Write_Text_Line(
+        "The analysis has reached the iterations limit. Please increase the maximum "
+        "iterations allowed and repeat the analysis.");
     Set_Error_Code("RUN00045", 245);
 }
 
@@ -141,7 +142,9 @@ bool Solve_Step(int s) {
     Pile_Solution_State_Block& st = Pile_Solution_State;
     Clear_Pass_Maxima();
     Out_Line(Message_File, "Computing pile response for pile-head stiffness case " + Fmt_I0(s));
-    if (!Set_Up_Driver_Step(Pile_Section_Table.Total_Pile_Length, {Run_State.Distributed_Load_Profile, 0, kFirstCombination})) return false;
+    if (!Set_Up_Driver_Step(Pile_Section_Table.Total_Pile_Length,
+                            {Run_State.Distributed_Load_Profile, 0, kFirstCombination}))
+        return false;
     st.Tip_Shear = 0.0;
     st.Axial_Thrust = Load_Case_Table.Case_Axial_Thrust[s];
     Set_Pile_Head_Condition(Load_Case_Table.Load_Type[s], Load_Case_Table.Load_1[s], Load_Case_Table.Load_2[s]);

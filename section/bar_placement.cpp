@@ -49,7 +49,9 @@ void Placement_Error_Block(int number) {
     }
 }
 
-double Distance(double x1, double y1, double x2, double y2) { return std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2)); }
+double Distance(double x1, double y1, double x2, double y2) {
+    return std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2));
+}
 
 // A coordinate cell of the bar table: tiny values print as a plain zero.
 void Coordinate_Cell(double v) {
@@ -140,8 +142,7 @@ void Compute_Rebar_Circle_Positions(double (&x)[kMaxBars + 1], double (&y)[kMaxB
     placed = true;
 }
 
-double Bundle_Edge_Spacing(const double (&x)[kMaxBars + 1], const double (&y)[kMaxBars + 1], int n, int m,
-                           double db) {
+double Bundle_Edge_Spacing(const double (&x)[kMaxBars + 1], const double (&y)[kMaxBars + 1], int n, int m, double db) {
     if (n < 2 || m < 1 || m > kMaxBarsPerBundle) return 0.0;
     // The nearest bars of bundles 1 and 2: the last outer bar of bundle 1 and the first of bundle 2.
     const int a = m == 1 ? 1 : 2;

@@ -20,8 +20,7 @@ void Compute_Rebar_Circle_Positions(double (&x)[kMaxBars + 1], double (&y)[kMaxB
 // Clear distance between the nearest bars of the first two bundles of a placed circle (bars 1 and 2
 // for single bars, 2 and 3 for pairs, 2 and 4 for triples), minus the bar diameter; 0 with fewer
 // than two bundles.
-double Bundle_Edge_Spacing(const double (&x)[kMaxBars + 1], const double (&y)[kMaxBars + 1], int n, int m,
-                           double db);
+double Bundle_Edge_Spacing(const double (&x)[kMaxBars + 1], const double (&y)[kMaxBars + 1], int n, int m, double db);
 
 // Smallest clear spacing between two bars of the working section, ignoring touching pairs (clear
 // spacing 0.0001 or less), and the pair (a < b) first found at it.

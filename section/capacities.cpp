@@ -16,16 +16,16 @@
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-constexpr double kConcreteBlock = 0.85;   // 0.85 f'c: the concrete's share of the squash load
+constexpr double kConcreteBlock = 0.85;    // 0.85 f'c: the concrete's share of the squash load
 constexpr double kKpaPerKsi = 6894.75729;  // the strand strength conversion of SI runs
 
 // Concrete parameters from f'c (ACI): s is the square root of f'c in psi.
-constexpr double kUsRupture = -0.0075;             // ft = -7.5 sqrt(f'c psi), in ksi
-constexpr double kUsModulus = 57.0;                // Ec = 57000 sqrt(f'c psi), in ksi
+constexpr double kUsRupture = -0.0075;  // ft = -7.5 sqrt(f'c psi), in ksi
+constexpr double kUsModulus = 57.0;     // Ec = 57000 sqrt(f'c psi), in ksi
 constexpr double kSiPsiPerKpa = 0.145037738;
-constexpr double kSiRupture = -51.71067969876;     // -7.5 sqrt(psi) in kPa
-constexpr double kSiModulus = 393001.165710576;    // 57000 sqrt(psi) in kPa
-constexpr double kPeakStrainFactor = 1.7;          // e0 = 1.7 f'c / Ec
+constexpr double kSiRupture = -51.71067969876;   // -7.5 sqrt(psi) in kPa
+constexpr double kSiModulus = 393001.165710576;  // 57000 sqrt(psi) in kPa
+constexpr double kPeakStrainFactor = 1.7;        // e0 = 1.7 f'c / Ec
 
 constexpr const char* kCompressionLabel = "Nom. Axial Structural Capacity = 0.85 Fc Ac + Fy As";
 constexpr const char* kPipeCompressionLabel = "Nom. Axial Structural Capacity = Fy As";
@@ -99,8 +99,8 @@ void Compute_Axial_Capacity() {
             pn = casing + kConcreteBlock * fc * (a.inside_casing - a.bars) + steel;
             break;
         case Shape_Casing_With_Core: {
-            const double concrete = w.b_Core_Filled ? a.inside_casing - a.core - a.bars
-                                                    : a.inside_casing - a.core_outside - a.bars;
+            const double concrete =
+                w.b_Core_Filled ? a.inside_casing - a.core - a.bars : a.inside_casing - a.core_outside - a.bars;
             pn = casing + w.Core_Yield_Stress * a.core + steel + kConcreteBlock * fc * concrete;
             break;
         }
@@ -164,8 +164,8 @@ void Compute_Tensile_Capacity() {
             tension_label = kRoundTensionLabel;
             break;
         case Shape_Casing_With_Core: {
-            const double concrete = w.b_Core_Filled ? a.gross - a.casing - a.core - a.bars
-                                                    : a.gross - a.core_outside - a.casing - a.bars;
+            const double concrete =
+                w.b_Core_Filled ? a.gross - a.casing - a.core - a.bars : a.gross - a.core_outside - a.casing - a.bars;
             tcr = ecr * (w.Casing_Modulus * a.casing + w.Core_Modulus * a.core + es_as + ec * concrete);
             pt = -(w.Casing_Yield_Stress * a.casing + w.Core_Yield_Stress * a.core + fy_as);
             break;
@@ -192,8 +192,8 @@ void Report_Strand_Details() {
     w.Prestress_Loss_Fraction = rec.Prestress_Loss_Fraction;
     w.Concrete_Cover = rec.Strand_Cover;
     w.Steel_Modulus = rec.Reinforcement_Elastic_Modulus;  // ksi or kPa as the strand table set it
-    w.Steel_Yield_Stress = us ? rec.Strand_Ultimate_Strength / kPoundsPerKip
-                              : rec.Strand_Ultimate_Strength * kKpaPerKsi / kPoundsPerKip;
+    w.Steel_Yield_Stress =
+        us ? rec.Strand_Ultimate_Strength / kPoundsPerKip : rec.Strand_Ultimate_Strength * kKpaPerKsi / kPoundsPerKip;
     // An unknown strand type keeps the law of the section before.
     const Strand_Grade* grade = Find_Strand_Grade(rec.i_Strand_Grade);
     if (grade != nullptr) w.Steel_Model_Code = grade->steel_model;

@@ -10,12 +10,12 @@ double Ring_Inertia(double d, double t);
 
 // Areas of the working section's parts: A(d) = pi d^2 / 4.
 struct Section_Areas {
-    double bars;          // As, the sum of the bar areas
-    double gross;         // A(D1)
-    double inside_casing; // A(D1 - 2t)
-    double casing;        // A(D1) - A(D1 - 2t)
-    double core_outside;  // A(Dc)
-    double core;          // A(Dc) - A(Dc - 2tc)
+    double bars;           // As, the sum of the bar areas
+    double gross;          // A(D1)
+    double inside_casing;  // A(D1 - 2t)
+    double casing;         // A(D1) - A(D1 - 2t)
+    double core_outside;   // A(Dc)
+    double core;           // A(Dc) - A(Dc - 2tc)
 };
 Section_Areas Working_Section_Areas();
 

@@ -10,11 +10,11 @@
 namespace {
 
 constexpr double kPsiPerKsi = 1000.0;
-constexpr double kModulusFactor = 57.0;          // Ec = 57000 sqrt(f'c psi) psi, in ksi
-constexpr double kMildTensionFactor = 0.0075;    // ft = 7.5 sqrt(f'c psi) psi, in ksi
-constexpr double kStrandTensionFactor = 0.004;   // ft = 4 sqrt(f'c psi) psi, prestressed sections
-constexpr double kPeakStrainFactor = 1.7;        // e0 = 1.7 f'c / Ec
-constexpr double kStressMarkFraction = 0.6;      // bar stress mark at 0.6 fy
+constexpr double kModulusFactor = 57.0;         // Ec = 57000 sqrt(f'c psi) psi, in ksi
+constexpr double kMildTensionFactor = 0.0075;   // ft = 7.5 sqrt(f'c psi) psi, in ksi
+constexpr double kStrandTensionFactor = 0.004;  // ft = 4 sqrt(f'c psi) psi, prestressed sections
+constexpr double kPeakStrainFactor = 1.7;       // e0 = 1.7 f'c / Ec
+constexpr double kStressMarkFraction = 0.6;     // bar stress mark at 0.6 fy
 
 }  // namespace
 

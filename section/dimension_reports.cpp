@@ -16,48 +16,83 @@
 namespace {
 
 constexpr double kInchesPerFoot = 12.0;
-constexpr double kUsRupture = -7.5;             // modulus of rupture, -7.5 sqrt(f'c) in psi
-constexpr double kSiRupture = -51.7106796825;   // the same in kPa, f'c converted to psi
+constexpr double kUsRupture = -7.5;            // modulus of rupture, -7.5 sqrt(f'c) in psi
+constexpr double kSiRupture = -51.7106796825;  // the same in kPa, f'c converted to psi
 constexpr double kKpaPerPsi = 6894.757291 / 1000.0;
 constexpr double kPercent = 100.0;
 
 // What a line prints.
 enum Quantity {
-    Q_D1, Q_W1, Q_Bars, Q_Fy, Q_Es, Q_Fc, Q_Rupture, Q_Rect_Area, Q_As, Q_Rect_Ratio,
-    Q_Cover, Q_Gross, Q_Round_Ratio, Q_Spacing, Q_Aggregate, Q_Spacing_Ratio, Q_Cage_Offset,
-    Q_Wall, Q_Casing_Inertia, Q_Casing_Fy, Q_Casing_E, Q_Single_Bar_Area,
-    Q_Cased_Concrete, Q_Casing_Area, Q_Cased_Steel, Q_Cased_Steel_Ratio,
-    Q_Core_D, Q_Core_Wall, Q_Core_Inertia, Q_Core_Fy, Q_Core_E,
-    Q_Core_Concrete, Q_Core_Area, Q_Core_Steel, Q_Core_Steel_Ratio,
-    Q_Pipe_Inertia, Q_Pipe_EI, Q_Pipe_Z, Q_Pipe_Mp,
-    Q_Width, Q_Chamfer, Q_Void, Q_None,
+    Q_D1,
+    Q_W1,
+    Q_Bars,
+    Q_Fy,
+    Q_Es,
+    Q_Fc,
+    Q_Rupture,
+    Q_Rect_Area,
+    Q_As,
+    Q_Rect_Ratio,
+    Q_Cover,
+    Q_Gross,
+    Q_Round_Ratio,
+    Q_Spacing,
+    Q_Aggregate,
+    Q_Spacing_Ratio,
+    Q_Cage_Offset,
+    Q_Wall,
+    Q_Casing_Inertia,
+    Q_Casing_Fy,
+    Q_Casing_E,
+    Q_Single_Bar_Area,
+    Q_Cased_Concrete,
+    Q_Casing_Area,
+    Q_Cased_Steel,
+    Q_Cased_Steel_Ratio,
+    Q_Core_D,
+    Q_Core_Wall,
+    Q_Core_Inertia,
+    Q_Core_Fy,
+    Q_Core_E,
+    Q_Core_Concrete,
+    Q_Core_Area,
+    Q_Core_Steel,
+    Q_Core_Steel_Ratio,
+    Q_Pipe_Inertia,
+    Q_Pipe_EI,
+    Q_Pipe_Z,
+    Q_Pipe_Mp,
+    Q_Width,
+    Q_Chamfer,
+    Q_Void,
+    Q_None,
     Q_Count
 };
 
 // How the value is written.
 enum Cell {
-    Cell_R12,       // the adaptive cell of 12 columns
-    Cell_Bars,      // I12 and " bar" or " bars"
-    Cell_F12_2,     // F12.2
-    Cell_F10_3,     // F10.3
-    Cell_Blank      // an empty line, no label
+    Cell_R12,    // the adaptive cell of 12 columns
+    Cell_Bars,   // I12 and " bar" or " bars"
+    Cell_F12_2,  // F12.2
+    Cell_F10_3,  // F10.3
+    Cell_Blank   // an empty line, no label
 };
 
 // The unit after the value.
 enum Unit {
     U_None,
-    U_Length,       // section length text
+    U_Length,  // section length text
     U_Area,
     U_Inertia,
     U_Stiffness,
-    U_Stress,       // working stress text (ksi, kPa)
-    U_Stress_Psi,   // psi in US runs (the value x 1000), kPa in SI runs
-    U_Rupture,      // psi or kPa, the value as computed
-    U_Percent,      // " percent" after the cell
-    U_Percent_Word, // the unit text "percent"
-    U_Cubed,        // length text and "^3" right after the cell
-    U_Moment_Tight, // moment text right after the cell
-    U_Run_Length,   // the report's length text ("in", "m")
+    U_Stress,        // working stress text (ksi, kPa)
+    U_Stress_Psi,    // psi in US runs (the value x 1000), kPa in SI runs
+    U_Rupture,       // psi or kPa, the value as computed
+    U_Percent,       // " percent" after the cell
+    U_Percent_Word,  // the unit text "percent"
+    U_Cubed,         // length text and "^3" right after the cell
+    U_Moment_Tight,  // moment text right after the cell
+    U_Run_Length,    // the report's length text ("in", "m")
 };
 
 // When the line is printed.
@@ -203,7 +238,9 @@ const Line kOctagonalWithVoid[] = {
 };
 
 template <int N>
-constexpr int Count(const Line (&)[N]) { return N; }
+constexpr int Count(const Line (&)[N]) {
+    return N;
+}
 
 const char* const kFilledCoreTitle =
     "Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and Filled Core:";
@@ -224,8 +261,8 @@ const Block kBlocks[] = {
     {Type_Round_Prestressed_Void, "Dimensions and Properties of Hollow Core Circular Prestressed Pile:", 12,
      kRoundWithVoid, Count(kRoundWithVoid)},
     {Type_Square_Prestressed, "Dimensions of Square Prestressed Pile Section:", 10, kSquare, Count(kSquare)},
-    {Type_Square_Prestressed_Void, "Dimensions and Properties of Square Prestressed Pile Section with Hollow Core:",
-     10, kSquareWithVoid, Count(kSquareWithVoid)},
+    {Type_Square_Prestressed_Void, "Dimensions and Properties of Square Prestressed Pile Section with Hollow Core:", 10,
+     kSquareWithVoid, Count(kSquareWithVoid)},
     {Type_Octagonal_Prestressed, "Dimensions and Properties of Octagonal Prestressed Pile:", 10, kOctagonal,
      Count(kOctagonal)},
     {Type_Octagonal_Prestressed_Void,
@@ -247,8 +284,7 @@ void Quantities(int s, double (&q)[Q_Count]) {
     q[Q_Fy] = w.Steel_Yield_Stress;
     q[Q_Es] = w.Steel_Modulus;
     q[Q_Fc] = fc;
-    q[Q_Rupture] = US_Run() ? kUsRupture * std::sqrt(kPoundsPerKip * fc)
-                                    : kSiRupture * std::sqrt(fc / kKpaPerPsi);
+    q[Q_Rupture] = US_Run() ? kUsRupture * std::sqrt(kPoundsPerKip * fc) : kSiRupture * std::sqrt(fc / kKpaPerPsi);
     q[Q_Rect_Area] = d1 * w.Section_Width_W1;
     q[Q_As] = a.bars;
     q[Q_Rect_Ratio] = a.bars / (0.01 * d1 * w.Section_Width_W1);
@@ -273,8 +309,8 @@ void Quantities(int s, double (&q)[Q_Count]) {
     q[Q_Core_Inertia] = Ring_Inertia(w.Void_Diameter, w.Core_Wall_Thickness);
     q[Q_Core_Fy] = w.Core_Yield_Stress;
     q[Q_Core_E] = w.Core_Modulus;
-    q[Q_Core_Concrete] = w.b_Core_Filled ? a.gross - a.bars - a.casing - a.core
-                                         : a.gross - a.bars - a.core_outside - a.casing;
+    q[Q_Core_Concrete] =
+        w.b_Core_Filled ? a.gross - a.bars - a.casing - a.core : a.gross - a.bars - a.core_outside - a.casing;
     q[Q_Core_Area] = a.core;
     q[Q_Core_Steel] = a.bars + a.casing + a.core;
     q[Q_Core_Steel_Ratio] = kPercent * (a.bars + a.casing + a.core) / a.gross;
@@ -294,12 +330,18 @@ bool Printed(When when) {
     const bool aggregate = w.Max_Aggregate_Size > 0.0;
     const bool bars = w.Bar_Count >= 1;
     switch (when) {
-        case Always: return true;
-        case Circle: return circle;
-        case Circle_Aggregate: return circle && aggregate;
-        case Has_Bars: return bars;
-        case Bars_Circle: return bars && circle;
-        case Bars_Circle_Aggregate: return bars && circle && aggregate;
+        case Always:
+            return true;
+        case Circle:
+            return circle;
+        case Circle_Aggregate:
+            return circle && aggregate;
+        case Has_Bars:
+            return bars;
+        case Bars_Circle:
+            return bars && circle;
+        case Bars_Circle_Aggregate:
+            return bars && circle && aggregate;
     }
     return false;
 }
@@ -321,25 +363,55 @@ void Write_Line(const Line& line, double value) {
             Write_Text_Line(bars == 1 ? " bar" : " bars");
             return;
         }
-        case Cell_F12_2: Out_F(Report_File, value, 12, 2); break;
-        case Cell_F10_3: Out_F(Report_File, value, 10, 3); break;
-        default: Write_Real_Adaptive(value, 12); break;
+        case Cell_F12_2:
+            Out_F(Report_File, value, 12, 2);
+            break;
+        case Cell_F10_3:
+            Out_F(Report_File, value, 10, 3);
+            break;
+        default:
+            Write_Real_Adaptive(value, 12);
+            break;
     }
     const Section_Unit_Labels_Block& u = Section_Unit_Labels;
     switch (line.unit) {
-        case U_None: Out_End_Line(Report_File); break;
-        case U_Percent_Word: Write_Indented_Text("percent"); break;
-        case U_Length: Write_Indented_Text(u.Length); break;
-        case U_Area: Write_Indented_Text(u.Area); break;
-        case U_Inertia: Write_Indented_Text(u.Inertia); break;
-        case U_Stiffness: Write_Indented_Text(u.Bending_Stiffness); break;
-        case U_Stress: Write_Indented_Text(u.Stress); break;
+        case U_None:
+            Out_End_Line(Report_File);
+            break;
+        case U_Percent_Word:
+            Write_Indented_Text("percent");
+            break;
+        case U_Length:
+            Write_Indented_Text(u.Length);
+            break;
+        case U_Area:
+            Write_Indented_Text(u.Area);
+            break;
+        case U_Inertia:
+            Write_Indented_Text(u.Inertia);
+            break;
+        case U_Stiffness:
+            Write_Indented_Text(u.Bending_Stiffness);
+            break;
+        case U_Stress:
+            Write_Indented_Text(u.Stress);
+            break;
         case U_Stress_Psi:
-        case U_Rupture: Write_Indented_Text(Unit_Labels.Label_Stress); break;
-        case U_Percent: Out_Line(Report_File, " percent"); break;
-        case U_Cubed: Out_Line(Report_File, Trim(u.Length) + "^3"); break;
-        case U_Moment_Tight: Out_Line(Report_File, Trim(u.Moment)); break;
-        case U_Run_Length: Out_Line(Report_File, " " + Trim(Unit_Labels.Label_Length)); break;
+        case U_Rupture:
+            Write_Indented_Text(Unit_Labels.Label_Stress);
+            break;
+        case U_Percent:
+            Out_Line(Report_File, " percent");
+            break;
+        case U_Cubed:
+            Out_Line(Report_File, Trim(u.Length) + "^3");
+            break;
+        case U_Moment_Tight:
+            Out_Line(Report_File, Trim(u.Moment));
+            break;
+        case U_Run_Length:
+            Out_Line(Report_File, " " + Trim(Unit_Labels.Label_Length));
+            break;
     }
 }
 

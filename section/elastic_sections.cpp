@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kCurvePoints = 150;              // every elastic and elastic-plastic curve
+constexpr int kCurvePoints = 150;               // every elastic and elastic-plastic curve
 constexpr double kElasticCurvatureStep = 10.0;  // type 11: phi(j) = 10 j  [rad/in; rad/m]
 constexpr double kNegligibleMoment = 9.9999e-99;
 constexpr int kYieldPoint = 100;                // type 12: point 100 lies at the yield curvature

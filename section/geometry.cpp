@@ -71,8 +71,7 @@ void Polygon_Y_Range(const Point_List& y, int n, double& y_min, double& y_max) {
 
 void Clip_Polygon_Edge(const Point_List& x, const Point_List& y, int a, int b, double y0, const bool* below) {
     const Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
-    const double crossing_x =
-        y[b] == y[a] ? x[a] : x[a] + (y0 - y[a]) * (x[b] - x[a]) / (y[b] - y[a]);
+    const double crossing_x = y[b] == y[a] ? x[a] : x[a] + (y0 - y[a]) * (x[b] - x[a]) / (y[b] - y[a]);
     if (below[a]) {
         if (w.Clip_Count == 0) Append_Clip_Point(x[a], y[a]);
         if (below[b]) {

@@ -100,7 +100,8 @@ bool Section_Values_Usable(int concrete_model) {
     const Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
     const int s = Run_State.Current_Section;
     if (!(w.Working_Depth > 0.0) || !std::isfinite(w.Working_Depth)) {
-        Input_Error(92, {"Problem:  The depth of pile section " + Fmt_I0(s) + " in the loading direction is not greater than 0.",
+        Input_Error(92, {"Problem:  The depth of pile section " + Fmt_I0(s) +
+                             " in the loading direction is not greater than 0.",
                          "Solution: Enter the dimensions of the section."});
         return false;
     }

@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr double kCrushingStrain = 0.0038;     // end of the descending line
-constexpr double kCrushedResidual = 0.001;     // stress beyond crushing, in the stress unit of the run
-constexpr double kDescendingDrop = 0.15;       // the line falls to 0.85 f'c at the crushing strain
+constexpr double kCrushingStrain = 0.0038;  // end of the descending line
+constexpr double kCrushedResidual = 0.001;  // stress beyond crushing, in the stress unit of the run
+constexpr double kDescendingDrop = 0.15;    // the line falls to 0.85 f'c at the crushing strain
 
 // High-strength laws, stresses in ksi. A 7-wire strand is linear up to its knee strain and follows
 // fpu - a / (eps - b) beyond it; the bars are elastic-perfectly-plastic.
@@ -22,10 +22,10 @@ enum class Law_Kind { Strand, Bar };
 struct High_Strength_Law {
     Steel_Model model;
     Law_Kind kind;
-    double modulus;          // ksi
-    double fpu;              // ultimate (strand) or yield (bar) stress, ksi
-    double knee;             // strand: end of the linear range
-    double a, b;             // strand: fpu - a / (|eps| - b) beyond the knee
+    double modulus;               // ksi
+    double fpu;                   // ultimate (strand) or yield (bar) stress, ksi
+    double knee;                  // strand: end of the linear range
+    double a, b;                  // strand: fpu - a / (|eps| - b) beyond the knee
     bool knee_linear_in_tension;  // strand: eps = -knee still on the line
 };
 const High_Strength_Law kHighStrengthLaws[] = {

@@ -80,16 +80,17 @@ const Column_Texts kColumnTexts[] = {
 constexpr int kWideCell = 13, kWideGap = 1;
 constexpr int kNarrowCell = 16, kNarrowGap = 3;
 constexpr int kNarrowColumns[] = {Col_Curvature, Col_Moment, Col_Stiffness, Col_Neutral_Axis, Col_Run_Messages};
-constexpr int kBarColumns[] = {Col_Curvature,   Col_Moment,      Col_Stiffness,       Col_Neutral_Axis, Col_Comp_Strain,
-                               Col_Tens_Strain, Col_Concrete_Stress, Col_Steel_Stress, Col_Run_Messages};
-constexpr int kCasedColumns[] = {Col_Curvature,       Col_Moment,       Col_Stiffness,     Col_Neutral_Axis,
-                                 Col_Comp_Strain,     Col_Tens_Strain,  Col_Concrete_Stress, Col_Steel_Stress,
-                                 Col_Casing_Stress,   Col_Run_Messages};
-constexpr int kCoreColumns[] = {Col_Curvature,       Col_Moment,       Col_Stiffness,       Col_Neutral_Axis,
-                                Col_Comp_Strain,     Col_Tens_Strain,  Col_Concrete_Stress, Col_Steel_Stress,
-                                Col_Casing_Stress,   Col_Core_Stress,  Col_Run_Messages};
-constexpr int kPipeColumns[] = {Col_Curvature, Col_Moment, Col_Stiffness, Col_Neutral_Axis, Col_Total_Stress,
-                                Col_Run_Messages};
+constexpr int kBarColumns[] = {Col_Curvature,       Col_Moment,       Col_Stiffness,
+                               Col_Neutral_Axis,    Col_Comp_Strain,  Col_Tens_Strain,
+                               Col_Concrete_Stress, Col_Steel_Stress, Col_Run_Messages};
+constexpr int kCasedColumns[] = {Col_Curvature,     Col_Moment,      Col_Stiffness,       Col_Neutral_Axis,
+                                 Col_Comp_Strain,   Col_Tens_Strain, Col_Concrete_Stress, Col_Steel_Stress,
+                                 Col_Casing_Stress, Col_Run_Messages};
+constexpr int kCoreColumns[] = {Col_Curvature,     Col_Moment,      Col_Stiffness,       Col_Neutral_Axis,
+                                Col_Comp_Strain,   Col_Tens_Strain, Col_Concrete_Stress, Col_Steel_Stress,
+                                Col_Casing_Stress, Col_Core_Stress, Col_Run_Messages};
+constexpr int kPipeColumns[] = {Col_Curvature,    Col_Moment,       Col_Stiffness,
+                                Col_Neutral_Axis, Col_Total_Stress, Col_Run_Messages};
 
 template <std::size_t N>
 void Set_Columns(const int (&codes)[N]) {
@@ -126,18 +127,29 @@ void Set_Column_Layout() {
 double Column_Value(int code, int k, int t) {
     const Moment_Curvature_Work_Block& m = Moment_Curvature_Work;
     switch (code) {
-        case Col_Curvature: return m.Phi[k][t];
-        case Col_Moment: return m.M[k][t];
-        case Col_Stiffness: return m.EI[k][t];
-        case Col_Neutral_Axis: return m.NA[k][t];
-        case Col_Comp_Strain: return m.Eps_Comp[k][t];
-        case Col_Tens_Strain: return m.Eps_Tens[k][t];
-        case Col_Concrete_Stress: return m.Sigma_Concrete[k][t];
-        case Col_Steel_Stress: return m.Sigma_Steel[k][t];
+        case Col_Curvature:
+            return m.Phi[k][t];
+        case Col_Moment:
+            return m.M[k][t];
+        case Col_Stiffness:
+            return m.EI[k][t];
+        case Col_Neutral_Axis:
+            return m.NA[k][t];
+        case Col_Comp_Strain:
+            return m.Eps_Comp[k][t];
+        case Col_Tens_Strain:
+            return m.Eps_Tens[k][t];
+        case Col_Concrete_Stress:
+            return m.Sigma_Concrete[k][t];
+        case Col_Steel_Stress:
+            return m.Sigma_Steel[k][t];
         case Col_Casing_Stress:
-        case Col_Total_Stress: return m.Sigma_Casing[k][t];
-        case Col_Core_Stress: return m.Sigma_Core[k][t];
-        default: return 0.0;
+        case Col_Total_Stress:
+            return m.Sigma_Casing[k][t];
+        case Col_Core_Stress:
+            return m.Sigma_Core[k][t];
+        default:
+            return 0.0;
     }
 }
 
@@ -172,9 +184,8 @@ void Pipe_Summary() {
         Write_Real_Adaptive(m.Mn[t], kPipeSummaryCell);
         Write_Blank_Line();
     }
-    Lines({"", "Note that the values in the above table are not factored by a strength",
-           "reduction factor for LRFD.", "",
-           "The value of the strength reduction factor depends on the provisions of the ",
+    Lines({"", "Note that the values in the above table are not factored by a strength", "reduction factor for LRFD.",
+           "", "The value of the strength reduction factor depends on the provisions of the ",
            "LRFD code being followed.", "",
            "The above values should be multiplied by the appropriate strength reduction ",
            "factor to compute ultimate moment capacity according to the LRFD structural ",
@@ -250,7 +261,7 @@ void Write_Concrete_Properties() {
     Property_Line("Compressive Strength of Concrete", w.Concrete_Strength * psi, stress);
     Property_Line("Modulus of Elasticity of Concrete", w.Concrete_Modulus * psi, stress);
     Property_Line(w.Steel_Model_Code == Steel_Mild_Bars ? "Modulus of Rupture of Concrete"
-                                                  : "Modulus of Rupture of Prestressed Concrete",
+                                                        : "Modulus of Rupture of Prestressed Concrete",
                   w.Concrete_Tensile_Strength * psi, stress);
     Property_Line("Compression Strain at Peak Stress", w.Concrete_Peak_Strain, "");
     Property_Line("Tensile Strain at Fracture of Concrete", w.Concrete_Cracking_Strain, "");
@@ -261,7 +272,9 @@ void Write_Thrust_Count_Lines(Thrust_Source source, int count, bool thrusts_drop
     switch (source) {
         case Thrust_Source::EI_Only:
             if (thrusts_dropped)
-                Lines({"", "The following computations were performed only for the axial thrust values in the valid range."});
+                Lines(
+                    {"",
+                     "The following computations were performed only for the axial thrust values in the valid range."});
             Lines({"", "", "Input Axial Thrust Forces:", "--------------------------", ""});
             Out_Line(Report_File, "Number of Axial Thrust Force Values Determined from Input Data = " + Fmt_I0(count));
             break;
@@ -272,7 +285,8 @@ void Write_Thrust_Count_Lines(Thrust_Source source, int count, bool thrusts_drop
             break;
         case Thrust_Source::Load_Cases:
             Lines({"", ""});
-            Out_Line(Report_File, "Number of Axial Thrust Force Values Determined from Pile-head Loadings = " + Fmt_I0(count));
+            Out_Line(Report_File,
+                     "Number of Axial Thrust Force Values Determined from Pile-head Loadings = " + Fmt_I0(count));
             break;
     }
     Write_Blank_Line();
@@ -304,8 +318,7 @@ void Write_Run_Message_Definitions(int mode) {
            "  T = ACI 318 criteria for tension-controlled section met, tensile strain in ",
            "      reinforcement exceeds 0.005 while simultaneously compressive strain in ",
            "      concrete more than 0.003. See ACI 318, Section 10.3.4.",
-           "  Z = depth of tensile zone in concrete section is less than 10 percent of ",
-           "      section depth.", "",
+           "  Z = depth of tensile zone in concrete section is less than 10 percent of ", "      section depth.", "",
            "Bending Stiffness (EI) = Computed Bending Moment / Curvature.",
            "Position of neutral axis is measured from edge of compression side of pile.",
            "Compressive stresses and strains are positive in sign.",
@@ -340,7 +353,10 @@ void Write_Moment_Curvature_Headings() {
             if (line == 4) {
                 Out_Text(Report_File, std::string(c.Cell_Width, '-'));
             } else {
-                Write_Centered_Text10(line == 1 ? text.line1 : line == 2 ? text.line2 : si ? text.si : text.us,
+                Write_Centered_Text10(line == 1   ? text.line1
+                                      : line == 2 ? text.line2
+                                      : si        ? text.si
+                                                  : text.us,
                                       c.Cell_Width);
             }
             Write_Indent(c.Gap);

@@ -23,8 +23,8 @@
 namespace {
 
 // First curvature increment of a concrete section 24 inches deep; deeper sections start smaller.
-constexpr double kFirstIncrementUS = 1.25e-6;                   // rad/in
-constexpr double kFirstIncrementSI = 4.9212598425196856e-5;     // rad/m, the same step
+constexpr double kFirstIncrementUS = 1.25e-6;                // rad/in
+constexpr double kFirstIncrementSI = 4.9212598425196856e-5;  // rad/m, the same step
 constexpr double kReferenceDepthInches = 24.0;
 constexpr double kMetresPerInch = 0.0254;
 // Steel pipe: 80 steps to 1.7 times the yield strain at the outer fibre; the march ends at 5 times.
@@ -32,10 +32,10 @@ constexpr double kPipeFirstStrainFactor = 1.7;
 constexpr double kPipeSteps = 80.0;
 constexpr double kPipeLastStrainFactor = 5.0;
 
-constexpr double kCrushingStrain = 0.0038;      // concrete march ends here
-constexpr double kNominalStrain = 0.003;        // strain of the nominal moment capacity
+constexpr double kCrushingStrain = 0.0038;        // concrete march ends here
+constexpr double kNominalStrain = 0.003;          // strain of the nominal moment capacity
 constexpr double kTensionControlStrain = -0.005;  // bar strain of a tension-controlled section
-constexpr double kTensionZoneFraction = 0.1;    // prestressed: tensile zone below 10 % of the depth
+constexpr double kTensionZoneFraction = 0.1;      // prestressed: tensile zone below 10 % of the depth
 
 constexpr int kWarningTooManySteps = -305;
 constexpr int kWarningMnBelowNominalStrain = -355;
@@ -57,7 +57,8 @@ struct Capacity_Error {
     const char* capacity_label;
 };
 const Capacity_Error kLRFDCompression = {
-    26, "Problem:  The axial thrust loading for LRFD load case no. ", " exceeds the nominal axial compression capacity.",
+    26, "Problem:  The axial thrust loading for LRFD load case no. ",
+    " exceeds the nominal axial compression capacity.",
     "          Factored axial thrust loading      = ", "          Nominal axial compression capacity = "};
 const Capacity_Error kLRFDTension = {
     27, "Problem:  The axial thrust load for LRFD load case no. ", " exceeds the nominal axial tension capacity.",
@@ -133,11 +134,12 @@ bool Check_Thrusts(int s) {
 
 // A section that cannot carry its thrust even at the first, smallest curvature has no curve at all.
 void Refuse_Thrust_At_First_Step(int s, int t) {
-    Write_Block(To_Report, {"**** Runtime Error No. 16 ****", "",
-                            "Problem:  The axial force of pile section " + Fmt_I0(s) +
-                                " stays below the axial thrust no. " + Fmt_I0(t),
-                            "          at every depth of the neutral axis, already at the first curvature step.",
-                            "Solution: Change the properties of the section to increase the axial structural capacity."});
+    Write_Block(
+        To_Report,
+        {"**** Runtime Error No. 16 ****", "",
+         "Problem:  The axial force of pile section " + Fmt_I0(s) + " stays below the axial thrust no. " + Fmt_I0(t),
+         "          at every depth of the neutral axis, already at the first curvature step.",
+         "Solution: Change the properties of the section to increase the axial structural capacity."});
     Set_Error_Code("RUN00016", 216);
 }
 

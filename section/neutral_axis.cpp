@@ -131,8 +131,8 @@ Neutral_Axis_Outcome Find_Neutral_Axis(int t) {
     Moment_Curvature_Work_Block& m = Moment_Curvature_Work;
     const Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
     const double scale = w.Unit_System == kUnitsSI ? kMetresPerInch : 1.0;
-    const Search s{t, m.Step_Index, m.MC_Thrust[t], w.Working_Depth, kSlopeOffsetInches * scale,
-                   kToleranceInches * scale};
+    const Search s{
+        t, m.Step_Index, m.MC_Thrust[t], w.Working_Depth, kSlopeOffsetInches * scale, kToleranceInches * scale};
 
     // The material laws at mid-depth first: their crack and yield marks belong to the step.
     m.NA_Trial_Depth = s.depth / 2.0;

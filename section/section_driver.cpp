@@ -351,9 +351,9 @@ void Compute_Section_Properties() {
                 Section_Moment_Curvature(s);
             } else {
                 // A section without curves would leave the solver nothing to read.
-                Input_Error(92, {"Problem:  Pile section " + Fmt_I0(s) + " has the unknown section type " +
-                                     Fmt_I0(type) + ".",
-                                 "Solution: Enter a section type from 0 to 14."});
+                Input_Error(
+                    92, {"Problem:  Pile section " + Fmt_I0(s) + " has the unknown section type " + Fmt_I0(type) + ".",
+                         "Solution: Enter a section type from 0 to 14."});
             }
             break;
     }

@@ -196,7 +196,8 @@ void Mark_Material_States(double c) {
 void Calc_Concrete_Moment() {
     Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
     w.Concrete_Moment = 0.0;
-    for (int i = 1; i <= Slices(); ++i) w.Concrete_Moment += w.Concrete_Slice_Stress[i] * w.Concrete_Slice_Area[i] * Lever(i);
+    for (int i = 1; i <= Slices(); ++i)
+        w.Concrete_Moment += w.Concrete_Slice_Stress[i] * w.Concrete_Slice_Area[i] * Lever(i);
 }
 
 void Calc_Concrete_Core_Moment() {

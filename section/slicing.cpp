@@ -69,9 +69,9 @@ void Slice_Concrete_Rectangle() {
 void Slice_Concrete_Polygon() {
     Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
     for (int i = 1; i <= w.Slice_Count; ++i)
-        w.Concrete_Slice_Area[i] = Polygon_Area_Between_Y(w.Polygon_X_Transformed, w.Polygon_Y_Transformed,
-                                                          w.Polygon_Count, w.Slice_Boundary[i],
-                                                          w.Slice_Boundary[i - 1]);
+        w.Concrete_Slice_Area[i] =
+            Polygon_Area_Between_Y(w.Polygon_X_Transformed, w.Polygon_Y_Transformed, w.Polygon_Count,
+                                   w.Slice_Boundary[i], w.Slice_Boundary[i - 1]);
 }
 
 // A section holds one void or core at most.
@@ -121,8 +121,7 @@ void Compute_Core_Slice_Areas(int /*k*/) {
     Clear(w.Core_Slice_Area);
     Clear(w.Core_Concrete_Slice_Area);
 
-    Slice_Circle(dv, yc + dv / 2.0, yc - dv / 2.0, 1.0, w.Core_Slice_Area, &w.Core_First_Slice,
-                 &w.Core_Last_Slice);
+    Slice_Circle(dv, yc + dv / 2.0, yc - dv / 2.0, 1.0, w.Core_Slice_Area, &w.Core_First_Slice, &w.Core_Last_Slice);
     for (int i = 1; i <= w.Slice_Count; ++i) w.Concrete_Slice_Area[i] -= w.Core_Slice_Area[i];
     if (!(tc > 0.0) && !w.b_Core_Filled) return;  // a plain void keeps the void's slices
 

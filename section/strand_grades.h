@@ -3,22 +3,22 @@
 
 #include "model/section_codes.h"
 
-constexpr int kStrandGradeCount = 6;      // grade codes 0..5
+constexpr int kStrandGradeCount = 6;  // grade codes 0..5
 constexpr int kMaxStrandSizesPerGrade = 8;
 
 struct Strand_Size {
-    double diameter;   // in
-    double area;       // in2
-    double fpu;        // ultimate strength, psi
+    double diameter;  // in
+    double area;      // in2
+    double fpu;       // ultimate strength, psi
 };
 
 struct Strand_Grade {
-    const char* type_text;        // report text after "Strand Type", from its "=" on
-    Steel_Model steel_model;      // stress-strain law of the grade
-    const char* law_text[2];      // the report's two lines on the law; none for the bar grades
-    double modulus_ksi;           // E, US customary runs
-    double modulus_kpa;           // E, SI runs (the rounded figures the program has always used)
-    int size_count;               // size codes 0 .. size_count - 1
+    const char* type_text;    // report text after "Strand Type", from its "=" on
+    Steel_Model steel_model;  // stress-strain law of the grade
+    const char* law_text[2];  // the report's two lines on the law; none for the bar grades
+    double modulus_ksi;       // E, US customary runs
+    double modulus_kpa;       // E, SI runs (the rounded figures the program has always used)
+    int size_count;           // size codes 0 .. size_count - 1
     Strand_Size sizes[kMaxStrandSizesPerGrade];
 };
 

@@ -9,12 +9,12 @@ void Place_On_Ring(double (&x)[kMaxBars + 1], double (&y)[kMaxBars + 1], double 
                    Ring_Pattern pattern, bool& ok) {
     ok = false;
     if (n < 0 || n > kMaxBars || !Square_Ring_Count_Fits(n)) return;
-    const double a = (W - d) / 2.0 - cover;  // half-side of the ring through the strand centres
+    const double a = (W - d) / 2.0 - cover;   // half-side of the ring through the strand centres
     const int ring = n % 2 == 1 ? n - 1 : n;  // an odd strand goes to the centre
     const int k = ring / 4;
     const bool extra_pair = ring % 4 == 2;
-    int row = k + 1;           // strands of the bottom and of the top row, corners included
-    int side = k - 1;          // strands of each side strictly between the corners
+    int row = k + 1;   // strands of the bottom and of the top row, corners included
+    int side = k - 1;  // strands of each side strictly between the corners
     if (extra_pair) {
         if (pattern == Extra_Pair_In_Rows) {
             row = k + 2;
@@ -59,12 +59,12 @@ void Place_On_Ring(double (&x)[kMaxBars + 1], double (&y)[kMaxBars + 1], double 
 
 bool Square_Ring_Count_Fits(int n) { return n != 2 && n != 3; }
 
-void Place_Strands_Square(double (&x)[kMaxBars + 1], double (&y)[kMaxBars + 1], double W, double cover, double d,
-                          int n, bool& ok) {
+void Place_Strands_Square(double (&x)[kMaxBars + 1], double (&y)[kMaxBars + 1], double W, double cover, double d, int n,
+                          bool& ok) {
     Place_On_Ring(x, y, W, cover, d, n, Extra_Pair_In_Rows, ok);
 }
 
-void Place_Strands_Square_Alt(double (&x)[kMaxBars + 1], double (&y)[kMaxBars + 1], double W, double cover,
-                              double d, int n, bool& ok) {
+void Place_Strands_Square_Alt(double (&x)[kMaxBars + 1], double (&y)[kMaxBars + 1], double W, double cover, double d,
+                              int n, bool& ok) {
     Place_On_Ring(x, y, W, cover, d, n, Extra_Pair_In_Sides, ok);
 }

@@ -11,7 +11,7 @@ bool Square_Ring_Count_Fits(int n);
 // odd n the last strand at the centre. Pattern 1 puts the extra pair of a count that is not a
 // multiple of four into the rows, pattern 2 into the sides. ok is false, and nothing is placed,
 // for a count the ring cannot hold or beyond the arrays.
-void Place_Strands_Square(double (&x)[kMaxBars + 1], double (&y)[kMaxBars + 1], double W, double cover, double d,
-                          int n, bool& ok);
-void Place_Strands_Square_Alt(double (&x)[kMaxBars + 1], double (&y)[kMaxBars + 1], double W, double cover,
-                              double d, int n, bool& ok);
+void Place_Strands_Square(double (&x)[kMaxBars + 1], double (&y)[kMaxBars + 1], double W, double cover, double d, int n,
+                          bool& ok);
+void Place_Strands_Square_Alt(double (&x)[kMaxBars + 1], double (&y)[kMaxBars + 1], double W, double cover, double d,
+                              int n, bool& ok);

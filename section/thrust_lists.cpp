@@ -114,8 +114,8 @@ bool Begin_Section_Stage() {
 
     const int sections = Stage_Section_Count();
     if (sections > kMaxSections) {
-        Input_Error(91, {"Problem:  The pile has " + Fmt_I0(sections) + " sections; at most " +
-                             Fmt_I0(kMaxSections) + " are allowed.",
+        Input_Error(91, {"Problem:  The pile has " + Fmt_I0(sections) + " sections; at most " + Fmt_I0(kMaxSections) +
+                             " are allowed.",
                          "Solution: Reduce the number of pile sections."});
         return false;
     }

@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr int kTablePoints = kMaxCurvePoints;   // the densified curve aims at 150 points
-constexpr int kMinWorkPoints = 2;               // one interval at least
+constexpr int kTablePoints = kMaxCurvePoints;  // the densified curve aims at 150 points
+constexpr int kMinWorkPoints = 2;              // one interval at least
 
 // One input curve in section-analysis units, with the leading zero point when it needs one.
 struct Work_Curve {
@@ -26,7 +26,9 @@ struct Work_Curve {
     double ei[kMaxCurvePoints + 2];
 };
 
-int Densification_Factor(int input_points, int work_points) { return (kTablePoints - input_points) / (work_points - 1); }
+int Densification_Factor(int input_points, int work_points) {
+    return (kTablePoints - input_points) / (work_points - 1);
+}
 
 // The input curves are checked before anything is written, so a refused section leaves no rows.
 bool Check_Curves(int s) {
@@ -52,15 +54,16 @@ bool Check_Curves(int s) {
             const double ei = r.User_Curve_EI[j][t];
             const double moment = r.User_Curve_Moment[j][t];
             if (!(ei > 0.0)) {
-                Input_Error(92, {"Problem:  Point " + Fmt_I0(j) + " of curve " + which +
-                                     " has a bending stiffness EI that is not greater than 0.",
-                                 "Solution: Enter a positive EI, or a positive curvature, for every point of the curve."});
+                Input_Error(92,
+                            {"Problem:  Point " + Fmt_I0(j) + " of curve " + which +
+                                 " has a bending stiffness EI that is not greater than 0.",
+                             "Solution: Enter a positive EI, or a positive curvature, for every point of the curve."});
                 return false;
             }
             if (!std::isfinite(moment)) {
-                Input_Error(92, {"Problem:  Point " + Fmt_I0(j) + " of curve " + which +
-                                     " has a moment that is not a number.",
-                                 "Solution: Enter a numeric moment for every point of the curve."});
+                Input_Error(
+                    92, {"Problem:  Point " + Fmt_I0(j) + " of curve " + which + " has a moment that is not a number.",
+                         "Solution: Enter a numeric moment for every point of the curve."});
                 return false;
             }
         }

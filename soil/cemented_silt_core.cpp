@@ -38,7 +38,8 @@ double Cemented_Silt_Default_K(double c, double phi_degrees, double g, bool cycl
     const Cohesion_Class* cls = &kCohesionClasses[0];
     for (const Cohesion_Class& row : kCohesionClasses)
         if (c >= (us ? row.c_from_psi : row.c_from_kpa)) cls = &row;
-    const double kc = us ? (cyclic ? cls->cyclic_pci : cls->static_pci) : (cyclic ? cls->cyclic_knm3 : cls->static_knm3);
+    const double kc =
+        us ? (cyclic ? cls->cyclic_pci : cls->static_pci) : (cyclic ? cls->cyclic_knm3 : cls->static_knm3);
     // Submerged at an effective unit weight of 0.0451 pci (12.225 kN/m3) or less.
     const bool submerged = us ? g <= 0.04507112268518519 : g <= 12.225;
     const Friction_Range* range = &kFrictionRanges[2];
@@ -96,10 +97,14 @@ Cemented_Silt_Curve Cemented_Silt_Curve_For(double pu_phi, double pu_c, double A
         return c;
     }
     // A flat upper line (Pu = Pm) has no parabola: the initial line capped at Pu is the whole curve.
-    if (c.Yur >= c.Yu || c.m == 0.0) c.type = 3;
-    else if (c.Ym <= c.Ymu && c.Ymu < c.Yu) c.type = 2;
-    else if (0.0 <= c.Yk && c.Yk < c.Ym) c.type = 1;
-    else c.type = 0;
+    if (c.Yur >= c.Yu || c.m == 0.0)
+        c.type = 3;
+    else if (c.Ym <= c.Ymu && c.Ymu < c.Yu)
+        c.type = 2;
+    else if (0.0 <= c.Yk && c.Yk < c.Ym)
+        c.type = 1;
+    else
+        c.type = 0;
     return c;
 }
 

@@ -27,15 +27,15 @@ double Line_Intersection_Abscissa(double a, double q1, double s, double q2);
 
 // The curve at one point.
 struct Cemented_Silt_Curve {
-    double b, kx;        // pile width; initial modulus k x
-    double Ym, Yu;       // b/60, 3b/80
-    double Pm, Pu;       // 1.5 pu_phi + pu_c, A pu_phi + pu_c
-    double m, q;         // upper straight line through (Ym, Pm): p = m y + q
-    double n, C, Yk, Pk; // parabola C y^(1/n), meeting the initial line at Yk
-    double Ymu, Pmu;     // the initial line meets the upper straight line
-    double Yur;          // the initial line reaches Pu
-    int type;            // 1 with the parabola, 2 tri-linear, 3 bi-linear, 0 none applies
-    bool flat;           // kx = 0: p = 0 at every deflection
+    double b, kx;         // pile width; initial modulus k x
+    double Ym, Yu;        // b/60, 3b/80
+    double Pm, Pu;        // 1.5 pu_phi + pu_c, A pu_phi + pu_c
+    double m, q;          // upper straight line through (Ym, Pm): p = m y + q
+    double n, C, Yk, Pk;  // parabola C y^(1/n), meeting the initial line at Yk
+    double Ymu, Pmu;      // the initial line meets the upper straight line
+    double Yur;           // the initial line reaches Pu
+    int type;             // 1 with the parabola, 2 tri-linear, 3 bi-linear, 0 none applies
+    bool flat;            // kx = 0: p = 0 at every deflection
 };
 // pu_phi, pu_c: frictional and cohesive parts; A: the Reese factor at x / b.
 Cemented_Silt_Curve Cemented_Silt_Curve_For(double pu_phi, double pu_c, double A, double b, double kx);

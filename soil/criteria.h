@@ -12,8 +12,28 @@
 // A column of the soil property profile that an input value group can fill. Per-point columns take
 // the group's profile point; K takes the layer's top or bottom slot; User_Count the layer's curve.
 enum class Soil_Column {
-    Unit_Weight, Cohesion, Friction, E50, K, J, RQD, Krm, SPT, Cone, Dilatometer, Pressuremeter, Subgrade,
-    Rock_Strength, Rock_Type, Poisson, GSI, Intact_Modulus, Mass_Modulus, Residual, Field_Test, User_Count
+    Unit_Weight,
+    Cohesion,
+    Friction,
+    E50,
+    K,
+    J,
+    RQD,
+    Krm,
+    SPT,
+    Cone,
+    Dilatometer,
+    Pressuremeter,
+    Subgrade,
+    Rock_Strength,
+    Rock_Type,
+    Poisson,
+    GSI,
+    Intact_Modulus,
+    Mass_Modulus,
+    Residual,
+    Field_Test,
+    User_Count
 };
 constexpr int kMaxGroupValues = 7;
 
@@ -34,8 +54,19 @@ enum class Rock_Rule {
 // How the layering correction treats a layer. Rock stops the correction for itself and every layer
 // below; Other takes no part.
 enum class Layering_Class {
-    Soft_Clay, Soft_Clay_J, Stiff_Clay_Free_Water, Stiff_Clay_No_Water, Sand, API_Sand, Cemented_Silt,
-    Liquefied_Sand, Hybrid_Liquefied_Sand, Loess, User_Curves, Rock, Other
+    Soft_Clay,
+    Soft_Clay_J,
+    Stiff_Clay_Free_Water,
+    Stiff_Clay_No_Water,
+    Sand,
+    API_Sand,
+    Cemented_Silt,
+    Liquefied_Sand,
+    Hybrid_Liquefied_Sand,
+    Loess,
+    User_Curves,
+    Rock,
+    Other
 };
 
 // The soil category that decides the value of a property on an interface between two layers.
@@ -86,17 +117,17 @@ using PY_Curve_Routine = void (*)(const PY_Pass& pass, int layer);
 
 struct Soil_Criterion {
     Soil_Type type;
-    const char* code;              // eight-character criterion code: reports, plot labels, dispatch
-    Soil_Columns columns;          // what the reader takes for each end of the layer
-    PY_Curve_Routine curves;       // null: no criterion, the reader refuses the type
+    const char* code;         // eight-character criterion code: reports, plot labels, dispatch
+    Soil_Columns columns;     // what the reader takes for each end of the layer
+    PY_Curve_Routine curves;  // null: no criterion, the reader refuses the type
     Rock_Rule rock_rule;
-    bool rock_prepass;             // run before the first pass of a case to mark the layers below
+    bool rock_prepass;  // run before the first pass of a case to mark the layers below
     Layering_Class layering;
     Interface_Category interface;
-    PY_Plot_Labels plot;           // Line 7 and Line 8 texts of a printed curve
-    Echo_Block echo;               // the layer's block of the input echo
-    Summary_Name summary_name;     // the type's name in the input summary
-    unsigned summary_columns;      // Summary_Column_Bit of every optional column it fills
+    PY_Plot_Labels plot;        // Line 7 and Line 8 texts of a printed curve
+    Echo_Block echo;            // the layer's block of the input echo
+    Summary_Name summary_name;  // the type's name in the input summary
+    unsigned summary_columns;   // Summary_Column_Bit of every optional column it fills
 };
 
 // The row of soil type number `type` (1..kSoilTypeCount); null outside.

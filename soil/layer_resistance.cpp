@@ -23,7 +23,7 @@ double Stiff_Clay_Free_Water_Layer_Pc(double ca, double c, double b, double g, d
 double Stiff_Clay_Free_Water_Residual_Factor(double r, bool cyclic) {
     const double As = Stiff_Clay_A_Static(r);
     if (cyclic) return 0.936 * Stiff_Clay_A_Cyclic(r) - 0.4182 * As;  // 0.4182 = 0.085 x 1.2 x 4.1
-    return 1.224744872 * std::sqrt(As) - 0.411 - 0.75 * As;            // 1.2247... = 0.5 sqrt 6
+    return 1.224744872 * std::sqrt(As) - 0.411 - 0.75 * As;           // 1.2247... = 0.5 sqrt 6
 }
 
 double Soft_Clay_Cyclic_Depth_Factor(double xe, double Xr) {
@@ -32,7 +32,7 @@ double Soft_Clay_Cyclic_Depth_Factor(double xe, double Xr) {
 }
 
 Rollins_Curve Rollins_Curve_At(double X) {
-    constexpr double kCapKNPerM = 15.0;   // kN/m, the curve's upper limit
+    constexpr double kCapKNPerM = 15.0;       // kN/m, the curve's upper limit
     constexpr double kCapDeflection = 150.0;  // mm
     Rollins_Curve r;
     const double x1 = X + 1.0;

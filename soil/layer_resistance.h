@@ -33,8 +33,8 @@ double Soft_Clay_Cyclic_Depth_Factor(double xe, double Xr);
 // Coefficients of the dilative curve p = P_d A (B y_mm)^C [kN/m] at the normalized depth X [m].
 struct Rollins_Curve {
     double A, B, C;
-    double c0;     // min(A (150 B)^C, 15): the resistance at 150 mm, capped at 15 kN/m
-    bool capped;   // A (150 B)^C reached 15
+    double c0;    // min(A (150 B)^C, 15): the resistance at 150 mm, capped at 15 kN/m
+    bool capped;  // A (150 B)^C reached 15
 };
 Rollins_Curve Rollins_Curve_At(double X);
 

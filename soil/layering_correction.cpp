@@ -44,8 +44,12 @@ Soil_Kind Kind_Of(int layer) {
 
 bool Searched(Soil_Kind k) {
     switch (k) {
-        case Soil_Kind::Soft_Clay: case Soil_Kind::Soft_Clay_J: case Soil_Kind::Stiff_Clay_Free_Water:
-        case Soil_Kind::Stiff_Clay_No_Water: case Soil_Kind::Sand: case Soil_Kind::API_Sand:
+        case Soil_Kind::Soft_Clay:
+        case Soil_Kind::Soft_Clay_J:
+        case Soil_Kind::Stiff_Clay_Free_Water:
+        case Soil_Kind::Stiff_Clay_No_Water:
+        case Soil_Kind::Sand:
+        case Soil_Kind::API_Sand:
         case Soil_Kind::Cemented_Silt:
             return true;
         default:
@@ -237,58 +241,74 @@ bool Equivalent_Depth_Of(int layer, Soil_Kind kind, double& depth) {
             if (J <= 0.0) J = 0.5;
             const double Xr = 6.0 * c * b / (g * b + c * J);
             if (!(Tg <= Xr)) return false;  // deep flow already governs at the top
-            return Search_Equivalent_Depth(target, dz, max_depth, [&](double x) {
-                const double pu = Clay_Layer_Resistance(c, b, g, x, x, J);
-                return cyclic ? kSoftClayCyclic * pu * Soft_Clay_Cyclic_Depth_Factor(x, Xr) : pu;
-            }, depth);
+            return Search_Equivalent_Depth(
+                target, dz, max_depth,
+                [&](double x) {
+                    const double pu = Clay_Layer_Resistance(c, b, g, x, x, J);
+                    return cyclic ? kSoftClayCyclic * pu * Soft_Clay_Cyclic_Depth_Factor(x, Xr) : pu;
+                },
+                depth);
         }
         case Soil_Kind::Stiff_Clay_No_Water: {
             const double g = Average_Effective_Unit_Weight_To_Depth(T);
             const double uncapped = 3.0 * c * b + g * Tg * b + 0.5 * c * Tg;
             if (!(uncapped <= 9.0 * c * b)) return false;
-            return Search_Equivalent_Depth(target, dz, max_depth,
-                                           [&](double x) { return Clay_Layer_Resistance(c, b, g, x, x, 0.5); }, depth);
+            return Search_Equivalent_Depth(
+                target, dz, max_depth, [&](double x) { return Clay_Layer_Resistance(c, b, g, x, x, 0.5); }, depth);
         }
         case Soil_Kind::Stiff_Clay_Free_Water: {
             const double g = Average_Effective_Unit_Weight_To_Depth(T);
             const double ca = Average_Cohesion_To_Depth(T);
             if (!((g * Tg + 2.0 * ca) * b + 2.83 * ca * Tg <= 11.0 * c * b)) return false;
-            return Search_Equivalent_Depth(target, dz, max_depth, [&](double x) {
-                return Stiff_Clay_Free_Water_Layer_Pc(ca, c, b, g, x, x) *
-                       Stiff_Clay_Free_Water_Residual_Factor(x / b, cyclic);
-            }, depth);
+            return Search_Equivalent_Depth(
+                target, dz, max_depth,
+                [&](double x) {
+                    return Stiff_Clay_Free_Water_Layer_Pc(ca, c, b, g, x, x) *
+                           Stiff_Clay_Free_Water_Residual_Factor(x / b, cyclic);
+                },
+                depth);
         }
         case Soil_Kind::API_Sand: {
             const double g0 = s.Effective_Unit_Weight[p_top];  // the top point's, not the average
             const Sand_Angles a = Sand_Angles_For(phi);
             const Sand_API_Coefficients C = Sand_API_Coefficients_For(a, a.Ka);
             if (C.C3 * b * g0 * Tg < (C.C1 * Tg + C.C2 * b) * g0 * Tg) return false;
-            return Search_Equivalent_Depth(target, dz, max_depth, [&](double x) {
-                const double wedge = (C.C1 * x + C.C2 * b) * g0 * x, flow = C.C3 * b * g0 * x;
-                return API_Sand_Depth_Factor(x, b) * (wedge < flow ? wedge : flow);
-            }, depth);
+            return Search_Equivalent_Depth(
+                target, dz, max_depth,
+                [&](double x) {
+                    const double wedge = (C.C1 * x + C.C2 * b) * g0 * x, flow = C.C3 * b * g0 * x;
+                    return API_Sand_Depth_Factor(x, b) * (wedge < flow ? wedge : flow);
+                },
+                depth);
         }
         case Soil_Kind::Sand: {
             const double g = Average_Effective_Unit_Weight_To_Depth(T);
             const Sand_Angles a = Sand_Angles_For(phi);
-            if (Sand_Flow_Resistance(a, g, Tg, b) < Sand_Wedge_Resistance(a, g, Tg, Tg, b, a.Ka, 1.0, 0.0)) return false;
-            return Search_Equivalent_Depth(target, dz, max_depth, [&](double x) {
-                double A, B;
-                Sand_A_B_Factors(x, b, cyclic, A, B);
-                const double wedge = Sand_Wedge_Resistance(a, g, x, x, b, a.Ka, 1.0, 0.0);
-                const double flow = Sand_Flow_Resistance(a, g, x, b);
-                return A * (wedge < flow ? wedge : flow);
-            }, depth);
+            if (Sand_Flow_Resistance(a, g, Tg, b) < Sand_Wedge_Resistance(a, g, Tg, Tg, b, a.Ka, 1.0, 0.0))
+                return false;
+            return Search_Equivalent_Depth(
+                target, dz, max_depth,
+                [&](double x) {
+                    double A, B;
+                    Sand_A_B_Factors(x, b, cyclic, A, B);
+                    const double wedge = Sand_Wedge_Resistance(a, g, x, x, b, a.Ka, 1.0, 0.0);
+                    const double flow = Sand_Flow_Resistance(a, g, x, b);
+                    return A * (wedge < flow ? wedge : flow);
+                },
+                depth);
         }
         case Soil_Kind::Cemented_Silt: {
             const double g = Average_Effective_Unit_Weight_To_Depth(T);
             const Sand_Angles a = Sand_Angles_For(phi);
             const Sand_API_Coefficients C = Sand_API_Coefficients_For(a, a.Ka);
             if ((C.C1 * Tg + C.C2 * b) * g * Tg > C.C3 * b * g * Tg) return false;
-            return Search_Equivalent_Depth(target, dz, max_depth, [&](double x) {
-                const double wedge = g * x * (C.C1 * x + C.C2 * b), flow = C.C3 * b * g * x;
-                return Cemented_Silt_Factor(x / b, cyclic) * (wedge < flow ? wedge : flow);
-            }, depth);
+            return Search_Equivalent_Depth(
+                target, dz, max_depth,
+                [&](double x) {
+                    const double wedge = g * x * (C.C1 * x + C.C2 * b), flow = C.C3 * b * g * x;
+                    return Cemented_Silt_Factor(x / b, cyclic) * (wedge < flow ? wedge : flow);
+                },
+                depth);
         }
         default:
             return false;

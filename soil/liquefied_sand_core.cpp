@@ -25,10 +25,24 @@ double Dilative_P(const Dilative_Curve& d, double y_mm) {
 }
 
 void Liquefied_Sand_Print_Deflections(const Dilative_Curve& d, bool us, double (&y)[kLiquefiedPrintPoints + 1]) {
-    constexpr double kFixedSI[kLiquefiedPrintPoints] = {0.0,  0.003, 0.0065, 0.01, 0.0125, 0.015, 0.03, 0.045, 0.06,
-                                                        0.075, 0.09, 0.1,    0.115, 0.125, 0.14, 0.15, 0.1575};
-    constexpr double kFixedUS[kLiquefiedPrintPoints] = {0.0, 0.125, 0.25, 0.375, 0.5, 1.0, 1.5, 2.0, 2.5,
-                                                        3.0, 3.5,   4.0,  4.5,   5.0, 5.5, 5.905511811023622,
+    constexpr double kFixedSI[kLiquefiedPrintPoints] = {0.0,   0.003, 0.0065, 0.01,  0.0125, 0.015, 0.03, 0.045, 0.06,
+                                                        0.075, 0.09,  0.1,    0.115, 0.125,  0.14,  0.15, 0.1575};
+    constexpr double kFixedUS[kLiquefiedPrintPoints] = {0.0,
+                                                        0.125,
+                                                        0.25,
+                                                        0.375,
+                                                        0.5,
+                                                        1.0,
+                                                        1.5,
+                                                        2.0,
+                                                        2.5,
+                                                        3.0,
+                                                        3.5,
+                                                        4.0,
+                                                        4.5,
+                                                        5.0,
+                                                        5.5,
+                                                        5.905511811023622,
                                                         6.200787401574804};
     if (d.r.capped) {
         const double Yu = us ? d.y_ud / 25.4 : d.y_ud / 1000.0;

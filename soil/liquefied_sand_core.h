@@ -13,9 +13,9 @@ constexpr int kLiquefiedPrintPoints = 17;
 // The dilative curve p = P_d A (B y_mm)^C [kN/m], capped at P_ud = P_d c0, which it reaches at y_ud.
 struct Dilative_Curve {
     Rollins_Curve r;
-    double Pd;     // pile-width factor
-    double P_ud;   // cap [kN/m]
-    double y_ud;   // deflection of the cap [mm]: 150 mm unless the curve reached 15 kN/m earlier
+    double Pd;    // pile-width factor
+    double P_ud;  // cap [kN/m]
+    double y_ud;  // deflection of the cap [mm]: 150 mm unless the curve reached 15 kN/m earlier
 };
 // X normalized depth [m], Pd the width factor of the criterion.
 Dilative_Curve Dilative_Curve_For(double X, double Pd);
@@ -29,11 +29,11 @@ void Liquefied_Sand_Print_Deflections(const Dilative_Curve& d, bool us, double (
 // The hybrid model in metres and kN/m.
 struct Hybrid_Curve {
     Dilative_Curve d;
-    double P_ur;   // residual plateau [kN/m]
-    double y50;    // 2.5 b_m epsilon-50 [m]
-    double Y_ur;   // 8 y50 [m]
-    double y_i;    // where the rising parts of the two curves meet [m]
-    double p_i;    // [kN/m]
+    double P_ur;  // residual plateau [kN/m]
+    double y50;   // 2.5 b_m epsilon-50 [m]
+    double Y_ur;  // 8 y50 [m]
+    double y_i;   // where the rising parts of the two curves meet [m]
+    double p_i;   // [kN/m]
 };
 //   X      normalized depth [m]
 //   b_m    pile width [m]

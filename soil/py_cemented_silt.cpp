@@ -47,8 +47,10 @@ void Cohesion_Error(int layer, double z, double c) {
         Out_Line(*f, "Problem:  A negative or zero value of cohesion was input for Layer " + L + ",");
         Out_Line(*f, "          a soil defined as cemented silt.");
         Out_Line(*f, "");
-        Mixed_Line(*f, {{"          Layer = " + L + ", Depth = ", false}, {depth, true},
-                        {std::string(" ") + Unit_Labels.Label_Length + ", c = ", false}, {cohesion, true},
+        Mixed_Line(*f, {{"          Layer = " + L + ", Depth = ", false},
+                        {depth, true},
+                        {std::string(" ") + Unit_Labels.Label_Length + ", c = ", false},
+                        {cohesion, true},
                         {std::string(" ") + Unit_Labels.Label_Stress, false}});
         Out_Line(*f, "");
         Out_Line(*f, "Solution: Please revise and correct the input data. ");
@@ -80,11 +82,12 @@ void Slope_Steeper_Than_Friction_Error(int layer) {
 
 void Unstable_Slope_Error(int layer) {
     const std::string which = "curve using the criteria for silt for layer " + Fmt_I0(layer) + ".";
-    Write_Block(To_Message_Then_Report,
-                {"**** Input Data Error No. 11 ****", "", "An error was detected in the input data when computing a p-y.",
-                 which, "", "Problem:  The angle of the ground slope can not be greater ",
-                 "than the internal friction angle of cohesionless silt.", "",
-                 "Solution:  Set the value for slope angle to be less than ", "the angle of friction.", ""});
+    Write_Block(
+        To_Message_Then_Report,
+        {"**** Input Data Error No. 11 ****", "", "An error was detected in the input data when computing a p-y.",
+         which, "", "Problem:  The angle of the ground slope can not be greater ",
+         "than the internal friction angle of cohesionless silt.", "",
+         "Solution:  Set the value for slope angle to be less than ", "the angle of friction.", ""});
     Set_Error_Code("INP00011", 111);
 }
 
@@ -106,8 +109,10 @@ void Write_Silt_Parameters(const PY_Point& pt, const Silt_Point& s, bool equival
     }
     Write_PY_Parameter("Equiv. depth of p-y curve below ground surface", depth(s.x), 12, 3, dunit);
     Write_PY_Width_Line(pt);
-    if (us) Write_PY_Parameter("Average Effective Unit Weight", s.g * 1728.0, 12, 3, "pcf");
-    else Write_PY_Parameter("Avg. eff. unit weight to depth ", s.g, 12, 5, "kN/m3");
+    if (us)
+        Write_PY_Parameter("Average Effective Unit Weight", s.g * 1728.0, 12, 3, "pcf");
+    else
+        Write_PY_Parameter("Avg. eff. unit weight to depth ", s.g, 12, 5, "kN/m3");
     Write_PY_Parameter("Undrained cohesion", us ? s.c * 144.0 : s.c, 12, 3, us ? "psf" : "kPa");
     Write_PY_Parameter("Angle of friction, phi", s.phi_d, 12, 3, "deg.");
     Write_PY_Parameter("k (interp. from input)", s.k, 12, 3, us ? "pci" : "kN/m3");
@@ -127,8 +132,9 @@ void Print_Silt(const PY_Point& pt, const Silt_Point& s) {
     const char* len = us ? "in" : "m";
     const char* force = us ? "lb/in" : "kN/m";
     const Cemented_Silt_Curve& c = s.curve;
-    Write_PY_Block_Title(Run_Options.ib_Cyclic_Loading ? "p-y Curve Computed Using the Cyclic Criteria for Cemented Silt"
-                                                       : "p-y Curve Computed Using the Static Criteria for Cemented Silt");
+    Write_PY_Block_Title(Run_Options.ib_Cyclic_Loading
+                             ? "p-y Curve Computed Using the Cyclic Criteria for Cemented Silt"
+                             : "p-y Curve Computed Using the Static Criteria for Cemented Silt");
     Write_Silt_Parameters(pt, s, true);
     if (c.type == 2) {
         Write_Text_Line("This is a type 2 (tri-linear) curve with Ym < Ymu < Yu.");
@@ -151,9 +157,13 @@ void Print_Silt(const PY_Point& pt, const Silt_Point& s) {
 
 void Curve_Shape_Error(const PY_Point& pt, const Silt_Point& s) {
     const std::initializer_list<std::string_view> block = {
-        "", "", "**** Runtime Error No. 46 ****", "",
+        "",
+        "",
+        "**** Runtime Error No. 46 ****",
+        "",
         "Problem:  The curve shape could not be determined for cemented c-phi soil p-y curve.",
-        "Solution: Check the input data for the cemented c-phi soil layers.", ""};
+        "Solution: Check the input data for the cemented c-phi soil layers.",
+        ""};
     Write_Block(To_Report, block);
     Write_Silt_Parameters(pt, s, false);
     Write_Block(To_Message, block);
@@ -171,10 +181,13 @@ void Negative_Modulus_Error(const PY_Point& pt, double es) {
         Out_Line(*f, "**** Runtime Error No. 46 ****");
         Out_Line(*f, "");
         Out_Line(*f, problem);
-        Mixed_Line(*f, {{"          Depth = ", false}, {depth, true},
-                        {std::string(" ") + Unit_Labels.Label_Length + ", soil modulus = ", false}, {modulus, true}});
+        Mixed_Line(*f, {{"          Depth = ", false},
+                        {depth, true},
+                        {std::string(" ") + Unit_Labels.Label_Length + ", soil modulus = ", false},
+                        {modulus, true}});
         Out_Line(*f, "");
-        Out_Line(*f, "Solution: Check the values of k and of the p- and y-multipliers of the cemented c-phi soil layers.");
+        Out_Line(*f,
+                 "Solution: Check the values of k and of the p- and y-multipliers of the cemented c-phi soil layers.");
         Out_Line(*f, "");
     }
     Set_Error_Code("RUN00046", 246);
@@ -243,14 +256,18 @@ void Compute_PY_Cemented_Silt(const PY_Pass& pass, int layer) {
         if (sloping) {
             r0 = std::tan(std::fabs(theta)) * a.tan_beta;
             constexpr double kNoSign = 1.0e-14;
-            if (pt.y_dir == kNoSign || theta == kNoSign) F = 1.0;
-            else F = (pt.y_dir > kNoSign) == (theta > kNoSign) ? 1.0 + r0 : 1.0 - r0;
+            if (pt.y_dir == kNoSign || theta == kNoSign)
+                F = 1.0;
+            else
+                F = (pt.y_dir > kNoSign) == (theta > kNoSign) ? 1.0 + r0 : 1.0 - r0;
         }
         const double Ka_s = Sand_Sloped_Ka(a, theta);
         const double Psd = Sand_Flow_Resistance(a, s.g, pt.xg, pt.b);
         double Pst = Psd;  // where the wedge has vanished downslope the flow resistance governs
-        if (!sloping) Pst = Sand_Wedge_Resistance(a, s.g, pt.xg, s.x, pt.b, Ka_s, 1.0, 0.0);
-        else if (F > 1.0e-20) Pst = Sand_Wedge_Resistance(a, s.g, pt.xg, s.x, pt.b, Ka_s, F, r0);
+        if (!sloping)
+            Pst = Sand_Wedge_Resistance(a, s.g, pt.xg, s.x, pt.b, Ka_s, 1.0, 0.0);
+        else if (F > 1.0e-20)
+            Pst = Sand_Wedge_Resistance(a, s.g, pt.xg, s.x, pt.b, Ka_s, F, r0);
         s.pu_phi = Pst < Psd ? Pst : Psd;
 
         const double F1 = sloping ? Cemented_Silt_Slope_Factor_F1(theta, pt.y_dir) : 1.0;
@@ -266,7 +283,8 @@ void Compute_PY_Cemented_Silt(const PY_Pass& pass, int layer) {
             Begin_PY_Curve_Table(pt, kCode, kPrintPoints);
             double y[kPrintPoints + 1];
             Cemented_Silt_Print_Deflections(s.curve, y);
-            for (int j = 1; j <= kPrintPoints; ++j) Write_PY_Print_Row(pt, kCode, j, y[j], Cemented_Silt_P(s.curve, y[j]));
+            for (int j = 1; j <= kPrintPoints; ++j)
+                Write_PY_Print_Row(pt, kCode, j, y[j], Cemented_Silt_P(s.curve, y[j]));
             return true;
         }
         // At rest the modulus is the initial slope, without the multipliers.

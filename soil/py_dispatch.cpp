@@ -34,8 +34,8 @@ PY_Pass Solve_Pass_Of(int layer) {
 // node, whose property queries return the upper layer's values there); otherwise it belongs to the
 // layer below, as every other point on an interface does.
 // The ranges go to top[1..] and bottom[1..] (kLayerSlots + 1 entries each).
-int Assign_Ranges(const double* depth, int n, bool deepest_to_upper, const char* error_title,
-                  const char* labels[3], int* top, int* bottom) {
+int Assign_Ranges(const double* depth, int n, bool deepest_to_upper, const char* error_title, const char* labels[3],
+                  int* top, int* bottom) {
     const Soil_Layer_Table_Block& t = Soil_Layer_Table;
     for (int L = 1; L <= kLayerSlots; ++L) {
         top[L] = 0;

@@ -113,11 +113,12 @@ void Store_PY_Modulus(const PY_Point& pt, double es, bool rewrite_load_term) {
     if (std::isinf(es)) {
         // An infinite spring would reach the solution and the report: the run ends here, once.
         if (Error_Word <= 0)
-            Runtime_Error(kInfiniteSpringError,
-                          {"Problem:  The p-y curve of soil layer " + Fmt_I0(pt.layer) + " gives a soil modulus that is",
-                           "          not finite at node " + Fmt_I0(pt.index) + ", " + Fmt_F_Trimmed(pt.z, 15, 4) + " " +
-                               std::string(Trimmed(Unit_Labels.Label_Length)) + " below the pile head.",
-                           "Solution: Check the soil properties of the layer and their units."});
+            Runtime_Error(
+                kInfiniteSpringError,
+                {"Problem:  The p-y curve of soil layer " + Fmt_I0(pt.layer) + " gives a soil modulus that is",
+                 "          not finite at node " + Fmt_I0(pt.index) + ", " + Fmt_F_Trimmed(pt.z, 15, 4) + " " +
+                     std::string(Trimmed(Unit_Labels.Label_Length)) + " below the pile head.",
+                 "Solution: Check the soil properties of the layer and their units."});
         return;
     }
     n.Node_Es[pt.index] = es;

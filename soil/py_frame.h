@@ -23,19 +23,19 @@
 // One point of a criterion's layer: a node in solver mode, a requested depth in print mode.
 // Lengths in in or m.
 struct PY_Point {
-    int layer;        // L
-    int index;        // node number (solver mode) or curve number (print mode)
-    int first;        // the first point of the pass's range (the layer's top point)
+    int layer;  // L
+    int index;  // node number (solver mode) or curve number (print mode)
+    int first;  // the first point of the pass's range (the layer's top point)
     bool print_mode;
-    double z;         // vertical depth below the pile head
-    double x;         // distance from the pile head along the axis (print mode: the requested depth)
-    double xg;        // depth below the ground surface, z - Ground_Surface_Depth
-    double b;         // pile width at x
-    double pm;        // p-multiplier at z
-    double ym;        // y-multiplier at z
-    double s;         // soil movement the spring acts against (0 when soil movement is off)
-    double y_rel;     // solver mode: |Node_Y - s| / ym, the deflection entering the curve
-    double y_dir;     // signed deflection that gives the direction (print mode: interpolated)
+    double z;      // vertical depth below the pile head
+    double x;      // distance from the pile head along the axis (print mode: the requested depth)
+    double xg;     // depth below the ground surface, z - Ground_Surface_Depth
+    double b;      // pile width at x
+    double pm;     // p-multiplier at z
+    double ym;     // y-multiplier at z
+    double s;      // soil movement the spring acts against (0 when soil movement is off)
+    double y_rel;  // solver mode: |Node_Y - s| / ym, the deflection entering the curve
+    double y_dir;  // signed deflection that gives the direction (print mode: interpolated)
 };
 
 inline bool Soil_Movement_On() { return Run_Options.ib_SoilMovement_One || Run_Options.ib_SoilMovement_All; }

@@ -57,8 +57,10 @@ void Print_Liquefied(const PY_Point& pt, double X, double b_m, double g, const D
     if (pt.layer > 1) Write_PY_Parameter("Normalized depth below ground surface in meters*", X, 12, 3, "m");
     Write_PY_Width_Line(pt);
     Write_PY_Parameter("Pile diameter in meters ", b_m, 12, 3, "m");
-    if (us) Write_PY_Parameter("Average effective unit weight", g * 1728.0, 12, 3, "pcf");
-    else Write_PY_Parameter("Average effective unit weight", g, 12, 5, "kN/m3");
+    if (us)
+        Write_PY_Parameter("Average effective unit weight", g * 1728.0, 12, 3, "pcf");
+    else
+        Write_PY_Parameter("Average effective unit weight", g, 12, 5, "kN/m3");
     Write_PY_Parameter("A ", d.r.A, 12, 5);
     Write_PY_Parameter("B ", d.r.B, 12, 5);
     Write_PY_Parameter("C ", d.r.C, 12, 5);
@@ -81,9 +83,9 @@ void Print_Liquefied(const PY_Point& pt, double X, double b_m, double g, const D
 
 // What the printed block shows besides the curve.
 struct Hybrid_Soil {
-    double g;          // average effective unit weight, run units
-    double N;          // blow count
-    double Sr;         // residual strength, run units
+    double g;   // average effective unit weight, run units
+    double N;   // blow count
+    double Sr;  // residual strength, run units
     bool from_blowcount;
     double e50;
     bool e50_input;
@@ -182,7 +184,7 @@ void Write_Hybrid_Note(int state) {
         case 3:
             Write_Text_Line("NOTE: The dilative curve for liquefied sand intercepts the residual stress ");
             Write_Text_Line(US_Run() ? "curve at a pile displacement less than 5.906 inches (150 mm)."
-                                       : "curve at a pile displacement less than 0.150 meters (150 mm).");
+                                     : "curve at a pile displacement less than 0.150 meters (150 mm).");
             Write_Text_Line("The intersection point of the two curves is detailed above.");
             break;
         case 4:
@@ -282,7 +284,8 @@ void Compute_PY_Hybrid_Liquefied_Sand(const PY_Pass& pass, int layer) {
             Begin_PY_Curve_Table(pt, kHybridCode, kPrintPoints);
             for (int k = 1; k <= kPrintPoints; ++k) {
                 const double p = Hybrid_P(h, list[k]);
-                Write_PY_Print_Row(pt, kHybridCode, k, us ? list[k] / kMetresPerInch : list[k], us ? p * kLbInPerKNm : p);
+                Write_PY_Print_Row(pt, kHybridCode, k, us ? list[k] / kMetresPerInch : list[k],
+                                   us ? p * kLbInPerKNm : p);
             }
             Write_Blank_Line();
             printed = true;

@@ -12,13 +12,13 @@ namespace {
 
 constexpr const char* kCode = "KS Loess";
 constexpr int kPrintPoints = 17;
-constexpr double kMaxCycles = 10.1;      // the curve is calibrated for 1 to 10 cycles
+constexpr double kMaxCycles = 10.1;             // the curve is calibrated for 1 to 10 cycles
 constexpr double kRefDeflectionUS = 0.117;      // y_r [in]
 constexpr double kRefDeflectionSI = 0.0029718;  // y_r [m]
 
 // Printed deflections as multiples of y_r.
-constexpr double kPrintFactors[kPrintPoints + 1] = {0,   0,   0.25, 0.5, 0.75, 1,  1.5, 2,  3,
-                                                    4,   6,   8,    12,  16,   23, 30,  40, 50};
+constexpr double kPrintFactors[kPrintPoints + 1] = {0, 0, 0.25, 0.5, 0.75, 1,  1.5, 2,  3,
+                                                    4, 6, 8,    12,  16,   23, 30,  40, 50};
 
 // The loess curve.
 //   qc  cone tip resistance after the near-head reduction [F/L^2]
@@ -52,8 +52,10 @@ void Cycles_Error(int layer, double cycles) {
                               " is a loess and the input value for the number of cycles of loading = ");
     Out_Number_Text(Report_File, value);
     Out_End_Line(Report_File);
-    Write_Text_Line("This value is greater than 10. The soil model for loess is valid only for 1 to 10 cycles of loading. ");
-    Write_Text_Line("Solution: Revise the input data so that the number of cycles of loading is in the range of 1 to 10.");
+    Write_Text_Line(
+        "This value is greater than 10. The soil model for loess is valid only for 1 to 10 cycles of loading. ");
+    Write_Text_Line(
+        "Solution: Revise the input data so that the number of cycles of loading is in the range of 1 to 10.");
     Write_Blank_Line();
     Set_Error_Code("INP00170", 170);
 }

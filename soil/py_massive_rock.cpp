@@ -136,7 +136,8 @@ void Print_Massive_Rock(const PY_Point& pt, const Rock_Point& r) {
     Write_PY_Width_Line(pt);
     Write_PY_Parameter_Adaptive("Bending Stiffness of pile", r.EI, 12, us ? "lb-in^2" : "kN-m^2");
     Write_PY_Parameter("Uniaxial compressive strength", r.q_u, 12, 3, stress);
-    Write_PY_Parameter("Average Effective Unit Weight", us ? r.gamma_z * 1728.0 : r.gamma_z, 12, 3, us ? "pcf" : "kN/m3");
+    Write_PY_Parameter("Average Effective Unit Weight", us ? r.gamma_z * 1728.0 : r.gamma_z, 12, 3,
+                       us ? "pcf" : "kN/m3");
     Write_PY_Parameter("Poisson's Ratio", r.nu, 12, 4);
     // The constant is a whole number of the rock type table; a value beyond an integer prints as 0.
     const long long mi = std::fabs(r.m_i) < 1.0e9 ? static_cast<long long>(r.m_i) : 0;
@@ -148,8 +149,8 @@ void Print_Massive_Rock(const PY_Point& pt, const Rock_Point& r) {
     Write_PY_Parameter_Adaptive("a", r.hb.a, 12);
     Write_PY_Parameter_Adaptive("s", r.hb.s, 12);
     Write_PY_Parameter_Adaptive("Intact Rock Modulus", r.E_i, 12, stress);
-    Write_PY_Parameter_Adaptive(r.option_2 ? "Rock Mass Modulus (from input)" : "Rock Mass Modulus (computed)", r.E_m, 12,
-                                stress);
+    Write_PY_Parameter_Adaptive(r.option_2 ? "Rock Mass Modulus (from input)" : "Rock Mass Modulus (computed)", r.E_m,
+                                12, stress);
     Write_PY_Parameter("Sigma_1 for p_us", r.shallow.sigma_1, 12, 3, stress);
     Write_PY_Parameter("Sigma at H_socket/3 for p_us", r.sigma_v3, 12, 3, stress);
     Write_PY_Parameter("Sigma_1 for p_ud", r.deep.sigma_1, 12, 3, stress);
@@ -169,8 +170,9 @@ void Print_Massive_Rock(const PY_Point& pt, const Rock_Point& r) {
     Write_PY_Parameter("Effective friction angle in degrees for p_ud", r.deep.phi * kRadToDeg, 12, 3, "deg");
     Write_PY_Parameter("p_us", r.wedge.p_us, 12, 3, force);
     Write_PY_Parameter("p_ud", r.flow.p_ud, 12, 3, force);
-    Write_PY_Parameter(r.flow.p_ud > r.wedge.p_us ? "p_u (shallow conditions control)" : "p_u (deep conditions control)",
-                       r.p_u, 12, 3, force);
+    Write_PY_Parameter(
+        r.flow.p_ud > r.wedge.p_us ? "p_u (shallow conditions control)" : "p_u (deep conditions control)", r.p_u, 12, 3,
+        force);
     Write_PY_Parameter("K_i", r.K_i, 12, 3, stress);
     Write_PY_Multiplier_Lines(pt);
     Write_Blank_Line();
@@ -200,7 +202,8 @@ void Compute_PY_Massive_Rock(const PY_Pass& pass, int layer) {
         if (Error_Word > 0) return false;
         // Without strength the Hoek-Brown envelope and the Mohr-Coulomb conversion have no meaning.
         if (!(r.q_u > 0.0)) {
-            Value_Error(92, "The uniaxial compressive strength of massive rock is less than or equal to zero for layer ",
+            Value_Error(92,
+                        "The uniaxial compressive strength of massive rock is less than or equal to zero for layer ",
                         "Interpolated value of uniaxial compressive strength = ", layer, r.q_u);
             return false;
         }
@@ -237,7 +240,8 @@ void Compute_PY_Massive_Rock(const PY_Pass& pass, int layer) {
         } else {
             // Option 1 derives the rock mass modulus from the intact modulus.
             if (!(r.E_i > 0.0)) {
-                Value_Error(92, "The interpolated value for intact rock modulus is less than or equal to zero for layer ",
+                Value_Error(92,
+                            "The interpolated value for intact rock modulus is less than or equal to zero for layer ",
                             "Interpolated value of intact rock modulus = ", layer, r.E_i);
                 return false;
             }
@@ -268,13 +272,14 @@ void Compute_PY_Massive_Rock(const PY_Pass& pass, int layer) {
         if (pt.print_mode) {
             Print_Massive_Rock(pt, r);
             Begin_PY_Curve_Table(pt, kCode, kPrintPoints);
-            constexpr double kShares[16] = {0.0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7,
+            constexpr double kShares[16] = {0.0, 0.1,  0.2, 0.3,   0.4,  0.5,  0.6,  0.7,
                                             0.8, 0.85, 0.9, 0.915, 0.93, 0.94, 0.95, 0.96};
             const double y_ref = r.p_u / r.K_i;
             double y[kPrintPoints + 1];
             for (int k = 1; k <= 16; ++k) y[k] = y_ref * kShares[k - 1] / (1.0 - kShares[k - 1]);
             y[17] = 1.2 * y[16];
-            for (int k = 1; k <= kPrintPoints; ++k) Write_PY_Print_Row(pt, kCode, k, y[k], Massive_Rock_P(r.K_i, r.p_u, y[k]));
+            for (int k = 1; k <= kPrintPoints; ++k)
+                Write_PY_Print_Row(pt, kCode, k, y[k], Massive_Rock_P(r.K_i, r.p_u, y[k]));
             return true;
         }
         // The rock does not follow the soil: the absolute deflection enters the curve, and the load

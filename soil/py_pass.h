@@ -18,7 +18,9 @@ struct PY_Pass {
     bool reuse_depth_values;
 };
 
-inline PY_Pass Solve_Pass(int first_node, int last_node) { return {PY_Mode::Solve, first_node, last_node, nullptr, false}; }
+inline PY_Pass Solve_Pass(int first_node, int last_node) {
+    return {PY_Mode::Solve, first_node, last_node, nullptr, false};
+}
 inline PY_Pass Print_Pass(const double* depths, int first_curve, int last_curve) {
     return {PY_Mode::Print, first_curve, last_curve, depths, false};
 }

@@ -99,8 +99,7 @@ void Compute_PY_Piedmont(const PY_Pass& pass, int layer) {
         const std::string problem = "Problem:  Soil layer " + std::to_string(layer) +
                                     " uses the Piedmont residual soil criteria with field test type " +
                                     std::to_string(type) + ".";
-        Input_Error(92, {problem,
-                         "          The type of field test must be 1 (SPT), 2 (CPT), 3 (DMT) or 4 (PMT).", "",
+        Input_Error(92, {problem, "          The type of field test must be 1 (SPT), 2 (CPT), 3 (DMT) or 4 (PMT).", "",
                          "Solution: Revise the input data to give the type of field test of the layer."});
         return;
     }
@@ -113,10 +112,14 @@ void Compute_PY_Piedmont(const PY_Pass& pass, int layer) {
             const double step = (curve.yu() - curve.y1()) / 14.0;
             for (int j = 1; j <= kPrintPoints; ++j) {
                 double y = 0.0;
-                if (j == 2) y = curve.y1();
-                else if (j >= 3 && j <= 15) y = curve.y1() + (j - 2) * step;
-                else if (j == 16) y = curve.yu();
-                else if (j == 17) y = 1.05 * curve.yu();
+                if (j == 2)
+                    y = curve.y1();
+                else if (j >= 3 && j <= 15)
+                    y = curve.y1() + (j - 2) * step;
+                else if (j == 16)
+                    y = curve.yu();
+                else if (j == 17)
+                    y = 1.05 * curve.yu();
                 Write_PY_Print_Row(pt, kCode, j, y, curve.p(y));
             }
             return true;

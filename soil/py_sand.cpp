@@ -18,20 +18,20 @@ namespace {
 
 constexpr int kPrintPoints = 17;
 constexpr double kRadToDeg = 180.0 / 3.141592653589793;
-constexpr double kNoFriction = 1.0e-10;      // rad
-constexpr double kLevelSlope = 1.0e-10;      // rad
-constexpr double kUnstableSlope = 1.0e-10;   // least cos^2|theta| - cos^2 phi of a stable slope
-constexpr double kAtRest = 1.0e-14;          // deflections below this use the initial modulus
-constexpr double kPlausiblePhiLow = 20.0;    // degrees
+constexpr double kNoFriction = 1.0e-10;     // rad
+constexpr double kLevelSlope = 1.0e-10;     // rad
+constexpr double kUnstableSlope = 1.0e-10;  // least cos^2|theta| - cos^2 phi of a stable slope
+constexpr double kAtRest = 1.0e-14;         // deflections below this use the initial modulus
+constexpr double kPlausiblePhiLow = 20.0;   // degrees
 constexpr double kPlausiblePhiHigh = 48.0;
 
 // The soil at one point of a sand layer.
 struct Sand_Point {
-    double g;          // average effective unit weight
-    double phi;        // rad
-    double k;          // subgrade modulus
-    bool default_k;    // the layer's k was given as 0
-    double x;          // equivalent depth
+    double g;        // average effective unit weight
+    double phi;      // rad
+    double k;        // subgrade modulus
+    bool default_k;  // the layer's k was given as 0
+    double x;        // equivalent depth
     Sand_Angles a;
 };
 
@@ -152,11 +152,11 @@ void For_Each_Sand_Point(const PY_Pass& pass, int layer, Visit&& visit) {
 // ---- Reese sand ---------------------------------------------------------------------------------
 
 void Reese_Zero_Friction_Error() {
-    Write_Block(To_Message, {"**** Input Data Error No. 8 ****", "",
-                             "An error was detected in the input data for friction angle.",
-                             "Problem:  Zero was input for the friction angle for a sand when computing ",
-                             "          a p-y curve using the Reese et al. criteria.", "",
-                             "Solution: Check values of soil strength values and revise the input data.", ""});
+    Write_Block(To_Message,
+                {"**** Input Data Error No. 8 ****", "", "An error was detected in the input data for friction angle.",
+                 "Problem:  Zero was input for the friction angle for a sand when computing ",
+                 "          a p-y curve using the Reese et al. criteria.", "",
+                 "Solution: Check values of soil strength values and revise the input data.", ""});
     Set_Error_Code("INP00008", 108);
 }
 
@@ -199,10 +199,14 @@ void Reese_NaN_Error(bool initial_modulus, const PY_Point& pt, double phi) {
 
 const char* Shape_Line(int shape) {
     switch (shape) {
-        case 1: return "This curve has the normal shape where Yk < Ym < Yu.";
-        case 2: return "This curve has a tri-linear shape because Ym < Yk < Yu.";
-        case 3: return "This curve has a bi-linear shape because Ym < Yu < Yk.";
-        default: return nullptr;
+        case 1:
+            return "This curve has the normal shape where Yk < Ym < Yu.";
+        case 2:
+            return "This curve has a tri-linear shape because Ym < Yk < Yu.";
+        case 3:
+            return "This curve has a bi-linear shape because Ym < Yu < Yk.";
+        default:
+            return nullptr;
     }
 }
 
@@ -261,10 +265,11 @@ void Print_Reese(const PY_Point& pt, const Sand_Point& s, const Sand_Resistance&
 
 void API_Zero_Friction_Error(int layer) {
     const std::string which = "curve using the API sand criteria for layer " + Fmt_I0(layer) + ".";
-    Write_Block(To_Message_Then_Report,
-                {"**** Input Data Error No. 1 ****", "", "An error was detected in the input data when computing a p-y.",
-                 which, "", "Problem:  A zero was input for the friction angle for sand.", "",
-                 "Solution:  Check the friction angle values and revise the ", "data to correct this problem.", ""});
+    Write_Block(
+        To_Message_Then_Report,
+        {"**** Input Data Error No. 1 ****", "", "An error was detected in the input data when computing a p-y.", which,
+         "", "Problem:  A zero was input for the friction angle for sand.", "",
+         "Solution:  Check the friction angle values and revise the ", "data to correct this problem.", ""});
     Set_Error_Code("INP00001", 101);
 }
 
@@ -308,15 +313,18 @@ API_Resistance API_Resistance_At(const PY_Point& pt, const Sand_Point& s) {
 void Print_API(const PY_Point& pt, const Sand_Point& s, const API_Resistance& r, double A, double kx) {
     const bool us = US_Run();
     const char* force = us ? "lb/in" : "kN/m";
-    Write_PY_Block_Title(Run_Options.ib_Cyclic_Loading ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading"
-                                                       : "p-y Curve Computed Using API Sand Criteria for Static Loading");
+    Write_PY_Block_Title(Run_Options.ib_Cyclic_Loading
+                             ? "p-y Curve Computed Using API Sand Criteria for Cyclic Loading"
+                             : "p-y Curve Computed Using API Sand Criteria for Static Loading");
     Write_PY_Layer_Lines(pt, 12);
-    Write_PY_Parameter(us ? "Equiv. depth of p-y curve below ground surface"
-                          : "Equivalent depth of p-y curve below ground surface",
-                       us ? s.x / 12.0 : s.x, 12, 3, us ? "ft" : "m");
+    Write_PY_Parameter(
+        us ? "Equiv. depth of p-y curve below ground surface" : "Equivalent depth of p-y curve below ground surface",
+        us ? s.x / 12.0 : s.x, 12, 3, us ? "ft" : "m");
     Write_PY_Width_Line(pt);
-    if (us) Write_PY_Parameter("Average effective unit weight", s.g * 1728.0, 12, 3, "pcf");
-    else Write_PY_Parameter("Average effective unit weight", s.g, 12, 5, "kN/m3");
+    if (us)
+        Write_PY_Parameter("Average effective unit weight", s.g * 1728.0, 12, 3, "pcf");
+    else
+        Write_PY_Parameter("Average effective unit weight", s.g, 12, 5, "kN/m3");
     Write_PY_Slope_Lines();
     Write_PY_Parameter("Angle of friction", s.phi * kRadToDeg, 12, 3, "degrees");
     Write_PY_Parameter("A", A, 12, 5);

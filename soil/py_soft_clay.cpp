@@ -30,35 +30,47 @@ struct Soft_Clay_Variant {
     int zero_cohesion_error;   // input error of a cohesion of 0 below the layer's first point
     int default_modulus_nan;   // runtime errors of a not-a-number modulus
     int computed_modulus_nan;
-    int no_e50_class;          // code stored when no default e50 applies
+    int no_e50_class;  // code stored when no default e50 applies
     const char* static_title;
     const char* cyclic_title;
-    const char* nan_name;      // "soft clay" / "API soft clay" in the runtime errors
+    const char* nan_name;  // "soft clay" / "API soft clay" in the runtime errors
 };
 
-constexpr Soft_Clay_Variant kMatlock = {
-    "SoftClay", false, true, 12, 33, 34, 237,
-    "p-y Curve Computed Using the Soft Clay Criteria for Static Loading",
-    "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading", "soft clay"};
-constexpr Soft_Clay_Variant kWithJ = {
-    "SoftClyJ", true, false, 71, 35, 36, 238,
-    "p-y Curve Computed Using the Soft Clay Criteria with J for Static Loading",
-    "p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading", "API soft clay"};
+constexpr Soft_Clay_Variant kMatlock = {"SoftClay",
+                                        false,
+                                        true,
+                                        12,
+                                        33,
+                                        34,
+                                        237,
+                                        "p-y Curve Computed Using the Soft Clay Criteria for Static Loading",
+                                        "p-y Curve Computed Using the Soft Clay Criteria for Cyclic Loading",
+                                        "soft clay"};
+constexpr Soft_Clay_Variant kWithJ = {"SoftClyJ",
+                                      true,
+                                      false,
+                                      71,
+                                      35,
+                                      36,
+                                      238,
+                                      "p-y Curve Computed Using the Soft Clay Criteria with J for Static Loading",
+                                      "p-y Curve Computed Using the Soft Clay Criteria with J for Cyclic Loading",
+                                      "API soft clay"};
 
 // The number of cycles truncated to a whole number for an I12 field; a value beyond any 12-digit
 // count (or not a number) is held at one that overflows the field, which then shows asterisks.
 long long Whole_Cycles(double n) {
     constexpr double kBeyondField = 1.0e15;
-    if (!(std::fabs(n) < kBeyondField)) return n < 0.0 ? -static_cast<long long>(kBeyondField)
-                                                        : static_cast<long long>(kBeyondField);
+    if (!(std::fabs(n) < kBeyondField))
+        return n < 0.0 ? -static_cast<long long>(kBeyondField) : static_cast<long long>(kBeyondField);
     return static_cast<long long>(n);
 }
 
 // The soil and the curve at one point, kept for the printed block.
 struct Soft_Clay_Point {
     double c, g, e50, J;
-    double Np_flat;          // on flat ground
-    double factor;           // sloping-ground factor applied
+    double Np_flat;  // on flat ground
+    double factor;   // sloping-ground factor applied
     Soft_Clay_Curve curve;
 };
 
@@ -92,15 +104,16 @@ void Zero_Cohesion_Error(const Soft_Clay_Variant& v) {
 // A not-a-number modulus: report only, the code stored directly.
 void Modulus_NaN_Error(const Soft_Clay_Variant& v, bool default_modulus, int node) {
     const int n = default_modulus ? v.default_modulus_nan : v.computed_modulus_nan;
-    const std::string title = n == 36 ? "**** Runtime Error No 36. ****" : "**** Runtime Error No. " + Fmt_I0(n) + " ****";
+    const std::string title =
+        n == 36 ? "**** Runtime Error No 36. ****" : "**** Runtime Error No. " + Fmt_I0(n) + " ****";
     const std::string what = std::string(default_modulus ? "The default value" : "The computed value") +
                              " of soil modulus computed in " + v.nan_name + " is not-a-number for node number " +
                              Fmt_I0(node);
-    Write_Block(To_Report, {title, "", what, "",
-                            "This problem is usually due to a required soil property or a y-multiplier equal to zero."});
+    Write_Block(To_Report,
+                {title, "", what, "",
+                 "This problem is usually due to a required soil property or a y-multiplier equal to zero."});
     Error_Word = 200 + n;
 }
-
 
 // Reads the soil at the point and builds its curve. False when the layer must stop (Error_Word set).
 bool Soft_Clay_At_Point(const Soft_Clay_Variant& v, const PY_Point& pt, Soft_Clay_Point& s) {
@@ -197,24 +210,27 @@ void Print_Block(const Soft_Clay_Variant& v, const PY_Point& pt, const Soft_Clay
     Write_PY_Multiplier_Lines(pt, 3);
     if (cyclic) {
         const long long cycles = Whole_Cycles(Run_Options.Number_Of_Cycles);
-        if (j) Write_PY_Parameter_Int("Number of cycles of loading", cycles, 12);
-        else Write_PY_Parameter_Int("Number of cycles of loading", cycles, 12, "cycles");
+        if (j)
+            Write_PY_Parameter_Int("Number of cycles of loading", cycles, 12);
+        else
+            Write_PY_Parameter_Int("Number of cycles of loading", cycles, 12, "cycles");
     }
     const Soft_Clay_Slope_Factors f = Soft_Clay_Slope_Factors_For(bs.Effective_Slope_Angle);
     Write_PY_Parameter("Positive-y Sloping Ground Factor", f.positive_y, 12, 3);
     Write_PY_Parameter("Negative-y Sloping Ground Factor", f.negative_y, 12, 3);
     Write_PY_Parameter("Sloping Ground Factor", s.factor, 12, 3);
     Write_PY_Parameter(j ? "pu_static" : "Positive-y, static pu", k.pu, 12, 3, force);
-    if (cyclic) Write_PY_Parameter(j ? "pu_cyclic" : "Positive-y, cyclic pu", kSoftClayCyclicRatio * k.pu, 12, 3, force);
+    if (cyclic)
+        Write_PY_Parameter(j ? "pu_cyclic" : "Positive-y, cyclic pu", kSoftClayCyclicRatio * k.pu, 12, 3, force);
 }
 
 void Print_Curve(const Soft_Clay_Variant& v, const PY_Point& pt, const Soft_Clay_Point& s) {
     Print_Block(v, pt, s);
     Begin_PY_Curve_Table(pt, v.code, kPrintPoints);
     const bool cyclic = s.curve.cyclic;
-    const Soft_Clay_Print_List list =
-        v.j_from_profile ? (cyclic ? Soft_Clay_Print_List::Cyclic_J : Soft_Clay_Print_List::Static_J)
-                         : (cyclic ? Soft_Clay_Print_List::Cyclic : Soft_Clay_Print_List::Static);
+    const Soft_Clay_Print_List list = v.j_from_profile
+                                          ? (cyclic ? Soft_Clay_Print_List::Cyclic_J : Soft_Clay_Print_List::Static_J)
+                                          : (cyclic ? Soft_Clay_Print_List::Cyclic : Soft_Clay_Print_List::Static);
     double y_over_y50[kPrintPoints + 1];
     Soft_Clay_Print_Deflections(list, y_over_y50);
     for (int j = 1; j <= kPrintPoints; ++j) {

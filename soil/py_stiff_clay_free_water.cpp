@@ -196,8 +196,8 @@ void Print_Curve(const PY_Point& pt, const Point_Values& v) {
     Write_PY_Width_Line(pt);
     Write_PY_Parameter(cyclic ? "c (at curve depth)" : "Undrained cohesion at curve depth", v.c * to_stress, 12, 3,
                        stress);
-    Write_PY_Parameter("Average cohesion between ground surface and depth", v.ca * to_stress, 12,
-                       cyclic && !us ? 3 : 5, stress);
+    Write_PY_Parameter("Average cohesion between ground surface and depth", v.ca * to_stress, 12, cyclic && !us ? 3 : 5,
+                       stress);
     Write_PY_Parameter("Average Eff. Unit Weight", us ? v.g * 1728.0 : v.g, 12, us ? 3 : 5, us ? "pcf" : "kN/m3");
     Write_PY_Parameter("k", v.k, 12, 3, us ? "pci" : "kN/m3");
     Write_PY_Parameter("Epsilon50", v.e50, 12, 5);
@@ -209,7 +209,8 @@ void Print_Curve(const PY_Point& pt, const Point_Values& v) {
     Write_PY_Parameter("pc", v.curve.pc, 12, 3, force);
     Write_PY_Parameter("pu", v.pu, 12, 3, force);
     Write_PY_Multiplier_Lines(pt);
-    if (cyclic) Write_PY_Parameter("Number of Cycles of Loading", std::trunc(Run_Options.Number_Of_Cycles), 12, 0, "cycles");
+    if (cyclic)
+        Write_PY_Parameter("Number of Cycles of Loading", std::trunc(Run_Options.Number_Of_Cycles), 12, 0, "cycles");
 
     constexpr int kPoints = 17;
     Begin_PY_Curve_Table(pt, kCode, kPoints);

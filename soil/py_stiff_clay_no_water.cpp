@@ -69,12 +69,10 @@ struct Variant {
     bool with_k;
     Stiff_Clay_Cohesion_Warnings warn_us, warn_si;
 };
-constexpr Variant kNoWater = {"StfClyAW", false,
-                              {3.4722222222222223, 55.55555555555556, -3061, -3062},
-                              {23.94, 383.04, -3063, -3064}};
-constexpr Variant kNoWaterK = {"StfClyAK", true,
-                               {3.4722222222222223, 55.55555555555556, -3261, -3262},
-                               {23.94, 383.04, -3263, -3264}};
+constexpr Variant kNoWater = {
+    "StfClyAW", false, {3.4722222222222223, 55.55555555555556, -3061, -3062}, {23.94, 383.04, -3063, -3064}};
+constexpr Variant kNoWaterK = {
+    "StfClyAK", true, {3.4722222222222223, 55.55555555555556, -3261, -3262}, {23.94, 383.04, -3263, -3264}};
 
 constexpr Cohesion_Class_Bounds kBoundsUS = {6.944444444444445, 13.88888888888889, 27.77777777777778};
 constexpr Cohesion_Class_Bounds kBoundsSI = {47.88025694, 95.76051388, 191.5210278};
@@ -183,8 +181,7 @@ void Print_Block_No_Water(const PY_Point& pt, const Point_Values& v) {
     Write_PY_Width_Line(pt);
     Write_PY_Slope_Lines();
     Write_PY_Parameter("Undrained cohesion", us ? v.c * 144.0 : v.c, 12, 3, us ? "psf" : "kPa");
-    Write_PY_Parameter("Average effective unit weight", us ? v.g * 1728.0 : v.g, 12, us ? 3 : 5,
-                       us ? "pcf" : "kN/m3");
+    Write_PY_Parameter("Average effective unit weight", us ? v.g * 1728.0 : v.g, 12, us ? 3 : 5, us ? "pcf" : "kN/m3");
     Write_PY_Parameter("Epsilon-50", v.e50, 12, 5);
     Write_Resistance_Lines(pt, v, 5);
     // N itself through F12.0 (the variant with k prints it truncated).

@@ -8,7 +8,7 @@ namespace {
 constexpr const char* kCode = "User p-y";
 constexpr int kPrintPoints = 17;
 // Printed deflections as multiples of the pile width.
-constexpr double kPrintFactors[kPrintPoints + 1] = {0,      0,      0.0002,  0.00125, 0.0025, 0.00375,
+constexpr double kPrintFactors[kPrintPoints + 1] = {0,      0,       0.0002, 0.00125, 0.0025, 0.00375,
                                                     0.005,  0.00625, 0.0075, 0.00875, 0.01,   0.01125,
                                                     0.0125, 0.01375, 0.015,  0.04,    0.075,  0.1};
 

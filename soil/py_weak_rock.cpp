@@ -47,12 +47,12 @@ void No_Strength_Error(int layer) {
 }
 
 void Weak_Rock_Zero_Strength_Error() {
-    Write_Block(To_Message_Then_Report,
-                {"**** Input Data Error No. 16 ****", "", "An error was detected when computing the p-y curve for weak rock.",
-                 "Problem:   The input value for the compressive strength of a weak rock was ",
-                 "           input as negative or zero (0).", "",
-                 "Solution:  Check the depth values for soil layering and soil shear strength ",
-                 "           values and correct the input data.", ""});
+    Write_Block(To_Message_Then_Report, {"**** Input Data Error No. 16 ****", "",
+                                         "An error was detected when computing the p-y curve for weak rock.",
+                                         "Problem:   The input value for the compressive strength of a weak rock was ",
+                                         "           input as negative or zero (0).", "",
+                                         "Solution:  Check the depth values for soil layering and soil shear strength ",
+                                         "           values and correct the input data.", ""});
     Set_Error_Code("INP00016", 116);
 }
 
@@ -91,7 +91,8 @@ void Zero_Yrm_Error(int layer) {
     const std::initializer_list<std::string_view> block = {
         "**** Runtime Error No. 22 ****", "", "An error was detected when computing the p-y curve for weak rock. ",
         "Problem:  The input value for k_rm is less than or equal to zero. "};
-    const std::string solution = "Solution: Check the input values for weak rock properties in soil layer " + Fmt_I0(layer);
+    const std::string solution =
+        "Solution: Check the input values for weak rock properties in soil layer " + Fmt_I0(layer);
     Write_Block(To_Report, block);
     Write_Block(To_Report, {solution, ""});
     Write_Block(To_Message, block);
@@ -103,8 +104,7 @@ void Zero_Yrm_Error(int layer) {
 void Modulus_Error(int layer) {
     Input_Error(92, {"Problem:  The initial rock modulus of weak rock layer " + Fmt_I0(layer) +
                          " is less than or equal to zero within the layer.",
-                     "",
-                     "Solution: Give the layer a positive initial rock modulus at its top and bottom."});
+                     "", "Solution: Give the layer a positive initial rock modulus at its top and bottom."});
 }
 
 // Depth into the rock mass: a run of weak-rock and vuggy-limestone layers directly above counts as
@@ -112,7 +112,8 @@ void Modulus_Error(int layer) {
 double Depth_Into_Rock(int layer, double z) {
     const Soil_Layer_Table_Block& t = Soil_Layer_Table;
     double x_r = (z - t.XLayerTop[layer]) + 1.0e-8;
-    for (int k = layer - 1; k >= 1 && (Layer_Is(k, Soil_Type::Weak_Rock) || Layer_Is(k, Soil_Type::Vuggy_Limestone)); --k)
+    for (int k = layer - 1; k >= 1 && (Layer_Is(k, Soil_Type::Weak_Rock) || Layer_Is(k, Soil_Type::Vuggy_Limestone));
+         --k)
         x_r += t.XLayerBottom[k] - t.XLayerTop[k];
     return x_r;
 }
@@ -137,8 +138,10 @@ void Print_Weak_Rock(const PY_Point& pt, const Weak_Rock_Point& r, const Weak_Ro
     Write_PY_Block_Title("p-y Curve Computed Using Weak Rock Criteria");
     Write_PY_Layer_Lines(pt, 12);
     Write_PY_Width_Line(pt);
-    if (us) Write_PY_Parameter("Average effective unit weight", r.g * 1728.0, 12, 3, "pcf");
-    else Write_PY_Parameter("Average effective unit weight", r.g, 12, 5, "kN/m3");
+    if (us)
+        Write_PY_Parameter("Average effective unit weight", r.g * 1728.0, 12, 3, "pcf");
+    else
+        Write_PY_Parameter("Average effective unit weight", r.g, 12, 5, "kN/m3");
     Write_PY_Parameter("Unconfined compressive strength", r.q_u, 12, 3, stress);
     Write_PY_Parameter("Eir", r.E_ir_print, 12, 0, stress);
     Write_PY_Parameter("RQD", r.RQD, 12, 3, "%");
@@ -226,7 +229,8 @@ void Compute_PY_Weak_Rock(const PY_Pass& pass, int layer) {
             for (int k = 0; k < 13; ++k) y[k + 3] = c.y_A + kShares[k] * (y_plateau - c.y_A);
             y[16] = y_plateau;
             y[17] = 20.0 * c.y_rm;
-            for (int k = 1; k <= kPrintPoints; ++k) Write_PY_Print_Row(pt, kWeakRockCode, k, y[k], Weak_Rock_Point_P(c, y[k]));
+            for (int k = 1; k <= kPrintPoints; ++k)
+                Write_PY_Print_Row(pt, kWeakRockCode, k, y[k], Weak_Rock_Point_P(c, y[k]));
             Write_Blank_Line();
             return true;
         }
@@ -272,7 +276,8 @@ void Compute_PY_Vuggy_Limestone(const PY_Pass& pass, int layer) {
             y[2] = v.y1;
             for (int k = 1; k <= 14; ++k) y[k + 2] = v.y1 + k * (v.y2 - v.y1) / 15.0;
             y[17] = v.y2;
-            for (int k = 1; k <= kPrintPoints; ++k) Write_PY_Print_Row(pt, kVuggyCode, k, y[k], Vuggy_Limestone_P(v, y[k]));
+            for (int k = 1; k <= kPrintPoints; ++k)
+                Write_PY_Print_Row(pt, kVuggyCode, k, y[k], Vuggy_Limestone_P(v, y[k]));
             return true;
         }
         // The rock does not follow the soil: the deflection is absolute and the load term is left alone.

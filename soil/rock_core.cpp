@@ -76,7 +76,7 @@ Equivalent_Mohr_Coulomb Equivalent_Mohr_Coulomb_At(double q_u, const Hoek_Brown_
 }
 
 Massive_Rock_Wedge Massive_Rock_Shallow_Wedge(double phi_s, double c_s, double H, double gamma_z, double sigma_v3,
-                                             double b) {
+                                              double b) {
     Massive_Rock_Wedge w;
     const double beta = kPi / 4.0 + phi_s / 2.0, alpha = phi_s / 2.0;
     const double K0 = 1.0 - std::sin(phi_s);
@@ -90,16 +90,16 @@ Massive_Rock_Wedge Massive_Rock_Shallow_Wedge(double phi_s, double c_s, double H
            (std::sin(beta) - tan_phi * std::cos(beta));
     w.C3 = F / std::cos(beta) + tan_phi * w.C2;
     w.C4 = K0 * Q1 * S;
-    const double c5 =
-        K0 * b * gamma_z * (H - 2.0 * c_s / (std::fabs(std::tan(kPi / 4.0 - phi_s / 2.0)) * gamma_z) + sigma_v3 / gamma_z);
+    const double c5 = K0 * b * gamma_z *
+                      (H - 2.0 * c_s / (std::fabs(std::tan(kPi / 4.0 - phi_s / 2.0)) * gamma_z) + sigma_v3 / gamma_z);
     w.C5 = c5 > 0.0 ? c5 : 0.0;
     w.p_us = (2.0 * w.C1 * std::cos(alpha) + w.C3) * std::sin(beta) + w.C2 * std::cos(beta) -
              2.0 * w.C4 * std::sin(alpha) - w.C5;
     return w;
 }
 
-Massive_Rock_Deep Massive_Rock_Deep_Resistance(double sigma_1d, double phi_d, double c_d, double sigma_vz,
-                                              double q_u, double b, bool us) {
+Massive_Rock_Deep Massive_Rock_Deep_Resistance(double sigma_1d, double phi_d, double c_d, double sigma_vz, double q_u,
+                                               double b, bool us) {
     Massive_Rock_Deep d;
     const double t = std::tan(kPi / 4.0 - phi_d / 2.0);
     const double pa = sigma_vz * t * t - 2.0 * c_d * std::fabs(t);

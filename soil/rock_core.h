@@ -64,7 +64,7 @@ struct Massive_Rock_Wedge {
 //   gamma_z     average effective unit weight to the point
 //   sigma_v3    vertical stress at a third of the socket
 Massive_Rock_Wedge Massive_Rock_Shallow_Wedge(double phi_s, double c_s, double H, double gamma_z, double sigma_v3,
-                                             double b);
+                                              double b);
 
 // Deep flow-around resistance p_ud with its active pressure and the interface shear stress.
 struct Massive_Rock_Deep {
@@ -72,8 +72,8 @@ struct Massive_Rock_Deep {
 };
 //   sigma_1d, phi_d, c_d  equivalent strength at sigma_vz, the vertical stress at the point
 //   q_u                   intact strength; `us` in psi, else in kPa
-Massive_Rock_Deep Massive_Rock_Deep_Resistance(double sigma_1d, double phi_d, double c_d, double sigma_vz,
-                                              double q_u, double b, bool us);
+Massive_Rock_Deep Massive_Rock_Deep_Resistance(double sigma_1d, double phi_d, double c_d, double sigma_vz, double q_u,
+                                               double b, bool us);
 
 // Initial modulus K_i = E_m (b / b_ref) exp(-2 nu) (EI / (E_m b^4))^0.284, b_ref one foot: 0.3048 m
 // when `si`, else 12 in.

@@ -9,9 +9,9 @@
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-constexpr double kK0 = 0.4;                // at-rest earth-pressure coefficient of both methods
-constexpr double kLevelSlope = 1.0e-10;    // slopes within this of 0 are level ground (rad)
-constexpr double kDirectionZero = 1.0e-14; // deflections and slopes within this have no sign
+constexpr double kK0 = 0.4;                 // at-rest earth-pressure coefficient of both methods
+constexpr double kLevelSlope = 1.0e-10;     // slopes within this of 0 are level ground (rad)
+constexpr double kDirectionZero = 1.0e-14;  // deflections and slopes within this have no sign
 
 // Ten-point factor tables of the Reese method over x / b.
 constexpr double kRatio[10] = {0.0, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0, 6.0};
@@ -70,8 +70,8 @@ double Sand_Sloped_Ka(const Sand_Angles& a, double theta) {
     return c * (c - s) / (c + s);
 }
 
-double Sand_Wedge_Resistance(const Sand_Angles& a, double g, double xg, double x, double b, double Ka_s,
-                             double F, double r0) {
+double Sand_Wedge_Resistance(const Sand_Angles& a, double g, double xg, double x, double b, double Ka_s, double F,
+                             double r0) {
     const double r = r0 / F;
     const double D = 4.0 * r * r * r - 3.0 * r * r + 1.0;  // 1 on level ground
     const double tan_phi = a.tan_phi;
@@ -139,12 +139,9 @@ void Sand_A_B_Factors(double depth, double diameter, bool cyclic, double& A, dou
     constexpr double kFitEnd = 4.5;  // depth / diameter beyond which the factors are constant
     // Coefficients from the highest power down.
     constexpr double kAStaticFit[] = {0.0045936285796, 0.074871794968, -0.870099479427, 2.8640755231};
-    constexpr double kBStaticFit[] = {0.0025501165889, -0.024445998838, 0.15396620175, -0.81524631159,
-                                      2.231503527};
-    constexpr double kACyclicFit[] = {-0.006414918343, 0.085777777176, -0.39451281907, 0.66530380578,
-                                      0.69106991751};
-    constexpr double kBCyclicFit[] = {-0.00022843825948, 0.031137529453, -0.25846270511, 0.56156876456,
-                                      0.51513983583};
+    constexpr double kBStaticFit[] = {0.0025501165889, -0.024445998838, 0.15396620175, -0.81524631159, 2.231503527};
+    constexpr double kACyclicFit[] = {-0.006414918343, 0.085777777176, -0.39451281907, 0.66530380578, 0.69106991751};
+    constexpr double kBCyclicFit[] = {-0.00022843825948, 0.031137529453, -0.25846270511, 0.56156876456, 0.51513983583};
     const double x = depth / diameter;
     if (x > kFitEnd) {
         A = 0.88;
@@ -177,10 +174,14 @@ Reese_Sand_Curve Reese_Sand_Curve_For(double Ps, double A, double B, double b, d
         c.Yk = std::pow(c.C / c.kx, c.n / (c.n - 1.0));
         c.Pk = c.C * std::pow(c.Yk, 1.0 / c.n);
     }
-    if (c.Yk < c.Ym && c.Ym < c.Yu) c.shape = 1;
-    else if (c.Ym < c.Yk && c.Yk < c.Yu) c.shape = 2;
-    else if (c.Ym < c.Yu && c.Yu < c.Yk) c.shape = 3;
-    else c.shape = 0;
+    if (c.Yk < c.Ym && c.Ym < c.Yu)
+        c.shape = 1;
+    else if (c.Ym < c.Yk && c.Yk < c.Yu)
+        c.shape = 2;
+    else if (c.Ym < c.Yu && c.Yu < c.Yk)
+        c.shape = 3;
+    else
+        c.shape = 0;
     return c;
 }
 

@@ -34,8 +34,8 @@ double Sand_Sloped_Ka(const Sand_Angles& a, double theta);
 //   b   pile width
 //   Ka_s active coefficient of the slope
 //   r0  tan|theta| tan(beta); 0 on level ground
-double Sand_Wedge_Resistance(const Sand_Angles& a, double g, double xg, double x, double b, double Ka_s,
-                             double F, double r0);
+double Sand_Wedge_Resistance(const Sand_Angles& a, double g, double xg, double x, double b, double Ka_s, double F,
+                             double r0);
 
 // Flow-around (deep) resistance g xg b [Ka (tan^8 beta - 1) + K0 tan phi tan^4 beta].
 double Sand_Flow_Resistance(const Sand_Angles& a, double g, double xg, double b);
@@ -81,11 +81,11 @@ void Sand_A_B_Factors(double depth, double diameter, bool cyclic, double& A, dou
 // Reese sand curve at one depth: initial line k xg, parabola C y^(1/n) from Yk to Ym, straight line
 // to (Yu, Pu), then Pu.
 struct Reese_Sand_Curve {
-    double b, kx;          // pile width, initial modulus k xg
-    double Yu, Ym;         // 3b/80, b/60
-    double Pu, Pm, m;      // A Ps, B Ps, slope between them
-    double n, C, Yk, Pk;   // parabola; all 0 where the curve is flat at 0
-    int shape;             // 1 normal, 2 tri-linear, 3 bi-linear, 0 undefined (Yk equal to Ym or Yu)
+    double b, kx;         // pile width, initial modulus k xg
+    double Yu, Ym;        // 3b/80, b/60
+    double Pu, Pm, m;     // A Ps, B Ps, slope between them
+    double n, C, Yk, Pk;  // parabola; all 0 where the curve is flat at 0
+    int shape;            // 1 normal, 2 tri-linear, 3 bi-linear, 0 undefined (Yk equal to Ym or Yu)
 };
 Reese_Sand_Curve Reese_Sand_Curve_For(double Ps, double A, double B, double b, double k, double xg);
 // p at deflection y >= 0.

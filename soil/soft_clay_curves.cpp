@@ -70,16 +70,16 @@ double Soft_Clay_Ultimate(double Np, double c, double b) {
 }
 
 double Soft_Clay_Limit_Modulus(double pu, double y50) {
-    constexpr double kPAtLimitOverPu = 0.010772173450159421;  // 0.5 x (1e-5)^(1/3)
+    constexpr double kPAtLimitOverPu = 0.010772173450159421;           // 0.5 x (1e-5)^(1/3)
     constexpr double kThreeLimitDeflections = 3.0000000000000004e-05;  // 3 x 1e-5
     return kPAtLimitOverPu * pu / (kThreeLimitDeflections * y50);
 }
 
 double Soft_Clay_P(const Soft_Clay_Curve& k, double y) {
-    constexpr double kLinearBelow = 1.0e-5;  // in y50: straight line through the origin below this
-    constexpr double kCyclicPeak = 3.0;      // in y50: end of the common cube-root part
-    constexpr double kStaticPlateau = 8.0;   // in y50: static curve reaches pu
-    constexpr double kCyclicResidual = 15.0; // in y50: cyclic curve reaches its residual value
+    constexpr double kLinearBelow = 1.0e-5;   // in y50: straight line through the origin below this
+    constexpr double kCyclicPeak = 3.0;       // in y50: end of the common cube-root part
+    constexpr double kStaticPlateau = 8.0;    // in y50: static curve reaches pu
+    constexpr double kCyclicResidual = 15.0;  // in y50: cyclic curve reaches its residual value
     const double y50 = k.y50;
     if (std::fabs(y) < kLinearBelow * y50) return y * k.Es_lim;
     const double cube_root_p = 0.5 * k.pu * std::cbrt(y / y50);
@@ -111,8 +111,8 @@ void Soft_Clay_Print_Deflections(Soft_Clay_Print_List list, double (&y)[17 + 1])
             y[17] = 16.0;
             break;
         case Soft_Clay_Print_List::Cyclic_J: {
-            constexpr double kCyclicJ[17] = {0.0, 0.05, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.8,
-                                             1.0, 1.5, 2.0, 2.5, 3.0, 9.0, 15.0, 16.0};
+            constexpr double kCyclicJ[17] = {0.0, 0.05, 0.1, 0.2, 0.3, 0.4, 0.5,  0.6, 0.8,
+                                             1.0, 1.5,  2.0, 2.5, 3.0, 9.0, 15.0, 16.0};
             for (int j = 1; j <= 17; ++j) y[j] = kCyclicJ[j - 1];
             break;
         }

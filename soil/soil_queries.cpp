@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr double kNodeTolerance = 1.0e-6;   // a depth this close to a profile point is on it
-constexpr double kZeroStrength = 1.0e-20;   // below this a side of an interface counts as empty
+constexpr double kNodeTolerance = 1.0e-6;  // a depth this close to a profile point is on it
+constexpr double kZeroStrength = 1.0e-20;  // below this a side of an interface counts as empty
 
 const Soil_Property_Profile_Block& P() { return Soil_Property_Profile; }
 
@@ -58,13 +58,20 @@ Soil_Category Category_Of(int layer, double cohesion_at_interface) {
     const Soil_Criterion* row = Soil_Criterion_Of_Layer(layer);
     if (!row) return kNoCategory;
     switch (row->interface) {
-        case Interface_Category::Cohesive: return kCohesive;
-        case Interface_Category::Cohesionless: return kCohesionless;
-        case Interface_Category::Rock: return kRock;
-        case Interface_Category::User: return kUser;
-        case Interface_Category::Subgrade: return kSubgrade;
-        case Interface_Category::By_Cohesion: return cohesion_at_interface > 0.0 ? kCohesive : kCohesionless;
-        case Interface_Category::None: break;
+        case Interface_Category::Cohesive:
+            return kCohesive;
+        case Interface_Category::Cohesionless:
+            return kCohesionless;
+        case Interface_Category::Rock:
+            return kRock;
+        case Interface_Category::User:
+            return kUser;
+        case Interface_Category::Subgrade:
+            return kSubgrade;
+        case Interface_Category::By_Cohesion:
+            return cohesion_at_interface > 0.0 ? kCohesive : kCohesionless;
+        case Interface_Category::None:
+            break;
     }
     return kNoCategory;
 }
@@ -74,17 +81,17 @@ enum Interface_Rule { kErr, kMean, kUpper, kLower, kUpperPlusHalfLower, kLowerPl
 
 constexpr Interface_Rule kInterfaceRules[5][5] = {
     // below:  cohesive             cohesionless  rock                 user    subgrade
-    {kMean, kUpper, kUpperPlusHalfLower, kUpper, kUpper},   // above cohesive
-    {kLower, kErr, kLower, kErr, kErr},                      // above cohesionless
-    {kLowerPlusHalfUpper, kUpper, kMean, kUpper, kUpper},   // above rock
-    {kLower, kErr, kLower, kErr, kErr},                      // above user curves
-    {kLower, kErr, kLower, kErr, kErr},                      // above elastic subgrade
+    {kMean, kUpper, kUpperPlusHalfLower, kUpper, kUpper},  // above cohesive
+    {kLower, kErr, kLower, kErr, kErr},                    // above cohesionless
+    {kLowerPlusHalfUpper, kUpper, kMean, kUpper, kUpper},  // above rock
+    {kLower, kErr, kLower, kErr, kErr},                    // above user curves
+    {kLower, kErr, kLower, kErr, kErr},                    // above elastic subgrade
 };
 
 // Which query is asking: the messages and the column read on the rock side differ.
 struct Strength_Query {
-    const double* column;   // the column of the query
-    bool rock_strength;     // massive-rock query: cohesive sides read the Cohesion column
+    const double* column;  // the column of the query
+    bool rock_strength;    // massive-rock query: cohesive sides read the Cohesion column
 };
 
 void Below_Profile_Error(const Strength_Query& q, double x, double deepest) {
@@ -177,8 +184,9 @@ void No_Interface_Rule_Error(const Strength_Query& q, double x, int above, int b
     if (!q.rock_strength) {
         Line(f, "Error in fn_c, please report by email to the support address of this program");
     } else {
-        Line(f, " Error in fn_HB_qu_at_Depth_X, please report this error and your data file by email to "
-                "the support address of this program");
+        Line(f,
+             " Error in fn_HB_qu_at_Depth_X, please report this error and your data file by email to "
+             "the support address of this program");
     }
     Blank(f);
     Line(f, q.rock_strength ? " X value for f(qu) = " : " X value for f(c) = ", Fmt_ES(x, 15, 7));
@@ -280,18 +288,23 @@ double Strength_At_Depth(const Strength_Query& q, double x) {
     const Soil_Category cat_below = Category_Of(below, P().Cohesion[j + 1]);
     if (tip) return v[j];
 
-    const Interface_Rule rule = (cat_above == kNoCategory || cat_below == kNoCategory)
-                                    ? kErr
-                                    : kInterfaceRules[cat_above - 1][cat_below - 1];
+    const Interface_Rule rule =
+        (cat_above == kNoCategory || cat_below == kNoCategory) ? kErr : kInterfaceRules[cat_above - 1][cat_below - 1];
     const double vu = Side_Value(q, j, cat_above);
     const double vl = Side_Value(q, j + 1, cat_below);
     switch (rule) {
-        case kMean: return (vu + vl) / 2.0;
-        case kUpper: return vu;
-        case kLower: return vl;
-        case kUpperPlusHalfLower: return (2.0 * vu + vl) / 2.0;
-        case kLowerPlusHalfUpper: return (2.0 * vl + vu) / 2.0;
-        case kErr: break;
+        case kMean:
+            return (vu + vl) / 2.0;
+        case kUpper:
+            return vu;
+        case kLower:
+            return vl;
+        case kUpperPlusHalfLower:
+            return (2.0 * vu + vl) / 2.0;
+        case kLowerPlusHalfUpper:
+            return (2.0 * vl + vu) / 2.0;
+        case kErr:
+            break;
     }
     No_Interface_Rule_Error(q, x, cat_above, cat_below, j, tip);
     return 0.0;
@@ -324,8 +337,7 @@ double Interface_Value(Interface_Kind kind, double vu, double vl) {
 
 // The common body once x is known to lie within the profile (J found): the point, interface, tip
 // and linear rules. `tip_rule` false: an interface at the tip is treated as any interface.
-double Point_Value(const double* v, double x, int j, int n, Interface_Kind kind, bool tip_rule,
-                   bool last_point_is_vn) {
+double Point_Value(const double* v, double x, int j, int n, Interface_Kind kind, bool tip_rule, bool last_point_is_vn) {
     const double* D = P().Strength_Depth;
     if (x == D[n]) return last_point_is_vn ? v[n] : v[j];
     if (x == D[j]) {
@@ -339,8 +351,8 @@ double Point_Value(const double* v, double x, int j, int n, Interface_Kind kind,
     return v[j - 1] + (x - D[j - 1]) * (v[j] - v[j - 1]) / span;
 }
 
-void Below_Profile_Block(int n, std::string_view what, std::string_view solution_1,
-                         std::string_view solution_2, std::string_view solution_3, double x) {
+void Below_Profile_Block(int n, std::string_view what, std::string_view solution_1, std::string_view solution_2,
+                         std::string_view solution_3, double x) {
     const std::string depth = Fmt_ES(x, 12, 4);
     for (Text_Output* f : {&Report_File, &Message_File}) {
         Line(*f, "**** Input Data Error No. " + Fmt_I0(n) + " ****");
@@ -426,10 +438,9 @@ double Friction_Angle_At_Depth(double x) {
     const int n = Point_Count();
     const int j = First_Point_At_Or_Below(x, n);
     if (j == 0) {
-        Below_Profile_Block(4, "soil friction angle versus depth.",
-                            "Solution:  Please revise the input data by either extending ",
-                            "the maximum depth for soil friction angle or shorten the ",
-                            "pile to correct this problem.", x);
+        Below_Profile_Block(
+            4, "soil friction angle versus depth.", "Solution:  Please revise the input data by either extending ",
+            "the maximum depth for soil friction angle or shorten the ", "pile to correct this problem.", x);
         Set_Error_Code("INP00004", 104);
         return 0.0;
     }
@@ -605,7 +616,7 @@ double P_Multiplier_At_Depth(double z) { return Multiplier_At_Depth(PY_Modifier_
 double Y_Multiplier_At_Depth(double z) { return Multiplier_At_Depth(PY_Modifier_Table.Y_Multiplier, z); }
 
 const double* Field_Test_Column(int type) {
-    using Column = const double (Soil_Property_Profile_Block::*)[kMaxProfilePoints + 1];
+    using Column = const double(Soil_Property_Profile_Block::*)[kMaxProfilePoints + 1];
     constexpr int kFieldTestTypes = 4;
     static constexpr Column kColumns[kFieldTestTypes + 1] = {
         nullptr,

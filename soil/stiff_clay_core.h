@@ -73,10 +73,10 @@ void Stiff_Clay_Free_Water_Print_Deflections(const Stiff_Clay_Free_Water_Curve& 
 double Stiff_Clay_No_Water_Pct(double c, double g, double b, double xg, double x);
 
 struct Stiff_Clay_No_Water_Curve {
-    double pu;       // min(pct, 9 c b)                            [force/length]
-    double y50;      // 2.5 e50 b                                  [length]
-    double cycles;   // N >= 1; stretches the cyclic curve by 1 + 0.6 log10 N
-    double kx;       // initial slope k xg ("StfClyAK" only)       [force/length^2]
+    double pu;      // min(pct, 9 c b)                            [force/length]
+    double y50;     // 2.5 e50 b                                  [length]
+    double cycles;  // N >= 1; stretches the cyclic curve by 1 + 0.6 log10 N
+    double kx;      // initial slope k xg ("StfClyAK" only)       [force/length^2]
     bool cyclic;
     bool initial_line;  // cap the curve by kx y ("StfClyAK")
 };

@@ -13,9 +13,7 @@ bool US_Or_SI_Run() { return US_Run() || SI_Run(); }
 
 }  // namespace
 
-bool Stiff_Clay_Zero_Cohesion(const PY_Point& pt, double c) {
-    return pt.index > pt.first && !(c >= 1.0e-10);
-}
+bool Stiff_Clay_Zero_Cohesion(const PY_Point& pt, double c) { return pt.index > pt.first && !(c >= 1.0e-10); }
 
 void Warn_Stiff_Clay_Cohesion(double c, const Stiff_Clay_Cohesion_Warnings& us,
                               const Stiff_Clay_Cohesion_Warnings& si) {

@@ -14,15 +14,15 @@
 namespace e2e {
 
 // Exact unit factors from US customary to SI (m, kN).
-constexpr double kFoot = 0.3048;                       // m per ft
-constexpr double kInch = 0.0254;                       // m per in
-constexpr double kPound = 4.4482216152605e-3;          // kN per lbf
-constexpr double kPsf = kPound / (kFoot * kFoot);      // kPa per psf
+constexpr double kFoot = 0.3048;                           // m per ft
+constexpr double kInch = 0.0254;                           // m per in
+constexpr double kPound = 4.4482216152605e-3;              // kN per lbf
+constexpr double kPsf = kPound / (kFoot * kFoot);          // kPa per psf
 constexpr double kPcf = kPound / (kFoot * kFoot * kFoot);  // kN/m3 per pcf
-constexpr double kPsi = kPound / (kInch * kInch);      // kPa per psi
+constexpr double kPsi = kPound / (kInch * kInch);          // kPa per psi
 constexpr double kPci = kPound / (kInch * kInch * kInch);  // kN/m3 per pci
-constexpr double kInLb = kPound * kInch;               // kN-m per in-lb
-constexpr double kLbPerIn = kPound / kInch;            // kN/m per lb/in
+constexpr double kInLb = kPound * kInch;                   // kN-m per in-lb
+constexpr double kLbPerIn = kPound / kInch;                // kN/m per lb/in
 
 enum Soil_Type { kSoftClay = 1, kStiffClayWater = 2, kStiffClayNoWater = 3, kSand = 5, kAPISand = 6 };
 
@@ -33,12 +33,17 @@ enum class Quantity { Unit_Weight, Cohesion, Plain, Modulus_K };
 inline std::vector<Quantity> Quantities_Of(int type) {
     using Q = Quantity;
     switch (type) {
-        case kSoftClay: return {Q::Unit_Weight, Q::Cohesion, Q::Plain};
-        case kStiffClayWater: return {Q::Unit_Weight, Q::Cohesion, Q::Plain, Q::Modulus_K};
-        case kStiffClayNoWater: return {Q::Unit_Weight, Q::Cohesion, Q::Plain};
+        case kSoftClay:
+            return {Q::Unit_Weight, Q::Cohesion, Q::Plain};
+        case kStiffClayWater:
+            return {Q::Unit_Weight, Q::Cohesion, Q::Plain, Q::Modulus_K};
+        case kStiffClayNoWater:
+            return {Q::Unit_Weight, Q::Cohesion, Q::Plain};
         case kSand:
-        case kAPISand: return {Q::Unit_Weight, Q::Plain, Q::Modulus_K};
-        default: return {};
+        case kAPISand:
+            return {Q::Unit_Weight, Q::Plain, Q::Modulus_K};
+        default:
+            return {};
     }
 }
 
@@ -86,10 +91,14 @@ inline std::string Num(double v) {
 
 inline double To_SI(Quantity q, double v) {
     switch (q) {
-        case Quantity::Unit_Weight: return v * kPcf;
-        case Quantity::Cohesion: return v * kPsf;
-        case Quantity::Modulus_K: return v * kPci;
-        case Quantity::Plain: return v;
+        case Quantity::Unit_Weight:
+            return v * kPcf;
+        case Quantity::Cohesion:
+            return v * kPsf;
+        case Quantity::Modulus_K:
+            return v * kPci;
+        case Quantity::Plain:
+            return v;
     }
     return v;
 }
@@ -137,8 +146,8 @@ inline std::string Input_Text(const Pile_Problem& p, bool si) {
     for (int k = 1; k <= p.load_cases; ++k) {
         const double f = static_cast<double>(k) / p.load_cases;
         const double shear = f * p.shear_lb, moment = f * p.moment_inlb;
-        t += std::to_string(k) + " 1 " + Num(si ? shear * kPound : shear) + " " +
-             Num(si ? moment * kInLb : moment) + " " + Num(si ? p.thrust_lb * kPound : p.thrust_lb) + " 1\n";
+        t += std::to_string(k) + " 1 " + Num(si ? shear * kPound : shear) + " " + Num(si ? moment * kInLb : moment) +
+             " " + Num(si ? p.thrust_lb * kPound : p.thrust_lb) + " 1\n";
     }
     if (!p.distributed.empty()) {
         t += std::to_string(p.distributed.size()) + "\n";

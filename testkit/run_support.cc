@@ -25,7 +25,8 @@ Temp_Dir::Temp_Dir() {
     buf.push_back('\0');
     char* made = mkdtemp(buf.data());
     // A test without its folder would write into whatever the working directory is: stop it here.
-    if (!made) throw std::runtime_error("cannot create a temporary folder from " + pattern + ": " + std::strerror(errno));
+    if (!made)
+        throw std::runtime_error("cannot create a temporary folder from " + pattern + ": " + std::strerror(errno));
     path = made;
 }
 

@@ -48,13 +48,15 @@ struct Section_Stage : varno_test::Output_Files {
     // Names of the moment-curvature files, one per row in order: mc1.txt, mc2.txt, ...
     void File_Names(int count) {
         Run_File_Names.MC_File_Name_Count = count;
-        for (int k = 1; k <= count; ++k) Set_Field(Run_File_Names.MC_File_Name[k], dir.file("mc" + std::to_string(k) + ".txt"));
+        for (int k = 1; k <= count; ++k)
+            Set_Field(Run_File_Names.MC_File_Name[k], dir.file("mc" + std::to_string(k) + ".txt"));
     }
 
     // Runs sections 1..n as the section stage of LGO does, stopping at the first error; then
     // closes the files and reads them back.
     void Run() {
-        Pile_Section_Table.i_Number_of_Sections = Pile_Section_Table.i_Number_of_Sections < 1 ? 1 : Pile_Section_Table.i_Number_of_Sections;
+        Pile_Section_Table.i_Number_of_Sections =
+            Pile_Section_Table.i_Number_of_Sections < 1 ? 1 : Pile_Section_Table.i_Number_of_Sections;
         for (int s = 1; s <= Pile_Section_Table.i_Number_of_Sections; ++s) {
             Run_State.Current_Section = s;
             Compute_Section_Properties();
@@ -67,7 +69,9 @@ struct Section_Stage : varno_test::Output_Files {
         if (varno_test::Output_Files_Open()) Output_Files::Close();
     }
 
-    std::vector<std::string> File(int k) const { return varno_test::Read_Lines(dir.file("mc" + std::to_string(k) + ".txt")); }
+    std::vector<std::string> File(int k) const {
+        return varno_test::Read_Lines(dir.file("mc" + std::to_string(k) + ".txt"));
+    }
 };
 
 inline Pile_Section_Record& Section(int s) {

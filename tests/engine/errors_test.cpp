@@ -59,7 +59,7 @@ TEST(Warnings, ResultIsNoneOneOrSeveral) {
         {{}, 0},
         {{-302, -302, -302}, -302},
         {{-354, -355}, -300},
-        {{-20000, 5}, -5},  // numbers outside 1..10000 are not registered
+        {{-20000, 5}, -5},                   // numbers outside 1..10000 are not registered
         {{INT_MIN, 10001, -10000}, -10000},  // INT_MIN has no magnitude: refused, not overflowed
     };
     for (const Case& c : cases) {

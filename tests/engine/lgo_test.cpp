@@ -69,7 +69,8 @@ TEST(Lgo, MissingNamesFileIsRuntimeError2) {
     std::string err;
     EXPECT_EQ(Run_In(dir.path, 8004, &err), 202);
     // Missing, not corrupted: the message says which.
-    EXPECT_TRUE(Contains(err, "\n\n**** Runtime Error No. 2 ****\n\nThe file NAMES.DAT was not found in the current folder.\n"));
+    EXPECT_TRUE(Contains(
+        err, "\n\n**** Runtime Error No. 2 ****\n\nThe file NAMES.DAT was not found in the current folder.\n"));
     EXPECT_TRUE(Contains(err, "The analysis ended due to runtime error No. 2."));
     // No file of its own: the folder is left as it was.
     EXPECT_TRUE(std::filesystem::is_empty(dir.path));
@@ -138,12 +139,14 @@ TEST(Lgo, ZeroByteInputIsInputError25) {
     std::string msg, out;
     ASSERT_TRUE(Read_File(dir.file("case.msg"), msg));
     ASSERT_TRUE(Read_File(dir.file("case.out"), out));
-    EXPECT_TRUE(Contains(msg, "\n\n**** Input Data Error No. 25 ****\n\n"
-                              "Size of the input data file is 0 bytes. No analysis could be performed.\n\n"));
+    EXPECT_TRUE(Contains(msg,
+                         "\n\n**** Input Data Error No. 25 ****\n\n"
+                         "Size of the input data file is 0 bytes. No analysis could be performed.\n\n"));
     EXPECT_TRUE(Contains(msg, "The analysis ended due to input error No. 25."));
-    EXPECT_TRUE(Contains(out, "\n\nVarno ended prematurely due to input error number INP00025\n\n"
-                              "**** Input Data Error No. 25 ****\n\n"
-                              "Length of input file is 0 bytes. No analysis can be performed.\n"));
+    EXPECT_TRUE(Contains(out,
+                         "\n\nVarno ended prematurely due to input error number INP00025\n\n"
+                         "**** Input Data Error No. 25 ****\n\n"
+                         "Length of input file is 0 bytes. No analysis can be performed.\n"));
     EXPECT_TRUE(Contains(out, "\nThe analysis ended due to input error No. 25.\n"));
     EXPECT_TRUE(Contains(msg, "Runtime in moment-curvature computations = 0.000 seconds"));
 }
@@ -267,7 +270,8 @@ TEST(Lgo, EndBlockAndResultFollowTheWarningsAndTheError) {
         const Run_Output run = Run_Example_Text(dir, Example_With(c.edits));
         EXPECT_EQ(run.result, c.result) << c.name;
         EXPECT_TRUE(Contains(run.message, c.message_end + "Runtime in moment-curvature computations = "))
-            << c.name << "\n" << run.message.substr(run.message.size() > 600 ? run.message.size() - 600 : 0);
+            << c.name << "\n"
+            << run.message.substr(run.message.size() > 600 ? run.message.size() - 600 : 0);
 
         const size_t summary = run.report.find("Summary of Warning Messages");
         EXPECT_EQ(summary != std::string::npos, c.result != 0) << c.name;
@@ -281,8 +285,9 @@ TEST(Lgo, EndBlockAndResultFollowTheWarningsAndTheError) {
         }
         if (c.result == -300) {
             // Numbers in increasing order: the sand text (302) before the soft clay text (3041).
-            EXPECT_LT(run.report.find("for a soil layer defined uisng the sand criteria."),
-                      run.report.find("defined using the soft clay criteria. The input value is greater than 1250 psf."));
+            EXPECT_LT(
+                run.report.find("for a soil layer defined uisng the sand criteria."),
+                run.report.find("defined using the soft clay criteria. The input value is greater than 1250 psf."));
         }
     }
 }
@@ -464,4 +469,3 @@ TEST(Driver, ExitStatusesAndEndLine) {
     EXPECT_EQ(mc_names.back(), "bad_mc_2000.txt");
     EXPECT_TRUE(File_Exists(dir.file("bad.out")));
 }
-

@@ -25,13 +25,13 @@ using namespace varno_test;
 namespace {
 
 constexpr double kEI = 25.0e6 * 32209000000.0e-12;  // kN-m2
-constexpr double kK = 20000.0 * 0.9;                 // kN/m2
+constexpr double kK = 20000.0 * 0.9;                // kN/m2
 const double kLambda = std::pow(kK / (4.0 * kEI), 0.25);
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 struct Pile_Input {
-    std::string options = "";   // option lines added before END OPTIONS
+    std::string options = "";  // option lines added before END OPTIONS
     std::string loading = "1 1 100.0 0.0 0.0 1";
     std::string controls = "";  // control sections before END
     std::string soil_top = "0.0";
@@ -42,12 +42,19 @@ std::string Input_Of(const Pile_Input& p) {
     return "VARNOP8\nTITLE\nElastic pile on an elastic subgrade of constant modulus\n\n\n\n\n"
            "OPTIONS\nUnits SI\nComputeEIOnly NO\nUseLRFD NO\nLoading STATIC\nUsePYModifiers NO\n"
            "UseTipShear NO\nUseDistributedLoading NO\nUseSoilMovement NO\nNumberPileIncrements\n400\n"
-           "IterationsLimit\n100\nMaxDeflectionLimit\n" + p.deflection_limit + "\nConvergenceTolerance\n2.54E-9\n"
+           "IterationsLimit\n100\nMaxDeflectionLimit\n" +
+           p.deflection_limit +
+           "\nConvergenceTolerance\n2.54E-9\n"
            "PrintPYCurves NO\nPrintSummaryOnly YES\nPrintNarrowReport NO\nComputeShearCapacity NO\n"
-           "ComputeInteraction NO\n" + p.options + "END OPTIONS\n"
+           "ComputeInteraction NO\n" +
+           p.options +
+           "END OPTIONS\n"
            "SECTIONS\n1\n1\n11\n40.0\n2\n25000000.0\n900.0\n900.0\n636173.0\n636173.0\n32209000000.0\n32209000000.0\n"
-           "SOIL LAYERS\n1\n13 " + p.soil_top + " 40.0\n18.0 20000.0\n18.0 20000.0\n"
-           "LOADING\n1\n" + p.loading + "\n" + p.controls + "END\n";
+           "SOIL LAYERS\n1\n13 " +
+           p.soil_top +
+           " 40.0\n18.0 20000.0\n18.0 20000.0\n"
+           "LOADING\n1\n" +
+           p.loading + "\n" + p.controls + "END\n";
 }
 
 // The numbers of every plot record whose label starts with `label`.
@@ -76,8 +83,8 @@ void Expect_Near_Relative(double actual, double expected, double tolerance, cons
 double Beam_Column_Head_Deflection(double V, double P) {
     const double a = std::sqrt(kLambda * kLambda - P / (4.0 * kEI));
     const double b = std::sqrt(kLambda * kLambda + P / (4.0 * kEI));
-    const double c = -(a * a - b * b) / (2.0 * a * b);  // zero moment: y''(0) = 0
-    const double slope = -a - c * b;                                              // y'(0) / y(0)
+    const double c = -(a * a - b * b) / (2.0 * a * b);                                        // zero moment: y''(0) = 0
+    const double slope = -a - c * b;                                                          // y'(0) / y(0)
     const double third = (-a * a * a + 3.0 * a * b * b) - c * (3.0 * a * a * b - b * b * b);  // y'''(0) / y(0)
     return V / (kEI * third + P * slope);
 }
@@ -97,13 +104,15 @@ TEST(Stiffness_Matrix, LinearPileMatchesBeamOnElasticFoundation) {
     struct Case {
         const char* name;
         std::string control;
-        std::vector<double> ytop;   // |y| of the sideways steps (Line 15); empty: not checked
+        std::vector<double> ytop;  // |y| of the sideways steps (Line 15); empty: not checked
     };
     // Method 2, arithmetic: 0.01 / 4 accumulated. Method 0, logarithmic, V1 = 100:
     // 100/3, 100/3 + (200/3) ln 2 / ln 3, 100 as shears, each deflecting V / K22.
     const double k22 = 4.0 * kEI * std::pow(kLambda, 3);
     const Case cases[] = {
-        {"loads_log", "0\n3\n0\n", {100.0 / 3.0 / k22, (100.0 / 3.0 + 200.0 / 3.0 * std::log(2.0) / std::log(3.0)) / k22, 100.0 / k22}},
+        {"loads_log",
+         "0\n3\n0\n",
+         {100.0 / 3.0 / k22, (100.0 / 3.0 + 200.0 / 3.0 * std::log(2.0) / std::log(3.0)) / k22, 100.0 / k22}},
         {"displacements_of_case_1", "1\n2\n1\n", {}},
         {"given_arithmetic", "2\n4\n1\n0.01\n0.002\n", {0.0025, 0.005, 0.0075, 0.01}},
     };
@@ -126,8 +135,9 @@ TEST(Stiffness_Matrix, LinearPileMatchesBeamOnElasticFoundation) {
         }
         for (size_t i = 0; i < c.ytop.size() && i < rows.size(); ++i)
             Expect_Near_Relative(rows[i][6], c.ytop[i], 2e-3, std::string(c.name) + " ytop");
-        EXPECT_TRUE(Contains(run.report, "                       Computed Pile-head Stiffness Matrix Values   \n"
-                                         "                      K[2,2], K[2,3], K[3,2], K[3,3] for Pile Head  \n"))
+        EXPECT_TRUE(Contains(run.report,
+                             "                       Computed Pile-head Stiffness Matrix Values   \n"
+                             "                      K[2,2], K[2,3], K[3,2], K[3,3] for Pile Head  \n"))
             << c.name;
         EXPECT_TRUE(Contains(run.report, "The analysis ended normally.")) << c.name;
     }
@@ -164,9 +174,10 @@ TEST(Stiffness_Matrix, ExcessDeflectionStopsWithAWarning) {
     replace("END\n", "FOUNDATION STIFFNESS\n2\n3\n1\n10.0\n0.01\nEND\n");
     const Run_Output run = Run_Input_Text(text);
     EXPECT_EQ(run.result, -358);
-    EXPECT_TRUE(Contains(run.report, "\n\n\nA computational error occurred when computing the pile-head stiffness matrix\n\n"
-                                     "Loading step = 1\nIteration Count = 11\n\n"
-                                     "Shear Force =            3.33\nMoment      =            0.00\n\n"));
+    EXPECT_TRUE(Contains(run.report,
+                         "\n\n\nA computational error occurred when computing the pile-head stiffness matrix\n\n"
+                         "Loading step = 1\nIteration Count = 11\n\n"
+                         "Shear Force =            3.33\nMoment      =            0.00\n\n"));
     EXPECT_FALSE(Contains(run.report, "Computed Pile-head Stiffness Matrix Values"));
     EXPECT_TRUE(Records(run.plot, "Line 14").empty());
     EXPECT_TRUE(Contains(run.report, "The pile-head stiffness matrix analysis stopped at a loading step"));
@@ -202,15 +213,17 @@ TEST(Pushover, StepsAreProportionalToTheImposedDeflection) {
             EXPECT_EQ(r[6], 0.0);
         }
     }
-    EXPECT_TRUE(Contains(run.report, "Computation Methods Used for Push-over Analyses:\n"
-                                     " - Computations use both free-head and fixed-head conditions\n"
-                                     " - Computations use a logarithmic distribution of pile-head deflections\n\n"
-                                     "Number of push-over steps                              =            4\n"));
-    EXPECT_TRUE(Contains(run.report, "Pushover  Pile-head  Pile-head  Pile-head Max Moment  Max Shear  Depth to   Depth to \n"
-                                     "  Point    Fixity   Deflection    Shear     in Pile    in Pile  Max Moment  Max Shear\n"
-                                     " Number   Condition   meters       kN     kN-m (abs)  kN (abs)    meters     meters  \n"
-                                     "-------- ---------- ---------- ---------- ---------- ---------- ---------- ----------\n"
-                                     "    1     Free-head    0.00500 "));
+    EXPECT_TRUE(Contains(run.report,
+                         "Computation Methods Used for Push-over Analyses:\n"
+                         " - Computations use both free-head and fixed-head conditions\n"
+                         " - Computations use a logarithmic distribution of pile-head deflections\n\n"
+                         "Number of push-over steps                              =            4\n"));
+    EXPECT_TRUE(Contains(run.report,
+                         "Pushover  Pile-head  Pile-head  Pile-head Max Moment  Max Shear  Depth to   Depth to \n"
+                         "  Point    Fixity   Deflection    Shear     in Pile    in Pile  Max Moment  Max Shear\n"
+                         " Number   Condition   meters       kN     kN-m (abs)  kN (abs)    meters     meters  \n"
+                         "-------- ---------- ---------- ---------- ---------- ---------- ---------- ----------\n"
+                         "    1     Free-head    0.00500 "));
     EXPECT_TRUE(Contains(run.report, "\n    5    Fixed-head    0.00500 "));
 }
 
@@ -228,10 +241,11 @@ TEST(Pushover, IterationsLimitIsRuntimeError248) {
     replace("END\n", "PILE PUSHOVER ANALYSIS DATA\n0\n0\n4\n40.0\n0.1\n0.0\nEND\n");
     const Run_Output run = Run_Input_Text(text);
     EXPECT_EQ(run.result, 248);
-    EXPECT_TRUE(Contains(run.report, "\n\n\n**** Runtime Error No. 248 ****\n\n"
-                                     "The limit on iterations has been reached in computing pile pushover analysis. \n"
-                                     "Please increase the maximum number of iterations to 1000 in the Program Options \n"
-                                     "and Settings and repeat the analysis.\n\n"));
+    EXPECT_TRUE(Contains(run.report,
+                         "\n\n\n**** Runtime Error No. 248 ****\n\n"
+                         "The limit on iterations has been reached in computing pile pushover analysis. \n"
+                         "Please increase the maximum number of iterations to 1000 in the Program Options \n"
+                         "and Settings and repeat the analysis.\n\n"));
     EXPECT_FALSE(Contains(run.report, "Results of Push-over Analysis"));
     EXPECT_TRUE(Records(run.plot, "Line 16").empty());
 }
@@ -276,13 +290,15 @@ TEST(Buckling, FitMatchesTheClosedFormBeamColumn) {
     std::ostringstream estimate;
     estimate.precision(0);
     EXPECT_TRUE(Contains(run.report, "Pile buckling capacity estimated from hyperbolic curve =      1254"));
-    EXPECT_TRUE(Contains(run.report, "Axial Buckling capacity is limited by the axial structural capacity of the \npile.\n\n\n"
-                                     "Axial Buckling capacity is limited by the peak axial thrust reached in the \n"
-                                     "buckling analysis.\n\nFitting parameter a (slope)"));
-    EXPECT_TRUE(Contains(run.report, "Pile-head Condition 0, Shear Force and Moment\n\n"
-                                     "Shear      =            100. kN\n"
-                                     "Moment     =              0. m-kN\n\n\n"
-                                     "   Trial          Axial        Pile Head        Maximum        Maximum  \n"));
+    EXPECT_TRUE(Contains(run.report,
+                         "Axial Buckling capacity is limited by the axial structural capacity of the \npile.\n\n\n"
+                         "Axial Buckling capacity is limited by the peak axial thrust reached in the \n"
+                         "buckling analysis.\n\nFitting parameter a (slope)"));
+    EXPECT_TRUE(Contains(run.report,
+                         "Pile-head Condition 0, Shear Force and Moment\n\n"
+                         "Shear      =            100. kN\n"
+                         "Moment     =              0. m-kN\n\n\n"
+                         "   Trial          Axial        Pile Head        Maximum        Maximum  \n"));
     EXPECT_TRUE(Contains(run.report, "\n       1             0.0000       0.003037     117."));
 }
 
@@ -308,8 +324,9 @@ TEST(Buckling, OneLevelAndNoSuccess) {
     none.controls = "PILE BUCKLING ANALYSIS DATA\n0\n3\n100.0\n0.0\n0.0\n0.0\n5000.0\n";
     const Run_Output failed = Run_Input_Text(Input_Of(none));
     EXPECT_EQ(failed.result, 247);
-    EXPECT_TRUE(Contains(failed.report, "**** Runtime Error No. 47 ****\n\n"
-                                        "Problem: No computations for pile buckling were successful.\n"));
+    EXPECT_TRUE(Contains(failed.report,
+                         "**** Runtime Error No. 47 ****\n\n"
+                         "Problem: No computations for pile buckling were successful.\n"));
     EXPECT_EQ(Records(failed.plot, "Line 18: Number"), (std::vector<std::vector<double>>{{0, 0.0, 0.0}}));
     EXPECT_TRUE(Records(failed.plot, "Line 17a").empty());
 }
@@ -335,15 +352,16 @@ TEST(Length_Study, HeadDeflectionRisesAsThePileShortens) {
         EXPECT_EQ(rows[j][3], 100.0);  // the head shear is the largest
     }
     EXPECT_TRUE(Contains(run.report, "            Pile-head Deflection vs. Pile Length for Load Case 1\n"));
-    EXPECT_TRUE(Contains(run.report, "Boundary Condition Type 1, Shear and Moment\n\n"
-                                     "Shear      =            100. kN\n"
-                                     "Moment     =              0. m-kN\n"
-                                     "Axial Load =              0. kN\n\n"
-                                     "    Pile       Pile Head       Maximum       Maximum\n"
-                                     "   Length      Deflection      Moment         Shear \n"
-                                     "   meters        meters         kN-m           kN  \n"
-                                     "------------  ------------  ------------  ------------\n"
-                                     "   40.00000    0.00303739  117."));
+    EXPECT_TRUE(Contains(run.report,
+                         "Boundary Condition Type 1, Shear and Moment\n\n"
+                         "Shear      =            100. kN\n"
+                         "Moment     =              0. m-kN\n"
+                         "Axial Load =              0. kN\n\n"
+                         "    Pile       Pile Head       Maximum       Maximum\n"
+                         "   Length      Deflection      Moment         Shear \n"
+                         "   meters        meters         kN-m           kN  \n"
+                         "------------  ------------  ------------  ------------\n"
+                         "   40.00000    0.00303739  117."));
 }
 
 // The ground 0.32 L below the head: lengths down to 0.40 L are tried, 0.35 L is not; a head that
@@ -362,8 +380,9 @@ TEST(Length_Study, GroundDepthEndsTheSeriesAndNoPointIsReported) {
     none.deflection_limit = "0.001";
     const Run_Output quiet = Run_Input_Text(Input_Of(none));
     ASSERT_EQ(quiet.result, 0) << quiet.report;
-    EXPECT_TRUE(Contains(quiet.report, "\n\n\nNo computations for top deflection vs. pile length were successful for "
-                                       "this load case.\n\nResults of last two iterations:\n\n"));
+    EXPECT_TRUE(Contains(quiet.report,
+                         "\n\n\nNo computations for top deflection vs. pile length were successful for "
+                         "this load case.\n\nResults of last two iterations:\n\n"));
     EXPECT_EQ(Records(quiet.plot, "Line 11b"), (std::vector<std::vector<double>>{{0}}));
     EXPECT_TRUE(Records(quiet.plot, "Line 12").empty());
 }
@@ -381,9 +400,10 @@ TEST(Length_Study, UsLengthsInFeetAndInches) {
     const auto rows = Records(run.plot, "Line 12");
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows[0][0], 720.0);  // 60 ft
-    EXPECT_TRUE(Contains(run.report, "    feet         inches        ln-lbs          lbs \n"
-                                     "------------  ------------  ------------  ------------\n"
-                                     "   60.00000 "));
+    EXPECT_TRUE(Contains(run.report,
+                         "    feet         inches        ln-lbs          lbs \n"
+                         "------------  ------------  ------------  ------------\n"
+                         "   60.00000 "));
     // Case 3 is reported in full after the study of case 2.
     EXPECT_TRUE(Contains(run.report, "for Lateral Loading for Load Case Number 3"));
     const auto placeholders = Records(run.plot, "Line 11:");
@@ -450,10 +470,20 @@ TEST(Pushover, DistributionsAndFixities) {
         const char* first_row;
     };
     const Case cases[] = {
-        {"free_arithmetic_one_point", "0\n1\n1\n0.02\n0.004\n0.0\n", {1, 0, 0}, {0.004}, 4,
-         " - Computations use an arithmetic distribution of pile-head deflections\n", "    1     Free-head    0.00400 "},
-        {"fixed_user_list", "1\n2\n3\n0.001\n0.003\n0.002\n0.0\n", {0, 3, 1}, {0.001, 0.003, 0.002}, 5,
-         " - Computations use user-defined pile-head deflections\n", "    1    Fixed-head    0.00100 "},
+        {"free_arithmetic_one_point",
+         "0\n1\n1\n0.02\n0.004\n0.0\n",
+         {1, 0, 0},
+         {0.004},
+         4,
+         " - Computations use an arithmetic distribution of pile-head deflections\n",
+         "    1     Free-head    0.00400 "},
+        {"fixed_user_list",
+         "1\n2\n3\n0.001\n0.003\n0.002\n0.0\n",
+         {0, 3, 1},
+         {0.001, 0.003, 0.002},
+         5,
+         " - Computations use user-defined pile-head deflections\n",
+         "    1    Fixed-head    0.00100 "},
     };
     for (const Case& c : cases) {
         Pile_Input p;
@@ -491,9 +521,10 @@ TEST(Buckling, FitStopsWhereTheHeadDeflectionChangesSign) {
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_GT(rows[2][1], 0.0);
     EXPECT_TRUE(Contains(run.report, "\n      11            100000.   "));  // the table keeps every trial
-    EXPECT_TRUE(Contains(run.report, "Maximum axial thrust from analysis                     =       20000. kN\n\n"
-                                     "Axial Buckling capacity is limited by the peak axial thrust reached in the \n"
-                                     "buckling analysis.\n\n"));
+    EXPECT_TRUE(Contains(run.report,
+                         "Maximum axial thrust from analysis                     =       20000. kN\n\n"
+                         "Axial Buckling capacity is limited by the peak axial thrust reached in the \n"
+                         "buckling analysis.\n\n"));
 }
 
 // Under LRFD the stiffness steps take the first combination's factored head loads (shear
@@ -553,8 +584,7 @@ TEST(Buckling, StructuralCapacityLimitsTheLoadAndScalesTheMoment) {
     const std::vector<std::string> warning = {
         "WARNING:  The maximum compression loading specified for the pile buckling ",
         "          analysis exceeds the structural capacity of the pile. The maximum ",
-        "          compression loading has been reduced to the axial compression ",
-        "          capacity of the pile."};
+        "          compression loading has been reduced to the axial compression ", "          capacity of the pile."};
     ASSERT_GE(files.report.size(), 7u);
     EXPECT_EQ(std::vector<std::string>(files.report.begin() + 3, files.report.begin() + 7), warning);
     // Trials at 0, 500 and 1000 kN.
@@ -563,7 +593,8 @@ TEST(Buckling, StructuralCapacityLimitsTheLoadAndScalesTheMoment) {
     for (int j = 1; j <= 3; ++j) largest = std::fmax(largest, std::fabs(Buckling_Results.Buckling_Trial_Max_Moment[j]));
     const double percent = 100.0 * largest / 500.0;  // about 24 %
     char expected[80];
-    std::snprintf(expected, sizeof expected, "Maximum moment is %6.2f%% of the plastic moment capacity of pile section 1", percent);
+    std::snprintf(expected, sizeof expected,
+                  "Maximum moment is %6.2f%% of the plastic moment capacity of pile section 1", percent);
     bool found = false;
     for (const std::string& line : files.report) found = found || line == expected;
     EXPECT_TRUE(found) << expected;
@@ -603,15 +634,17 @@ TEST(Stiffness_Matrix, IterationsLimitIsRuntimeError45) {
     replace("ComputeKmatrix NO", "ComputeKmatrix YES");
     replace("ComputePushover NO", "ComputePushover YES");
     replace("IterationsLimit\n100", "IterationsLimit\n30");
-    replace("END\n", "FOUNDATION STIFFNESS\n2\n3\n1\n40.0\n0.01\n"
-                     "PILE PUSHOVER ANALYSIS DATA\n0\n0\n4\n2.0\n0.1\n0.0\nEND\n");
+    replace("END\n",
+            "FOUNDATION STIFFNESS\n2\n3\n1\n40.0\n0.01\n"
+            "PILE PUSHOVER ANALYSIS DATA\n0\n0\n4\n2.0\n0.1\n0.0\nEND\n");
     const Run_Output run = Run_Input_Text(text);
     EXPECT_EQ(run.result, 245);
-    EXPECT_TRUE(Contains(run.report, "\n\n\nA computational error occurred when computing the pile-head stiffness matrix\n\n"
-                                     "Loading step = 1\nIteration Count = 30\n\n"
-                                     "The analysis has reached the iterations limit. Please increase the maximum "
-                                     "iterations allowed and repeat the analysis.\n\n\n"
-                                     "Varno ended prematurely due to runtime error number RUN00045\n"));
+    EXPECT_TRUE(Contains(run.report,
+                         "\n\n\nA computational error occurred when computing the pile-head stiffness matrix\n\n"
+                         "Loading step = 1\nIteration Count = 30\n\n"
+                         "The analysis has reached the iterations limit. Please increase the maximum "
+                         "iterations allowed and repeat the analysis.\n\n\n"
+                         "Varno ended prematurely due to runtime error number RUN00045\n"));
     EXPECT_FALSE(Contains(run.message, "Computing pile response for pushover case"));
     EXPECT_TRUE(Records(run.plot, "Line 16").empty());
 }
@@ -634,14 +667,16 @@ TEST(Buckling, ConcreteShaftIsLimitedByItsCapacity) {
     const double capacity = Pile_Section_Table.Section[1].Axial_Compression_Capacity;
     EXPECT_NEAR(capacity / 4.14e6, 1.0, 0.01);
     EXPECT_EQ(Buckling_Control.Buckling_Max_Compression, capacity);
-    EXPECT_TRUE(Contains(run.report, "\n\n\nWARNING:  The maximum compression loading specified for the pile buckling \n"));
+    EXPECT_TRUE(
+        Contains(run.report, "\n\n\nWARNING:  The maximum compression loading specified for the pile buckling \n"));
     const auto rows = Records(run.plot, "Line 18: axial");
     ASSERT_EQ(rows.size(), 6u);
     EXPECT_NEAR(rows[5][0] / capacity, 1.0, 1e-7);
     double largest = 0.0;
     for (const auto& r : rows) largest = std::fmax(largest, std::fabs(r[2]));
     char expected[96];
-    std::snprintf(expected, sizeof expected, "\nMaximum moment is %6.2f%% of the plastic moment capacity of pile section 1\n",
+    std::snprintf(expected, sizeof expected,
+                  "\nMaximum moment is %6.2f%% of the plastic moment capacity of pile section 1\n",
                   100.0 * largest / Moment_EI_Tables.MN[1][1]);
     EXPECT_TRUE(Contains(run.report, expected)) << expected;
 }

@@ -36,10 +36,10 @@ TEST(Fmt_I, RightJustifiesAndOverflowsToAsterisks) {
     const Int_Case cases[] = {
         {42, 10, "        42"},
         {-5, 2, "-5"},
-        {-50, 2, "**"},           // the sign needs a column too
+        {-50, 2, "**"},  // the sign needs a column too
         {123456, 3, "***"},
         {0, 1, "0"},
-        {7, 0, ""},               // no field, no text
+        {7, 0, ""},  // no field, no text
         {LLONG_MIN, 20, "-9223372036854775808"},
     };
     for (const Int_Case& c : cases) {
@@ -61,23 +61,23 @@ struct Real_Case {
 TEST(Fmt_F, FixedFormRoundingSignAndOverflow) {
     const Real_Case cases[] = {
         {123.456, 10, 3, "   123.456"},
-        {1500.0, 6, 0, " 1500."},       // F w.0 still writes the point
+        {1500.0, 6, 0, " 1500."},  // F w.0 still writes the point
         {1500.0, 4, 0, "****"},
-        {9.9996, 6, 3, "10.000"},       // the carry widens the number
-        {0.25, 6, 4, "0.2500"},         // the leading zero is kept when it fits
-        {0.25, 5, 4, ".2500"},          // and dropped only to avoid overflow
+        {9.9996, 6, 3, "10.000"},  // the carry widens the number
+        {0.25, 6, 4, "0.2500"},    // the leading zero is kept when it fits
+        {0.25, 5, 4, ".2500"},     // and dropped only to avoid overflow
         {-0.25, 6, 4, "-.2500"},
         {-0.25, 5, 4, "*****"},
-        {-0.0001, 6, 3, " 0.000"},      // rounds to zero: no minus sign
+        {-0.0001, 6, 3, " 0.000"},  // rounds to zero: no minus sign
         {-0.0, 6, 3, " 0.000"},
         {-0.0006, 6, 3, "-0.001"},
         {0.3, 3, 0, " 0."},
-        {2.5, 4, -1, "  2."},           // negative decimals are taken as 0
+        {2.5, 4, -1, "  2."},  // negative decimals are taken as 0
         {1.0, 0, 2, ""},
         {0.5, 4, 3, ".500"},            // d + 1 columns are the least a fixed form needs
         {1.0, 5, 1000000000, "*****"},  // so more decimals than columns overflow at once
         {kNaN, 15, 3, "   Not-a-Number"},
-        {kNaN, 5, 3, "Not-a"},          // cut to the field
+        {kNaN, 5, 3, "Not-a"},  // cut to the field
         {kInf, 10, 3, "  Infinity"},
         {-kInf, 10, 3, " -Infinity"},
     };
@@ -89,15 +89,13 @@ TEST(Fmt_F, FixedFormRoundingSignAndOverflow) {
 // Rounding is to nearest from the exact binary value; an exact decimal tie goes to the even digit.
 TEST(Fmt_F, ExactTiesRoundToEvenAndInexactTiesFollowTheBinaryValue) {
     const Real_Case cases[] = {
-        {0.125, 5, 2, " 0.12"},    // 0.125 is exact in binary: tie, even digit 2
-        {0.375, 5, 2, " 0.38"},    // exact tie, even digit 8
-        {-0.125, 5, 2, "-0.12"},
-        {2.5, 3, 0, " 2."},
-        {3.5, 3, 0, " 4."},
-        {1.005, 5, 2, " 1.00"},    // the double is 1.00499999999999989..., below the tie
-        {0.045, 5, 2, " 0.04"},    // the double is 0.04499999999999999833..., below the tie
-        {2.675, 5, 2, " 2.67"},    // the double is 2.67499999999999982236431605997495353221893310546875
-        {2.345, 5, 2, " 2.35"},    // the double is 2.34500000000000019540..., above the tie
+        {0.125, 5, 2, " 0.12"},  // 0.125 is exact in binary: tie, even digit 2
+        {0.375, 5, 2, " 0.38"},  // exact tie, even digit 8
+        {-0.125, 5, 2, "-0.12"}, {2.5, 3, 0, " 2."},
+        {3.5, 3, 0, " 4."},      {1.005, 5, 2, " 1.00"},  // the double is 1.00499999999999989..., below the tie
+        {0.045, 5, 2, " 0.04"},                           // the double is 0.04499999999999999833..., below the tie
+        {2.675, 5, 2, " 2.67"},  // the double is 2.67499999999999982236431605997495353221893310546875
+        {2.345, 5, 2, " 2.35"},  // the double is 2.34500000000000019540..., above the tie
     };
     for (const Real_Case& c : cases) {
         EXPECT_EQ(Fmt_F(c.value, c.w, c.d), c.expected) << c.value << " F" << c.w << "." << c.d;
@@ -121,13 +119,13 @@ TEST(Fmt_ES, ScientificFormWithTwoOrThreeExponentDigits) {
         {12345.0, 15, 7, "  1.2345000E+04"},  // the plot file's reals
         {0.0, 10, 2, "  0.00E+00"},
         {-0.0, 10, 2, "  0.00E+00"},
-        {9.99996e5, 11, 4, " 1.0000E+06"},     // the mantissa carry moves the exponent
-        {2500.0, 6, 0, "2.E+03"},              // exact tie 2.5 goes to the even digit
+        {9.99996e5, 11, 4, " 1.0000E+06"},  // the mantissa carry moves the exponent
+        {2500.0, 6, 0, "2.E+03"},           // exact tie 2.5 goes to the even digit
         {3500.0, 6, 0, "4.E+03"},
         {1.5e10, 9, 4, "*********"},
-        {1.5e10, 10, 4, "1.5000E+10"},         // d + 6 columns are the least ES needs
+        {1.5e10, 10, 4, "1.5000E+10"},  // d + 6 columns are the least ES needs
         {1.5e10, 8, 1000000000, "********"},
-        {1.5e150, 12, 4, "  1.5000+150"},      // three exponent digits replace the "E"
+        {1.5e150, 12, 4, "  1.5000+150"},  // three exponent digits replace the "E"
         {-2.5e-200, 12, 4, " -2.5000-200"},
         {1.0e100, 10, 4, "1.0000+100"},
         {1.0e99, 10, 4, "1.0000E+99"},
@@ -150,33 +148,33 @@ struct Cell_Case {
 TEST(Fmt_Real_Adaptive, BandsOfWidth12) {
     // w = 12: A = 999999999, B = 0.001, C = 0.00001; one blank, then the value in 11 columns.
     const Cell_Case cases[] = {
-        {0.0, 12, "      0.0000"},         // worked value: 6 blanks
-        {5e-13, 12, "      0.0000"},       // worked value: below 1e-12 counts as 0
-        {3e-13, 12, "      0.0000"},       // worked value
-        {-1e-13, 12, "      0.0000"},      // taken as 0: no minus sign
-        {2.5e-6, 12, "  2.5000E-06"},      // worked value
+        {0.0, 12, "      0.0000"},           // worked value: 6 blanks
+        {5e-13, 12, "      0.0000"},         // worked value: below 1e-12 counts as 0
+        {3e-13, 12, "      0.0000"},         // worked value
+        {-1e-13, 12, "      0.0000"},        // taken as 0: no minus sign
+        {2.5e-6, 12, "  2.5000E-06"},        // worked value
         {0.0000012345, 12, "  1.2345E-06"},  // worked value
-        {0.00001, 12, "   0.0000100"},     // C itself: w - 5 decimals
-        {5e-5, 12, "   0.0000500"},        // worked value
-        {0.0005, 12, "   0.0005000"},      // worked value: 3 blanks
-        {0.001, 12, "   0.0010000"},       // B itself belongs to the smaller form
-        {0.25, 12, "    0.250000"},        // worked value
-        {123.4567, 12, "  123.456700"},    // worked value: 2 blanks
-        {123.456, 12, "  123.456000"},     // worked value
-        {-2.5, 12, "   -2.500000"},        // worked value: 3 blanks
-        {-3.75, 12, "   -3.750000"},       // worked value
-        {1000.0, 12, " 1000.000000"},      // worked value: 1000 keeps w - 6 decimals
-        {-1000.0, 12, " ***********"},     // and its sign makes F11.6 one column too wide
-        {1500.0, 12, "       1500."},      // worked value
-        {2345678.6, 12, "    2345679."},   // above 1000: rounded digits and the point
-        {999999999.0, 12, "  999999999."},  // A itself has no decimals
-        {999999999.5, 12, "  1.0000E+09"},  // just above A
-        {2.0e9, 12, "  2.0000E+09"},       // worked value
-        {1.5e10, 12, "  1.5000E+10"},      // worked value
-        {-1.5e10, 12, " -1.5000E+10"},     // worked value
-        {1.5e150, 12, "  1.5000+150"},     // three exponent digits
-        {kNaN, 12, "  Not-a-Numb"},        // worked value: first 12 of "  Not-a-Number"
-        {kInf, 12, "    Infinity"},        // right-justified like the not-a-number text
+        {0.00001, 12, "   0.0000100"},       // C itself: w - 5 decimals
+        {5e-5, 12, "   0.0000500"},          // worked value
+        {0.0005, 12, "   0.0005000"},        // worked value: 3 blanks
+        {0.001, 12, "   0.0010000"},         // B itself belongs to the smaller form
+        {0.25, 12, "    0.250000"},          // worked value
+        {123.4567, 12, "  123.456700"},      // worked value: 2 blanks
+        {123.456, 12, "  123.456000"},       // worked value
+        {-2.5, 12, "   -2.500000"},          // worked value: 3 blanks
+        {-3.75, 12, "   -3.750000"},         // worked value
+        {1000.0, 12, " 1000.000000"},        // worked value: 1000 keeps w - 6 decimals
+        {-1000.0, 12, " ***********"},       // and its sign makes F11.6 one column too wide
+        {1500.0, 12, "       1500."},        // worked value
+        {2345678.6, 12, "    2345679."},     // above 1000: rounded digits and the point
+        {999999999.0, 12, "  999999999."},   // A itself has no decimals
+        {999999999.5, 12, "  1.0000E+09"},   // just above A
+        {2.0e9, 12, "  2.0000E+09"},         // worked value
+        {1.5e10, 12, "  1.5000E+10"},        // worked value
+        {-1.5e10, 12, " -1.5000E+10"},       // worked value
+        {1.5e150, 12, "  1.5000+150"},       // three exponent digits
+        {kNaN, 12, "  Not-a-Numb"},          // worked value: first 12 of "  Not-a-Number"
+        {kInf, 12, "    Infinity"},          // right-justified like the not-a-number text
         {-kInf, 12, "   -Infinity"},
     };
     for (const Cell_Case& c : cases) {
@@ -187,24 +185,24 @@ TEST(Fmt_Real_Adaptive, BandsOfWidth12) {
 TEST(Fmt_Real_Adaptive, BandsOfOtherWidths) {
     // w = 10: A = 9999999, B = 0.1, C = 0.001; 2 decimals for zero and exponents, 4 and 5 between.
     const Cell_Case cases[] = {
-        {0.0, 10, "      0.00"},        // worked value
-        {3e-13, 10, "      0.00"},      // worked value
-        {2.5e-6, 10, "  2.50E-06"},     // worked value
-        {5e-5, 10, "  5.00E-05"},       // worked value: below C
-        {0.05, 10, "   0.05000"},       // between C and B: 5 decimals
-        {0.25, 10, "    0.2500"},       // worked value
-        {0.5, 10, "    0.5000"},        // worked value: 4 blanks
-        {123.456, 10, "  123.4560"},    // worked value
-        {-3.75, 10, "   -3.7500"},      // worked value
-        {1500.0, 10, "     1500."},     // worked value
-        {9999999.0, 10, "  9999999."},  // A itself
-        {2.0e9, 10, "  2.00E+09"},      // worked value
-        {-1.5e10, 10, " -1.50E+10"},    // worked value
+        {0.0, 10, "      0.00"},            // worked value
+        {3e-13, 10, "      0.00"},          // worked value
+        {2.5e-6, 10, "  2.50E-06"},         // worked value
+        {5e-5, 10, "  5.00E-05"},           // worked value: below C
+        {0.05, 10, "   0.05000"},           // between C and B: 5 decimals
+        {0.25, 10, "    0.2500"},           // worked value
+        {0.5, 10, "    0.5000"},            // worked value: 4 blanks
+        {123.456, 10, "  123.4560"},        // worked value
+        {-3.75, 10, "   -3.7500"},          // worked value
+        {1500.0, 10, "     1500."},         // worked value
+        {9999999.0, 10, "  9999999."},      // A itself
+        {2.0e9, 10, "  2.00E+09"},          // worked value
+        {-1.5e10, 10, " -1.50E+10"},        // worked value
         {12.3456, 16, "   12.3456000000"},  // worked value: w = 16, 3 blanks
         {kNaN, 16, "    Not-a-Number"},     // worked value: 2 blanks, then "  Not-a-Number"
         {kInf, 16, "        Infinity"},
         {kNaN, 14, "  Not-a-Number"},
-        {1e5, 5, " ****"},              // w = 5: exponent form with 0 decimals does not fit
+        {1e5, 5, " ****"},  // w = 5: exponent form with 0 decimals does not fit
         {1.0, 0, ""},
     };
     for (const Cell_Case& c : cases) {
@@ -298,8 +296,8 @@ TEST_F(Report_Files, TabPlacesTheNextCharacterInItsColumn) {
     std::vector<std::string> lines = Report_Lines();
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], "Pile length" + std::string(44, ' ') + "=     1.500000 in");
-    EXPECT_EQ(lines[0].find('='), 55u);     // column 56
-    EXPECT_EQ(lines[0].find("in"), 70u);    // column 71
+    EXPECT_EQ(lines[0].find('='), 55u);   // column 56
+    EXPECT_EQ(lines[0].find("in"), 70u);  // column 71
     EXPECT_EQ(lines[1], "Label" + std::string(50, ' ') + "= x" + std::string(2, ' '));
     EXPECT_EQ(lines[2], "ab");
 }
@@ -310,13 +308,13 @@ TEST_F(Report_Files, SectionTitleStartsInColumn41MinusHalfItsLength) {
         int column;
     };
     const Title_Case cases[] = {
-        {"Problem Title", 35},                          // 13 characters
-        {"Program Options and Settings", 27},           // 28 characters
+        {"Problem Title", 35},                                                           // 13 characters
+        {"Program Options and Settings", 27},                                            // 28 characters
         {"Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness", 6},  // 71
-        {"ab", 40},                                     // even 2k: 41 - k
-        {"abc", 40},                                    // odd 2k + 1: also 41 - k
-        {std::string(81, 't'), 1},                      // 41 - 40
-        {std::string(100, 't'), 1},                     // wider than the page: column 1
+        {"ab", 40},                                                                      // even 2k: 41 - k
+        {"abc", 40},                                                                     // odd 2k + 1: also 41 - k
+        {std::string(81, 't'), 1},                                                       // 41 - 40
+        {std::string(100, 't'), 1},  // wider than the page: column 1
     };
     for (const Title_Case& c : cases) Write_Section_Title(c.title);
 
@@ -343,8 +341,8 @@ TEST_F(Report_Files, CentredTextWidths9To21) {
         bool written;
     };
     const Centre_Case cases[] = {
-        {9, 0, 0, false}, {10, 0, 0, true}, {11, 1, 0, true}, {12, 1, 1, true}, {13, 2, 1, true},
-        {14, 2, 2, true}, {15, 3, 2, true}, {16, 3, 3, true}, {17, 4, 3, true}, {18, 4, 4, true},
+        {9, 0, 0, false}, {10, 0, 0, true}, {11, 1, 0, true},  {12, 1, 1, true}, {13, 2, 1, true},
+        {14, 2, 2, true}, {15, 3, 2, true}, {16, 3, 3, true},  {17, 4, 3, true}, {18, 4, 4, true},
         {19, 5, 4, true}, {20, 5, 5, true}, {21, 0, 0, false},
     };
     const std::string text = "ABCDEFGHIJ";
@@ -370,11 +368,11 @@ TEST_F(Report_Files, CentredTextWidths9To21) {
 }
 
 TEST_F(Report_Files, CellAndLineWriters) {
-    Write_Integer_Width(42, 0);       // worked value: width 0 means 10
-    Write_Integer_Width(42, 17);      // and so does 17
+    Write_Integer_Width(42, 0);   // worked value: width 0 means 10
+    Write_Integer_Width(42, 17);  // and so does 17
     Write_Integer_Width(7, 16);
     Write_Blank_Line();
-    Write_Integer_Width(123456, 3);   // worked value: three asterisks
+    Write_Integer_Width(123456, 3);  // worked value: three asterisks
     Write_Blank_Line();
     Write_Text10_No_Advance("short");
     Write_Text10_No_Advance("longer than ten");
@@ -383,8 +381,8 @@ TEST_F(Report_Files, CellAndLineWriters) {
     Write_Indent(0);
     Write_Indent(-2);
     Out_Line(Report_File, "x");
-    Write_Blank_Line();               // no line open: an empty line
-    Write_Text_Line("kept  ");        // full length, trailing blanks included
+    Write_Blank_Line();         // no line open: an empty line
+    Write_Text_Line("kept  ");  // full length, trailing blanks included
     Write_Indented_Text("indented   ");
 
     std::vector<std::string> lines = Report_Lines();
@@ -439,7 +437,7 @@ TEST(Set_Unit_Labels, FillsEveryLabelAtItsExactWidth) {
         {u.Label_Stars, "**", "**"},
         {u.Label_Long_Length, "ft", "m "},
         {u.Label_Short_Length, "in", "mm"},
-        {u.Label_Length, "in ", "m  "},            // worked value: "m" and two blanks
+        {u.Label_Length, "in ", "m  "},  // worked value: "m" and two blanks
         {u.Label_Force, "lbs", "kN "},
         {u.Label_Stress, "psi ", "kPa "},
         {u.Label_Soil_Stress, "psf ", "kPa "},

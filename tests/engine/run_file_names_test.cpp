@@ -60,16 +60,19 @@ TEST(RunFileNames, AnOutputThatIsTheInputOrAnotherOutputIsRuntimeError61) {
          "Problem:  The run message file case.out\n          is the same file as the output report file case.out."},
         // Two spellings of one path.
         {"case.dat\nsub/../case.out\ncase.plot\n./case.out\n", "mc1.txt\n",
-         "Problem:  The run message file ./case.out\n          is the same file as the output report file sub/../case.out."},
+         "Problem:  The run message file ./case.out\n          is the same file as the output report file "
+         "sub/../case.out."},
         {"case.dat\ncase.out\ncase.plot\nNAMES.DAT\n", "mc1.txt\n",
          "Problem:  The run message file NAMES.DAT\n          is the same file as the control file NAMES.DAT."},
         // A moment-curvature file would overwrite the input during a run that ends normally.
         {"case.dat\ncase.out\ncase.plot\ncase.msg\n", "case.dat\n",
          "Problem:  The moment-curvature file 1 case.dat\n          is the same file as the input data file case.dat."},
         {"case.dat\ncase.out\ncase.plot\ncase.msg\n", "mc1.txt\ncase.plot\n",
-         "Problem:  The moment-curvature file 2 case.plot\n          is the same file as the plot output file case.plot."},
+         "Problem:  The moment-curvature file 2 case.plot\n          is the same file as the plot output file "
+         "case.plot."},
         {"case.dat\ncase.out\ncase.plot\ncase.msg\n", "mc1.txt\nmc2.txt\nmc1.txt\n",
-         "Problem:  The moment-curvature file 3 mc1.txt\n          is the same file as the moment-curvature file 1 mc1.txt."},
+         "Problem:  The moment-curvature file 3 mc1.txt\n          is the same file as the moment-curvature file 1 "
+         "mc1.txt."},
     };
     const std::string input = Example();
     for (const Case& c : cases) {
@@ -102,8 +105,9 @@ TEST(RunFileNames, LinksAreFoundAndDevicesMayBeShared) {
         ASSERT_EQ(link(dir.file("case.out").c_str(), dir.file("link.msg").c_str()), 0);
         std::string err, kept;
         EXPECT_EQ(Run_Capturing(dir.path, err), 261);
-        EXPECT_TRUE(Contains(err, "Problem:  The run message file link.msg\n          is the same file as the output "
-                                  "report file case.out."))
+        EXPECT_TRUE(Contains(err,
+                             "Problem:  The run message file link.msg\n          is the same file as the output "
+                             "report file case.out."))
             << err;
         ASSERT_TRUE(Read_File(dir.file("case.out"), kept));
         EXPECT_EQ(kept, "an earlier report\n");
@@ -158,15 +162,18 @@ TEST(RunFileNames, ANameLongerThanItsFieldIsRuntimeError62) {
 TEST(RunFileNames, AnOutputThatCannotBeWrittenIsRuntimeError8InTheOthers) {
     struct Case {
         const char* names;
-        const char* failed_what;        // the file named in the block
-        const char* written[2];         // the files that carry the block
+        const char* failed_what;  // the file named in the block
+        const char* written[2];   // the files that carry the block
     };
     const Case cases[] = {
-        {"case.dat\ncase.out\n/dev/full\ncase.msg\n", "Problem:  The plot output file /dev/full",
+        {"case.dat\ncase.out\n/dev/full\ncase.msg\n",
+         "Problem:  The plot output file /dev/full",
          {"case.out", "case.msg"}},
-        {"case.dat\n/dev/full\ncase.plot\ncase.msg\n", "Problem:  The output report file /dev/full",
+        {"case.dat\n/dev/full\ncase.plot\ncase.msg\n",
+         "Problem:  The output report file /dev/full",
          {"case.plot", "case.msg"}},
-        {"case.dat\ncase.out\ncase.plot\n/dev/full\n", "Problem:  The run message file /dev/full",
+        {"case.dat\ncase.out\ncase.plot\n/dev/full\n",
+         "Problem:  The run message file /dev/full",
          {"case.out", "case.plot"}},
     };
     for (const Case& c : cases) {

@@ -39,16 +39,24 @@ TEST(AbsurdInput, EndsWithAnInputErrorNamingTheValueAndItsLine) {
     };
     const Case cases[] = {
         // The bottom plastic moment is checked like the top one.
-        {45, "-5", "Problem:  In section \"SECTIONS\" the plastic moment capacity at the bottom of section 1 is -5, which is not valid",
+        {45, "-5",
+         "Problem:  In section \"SECTIONS\" the plastic moment capacity at the bottom of section 1 is -5, which is not "
+         "valid",
          "          (line 45 of the input data file)."},
-        {44, "0", "Problem:  In section \"SECTIONS\" the plastic moment capacity at the top of section 1 is 0, which is not valid",
+        {44, "0",
+         "Problem:  In section \"SECTIONS\" the plastic moment capacity at the top of section 1 is 0, which is not "
+         "valid",
          "          (line 44 of the input data file)."},
-        {50, "0", "Problem:  In section \"SECTIONS\" the cross-section area at the top of section 1 is 0, which is not valid",
+        {50, "0",
+         "Problem:  In section \"SECTIONS\" the cross-section area at the top of section 1 is 0, which is not valid",
          "          (line 50 of the input data file)."},
-        {51, "-3", "Problem:  In section \"SECTIONS\" the cross-section area at the bottom of section 1 is -3, which is not valid",
+        {51, "-3",
+         "Problem:  In section \"SECTIONS\" the cross-section area at the bottom of section 1 is -3, which is not "
+         "valid",
          "          (line 51 of the input data file)."},
         // A negative shear capacity is no longer shown as 0.
-        {41, "-5", "Problem:  In section \"SECTIONS\" the shear capacity at the bottom of section 1 is -5, which is not valid",
+        {41, "-5",
+         "Problem:  In section \"SECTIONS\" the shear capacity at the bottom of section 1 is -5, which is not valid",
          "          (line 41 of the input data file)."},
         // E x I = Infinity in the echo and different top results.
         {52, "1e308", "Problem:  In section \"SECTIONS\", line 52 of the input data file holds \"1e308\",",
@@ -59,7 +67,8 @@ TEST(AbsurdInput, EndsWithAnInputErrorNamingTheValueAndItsLine) {
         {75, "3 35.0 1e308", "Problem:  In section \"SOIL LAYERS\", line 75 of the input data file holds \"1e308\",",
          "          Line 75: \"3 35.0 1e308\""},
         // Overlapping layers used to end in internal error 999 with the report going on after it.
-        {72, "5 5.0 35.0", "Problem:  The top of soil layer 2 (5) lies above the bottom of layer 1 (10): the layers overlap",
+        {72, "5 5.0 35.0",
+         "Problem:  The top of soil layer 2 (5) lies above the bottom of layer 1 (10): the layers overlap",
          "          (line 72 of the input data file)."},
         {25, "1.0000001E18", "Problem:  In section \"OPTIONS\", line 25 of the input data file holds \"1.0000001E18\",",
          "          a magnitude outside 1.0E-30 to 1.0E+18 that no quantity of a pile or its soil takes."},
@@ -75,7 +84,8 @@ TEST(AbsurdInput, EndsWithAnInputErrorNamingTheValueAndItsLine) {
         const Run_Output run = Run_Input_Text(Example_With_Line(c.line, c.text), 1, "", kOneMcName);
         EXPECT_EQ(run.result, 192) << c.text;
         EXPECT_TRUE(Contains(run.report, std::string("**** Input Data Error No. 92 ****\n\n") + c.problem + "\n"))
-            << c.text << "\n" << run.report.substr(run.report.size() > 2000 ? run.report.size() - 2000 : 0);
+            << c.text << "\n"
+            << run.report.substr(run.report.size() > 2000 ? run.report.size() - 2000 : 0);
         EXPECT_TRUE(Contains(run.report, c.where)) << c.text;
         EXPECT_FALSE(Contains(run.report, "Infinity")) << c.text;
         EXPECT_FALSE(Contains(run.report, "RUN00999")) << c.text;
@@ -94,11 +104,11 @@ TEST(AbsurdInput, LimitsThatStillPass) {
         const char* text;
     };
     const Case cases[] = {
-        {70, "50.0 400.0 0.02"},      // unchanged
-        {25, "1.0E18"},               // the largest magnitude taken, as the excess-deflection limit
-        {70, "50.0 400.0 1.0E-30"},   // the smallest nonzero magnitude taken, as epsilon-50
-        {72, "5 12.0 35.0"},          // a gap of 2 ft under layer 1
-        {41, "0.0"},                  // no shear capacity given
+        {70, "50.0 400.0 0.02"},     // unchanged
+        {25, "1.0E18"},              // the largest magnitude taken, as the excess-deflection limit
+        {70, "50.0 400.0 1.0E-30"},  // the smallest nonzero magnitude taken, as epsilon-50
+        {72, "5 12.0 35.0"},         // a gap of 2 ft under layer 1
+        {41, "0.0"},                 // no shear capacity given
     };
     for (const Case& c : cases) {
         const Run_Output run = Run_Input_Text(Example_With_Line(c.line, c.text), 1, "", kOneMcName);
@@ -130,6 +140,7 @@ TEST(AbsurdInput, ATruncatedFileNamesTheSectionThatEndedEarly) {
         const Run_Output run = Run_Input_Text(cut, 1, "", kOneMcName);
         EXPECT_EQ(run.result, 190) << c.kept;
         EXPECT_TRUE(Contains(run.report, std::string("**** Input Data Error No. 90 ****\n\n") + c.problem + "\n"))
-            << c.kept << "\n" << run.report.substr(run.report.size() > 800 ? run.report.size() - 800 : 0);
+            << c.kept << "\n"
+            << run.report.substr(run.report.size() > 800 ? run.report.size() - 800 : 0);
     }
 }

@@ -32,8 +32,8 @@ struct Group_Case {
     const char* name;
     const char* text;
     bool ok;
-    int a;         // integer target
-    double b, c;   // real targets
+    int a;                  // integer target
+    double b, c;            // real targets
     const char* next_line;  // the line a text read gets after the group ("" when none is checked)
 };
 
@@ -98,7 +98,8 @@ TEST_P(Group_Read, ReadsOrRejects) {
 INSTANTIATE_TEST_SUITE_P(Cases, Group_Read, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Group_Case>& info) {
                              std::string n;
-                             for (const char* p = info.param.name; *p; ++p) n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             for (const char* p = info.param.name; *p; ++p)
+                                 n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
                              return n;
                          });
 

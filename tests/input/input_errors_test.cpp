@@ -13,8 +13,10 @@ namespace {
 void Expect_Closing_Lines(const Run_Output& run, int n) {
     char id[16];
     std::snprintf(id, sizeof id, "INP%05d", n);
-    EXPECT_TRUE(Has_Block(run.report, {"", "", std::string("Varno ended prematurely due to input error number ") + id}));
-    EXPECT_TRUE(Has_Block(run.report, {"", "The analysis ended due to input error No. " + std::to_string(n) + ".", ""}));
+    EXPECT_TRUE(
+        Has_Block(run.report, {"", "", std::string("Varno ended prematurely due to input error number ") + id}));
+    EXPECT_TRUE(
+        Has_Block(run.report, {"", "The analysis ended due to input error No. " + std::to_string(n) + ".", ""}));
 }
 
 }  // namespace
@@ -23,9 +25,15 @@ TEST(Input_Errors, UnrecognizedLineQuotesItsWholeField) {
     // An empty line between two sections is no keyword.
     Run_Output run = Run_Engine(Base_With("SOIL LAYERS\n", "\nSOIL LAYERS\n"));
     EXPECT_EQ(run.result, 199);
-    const std::vector<std::string> block = {"", "", "***** Input Error No. 99 *****", "",
-                                                      "The following line is unrecognized or is out-of-order", "",
-                                                      std::string(256, ' '), "", ""};
+    const std::vector<std::string> block = {"",
+                                            "",
+                                            "***** Input Error No. 99 *****",
+                                            "",
+                                            "The following line is unrecognized or is out-of-order",
+                                            "",
+                                            std::string(256, ' '),
+                                            "",
+                                            ""};
     EXPECT_TRUE(Has_Block(run.report, block));
     EXPECT_TRUE(Has_Block(run.message, block));
     Expect_Closing_Lines(run, 99);
@@ -42,10 +50,10 @@ TEST(Input_Errors, KeywordsMatchOnlyAsWritten) {
 TEST(Input_Errors, SectionOutOfOrder) {
     Run_Output run = Run_Engine(Base_With("SECTIONS\n1\n1\n", "SECTIONS\n1\n2\n"));
     EXPECT_EQ(run.result, 199);
-    EXPECT_TRUE(Has_Block(run.report, {"SECTION DATA OUT-OF-ORDER", "",
-                                       "Expecting section number 1, but section number 2 was found", "", "",
-                                       "***** Input Error No. 99 *****", "",
-                                       "The input line was unrecognized or is out-of-order", "", ""}));
+    EXPECT_TRUE(Has_Block(
+        run.report,
+        {"SECTION DATA OUT-OF-ORDER", "", "Expecting section number 1, but section number 2 was found", "", "",
+         "***** Input Error No. 99 *****", "", "The input line was unrecognized or is out-of-order", "", ""}));
     EXPECT_TRUE(Has_Block(run.message, {"", "", "***** Input Error No. 99 *****", "",
                                         "The input line was unrecognized or is out-of-order", "", ""}));
     Expect_Closing_Lines(run, 99);
@@ -61,50 +69,70 @@ struct Option_Error_Case {
 };
 
 const Option_Error_Case kOptionErrors[] = {
-    {"increments_below_40", "NumberPileIncrements\n39\n", 155,
+    {"increments_below_40",
+     "NumberPileIncrements\n39\n",
+     155,
      {"**** Input Data Error No. 55 ****", "", "Problem:  The number of pile increments is less than 40.", "",
       "Solution: Increase the number of pile increments to more than 40, preferably more than 100 increments."},
      true},
-    {"increments_above_500", "NumberPileIncrements\n501\n", 156,
+    {"increments_above_500",
+     "NumberPileIncrements\n501\n",
+     156,
      {"**** Input Data Error No. 56 ****", "", "Problem:  The number of pile increments is more than 500.", "",
       "Solution: Limit the number of pile increments to 500 or less."},
      true},
-    {"iterations_below_30", "IterationsLimit\n29\n", 181,
+    {"iterations_below_30",
+     "IterationsLimit\n29\n",
+     181,
      {"***** Input Data Error No. 81 *****", "",
       "Problem: Input value for iterations limit = 29 and is less than 30 iteractions",
       "Solution:  Correct input value to be between 30 and 1000 iterations.", "", ""},
      false},
-    {"iterations_above_1000", "IterationsLimit\n1001\n", 181,
+    {"iterations_above_1000",
+     "IterationsLimit\n1001\n",
+     181,
      {"***** Input Data Error No. 81 *****", "",
       "Problem: Input value for iterations limit = 1001 and is more than 1,000 iteractions",
       "Solution:  Correct input value to be between 30 and 1000 iterations.", "", ""},
      false},
-    {"deflection_limit_zero", "MaxDeflectionLimit\n0.0\n", 175,
+    {"deflection_limit_zero",
+     "MaxDeflectionLimit\n0.0\n",
+     175,
      {"", "**** Input Data Error No. 75 ****", "",
       "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.",
       "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 meters.", ""},
      true},
-    {"us_tolerance_zero", "ConvergenceTolerance\n0.0\n", 165,
+    {"us_tolerance_zero",
+     "ConvergenceTolerance\n0.0\n",
+     165,
      {"", "**** Input Data Error No. 65 ****", "",
       "Input value for convergence tolerance is too small (less than 1E-10 inches).",
       "The recommended value for convergence tolerance is 0.00001 inches.", ""},
      true},
-    {"us_tolerance_large", "ConvergenceTolerance\n0.2\n", 166,
+    {"us_tolerance_large",
+     "ConvergenceTolerance\n0.2\n",
+     166,
      {"", "**** Input Data Error No. 66 ****", "",
       "Input value for convergence tolerance is too large (more than 0.1 inches). ",
       "The recommended value for convergence tolerance is 0.00001 inches.", ""},
      true},
-    {"si_tolerance_small", "Units SI\nConvergenceTolerance\n1e-22\n", 167,
+    {"si_tolerance_small",
+     "Units SI\nConvergenceTolerance\n1e-22\n",
+     167,
      {"", "**** Input Data Error No. 67 ****", "",
       "Input value for convergence tolerance is too small (less than 2.5E-12 meters). ",
       "The recommended value for convergence tolerance is 2.54E-7 meters.", ""},
      true},
-    {"si_tolerance_large", "Units SI\nConvergenceTolerance\n0.003\n", 168,
+    {"si_tolerance_large",
+     "Units SI\nConvergenceTolerance\n0.003\n",
+     168,
      {"", "**** Input Data Error No. 68 ****", "",
       "Input value of convergence tolerance too large (more than 2.54E-3 meters). ",
       "The recommended value for convergence tolerance is 2.54E-7 meters.", ""},
      true},
-    {"interaction_code_case", "ComputeInteraction YES\naci318\n", 199,
+    {"interaction_code_case",
+     "ComputeInteraction YES\naci318\n",
+     199,
      {"INPUT ERROR - Unrecognized command for interaction code option", "", "", "***** Input Error No. 99 *****", "",
       "The following line is unrecognized or is out-of-order", "",
       "ComputeInteraction YES" + std::string(256 - 22, ' '), "", ""},
@@ -130,9 +158,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, Option_Errors, ::testing::ValuesIn(kOptionErrors
 TEST(Input_Errors, OptionLimitsThemselvesPass) {
     // 40 and 500 increments, 30 and 1000 iterations, a tolerance of exactly 0.1 in are accepted;
     // with an analysis that stops at the reader's END checks the run gets past OPTIONS.
-    for (const char* options : {"NumberPileIncrements\n40\n", "NumberPileIncrements\n500\n", "IterationsLimit\n30\n",
-                                "IterationsLimit\n1000\n", "ConvergenceTolerance\n0.1\n",
-                                "ConvergenceTolerance\n1e-15\n"}) {
+    for (const char* options :
+         {"NumberPileIncrements\n40\n", "NumberPileIncrements\n500\n", "IterationsLimit\n30\n",
+          "IterationsLimit\n1000\n", "ConvergenceTolerance\n0.1\n", "ConvergenceTolerance\n1e-15\n"}) {
         Run_Output run = Read_Text(Base_With("END OPTIONS\n", std::string(options) + "END OPTIONS\n"));
         EXPECT_EQ(run.result, 0) << options;
     }
@@ -159,7 +187,9 @@ TEST(Input_Errors, TopLayerAbovePileHead) {
     Run_Output run = Run_Engine(Base_With("5 0.0 40.0\n", "5 -2.0 0.0\n"));
     EXPECT_EQ(run.result, 161);
     const std::vector<std::string> block = {
-        "", "**** INPUT ERROR NO. 61 ****", "",
+        "",
+        "**** INPUT ERROR NO. 61 ****",
+        "",
         "There is an error in the definition of the depth range for the top soil layer.",
         "Problem:  The depth of the bottom of the top soil layer is less than or equal to zero. ",
         "          This may cause the algorithm  for layering correction to p-y curves to ",
@@ -215,9 +245,10 @@ std::vector<Capacity_Case> Capacity_Cases() {
              .replace(Base_With("END OPTIONS\n", "UseDistributedLoading ONE\nEND OPTIONS\n").rfind("END\n"), 4,
                       "51\nEND\n"),
          "points of the distributed-load profile", 51, 50},
-        {"py_output_depths", Base_With("END OPTIONS\n", "PrintPYCurves YES\nEND OPTIONS\n")
-                                 .replace(Base_With("END OPTIONS\n", "PrintPYCurves YES\nEND OPTIONS\n").rfind("END\n"),
-                                          4, "DEPTHS OF PRINTED P-Y CURVES\n101\nEND\n"),
+        {"py_output_depths",
+         Base_With("END OPTIONS\n", "PrintPYCurves YES\nEND OPTIONS\n")
+             .replace(Base_With("END OPTIONS\n", "PrintPYCurves YES\nEND OPTIONS\n").rfind("END\n"), 4,
+                      "DEPTHS OF PRINTED P-Y CURVES\n101\nEND\n"),
          "p-y output depths", 101, 100},
         {"py_multipliers", Base_With("END\n", "GROUPEFF\n81\nEND\n"), "p-multiplier points", 81, 80},
         {"tip_shear", Base_With("END\n", "TIP SHEAR\n53\nEND\n"), "tip shear points", 53, 52},
@@ -237,7 +268,8 @@ TEST(Input_Errors, EachCapacityOneBeyond) {
     for (const Capacity_Case& c : Capacity_Cases()) {
         Run_Output run = Run_Engine(c.file);
         EXPECT_EQ(run.result, 191) << c.name;
-        EXPECT_TRUE(Has_Text(run.report, std::string("the number of ") + c.item + " is " + std::to_string(c.count) + ","))
+        EXPECT_TRUE(
+            Has_Text(run.report, std::string("the number of ") + c.item + " is " + std::to_string(c.count) + ","))
             << c.name;
         EXPECT_TRUE(Has_Text(run.report, "more than the capacity of " + std::to_string(c.capacity))) << c.name;
         EXPECT_TRUE(Has_Text(run.message, "**** Input Data Error No. 91 ****")) << c.name;
@@ -251,7 +283,8 @@ TEST(Input_Errors, CountsAtCapacityPass) {
         layers += "5 " + std::to_string(c - 1) + ".0 " + std::to_string(c) + ".0\n62.6 32.0 90.0\n62.6 32.0 90.0\n";
     }
     std::string sections = "SECTIONS\n20\n";
-    for (int s = 1; s <= 20; ++s) sections += std::to_string(s) + "\n11\n2.0\n2\n29000000.0\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n";
+    for (int s = 1; s <= 20; ++s)
+        sections += std::to_string(s) + "\n11\n2.0\n2\n29000000.0\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n";
     std::string file = Base_File();
     file.replace(file.find("SECTIONS"), file.find("LOADING") - file.find("SECTIONS"), sections + layers);
     Run_Output run = Read_Text(file);
@@ -293,13 +326,16 @@ std::vector<Invalid_Case> Invalid_Cases() {
         {"increments_missing", Base_With("NumberPileIncrements\n100\n", ""), "the number of pile increments is 0,"},
         {"iterations_missing", Base_With("IterationsLimit\n100\n", ""), "the iterations limit is 0,"},
         {"full_analysis_without_soil",
-         Base_File().replace(Base_File().find("SOIL LAYERS"), Base_File().find("LOADING") - Base_File().find("SOIL LAYERS"), ""),
+         Base_File().replace(Base_File().find("SOIL LAYERS"),
+                             Base_File().find("LOADING") - Base_File().find("SOIL LAYERS"), ""),
          "the number of soil layers is 0,"},
-        {"full_analysis_without_sections", Base_With("SECTIONS\n1\n1\n11\n40.0\n2\n29000000.0\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n",
+        {"full_analysis_without_sections",
+         Base_With("SECTIONS\n1\n1\n11\n40.0\n2\n29000000.0\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n",
                    "SECTIONS\n0\n"),
          "the total pile length is 0,"},
         // LRFD solves the combinations: without them there would be no load case.
-        {"lrfd_without_combinations", Base_With("END OPTIONS\n", "UseLRFD YES\nEND OPTIONS\n"), "the LRFD input is missing,"},
+        {"lrfd_without_combinations", Base_With("END OPTIONS\n", "UseLRFD YES\nEND OPTIONS\n"),
+         "the LRFD input is missing,"},
         // The load type indexes the 13 load factors of every combination.
         {"lrfd_load_type_14", Base_With("END\n", "LRFD LOADS\n1\n1 14 100.0 0.0 0.0 0\nEND\n"),
          "the load type of LRFD loading group 1 is 14,"},

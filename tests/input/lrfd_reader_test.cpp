@@ -69,9 +69,10 @@ TEST(LRFD_Reader, StoresGroupsPointsAndCombinations) {
 
 TEST(LRFD_Reader, HundredPointsFitTheGroup) {
     std::string points;
-    for (int p = 1; p <= 100; ++p) points += std::to_string(p) + " " + std::to_string(p) + ".0 " + std::to_string(2 * p) + ".0\n";
-    const std::string text = With_Frame("LRFD LOADS\n1\n1 1 0.0 0.0 0.0 100\n" + points + "LRFD FACTORS AND CASES\n1\n" +
-                                        Combination(1, kFactorsDL, "0.9 0.9", "One"));
+    for (int p = 1; p <= 100; ++p)
+        points += std::to_string(p) + " " + std::to_string(p) + ".0 " + std::to_string(2 * p) + ".0\n";
+    const std::string text = With_Frame("LRFD LOADS\n1\n1 1 0.0 0.0 0.0 100\n" + points +
+                                        "LRFD FACTORS AND CASES\n1\n" + Combination(1, kFactorsDL, "0.9 0.9", "One"));
     const Run_Output run = Read_Text(text);
     EXPECT_EQ(run.result, 0);
     EXPECT_EQ(LRFD_Loading_Groups.LRFD_Dist_Depth[1][100], 100.0);
@@ -88,36 +89,56 @@ struct LRFD_Error_Case {
 std::vector<LRFD_Error_Case> LRFD_Error_Cases() {
     const std::string factors = "LRFD FACTORS AND CASES\n";
     return {
-        {"groups_0", "LRFD LOADS\n0\n", 198,
+        {"groups_0",
+         "LRFD LOADS\n0\n",
+         198,
          {"", "", "***** Input Data Error No. 98 *****", "", "Number of LRFD loads specified is 0",
           "This is outside of the valid range to 1 to 100", "", ""}},
-        {"groups_101", "LRFD LOADS\n101\n", 198,
+        {"groups_101",
+         "LRFD LOADS\n101\n",
+         198,
          {"***** Input Data Error No. 98 *****", "", "Number of LRFD loads specified is 101"}},
-        {"group_numbers_1_3", "LRFD LOADS\n2\n1 1 0.0 0.0 0.0 0\n3 1 0.0 0.0 0.0 0\n", 197,
+        {"group_numbers_1_3",
+         "LRFD LOADS\n2\n1 1 0.0 0.0 0.0 0\n3 1 0.0 0.0 0.0 0\n",
+         197,
          {"", "", "***** Input Data Error No. 97 *****", "", "Input appears to be out-of-order for LRFD loading", "",
           "Input load number is 3 and the expected load number is 2", "", ""}},
-        {"point_numbers_1_1", "LRFD LOADS\n1\n1 1 0.0 0.0 0.0 2\n1 0.0 1.0\n1 5.0 1.0\n", 196,
-         {"", "", "***** Input Data Error No. 96 *****", "", "Input appears to be out-of-order for LRFD distributed load 1",
-          "", "Input distributed load point is 1", " and the expected point number is 2", "", ""}},
-        {"one_point", "LRFD LOADS\n2\n1 1 0.0 0.0 0.0 0\n2 1 0.0 0.0 0.0 1\n1 0.0 1.0\n", 195,
+        {"point_numbers_1_1",
+         "LRFD LOADS\n1\n1 1 0.0 0.0 0.0 2\n1 0.0 1.0\n1 5.0 1.0\n",
+         196,
+         {"", "", "***** Input Data Error No. 96 *****", "",
+          "Input appears to be out-of-order for LRFD distributed load 1", "", "Input distributed load point is 1",
+          " and the expected point number is 2", "", ""}},
+        {"one_point",
+         "LRFD LOADS\n2\n1 1 0.0 0.0 0.0 0\n2 1 0.0 0.0 0.0 1\n1 0.0 1.0\n",
+         195,
          {"", "", "***** Input Data Error No. 95 *****", "",
-          "Number of distributed load points for LRFD load number 2 is outside of the valid range of 0 or 2 to 100.", "",
-          "The input number of distributed load points is 1", "", ""}},
-        {"points_101", "LRFD LOADS\n1\n1 1 0.0 0.0 0.0 101\n", 195,
+          "Number of distributed load points for LRFD load number 2 is outside of the valid range of 0 or 2 to 100.",
+          "", "The input number of distributed load points is 1", "", ""}},
+        {"points_101",
+         "LRFD LOADS\n1\n1 1 0.0 0.0 0.0 101\n",
+         195,
          {"The input number of distributed load points is 101"}},
-        {"points_negative", "LRFD LOADS\n1\n1 1 0.0 0.0 0.0 -2\n", 195,
+        {"points_negative",
+         "LRFD LOADS\n1\n1 1 0.0 0.0 0.0 -2\n",
+         195,
          {"The input number of distributed load points is -2"}},
-        {"combinations_0", factors + "0\n", 194,
+        {"combinations_0",
+         factors + "0\n",
+         194,
          {"", "", "***** Input Data Error No. 94 *****", "",
           "Number of LRFD load combinations outside of the valid range of 1 to 100.", "",
           "Number of LRFD load combinations input is 0", "", ""}},
         {"combinations_101", factors + "101\n", 194, {"Number of LRFD load combinations input is 101"}},
         // 1.25 - 1.25 = 0: no load at all; with a moment factor of 0 as well only error 72 is raised.
-        {"factors_sum_zero", factors + "1\n" + Combination(1, "1.25 -1.25 0 0 0 0 0 0 0 0 0 0 0", "0.0 0.9", "None"),
+        {"factors_sum_zero",
+         factors + "1\n" + Combination(1, "1.25 -1.25 0 0 0 0 0 0 0 0 0 0 0", "0.0 0.9", "None"),
          172,
          {"", "", "***** Input Data Error No. 72 *****", "", "All input load factors for LRFD analysis are zero.", "",
           "The number of the LRFD load combination in error is 1", "", ""}},
-        {"moment_factor_zero", factors + "1\n" + Combination(1, kFactorsDL, "0.0 0.9", "Zero phi"), 173,
+        {"moment_factor_zero",
+         factors + "1\n" + Combination(1, kFactorsDL, "0.0 0.9", "Zero phi"),
+         173,
          {"", "", "***** Input Data Error No. 73 *****", "",
           "The LRFD resistance factor for moment is less than or equal to zero.", "",
           "The number of the LRFD load combination in error is 1", "", ""}},
@@ -131,7 +152,8 @@ TEST(LRFD_Reader, InputErrors) {
         EXPECT_TRUE(Has_Block(run.report, c.block)) << c.name;
         char id[16];
         std::snprintf(id, sizeof id, "INP%05d", c.code - 100);
-        EXPECT_TRUE(Has_Text(run.report, std::string("Varno ended prematurely due to input error number ") + id)) << c.name;
+        EXPECT_TRUE(Has_Text(run.report, std::string("Varno ended prematurely due to input error number ") + id))
+            << c.name;
         // These blocks go to the report only.
         EXPECT_FALSE(Has_Text(run.message, "Input Data Error No.")) << c.name;
     }
@@ -139,11 +161,10 @@ TEST(LRFD_Reader, InputErrors) {
 
 TEST(LRFD_Reader, FactorErrorsNameEveryFaultyCombinationAndReadOn) {
     // Combinations 1 and 3 are faulty; 2 and 4 are read all the same.
-    const std::string text = With_Frame("LRFD FACTORS AND CASES\n4\n" +
-                                        Combination(1, "0 0 0 0 0 0 0 0 0 0 0 0 0", "0.9 0.9", "First") +
-                                        Combination(2, kFactorsDL, "0.9 0.9", "Second") +
-                                        Combination(3, kFactorsDL, "-0.5 0.9", "Third") +
-                                        Combination(4, kFactorsDL, "0.8 0.9", "Fourth"));
+    const std::string text =
+        With_Frame("LRFD FACTORS AND CASES\n4\n" + Combination(1, "0 0 0 0 0 0 0 0 0 0 0 0 0", "0.9 0.9", "First") +
+                   Combination(2, kFactorsDL, "0.9 0.9", "Second") + Combination(3, kFactorsDL, "-0.5 0.9", "Third") +
+                   Combination(4, kFactorsDL, "0.8 0.9", "Fourth"));
     const Run_Output run = Read_Text(text);
     EXPECT_EQ(run.result, 173);  // the last error raised
     EXPECT_TRUE(Has_Text(run.report, "***** Input Data Error No. 72 *****"));

@@ -18,17 +18,19 @@ constexpr double kPi = 3.141592653589793;
 
 // A file limited to bending properties with one section of the given type and lines.
 std::string One_Section(const char* units, const std::string& section_lines) {
-    return std::string("VARNOP8\nOPTIONS\n") + units +
-           "\nComputeEIOnly YES\nEND OPTIONS\nSECTIONS\n1\n1\n" + section_lines + "END\n";
+    return std::string("VARNOP8\nOPTIONS\n") + units + "\nComputeEIOnly YES\nEND OPTIONS\nSECTIONS\n1\n1\n" +
+           section_lines + "END\n";
 }
 
 std::string Us(const std::string& lines) { return One_Section("Units USCS", lines); }
 std::string Si(const std::string& lines) { return One_Section("Units SI", lines); }
 
-const std::string kConcrete = "4000.0\n0.75\nUse default concrete tensile strength\n"
-                              "Use internal stress-strain curve for concrete\n";
-const std::string kSiConcrete = "27600.0\n19.0\nUse default concrete tensile strength\n"
-                                "Use internal stress-strain curve for concrete\n";
+const std::string kConcrete =
+    "4000.0\n0.75\nUse default concrete tensile strength\n"
+    "Use internal stress-strain curve for concrete\n";
+const std::string kSiConcrete =
+    "27600.0\n19.0\nUse default concrete tensile strength\n"
+    "Use internal stress-strain curve for concrete\n";
 
 // Drilled shaft 36 in (or 900 mm), 40 ft long.
 std::string Shaft(const std::string& concrete, const std::string& bars, const std::string& diameter = "36.0") {
@@ -70,9 +72,9 @@ TEST(Reinforcement_Reader, BarCircleUS) {
     }
     EXPECT_EQ(r.Bar_Y[9], 0.0);
     EXPECT_EQ(Pile_Section_Table.Total_Pile_Length, 40.0);
-    EXPECT_TRUE(Has_Block(run.message, {"Reading section properties for Section 1",
-                                        "Reading concrete property data for Section 1",
-                                        "Reading rebar property data for Section 1"}));
+    EXPECT_TRUE(Has_Block(run.message,
+                          {"Reading section properties for Section 1", "Reading concrete property data for Section 1",
+                           "Reading rebar property data for Section 1"}));
 }
 
 TEST(Reinforcement_Reader, BarCircleSI) {
@@ -94,8 +96,9 @@ TEST(Reinforcement_Reader, BarCircleSI) {
 }
 
 TEST(Reinforcement_Reader, BarsOneByOneUSAndSI) {
-    const std::string us_bars = "Rebar Arrangement Same As Section Above\nRebar in noncircular pattern\n"
-                                "60000.0\n29000000.0\n2\n1 8 1.0 0.79 -9.0 15.0\n2 9 1.128 1.0 9.0 -15.0\n";
+    const std::string us_bars =
+        "Rebar Arrangement Same As Section Above\nRebar in noncircular pattern\n"
+        "60000.0\n29000000.0\n2\n1 8 1.0 0.79 -9.0 15.0\n2 9 1.128 1.0 9.0 -15.0\n";
     // Rectangular 24 x 36 in: the depth is also the section diameter.
     Run_Output run = Read_Text(Us("0\n40.0\n0.0\n24.0\n36.0\n" + kConcrete + us_bars));
     ASSERT_EQ(run.result, 0);
@@ -111,8 +114,9 @@ TEST(Reinforcement_Reader, BarsOneByOneUSAndSI) {
     EXPECT_EQ(r.Bar_X[1], -9.0);
     EXPECT_EQ(r.Bar_Y[2], -15.0);
 
-    const std::string si_bars = "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n"
-                                "414000.0\n200000000.0\n1\n1 25 25.0 491.0 -225.0 375.0\n";
+    const std::string si_bars =
+        "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n"
+        "414000.0\n200000000.0\n1\n1 25 25.0 491.0 -225.0 375.0\n";
     run = Read_Text(Si("0\n12.0\n0.0\n600.0\n400.0\n" + kSiConcrete + si_bars));
     ASSERT_EQ(run.result, 0);
     EXPECT_EQ(r.Section_Depth, 0.6);
@@ -143,9 +147,10 @@ TEST(Reinforcement_Reader, CasedShaftsAndNoRebar) {
 
 TEST(Reinforcement_Reader, ConcreteOptionLinesReadAndNotKept) {
     // The given tensile strength and a three-point curve are read past; the next lines are the bars.
-    const std::string concrete = "5000.0\n1.0\nOverride concrete tensile strength\n600.0\n"
-                                 "Input stress-strain curve for concrete\n3\n1 0.0 0.0\n2 0.001 3000.0\n"
-                                 "3 0.003 5000.0\n";
+    const std::string concrete =
+        "5000.0\n1.0\nOverride concrete tensile strength\n600.0\n"
+        "Input stress-strain curve for concrete\n3\n1 0.0 0.0\n2 0.001 3000.0\n"
+        "3 0.003 5000.0\n";
     Run_Output run = Read_Text(Us(Shaft(concrete, "No rebar\n")));
     ASSERT_EQ(run.result, 0);
     EXPECT_EQ(Record().Concrete_Strength, 5000.0);
@@ -189,8 +194,8 @@ TEST(Reinforcement_Reader, AutopositionedStrandsUS) {
 
 TEST(Reinforcement_Reader, AutopositionedStrandsSI) {
     // The same strands in SI: 0.0127 m, 0.153 x 0.00064516 m2, E 193053204 kPa; cover 50 mm.
-    Run_Output run = Read_Text(Si(Square(kSiConcrete, "Autoposition strands\n1\n3\n12\n1300.0\n0.2\n50.0\n2\n",
-                                         "600.0", "0.0")));
+    Run_Output run =
+        Read_Text(Si(Square(kSiConcrete, "Autoposition strands\n1\n3\n12\n1300.0\n0.2\n50.0\n2\n", "600.0", "0.0")));
     ASSERT_EQ(run.result, 0);
     const Pile_Section_Record& r = Record();
     EXPECT_EQ(r.Strand_Cover, 0.05);
@@ -205,7 +210,8 @@ TEST(Reinforcement_Reader, AutopositionedStrandsSI) {
 
 TEST(Reinforcement_Reader, AutopositionedStrandsOnACircle) {
     // Round pile 24 in, 6 strands of 0.6 in (grade 1 size 6), cover 2: R = (24 - 0.6)/2 - 2 = 9.7.
-    Run_Output run = Read_Text(Us("5\n40.0\n0.0\n24.0\n" + kConcrete + "Autoposition strands\n1\n6\n6\n0.0\n0.0\n2.0\n0\n"));
+    Run_Output run =
+        Read_Text(Us("5\n40.0\n0.0\n24.0\n" + kConcrete + "Autoposition strands\n1\n6\n6\n0.0\n0.0\n2.0\n0\n"));
     ASSERT_EQ(run.result, 0);
     EXPECT_NEAR(Record().Bar_X[1], 9.7, 1e-12);
     EXPECT_NEAR(Record().Bar_X[4], -9.7, 1e-12);
@@ -237,13 +243,12 @@ TEST(Reinforcement_Reader, StrandTable) {
         int grade, size;
         double diameter, area, fpu, e;
     } rows[] = {
-        {0, 0, 0.34, 0.058, 250000.0, 28000.0}, {0, 6, 0.6, 0.216, 250000.0, 28000.0},
-        {1, 0, 0.34, 0.058, 270000.0, 28000.0}, {1, 7, 0.7, 0.294, 270000.0, 28000.0},
+        {0, 0, 0.34, 0.058, 250000.0, 28000.0},  {0, 6, 0.6, 0.216, 250000.0, 28000.0},
+        {1, 0, 0.34, 0.058, 270000.0, 28000.0},  {1, 7, 0.7, 0.294, 270000.0, 28000.0},
         {2, 1, 0.438, 0.115, 300000.0, 28000.0}, {2, 4, 0.6, 0.217, 300000.0, 28000.0},
-        {3, 0, 0.75, 0.442, 145000.0, 29000.0}, {3, 5, 1.375, 1.485, 145000.0, 29000.0},
-        {4, 3, 1.125, 0.994, 160000.0, 29000.0},
-        {5, 1, 1.0, 0.85, 150000.0, 29000.0}, {5, 2, 1.0, 0.85, 160000.0, 29000.0},
-        {5, 4, 1.25, 1.25, 160000.0, 29000.0},
+        {3, 0, 0.75, 0.442, 145000.0, 29000.0},  {3, 5, 1.375, 1.485, 145000.0, 29000.0},
+        {4, 3, 1.125, 0.994, 160000.0, 29000.0}, {5, 1, 1.0, 0.85, 150000.0, 29000.0},
+        {5, 2, 1.0, 0.85, 160000.0, 29000.0},    {5, 4, 1.25, 1.25, 160000.0, 29000.0},
     };
     for (const Row& row : rows) {
         Reset_All_Blocks();
@@ -270,14 +275,20 @@ std::string Block99(const std::string& line) { return line + std::string(256 - l
 TEST(Reinforcement_Reader, Refusals) {
     const std::string strands_of = "Autoposition strands\n";
     const Refusal cases[] = {
-        {"f'c of zero", Us(Shaft("0.0\n0.75\n", "")), 192,
-         {"Problem:  In section \"SECTIONS\" the compressive strength of the concrete of section 1 is 0, which is not valid"}},
-        {"tensile option", Us(Shaft("4000.0\n0.75\nUse some tensile strength\n", "")), 199,
+        {"f'c of zero",
+         Us(Shaft("0.0\n0.75\n", "")),
+         192,
+         {"Problem:  In section \"SECTIONS\" the compressive strength of the concrete of section 1 is 0, which is not "
+          "valid"}},
+        {"tensile option",
+         Us(Shaft("4000.0\n0.75\nUse some tensile strength\n", "")),
+         199,
          {"", "INPUT ERROR - Unrecognized command for concrete tensile strength option", "", "",
           "***** Input Error No. 99 *****", "", "The following line is unrecognized or is out-of-order", "",
           Block99("Use some tensile strength"), "", ""}},
         {"stress-strain option",
-         Us(Shaft("4000.0\n0.75\nUse default concrete tensile strength\nUse my curve\n", "")), 199,
+         Us(Shaft("4000.0\n0.75\nUse default concrete tensile strength\nUse my curve\n", "")),
+         199,
          {"", "INPUT ERROR - Unrecognized input for concrete stress-strain option", "", "",
           "***** Input Error No. 99 *****"}},
         {"curve out of sequence",
@@ -289,50 +300,83 @@ TEST(Reinforcement_Reader, Refusals) {
           "Expecting line no. 2 but line no. 3 was read", "", "", "", "", "***** Input Error No. 99 *****", "",
           "The following line is unrecognized or is out-of-order", "",
           Block99("Input stress-strain curve for concrete")}},
-        {"continuation option", Us(Shaft(kConcrete, "Rebar as before\n")), 195,
+        {"continuation option",
+         Us(Shaft(kConcrete, "Rebar as before\n")),
+         195,
          {"", "INPUT ERROR - Unrecognized command for rebar continuation from section above option", "", "",
           "Varno ended prematurely due to input error number INP00095"}},
         {"arrangement line quoted",
-         Us(Shaft(kConcrete, "Rebar Arrangement Same As Section Above\nRebar in a spiral\n")), 199,
+         Us(Shaft(kConcrete, "Rebar Arrangement Same As Section Above\nRebar in a spiral\n")),
+         199,
          {"The following line is unrecognized or is out-of-order", "", Block99("Rebar in a spiral")}},
-        {"no bars per bundle", Us(Shaft(kConcrete, Circle("4", "0", "1.0\n0.79\n3.0\n0.0\n"))), 243,
+        {"no bars per bundle",
+         Us(Shaft(kConcrete, Circle("4", "0", "1.0\n0.79\n3.0\n0.0\n"))),
+         243,
          {"**** RUNTIME ERROR NO. 43 ****", "",
           "Problem:  Number of bars per bundle is less than zero or greater than 3."}},
-        {"no bundle", Us(Shaft(kConcrete, Circle("0", "1", "1.0\n0.79\n3.0\n0.0\n"))), 242,
+        {"no bundle",
+         Us(Shaft(kConcrete, Circle("0", "1", "1.0\n0.79\n3.0\n0.0\n"))),
+         242,
          {"**** RUNTIME ERROR NO. 42 ****"}},
-        {"301 bundles", Us(Shaft(kConcrete, Circle("301", "1", "1.0\n0.79\n3.0\n0.0\n"))), 242,
+        {"301 bundles",
+         Us(Shaft(kConcrete, Circle("301", "1", "1.0\n0.79\n3.0\n0.0\n"))),
+         242,
          {"**** RUNTIME ERROR NO. 42 ****"}},
-        {"303 bars in a circle", Us(Shaft(kConcrete, Circle("101", "3", "1.0\n0.79\n3.0\n0.0\n"))), 191,
+        {"303 bars in a circle",
+         Us(Shaft(kConcrete, Circle("101", "3", "1.0\n0.79\n3.0\n0.0\n"))),
+         191,
          {"**** Input Data Error No. 91 ****"}},
-        {"bar wider than the pile", Us(Shaft(kConcrete, Circle("4", "1", "40.0\n0.79\n3.0\n0.0\n"))), 239,
+        {"bar wider than the pile",
+         Us(Shaft(kConcrete, Circle("4", "1", "40.0\n0.79\n3.0\n0.0\n"))),
+         239,
          {"**** RUNTIME ERROR NO. 39 ****"}},
         {"301 bars one by one",
-         Us(Shaft(kConcrete, "Rebar Arrangement Same As Section Above\nRebar in noncircular pattern\n60000.0\n"
-                             "29000000.0\n301\n")),
-         191, {"Problem:  In section \"SECTIONS\" the number of reinforcing bars of section 1 is 301,"}},
+         Us(Shaft(kConcrete,
+                  "Rebar Arrangement Same As Section Above\nRebar in noncircular pattern\n60000.0\n"
+                  "29000000.0\n301\n")),
+         191,
+         {"Problem:  In section \"SECTIONS\" the number of reinforcing bars of section 1 is 301,"}},
         {"negative bar count",
-         Us(Shaft(kConcrete, "Rebar Arrangement Same As Section Above\nRebar in noncircular pattern\n60000.0\n"
-                             "29000000.0\n-1\n")),
-         192, {}},
-        {"151 strands", Us(Square(kConcrete, strands_of + "1\n3\n151\n0.0\n0.0\n2.0\n1\n")), 191,
+         Us(Shaft(kConcrete,
+                  "Rebar Arrangement Same As Section Above\nRebar in noncircular pattern\n60000.0\n"
+                  "29000000.0\n-1\n")),
+         192,
+         {}},
+        {"151 strands",
+         Us(Square(kConcrete, strands_of + "1\n3\n151\n0.0\n0.0\n2.0\n1\n")),
+         191,
          {"Problem:  In section \"SECTIONS\" the number of strands of section 1 is 151,"}},
-        {"grade 6", Us(Square(kConcrete, strands_of + "6\n3\n12\n0.0\n0.0\n2.0\n1\n")), 192,
+        {"grade 6",
+         Us(Square(kConcrete, strands_of + "6\n3\n12\n0.0\n0.0\n2.0\n1\n")),
+         192,
          {"Problem:  In section \"SECTIONS\" the strand type code of section 1 is 6, which is not valid"}},
-        {"size 8 of grade 1", Us(Square(kConcrete, strands_of + "1\n8\n12\n0.0\n0.0\n2.0\n1\n")), 192,
+        {"size 8 of grade 1",
+         Us(Square(kConcrete, strands_of + "1\n8\n12\n0.0\n0.0\n2.0\n1\n")),
+         192,
          {"Problem:  In section \"SECTIONS\" the strand size code of section 1 is 8, which is not valid"}},
         {"size 5 of grade 2", Us(Square(kConcrete, strands_of + "2\n5\n12\n0.0\n0.0\n2.0\n1\n")), 192, {}},
-        {"pattern 3", Us(Square(kConcrete, strands_of + "1\n3\n12\n0.0\n0.0\n2.0\n3\n")), 192,
+        {"pattern 3",
+         Us(Square(kConcrete, strands_of + "1\n3\n12\n0.0\n0.0\n2.0\n3\n")),
+         192,
          {"Problem:  In section \"SECTIONS\" the strand pattern code of section 1 is 3, which is not valid"}},
-        {"2 strands on a ring", Us(Square(kConcrete, strands_of + "1\n3\n2\n0.0\n0.0\n2.0\n1\n")), 192,
-         {"Problem:  In section \"SECTIONS\" the number of strands on the square ring of section 1 is 2, which is not valid"}},
+        {"2 strands on a ring",
+         Us(Square(kConcrete, strands_of + "1\n3\n2\n0.0\n0.0\n2.0\n1\n")),
+         192,
+         {"Problem:  In section \"SECTIONS\" the number of strands on the square ring of section 1 is 2, which is not "
+          "valid"}},
         {"3 strands on the other ring", Us(Square(kConcrete, strands_of + "1\n3\n3\n0.0\n0.0\n2.0\n2\n")), 192, {}},
-        {"manual size", Us(Square(kConcrete, "Manually-positioned strands\n0\n1\n0.0\n0.0\n1 7 0.0 0.0\n")), 192,
+        {"manual size",
+         Us(Square(kConcrete, "Manually-positioned strands\n0\n1\n0.0\n0.0\n1 7 0.0 0.0\n")),
+         192,
          {"Problem:  In section \"SECTIONS\" the strand size code of strand 1 of section 1 is 7, which is not valid"}},
         {"manual order",
-         Us(Square(kConcrete, "Manually-positioned strands\n1\n2\n0.0\n0.0\n1 3 0.0 0.0\n3 3 1.0 1.0\n")), 195,
+         Us(Square(kConcrete, "Manually-positioned strands\n1\n2\n0.0\n0.0\n1 3 0.0 0.0\n3 3 1.0 1.0\n")),
+         195,
          {"INPUT ERROR - Input lines out-of-order for strand no. 2", "", "",
           "Varno ended prematurely due to input error number INP00095"}},
-        {"placement option", Us(Square(kConcrete, "Strands placed by hand\n")), 195,
+        {"placement option",
+         Us(Square(kConcrete, "Strands placed by hand\n")),
+         195,
          {"INPUT ERROR - Unrecognized input for strand no. 0", "", "", ""}},
     };
     for (const Refusal& c : cases) {
@@ -393,12 +437,9 @@ TEST(Reinforcement_Reader, PrestressedValueLinesInSI) {
         const char* values;  // type, length, shear capacity, then the dimensions
         double width, void_diameter, chamfer;
     } cases[] = {
-        {"5\n12.0\n0.0\n500.0\n", 0.5, 0.0, 0.0},
-        {"6\n12.0\n0.0\n600.0\n300.0\n", 0.6, 0.3, 0.0},
-        {"7\n12.0\n0.0\n450.0\n25.0\n", 0.45, 0.0, 0.025},
-        {"8\n12.0\n0.0\n600.0\n250.0\n25.0\n", 0.6, 0.25, 0.025},
-        {"9\n12.0\n0.0\n450.0\n", 0.45, 0.0, 0.0},
-        {"10\n12.0\n0.0\n600.0\n250.0\n", 0.6, 0.25, 0.0},
+        {"5\n12.0\n0.0\n500.0\n", 0.5, 0.0, 0.0},          {"6\n12.0\n0.0\n600.0\n300.0\n", 0.6, 0.3, 0.0},
+        {"7\n12.0\n0.0\n450.0\n25.0\n", 0.45, 0.0, 0.025}, {"8\n12.0\n0.0\n600.0\n250.0\n25.0\n", 0.6, 0.25, 0.025},
+        {"9\n12.0\n0.0\n450.0\n", 0.45, 0.0, 0.0},         {"10\n12.0\n0.0\n600.0\n250.0\n", 0.6, 0.25, 0.0},
     };
     for (const Case& c : cases) {
         Run_Output run = Read_Text(Si(c.values + no_strands));
@@ -412,9 +453,10 @@ TEST(Reinforcement_Reader, PrestressedValueLinesInSI) {
 }
 
 TEST(Reinforcement_Reader, AnErrorInSectionTwoKeepsSectionOnesLength) {
-    const std::string file = std::string("VARNOP8\nOPTIONS\nUnits USCS\nComputeEIOnly YES\nEND OPTIONS\nSECTIONS\n2\n") +
-                             "1\n1\n10.0\n0.0\n36.0\n" + kConcrete + "No rebar\n" +
-                             "2\n1\n15.0\n0.0\n36.0\n" + kConcrete + "Rebar as before\nEND\n";
+    const std::string file =
+        std::string("VARNOP8\nOPTIONS\nUnits USCS\nComputeEIOnly YES\nEND OPTIONS\nSECTIONS\n2\n") +
+        "1\n1\n10.0\n0.0\n36.0\n" + kConcrete + "No rebar\n" + "2\n1\n15.0\n0.0\n36.0\n" + kConcrete +
+        "Rebar as before\nEND\n";
     Run_Output run = Read_Text(file);
     EXPECT_EQ(run.result, 195);
     EXPECT_EQ(Pile_Section_Table.Total_Pile_Length, 10.0);

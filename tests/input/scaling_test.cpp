@@ -29,9 +29,9 @@ TEST(Axial_Load_List, DistinctSortedThrustsInKipsOrKilonewtons) {
         std::vector<double> thrusts;
         std::vector<double> list;  // expected values 1..count
     } cases[] = {
-        {1, {50000.0, 0.0, 50000.0}, {0.0, 50.0}},      // lb to kips, the repeat dropped
-        {1, {1234.0}, {1.234}},                          // one case
-        {1, {}, {}},                                     // no case: count 0
+        {1, {50000.0, 0.0, 50000.0}, {0.0, 50.0}},                   // lb to kips, the repeat dropped
+        {1, {1234.0}, {1.234}},                                      // one case
+        {1, {}, {}},                                                 // no case: count 0
         {2, {300.0, -100.0, 300.0, 100.0}, {-100.0, 100.0, 300.0}},  // kN as read
         {2, {1.0000001, 1.0000002}, {1.0000001, 1.0000002}},         // exact comparison keeps both
     };
@@ -100,22 +100,23 @@ TEST(Unit_Scaling, UsFeetPsfAndPcfBecomeInchUnits) {
 }
 
 TEST(Unit_Scaling, RockStrengthStaysInPsi) {
-    const std::string file = Base_With("SOIL LAYERS\n1\n5 0.0 40.0\n62.6 32.0 90.0\n62.6 32.0 90.0\n",
-                                       "SOIL LAYERS\n3\n"
-                                       "1 0.0 10.0\n110.0 144.0 0.02\n110.0 288.0 0.02\n"
-                                       "8 10.0 20.0\n130.0 1000.0 100000.0 50.0 0.0005\n130.0 1000.0 100000.0 50.0 0.0005\n"
-                                       "17 20.0 40.0\n60.0 10.0 144.0 0.01\n60.0 12.0 432.0 0.01\n");
+    const std::string file =
+        Base_With("SOIL LAYERS\n1\n5 0.0 40.0\n62.6 32.0 90.0\n62.6 32.0 90.0\n",
+                  "SOIL LAYERS\n3\n"
+                  "1 0.0 10.0\n110.0 144.0 0.02\n110.0 288.0 0.02\n"
+                  "8 10.0 20.0\n130.0 1000.0 100000.0 50.0 0.0005\n130.0 1000.0 100000.0 50.0 0.0005\n"
+                  "17 20.0 40.0\n60.0 10.0 144.0 0.01\n60.0 12.0 432.0 0.01\n");
     ASSERT_EQ(Read_Text(file).result, 0);
     Run_State.ib_Units_Converted = false;
     Scale_Input_US_Units();
     const Soil_Property_Profile_Block& S = Soil_Property_Profile;
-    EXPECT_DOUBLE_EQ(S.Cohesion[1], 1.0);                      // 144 psf = 1 psi
+    EXPECT_DOUBLE_EQ(S.Cohesion[1], 1.0);                          // 144 psf = 1 psi
     EXPECT_DOUBLE_EQ(S.Effective_Unit_Weight[1], 110.0 / 1728.0);  // 0.0636574 pci
-    EXPECT_DOUBLE_EQ(S.Cohesion[3], 1000.0);                   // WeakRock qu is given in psi
+    EXPECT_DOUBLE_EQ(S.Cohesion[3], 1000.0);                       // WeakRock qu is given in psi
     EXPECT_DOUBLE_EQ(S.Cohesion[4], 1000.0);
     EXPECT_EQ(S.Layer_K_Top[2], 100000.0);
-    EXPECT_DOUBLE_EQ(S.Residual_Strength[5], 1.0);             // 144 psf
-    EXPECT_DOUBLE_EQ(S.Residual_Strength[6], 3.0);             // 432 psf
+    EXPECT_DOUBLE_EQ(S.Residual_Strength[5], 1.0);  // 144 psf
+    EXPECT_DOUBLE_EQ(S.Residual_Strength[6], 3.0);  // 432 psf
 }
 
 TEST(Unit_Scaling, SiChangesNothing) {

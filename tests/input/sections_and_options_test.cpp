@@ -26,9 +26,7 @@ int Read_Body(void (*body)(), const std::string& text) {
     return Error_Word;
 }
 
-std::string With_Options(const std::string& options) {
-    return Base_With("END OPTIONS\n", options + "END OPTIONS\n");
-}
+std::string With_Options(const std::string& options) { return Base_With("END OPTIONS\n", options + "END OPTIONS\n"); }
 
 std::string Before_End(const std::string& file, const std::string& lines) {
     std::string text = file;
@@ -71,9 +69,9 @@ TEST(Frame, BodyLinesOfAnOptionThatIsOffMeetTheKeywordLoop) {
 
 TEST(Options, LinesMatchOnlyAsWrittenAndLaterLinesWin) {
     std::string file = With_Options(
-        "Units  SI\nunits SI\n Units SI\n"           // skipped: two blanks, case, leading blank
+        "Units  SI\nunits SI\n Units SI\n"  // skipped: two blanks, case, leading blank
         "UseDistributedLoading ALL\nUseDistributedLoading ONE\n"
-        "PrintSummaryOnly YES\n"                     // consumes no value line
+        "PrintSummaryOnly YES\n"  // consumes no value line
         "UsePYModifiers YES\nUsePYModifiers NO\n"
         "ComputeInteraction YES\nACI318\n"
         "Loading CYCLIC\n100\nLoading STATIC\n");
@@ -148,13 +146,13 @@ TEST(Loads, AxialThrustCountZeroBecomesOne) {
 
 TEST(Sections, PipePileAndStackedDepths) {
     // The pipe of the steel pile section: 24 in outside, 0.5 in wall, 40 ft; then an elastic 15 ft.
-    std::string file = Base_With("SECTIONS\n1\n1\n11\n40.0\n",
-                                 "SECTIONS\n2\n1\n4\n10.0\n0\n24\n0.5\n36000\n29000000\n2\n11\n15.0\n");
+    std::string file =
+        Base_With("SECTIONS\n1\n1\n11\n40.0\n", "SECTIONS\n2\n1\n4\n10.0\n0\n24\n0.5\n36000\n29000000\n2\n11\n15.0\n");
     ASSERT_EQ(Read_Text(file).result, 0);
     const Pile_Property_Profile_Block& P = Pile_Property_Profile;
     const double pi = 3.141592653589793;
     EXPECT_DOUBLE_EQ(P.Profile_Inertia[1], pi / 64.0 * (24.0 * 24 * 24 * 24 - 23.0 * 23 * 23 * 23));  // 2843.2 in4
-    EXPECT_DOUBLE_EQ(P.Profile_Area[2], pi / 4.0 * (24.0 * 24 - 23.0 * 23));                           // 36.91 in2
+    EXPECT_DOUBLE_EQ(P.Profile_Area[2], pi / 4.0 * (24.0 * 24 - 23.0 * 23));                          // 36.91 in2
     EXPECT_EQ(P.Profile_Modulus[1], 29000000.0);
     EXPECT_FALSE(Pile_Section_Table.Section[1].b_Shear_Capacity_Given);
     EXPECT_EQ(Pile_Section_Table.Total_Pile_Length, 25.0);
@@ -168,12 +166,9 @@ TEST(Sections, ElasticShapesReadTheirLineCounts) {
     struct Case {
         const char* lines;
     } cases[] = {
-        {"11\n40.0\n2\n1\n2\n2\n3\n3\n4\n4\n"},
-        {"12\n40.0\n0\n0\n2\n1\n5\n5\n2\n2\n3\n3\n4\n4\n"},
-        {"11\n40.0\n4\n1\n2\n3\n4\n5\n6\n7\n"},
-        {"12\n40.0\n0\n0\n5\n1\n9\n2\n3\n4\n5\n6\n7\n"},
-        {"11\n40.0\n6\n1\n2\n2\n3\n3\n4\n4\n30\n"},
-        {"12\n40.0\n0\n0\n3\n1\n5\n5\n2\n2\n0.5\n0.5\n3\n3\n4\n4\n"},
+        {"11\n40.0\n2\n1\n2\n2\n3\n3\n4\n4\n"},     {"12\n40.0\n0\n0\n2\n1\n5\n5\n2\n2\n3\n3\n4\n4\n"},
+        {"11\n40.0\n4\n1\n2\n3\n4\n5\n6\n7\n"},     {"12\n40.0\n0\n0\n5\n1\n9\n2\n3\n4\n5\n6\n7\n"},
+        {"11\n40.0\n6\n1\n2\n2\n3\n3\n4\n4\n30\n"}, {"12\n40.0\n0\n0\n3\n1\n5\n5\n2\n2\n0.5\n0.5\n3\n3\n4\n4\n"},
     };
     for (const Case& c : cases) {
         std::string file = Base_With("11\n40.0\n2\n29000000.0\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n", c.lines);

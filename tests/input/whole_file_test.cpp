@@ -163,26 +163,27 @@ TEST(Whole_File, UsElasticSectionsLayersLoadsAndOptions) {
     EXPECT_EQ(Stiffness_Control.Kmatrix_Distribution, 1);
     EXPECT_EQ(Stiffness_Control.Kmatrix_Max_Displacement, 0.5);
     EXPECT_EQ(Stiffness_Control.Kmatrix_Max_Rotation, 0.01);
-    EXPECT_TRUE(Has_Block(run.report, {"**** INPUT ERROR ****", "",
-                                       "Problem:  The number of point for K matrix  = 120 and exceeds the maximum of 101"}));
+    EXPECT_TRUE(
+        Has_Block(run.report, {"**** INPUT ERROR ****", "",
+                               "Problem:  The number of point for K matrix  = 120 and exceeds the maximum of 101"}));
     // The report is rewound before the echo, so the run-message file keeps the notice too.
-    EXPECT_TRUE(Has_Block(run.message, {"**** INPUT ERROR ****", "",
-                                        "Problem:  The number of point for K matrix  = 120 and exceeds the maximum of 101"}));
+    EXPECT_TRUE(
+        Has_Block(run.message, {"**** INPUT ERROR ****", "",
+                                "Problem:  The number of point for K matrix  = 120 and exceeds the maximum of 101"}));
 
     // Thrusts 50000 and 0 lb: the list in kips.
     EXPECT_EQ(Axial_Thrust_List.Axial_Thrust_Count, 2);
     EXPECT_EQ(Axial_Thrust_List.Axial_Thrust_Values[1], 0.0);
     EXPECT_EQ(Axial_Thrust_List.Axial_Thrust_Values[2], 50.0);
 
-    EXPECT_TRUE(Has_Block(run.message, {"Input of data begun", "", "Reading title data", "Reading analysis options",
-                                        "Reading section properties for Section 1",
-                                        "Reading elastic section properties for Section 1",
-                                        "Reading section properties for Section 2",
-                                        "Reading elastic-plastic section properties for Section 2",
-                                        "Reading soil layering data", "Reading pile head loading data",
-                                        "Reading soil movement data", "Reading p-y multiplier data",
-                                        "Reading tip shear data", "Reading pile batter and ground slope angles",
-                                        "Reading p-y output depths and optional y-values data"}));
+    EXPECT_TRUE(Has_Block(
+        run.message,
+        {"Input of data begun", "", "Reading title data", "Reading analysis options",
+         "Reading section properties for Section 1", "Reading elastic section properties for Section 1",
+         "Reading section properties for Section 2", "Reading elastic-plastic section properties for Section 2",
+         "Reading soil layering data", "Reading pile head loading data", "Reading soil movement data",
+         "Reading p-y multiplier data", "Reading tip shear data", "Reading pile batter and ground slope angles",
+         "Reading p-y output depths and optional y-values data"}));
 }
 
 TEST(Whole_File, SiPipeEmbeddedPoleRectangleAndEveryRockAndSoilKind) {
@@ -242,30 +243,30 @@ TEST(Whole_File, SiPipeEmbeddedPoleRectangleAndEveryRockAndSoilKind) {
     const int types[] = {0, 15, 4, 6, 7, 17, 11, 12, 13, 10, 8, 9, 16};
     ASSERT_EQ(Soil_Layer_Table.i_Number_of_Layers, 12);
     for (int c = 1; c <= 12; ++c) EXPECT_EQ(Soil_Layer_Table.i_SoilLayer_py_Type[c], types[c]) << c;
-    EXPECT_EQ(S.J_Factor[2], 0.5);                     // SoftClyJ
-    EXPECT_EQ(S.Layer_K_Bottom[2], 270000.0);          // StfClyAK
-    EXPECT_EQ(S.Friction_Angle[5], 35.0);              // API Sand
-    EXPECT_EQ(S.Effective_Unit_Weight[8], 9.5);        // Liq Sand, one value per line
-    EXPECT_EQ(S.SPT_Blowcount[10], 14.0);              // HyLiqSnd
+    EXPECT_EQ(S.J_Factor[2], 0.5);               // SoftClyJ
+    EXPECT_EQ(S.Layer_K_Bottom[2], 270000.0);    // StfClyAK
+    EXPECT_EQ(S.Friction_Angle[5], 35.0);        // API Sand
+    EXPECT_EQ(S.Effective_Unit_Weight[8], 9.5);  // Liq Sand, one value per line
+    EXPECT_EQ(S.SPT_Blowcount[10], 14.0);        // HyLiqSnd
     EXPECT_EQ(S.Residual_Strength[9], 5.0);
     EXPECT_EQ(S.Epsilon_50[10], 0.012);
-    EXPECT_EQ(S.Cohesion[9], 0.0);                     // HyLiqSnd fills no cohesion
-    EXPECT_EQ(S.Cohesion[12], 55.0);                   // Cem Silt
+    EXPECT_EQ(S.Cohesion[9], 0.0);    // HyLiqSnd fills no cohesion
+    EXPECT_EQ(S.Cohesion[12], 55.0);  // Cem Silt
     EXPECT_EQ(S.Layer_K_Top[6], 50000.0);
-    EXPECT_EQ(S.Cone_Tip_Resistance[14], 2500.0);      // KS Loess
+    EXPECT_EQ(S.Cone_Tip_Resistance[14], 2500.0);        // KS Loess
     EXPECT_EQ(S.Elastic_Subgrade_Modulus[15], 30000.0);  // Elast SG
-    EXPECT_EQ(S.i_Field_Test_Type[17], 2);             // Piedmont: all four values always read
+    EXPECT_EQ(S.i_Field_Test_Type[17], 2);               // Piedmont: all four values always read
     EXPECT_EQ(S.SPT_Blowcount[18], 25.0);
     EXPECT_EQ(S.Cone_Tip_Resistance[17], 3000.0);
     EXPECT_EQ(S.Dilatometer_Modulus[18], 45000.0);
     EXPECT_EQ(S.Pressuremeter_Modulus[17], 20000.0);
-    EXPECT_EQ(S.Cohesion[19], 7000.0);                 // WeakRock: qu in cohesion, Er in k
+    EXPECT_EQ(S.Cohesion[19], 7000.0);  // WeakRock: qu in cohesion, Er in k
     EXPECT_EQ(S.Layer_K_Bottom[10], 800000.0);
     EXPECT_EQ(S.Rock_RQD[20], 60.0);
     EXPECT_EQ(S.K_rm[19], 0.0005);
-    EXPECT_EQ(S.Cohesion[22], 12000.0);                // Vuggy LS
+    EXPECT_EQ(S.Cohesion[22], 12000.0);                   // Vuggy LS
     EXPECT_EQ(S.Rock_Compressive_Strength[24], 45000.0);  // MassRock
-    EXPECT_EQ(S.i_Rock_Type[24], 35);                  // the bottom line's 12 is replaced by the top's
+    EXPECT_EQ(S.i_Rock_Type[24], 35);                     // the bottom line's 12 is replaced by the top's
     EXPECT_EQ(S.Geologic_Strength_Index[24], 60.0);
     EXPECT_EQ(S.Poisson_Ratio[24], 0.30);
     EXPECT_EQ(S.Intact_Rock_Modulus[23], 2.0e7);

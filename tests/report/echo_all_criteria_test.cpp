@@ -215,17 +215,27 @@ TEST_F(All_Criteria_Echo, EveryLayerShowsItsCriterionValues) {
          {At56("   Elastic subgrade at top of layer", "=   800.000000 pci"),
           At56("   Elastic subgrade at bottom of layer", "=   900.000000 pci"), "", ""}},
         {"Layer 14 is modelled using user-specified p-y curves",
-         {"", "", "", "User-specified p-y curve at top of layer 14 at depth = 130.0000 ft", "",
-          "Point                y                     p     ", " No.              inches                lb/inch  ",
+         {"",
+          "",
+          "",
+          "User-specified p-y curve at top of layer 14 at depth = 130.0000 ft",
+          "",
+          "Point                y                     p     ",
+          " No.              inches                lb/inch  ",
           "-----          ------------          ------------",
           "  1" + std::string(12, ' ') + "      0.0000" + std::string(10, ' ') + "      0.0000",
           "  2" + std::string(12, ' ') + "    0.500000" + std::string(10, ' ') + "  100.000000",
-          "  3" + std::string(12, ' ') + "    1.000000" + std::string(10, ' ') + "  150.000000", "",
-          "User-specified p-y curve at bottom of layer 14 at depth = 140.0000 ft", "",
-          "Point                y                     p     ", " No.              inches                lb/inch  ",
+          "  3" + std::string(12, ' ') + "    1.000000" + std::string(10, ' ') + "  150.000000",
+          "",
+          "User-specified p-y curve at bottom of layer 14 at depth = 140.0000 ft",
+          "",
+          "Point                y                     p     ",
+          " No.              inches                lb/inch  ",
           "-----          ------------          ------------",
           "  1" + std::string(12, ' ') + "      0.0000" + std::string(10, ' ') + "      0.0000",
-          "  2" + std::string(12, ' ') + "    1.000000" + std::string(10, ' ') + "  200.000000", "", ""}},
+          "  2" + std::string(12, ' ') + "    1.000000" + std::string(10, ' ') + "  200.000000",
+          "",
+          ""}},
         {"Layer 15 is soft clay with user-defined J, p-y criteria by Matlock, 1970",
          {At56("   Undrained cohesion at top of layer", "=   500.000000 psf"),
           At56("   Undrained cohesion at bottom of layer", "=   600.000000 psf"),
@@ -244,8 +254,8 @@ TEST_F(All_Criteria_Echo, EveryLayerShowsItsCriterionValues) {
           At56("   Option 2: Rock mass modulus at top of layer", "=       0.0000 psi"),
           At56("             Rock mass modulus at bottom of layer", "=       0.0000 psi"),
           "   Option 1 will be used to compute values of rock mass modulus for the p-y curve ",
-          "            in massive rock.",
-          "   The rock type is (igneous) granite, Hoek-Brown Material Constant mi = 32", "", ""}},
+          "            in massive rock.", "   The rock type is (igneous) granite, Hoek-Brown Material Constant mi = 32",
+          "", ""}},
         // Residual strength 0 at the top and 30 at the bottom: the residual lines; SPT 0 at both
         // ends: note N3; 70 ft below the ground: the depth warning first.
         {"Layer 17 is hybrid liquefied sand, by Franke & Rollins, 2013",
@@ -262,7 +272,7 @@ TEST_F(All_Criteria_Echo, EveryLayerShowsItsCriterionValues) {
         ASSERT_NE(at, std::string::npos) << c.headline;
         EXPECT_GT(at, previous) << c.headline;  // layers in input order
         previous = at;
-        const std::size_t first = at + 6;       // headline, empty line, four common lines
+        const std::size_t first = at + 6;  // headline, empty line, four common lines
         ASSERT_LE(first + c.lines.size(), report.size()) << c.headline;
         const Lines shown(report.begin() + static_cast<long>(first),
                           report.begin() + static_cast<long>(first + c.lines.size()));
@@ -290,8 +300,7 @@ TEST_F(All_Criteria_Echo, CompletesTheInputForTheAnalysis) {
     EXPECT_NE(run_->message.find("Output of input data completed"), std::string::npos);
     EXPECT_EQ(Soil_Property_Profile.Hoek_Brown_mi[31], 32.0);
     EXPECT_EQ(Soil_Property_Profile.Hoek_Brown_mi[32], 32.0);
-    for (int L = 2; L <= 17; ++L)
-        EXPECT_EQ(Soil_Layer_Table.XLayerTop[L], Soil_Layer_Table.XLayerBottom[L - 1]) << L;
+    for (int L = 2; L <= 17; ++L) EXPECT_EQ(Soil_Layer_Table.XLayerTop[L], Soil_Layer_Table.XLayerBottom[L - 1]) << L;
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ void Valid_Full_Analysis(int units = 1) {
 
 struct Check_Case {
     const char* name;
-    std::function<void()> change;  // applied to the valid analysis
-    int error;                     // expected Error_Word, 0 when the checks pass
+    std::function<void()> change;    // applied to the valid analysis
+    int error;                       // expected Error_Word, 0 when the checks pass
     std::vector<std::string> block;  // lines expected in a row in the run-message file
 };
 
@@ -65,26 +65,36 @@ TEST_P(Echo_Check, RecordsTheFirstFailingCheck) {
 const Check_Case kCheckCases[] = {
     {"Passes", [] {}, 0, {}},
     // No SECTIONS section: the profile has no point.
-    {"Error17NoSections", [] { Pile_Property_Profile.Profile_Point_Count = 0; }, 117,
+    {"Error17NoSections",
+     [] { Pile_Property_Profile.Profile_Point_Count = 0; },
+     117,
      {"", "", "**** Input Data Error No. 17 ****", "",
       "The number of points to define the pile properties is 2 to 40, not the input value of 0", ""}},
-    {"Error17TooManyPoints", [] { Pile_Property_Profile.Profile_Point_Count = 41; }, 117,
+    {"Error17TooManyPoints",
+     [] { Pile_Property_Profile.Profile_Point_Count = 41; },
+     117,
      {"**** Input Data Error No. 17 ****", "",
       "The number of points to define the pile properties is 2 to 40, not the input value of 41"}},
     // ES12.4 of 60 and 61: two blanks and 6.0000E+01, 6.1000E+01.
-    {"Error18TipBelowSoil", [] { Pile_Section_Table.Total_Pile_Length = 61.0; }, 118,
+    {"Error18TipBelowSoil",
+     [] { Pile_Section_Table.Total_Pile_Length = 61.0; },
+     118,
      {"**** Input Data Error No. 18 ****", "",
       "Problem: The depth at the bottom of the lowermost soil layer is   6.0000E+01",
       "         This depth is higher than the tip of the pile at   6.1000E+01.",
       "Solution: Increase the depth of the soil profile or shorten the pile length.", ""}},
     {"TipAtSoilBottomPasses", [] { Pile_Section_Table.Total_Pile_Length = 60.0; }, 0, {}},
     // F12.4 of 1 and 0.
-    {"Error19UnitWeightBelowGround", [] { Soil_Property_Profile.Unit_Weight_Depth[1] = 1.0; }, 119,
+    {"Error19UnitWeightBelowGround",
+     [] { Soil_Property_Profile.Unit_Weight_Depth[1] = 1.0; },
+     119,
      {"**** Input Data Error No. 19 ****", "", "The depth of the first point of the data for effective unit",
       "is located at       1.0000 below the top of the pile.", "The ground surface is located at       0.0000.",
-      "The first point for the effective unit weight should be located",
-      "at the same elevation as the ground surface.", ""}},
-    {"Error20UnitWeightAboveGround", [] { Soil_Property_Profile.Unit_Weight_Depth[1] = -1.5; }, 120,
+      "The first point for the effective unit weight should be located", "at the same elevation as the ground surface.",
+      ""}},
+    {"Error20UnitWeightAboveGround",
+     [] { Soil_Property_Profile.Unit_Weight_Depth[1] = -1.5; },
+     120,
      {"**** Input Data Error No. 20 ****", "", "Problem:  The first depth of the soil profile is located at -1.5000",
       "          below the top of the pile.", "          The ground surface is elevation is located at 0.0000.",
       "Solution: Correct the input data so that the first depth of the soil profile ",
@@ -113,7 +123,8 @@ const Check_Case kCheckCases[] = {
          Soil_Property_Profile.Unit_Weight_Depth[1] = 2.0;
          PY_Modifier_Table.PY_Modifier_Depth[1] = 0.0;
      },
-     0, {}},
+     0,
+     {}},
     {"Error22OneCycle",
      [] {
          Run_Options.ib_Cyclic_Loading = true;
@@ -129,7 +140,8 @@ const Check_Case kCheckCases[] = {
          Pile_Section_Table.Total_Pile_Length = 100.0;
          Soil_Property_Profile.Unit_Weight_Depth[1] = 5.0;
      },
-     0, {}},
+     0,
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Checks, Echo_Check, testing::ValuesIn(kCheckCases),
@@ -162,11 +174,8 @@ struct Report_Mode {
 };
 
 const Report_Mode kModes[] = {
-    {"WideUS", 1, false, false},
-    {"NarrowUS", 1, true, false},
-    {"SummaryOnlyUS", 1, false, true},
-    {"WideSI", 2, false, false},
-    {"NarrowSummaryOnlySI", 2, true, true},
+    {"WideUS", 1, false, false}, {"NarrowUS", 1, true, false},           {"SummaryOnlyUS", 1, false, true},
+    {"WideSI", 2, false, false}, {"NarrowSummaryOnlySI", 2, true, true},
 };
 
 class Echo_Completion : public report_test::Report_Files, public testing::WithParamInterface<Report_Mode> {
@@ -264,8 +273,8 @@ TEST_P(Echo_Completion, HoekBrownConstantOfMassiveRockLayers) {
     Soil_Layer_Table.XLayerBottom[1] = 30.0;
     Soil_Layer_Table.XLayerBottom[2] = 60.0;
     for (int L = 1; L <= 2; ++L) Soil_Layer_Table.i_SoilLayer_py_Type[L] = 16;  // MassRock
-    Soil_Property_Profile.i_Rock_Type[1] = 35;  // granite, mi 32
-    Soil_Property_Profile.i_Rock_Type[3] = 43;  // user-defined: 43 - 39 = 4
+    Soil_Property_Profile.i_Rock_Type[1] = 35;                                  // granite, mi 32
+    Soil_Property_Profile.i_Rock_Type[3] = 43;                                  // user-defined: 43 - 39 = 4
     Run_Echo();
     EXPECT_EQ(Error_Word, 0);
     EXPECT_EQ(Soil_Property_Profile.Hoek_Brown_mi[1], 32.0);
@@ -294,8 +303,7 @@ struct Depth_Case {
 };
 
 // Requested p-y depths through the whole echo, in a wide and in a narrow summary-only report.
-class PY_Depths : public report_test::Report_Files,
-                  public testing::WithParamInterface<std::tuple<Depth_Case, bool>> {};
+class PY_Depths : public report_test::Report_Files, public testing::WithParamInterface<std::tuple<Depth_Case, bool>> {};
 
 TEST_P(PY_Depths, AcceptOrReject) {
     const Depth_Case& c = std::get<0>(GetParam());

@@ -163,10 +163,10 @@ TEST_F(PY_Depths, DepthAboveGroundIsInputError29) {
         Echo_PY_Output_Depths();
         Finish();
         EXPECT_EQ(Error_Word, 129);
-        EXPECT_EQ(messages, (Lines{"**** Input Data Error No. 29 ****", "",
-                                   "Problem:  A depth above the ground surface was specified for the printing",
-                                   "of a p-y curve.", "",
-                                   "Solution:  Specify a depth between the ground surface and pile tip.", ""}));
+        EXPECT_EQ(messages,
+                  (Lines{"**** Input Data Error No. 29 ****", "",
+                         "Problem:  A depth above the ground surface was specified for the printing", "of a p-y curve.",
+                         "", "Solution:  Specify a depth between the ground surface and pile tip.", ""}));
         EXPECT_NE(Find(report, {"**** Input Data Error No. 29 ****", "",
                                 "Problem:  A depth above the ground surface was specified for the printing ",
                                 "          of a p-y curve.", "",
@@ -195,7 +195,9 @@ TEST_F(Loads_Echo, PileHeadLoadingRows) {
     // 65-79 thrust cell, 80-88 blanks, 89- study flag.
     const Lines rows = {
         "   1     1     V =       10000. lbs   M =       0.0000 in-lbs           100000.          Yes",
-        "   2     5     y =     0.250000 in    S =       0.0000 in/in          0.0000000          N.A.",  // width 15: zero with 7 decimals
+        "   2     5     y =     0.250000 in    S =       0.0000 in/in          0.0000000          N.A.",  // width 15:
+                                                                                                          // zero with 7
+                                                                                                          // decimals
         "",
         "V = shear force applied normal to pile axis",
     };
@@ -216,8 +218,8 @@ TEST_F(Loads_Echo, CyclicRangeCheck) {
         Echo_Cyclic_Loading();
         Finish();
         const std::string count = std::string("Number of cycles of loading = ") + c.shown;
-        EXPECT_NE(Find(report, {"Cyclic loading criteria were used for computation of p-y curves for all analyses.",
-                                "", count, ""}),
+        EXPECT_NE(Find(report, {"Cyclic loading criteria were used for computation of p-y curves for all analyses.", "",
+                                count, ""}),
                   std::string::npos);
         if (!c.error) {
             EXPECT_EQ(Error_Word, 0) << c.cycles;
@@ -225,11 +227,18 @@ TEST_F(Loads_Echo, CyclicRangeCheck) {
             continue;
         }
         EXPECT_EQ(Error_Word, 128) << c.cycles;
-        const Lines block = {"", "", "**** Input Data Error No. 28 ****", "",
+        const Lines block = {"",
+                             "",
+                             "**** Input Data Error No. 28 ****",
+                             "",
                              "Problem:  Cyclic loading type was specified and the number of cycles of loading",
-                             "are outside the valid range of 2 to 5,000.", "",
+                             "are outside the valid range of 2 to 5,000.",
+                             "",
                              "Solution:  Either correct the number of cycles of loading to be within 2 to 5,000.",
-                             "or specify static loading.", count, "", ""};
+                             "or specify static loading.",
+                             count,
+                             "",
+                             ""};
         EXPECT_EQ(messages, block);
         EXPECT_NE(Find(report, block), std::string::npos);
     }

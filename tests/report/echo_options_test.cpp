@@ -13,8 +13,8 @@ TEST_F(Options_Echo, ToleranceNotAboveZeroIsReset) {
         double tolerance;
         double reset_to;
         bool note;
-    } const cases[] = {{1, 0.0, 0.000001, true}, {1, -1.0, 0.000001, true}, {2, 0.0, 2.54e-8, false},
-                       {1, 0.01, 0.01, false}};
+    } const cases[] = {
+        {1, 0.0, 0.000001, true}, {1, -1.0, 0.000001, true}, {2, 0.0, 2.54e-8, false}, {1, 0.01, 0.01, false}};
     const std::string note = "(Specified convergence tolerance of 0 reset by program to 0.000001 inches)";
     for (const Case& c : cases) {
         Start(c.units);
@@ -35,8 +35,8 @@ TEST_F(Options_Echo, BendingPropertiesOnlyRun) {
     const Lines body(report.begin() + 5, report.end());
     EXPECT_EQ(body, (Lines{"Computational Options:", " - Compute nonlinear bending properties of pile only",
                            "Engineering Units Used for Data Input and Computations:",
-                           " - US Customary System Units (pounds, feet, inches)", "", "Output Options:",
-                           " - Output files use decimal commas to denote decimal symbols.",
+                           " - US Customary System Units (pounds, feet, inches)", "",
+                           "Output Options:", " - Output files use decimal commas to denote decimal symbols.",
                            " - Print using wide report formats", "", "", ""}));
 }
 
@@ -110,7 +110,8 @@ TEST_F(Options_Echo, StrongHPileLines) {
         // 1000 x 29000000 = 2.9e10, above 999 999 999: exponent form.
         EXPECT_EQ(Has(report, At56("   Top Elastic Bending Stiffness", "=   2.9000E+10 lbs-in^2")), type == 12);
         EXPECT_EQ(Has(report, At56("   Shear Capacity at bottom of section", "=       0.0000 lbs")), type == 12);
-        EXPECT_EQ(report.front(), At56("   Cross-sectional Shape", type == 11 ? "= Strong H-Pile" : "=   Strong H-Pile"));
+        EXPECT_EQ(report.front(),
+                  At56("   Cross-sectional Shape", type == 11 ? "= Strong H-Pile" : "=   Strong H-Pile"));
     }
 }
 
@@ -118,18 +119,23 @@ TEST_F(Options_Echo, StrongHPileLines) {
 // customary: L ft, l in, A sq. in, I in^4, E psi, E' lbs/in^2, K lbs-in^2, M in-lb, V lbs).
 TEST_F(Options_Echo, ElasticShapeLabelsAndUnits) {
     using Pairs = std::vector<std::pair<std::string, std::string>>;
-    const Pairs rect = {{"   Length of section", "ft"},         {"   Width of top of section", "in"},
-                        {"   Width of bottom of section", "in"}, {"   Top Section Depth", "in"},
-                        {"   Bottom Section Depth", "in"},       {"   Top Area", "sq. in"},
-                        {"   Bottom Area", "sq. in"},            {"   Moment of Inertia at Top", "in^4"},
-                        {"   Moment of Inertia at Bottom", "in^4"}, {"   Elastic Modulus", "psi"}};
+    const Pairs rect = {{"   Length of section", "ft"},
+                        {"   Width of top of section", "in"},
+                        {"   Width of bottom of section", "in"},
+                        {"   Top Section Depth", "in"},
+                        {"   Bottom Section Depth", "in"},
+                        {"   Top Area", "sq. in"},
+                        {"   Bottom Area", "sq. in"},
+                        {"   Moment of Inertia at Top", "in^4"},
+                        {"   Moment of Inertia at Bottom", "in^4"},
+                        {"   Elastic Modulus", "psi"}};
     Pairs round = rect;
     round.erase(round.begin() + 3, round.begin() + 5);
     Pairs pipe = rect;
     pipe[3].first = "   Wall Thickness at Top";
     pipe[4].first = "   Wall Thickness at Bottom";
-    const Pairs h_pile = {{"   Length of section", "ft"}, {"   Flange Width", "in"},    {"   Section Depth", "in"},
-                          {"   Flange Thickness", "in"},  {"   Web Thickness", "in"},   {"   Section Area", "sq. in"},
+    const Pairs h_pile = {{"   Length of section", "ft"},   {"   Flange Width", "in"},    {"   Section Depth", "in"},
+                          {"   Flange Thickness", "in"},    {"   Web Thickness", "in"},   {"   Section Area", "sq. in"},
                           {"   Moment of Inertia", "in^4"}, {"   Elastic Modulus", "psi"}};
     const Pairs pole = {{"   Length of section", "ft"},
                         {"   Diameter of drilled hole", "in"},
@@ -142,14 +148,17 @@ TEST_F(Options_Echo, ElasticShapeLabelsAndUnits) {
                         {"   Elastic modulus of pole", "lbs/in^2"},
                         {"   Computed EI at top of section", "lbs-in^2"},
                         {"   Computed EI at bottom of section", "lbs-in^2"}};
-    const Pairs capacity = {{"   Plastic Moment Capacity at Top", "in-lb"}, {"   Plastic Moment Capacity at Bottom", "in-lb"},
-                            {"   Top Elastic Bending Stiffness", "lbs-in^2"}, {"   Bot Elastic Bending Stiffness", "lbs-in^2"}};
+    const Pairs capacity = {{"   Plastic Moment Capacity at Top", "in-lb"},
+                            {"   Plastic Moment Capacity at Bottom", "in-lb"},
+                            {"   Top Elastic Bending Stiffness", "lbs-in^2"},
+                            {"   Bot Elastic Bending Stiffness", "lbs-in^2"}};
     const Pairs h_capacity = {{"   Plastic Moment Capacity", "in-lb"}, capacity[2], capacity[3]};
     Pairs pole12 = pole;
     pole12[8].second = "psi";
     pole12.push_back({"   Plastic moment capacity at top of section", "in-lb"});
     pole12.push_back({"   Plastic moment capacity at bottom of section", "in-lb"});
-    const Pairs shear = {{"   Shear Capacity at top of section", "lbs"}, {"   Shear Capacity at bottom of section", "lbs"}};
+    const Pairs shear = {{"   Shear Capacity at top of section", "lbs"},
+                         {"   Shear Capacity at bottom of section", "lbs"}};
     auto join = [](std::initializer_list<Pairs> parts) {
         Pairs all;
         for (const Pairs& p : parts) all.insert(all.end(), p.begin(), p.end());

@@ -91,17 +91,25 @@ TEST_F(Pile_Echo, TypeTextsAndDimensionLines) {
         bool filled_core;
         std::vector<std::string> lines;
     } const cases[] = {
-        {0, false, {"   Section 1 is a rectangular concrete pile", At56("   Length of section", "=    30.000000 ft"),
-                    At56("   Shear capacity of section", "=       0.0000 lbs")}},
-        {3, true, {"   Section 1 is a drilled shaft with casing and concrete-filled core",
-                   At56("   Length of section", "=    30.000000 ft"), At56("   Section Diameter", "=    24.000000 in")}},
+        {0,
+         false,
+         {"   Section 1 is a rectangular concrete pile", At56("   Length of section", "=    30.000000 ft"),
+          At56("   Shear capacity of section", "=       0.0000 lbs")}},
+        {3,
+         true,
+         {"   Section 1 is a drilled shaft with casing and concrete-filled core",
+          At56("   Length of section", "=    30.000000 ft"), At56("   Section Diameter", "=    24.000000 in")}},
         {3, false, {"   Section 1 is a drilled shaft with casing and void core"}},
-        {8, false, {"   Section 1 is a square prestressed concrete pile with void",
-                    At56("   Length of section", "=    30.000000 ft"), At56("   Pile Width", "=    24.000000 in"),
-                    At56("   Void Diameter", "=    12.000000 in"), At56("   Corner Chamfer", "=     1.500000 in"),
-                    At56("   Shear capacity of section", "=       0.0000 lbs")}},
-        {14, false, {At56("   Section type", "= Micropile"), At56("   Length of section", "=    30.000000 ft"),
-                     At56("   Section Width", "=    24.000000 in"), ""}},
+        {8,
+         false,
+         {"   Section 1 is a square prestressed concrete pile with void",
+          At56("   Length of section", "=    30.000000 ft"), At56("   Pile Width", "=    24.000000 in"),
+          At56("   Void Diameter", "=    12.000000 in"), At56("   Corner Chamfer", "=     1.500000 in"),
+          At56("   Shear capacity of section", "=       0.0000 lbs")}},
+        {14,
+         false,
+         {At56("   Section type", "= Micropile"), At56("   Length of section", "=    30.000000 ft"),
+          At56("   Section Width", "=    24.000000 in"), ""}},
     };
     for (const Case& c : cases) {
         Start(1);
@@ -138,8 +146,8 @@ TEST_F(Pile_Echo, CompletesMomentCurvatureCurve) {
     Finish();
     EXPECT_EQ(s.User_Curve_EI[1][1], 2.0e10);  // 2e6 / 1e-4, copied from point 2
     EXPECT_EQ(s.User_Curve_EI[2][1], 2.0e10);
-    EXPECT_EQ(s.User_Curve_EI[3][1], 0.0);     // zero curvature
-    EXPECT_EQ(s.User_Curve_EI[4][1], 0.0);     // 0 / 4e-4
+    EXPECT_EQ(s.User_Curve_EI[3][1], 0.0);  // zero curvature
+    EXPECT_EQ(s.User_Curve_EI[4][1], 0.0);  // 0 / 4e-4
     EXPECT_EQ(s.User_Curve_EI[1][2], 0.0);
     const Lines table = {
         At56("   Number of Moment-vs.-Curvature Points on Curve 1", "=               4"),
@@ -187,11 +195,15 @@ TEST_F(Pile_Echo, ZeroDiameterIsInputError27) {
     Echo_Pile_Sections();
     Finish();
     EXPECT_EQ(Error_Word, 127);
-    const Lines block = {"", "**** Input Data Error No. 27 ****", "",
+    const Lines block = {"",
+                         "**** Input Data Error No. 27 ****",
+                         "",
                          "Problem:  Zero values for one of the following values were entered for ",
-                         "          one or more values of pile diameter.", "",
+                         "          one or more values of pile diameter.",
+                         "",
                          "Solution: NONE of these values may be zero. Correct the pile property ",
-                         "          data in your input data.", ""};
+                         "          data in your input data.",
+                         ""};
     EXPECT_EQ(messages, block);
     const std::size_t at = Find(report, block);
     ASSERT_NE(at, std::string::npos);

@@ -37,10 +37,10 @@ TEST_F(Rock_Echo, RockTypeTableHoldsClassNameAndMi) {
         const char* name;
         double mi;
     } const cases[] = {
-        {1, "sedimentary", "anhydrite", 12},     {15, "sedimentary", "sparitic limestones", 10},
-        {16, "metamorphic", "amphibolites", 26}, {25, "metamorphic", "slates", 7},
-        {26, "igneous", "agglomerate", 19},      {35, "igneous", "granite", 32},
-        {39, "igneous", "perioditite", 25},      {42, "igneous", "tuff", 13},
+        {1, "sedimentary", "anhydrite", 12},      {15, "sedimentary", "sparitic limestones", 10},
+        {16, "metamorphic", "amphibolites", 26},  {25, "metamorphic", "slates", 7},
+        {26, "igneous", "agglomerate", 19},       {35, "igneous", "granite", 32},
+        {39, "igneous", "perioditite", 25},       {42, "igneous", "tuff", 13},
         {43, "unclassified", "user-defined", 4},  // user codes: mi = code - 39
         {71, "unclassified", "user-defined", 32},
     };
@@ -130,9 +130,12 @@ TEST_F(Rock_Echo, UnknownRockTypeIsInputError92) {
     Echo_Soil_Layers();
     Finish();
     EXPECT_EQ(Error_Word, 192);
-    const Lines block = {"", "**** Input Data Error No. 92 ****", "",
+    const Lines block = {"",
+                         "**** Input Data Error No. 92 ****",
+                         "",
                          "Problem:  The rock type code 72 of massive rock layer 2 is not a valid code.",
-                         "Solution: Specify a rock type code from 1 to 71 for this layer.", ""};
+                         "Solution: Specify a rock type code from 1 to 71 for this layer.",
+                         ""};
     EXPECT_NE(Find(messages, block), std::string::npos);
     const std::size_t at = Find(report, block);
     ASSERT_NE(at, std::string::npos);

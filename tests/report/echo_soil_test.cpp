@@ -54,17 +54,18 @@ TEST_F(Soil_Echo, SoftClayBlockAndDefaultNote) {
         Soil_Property_Profile.Epsilon_50[2] = 0.02;
         Echo_Soil_Layers();
         Finish();
-        const Lines block = {"Layer 1 is soft clay, p-y criteria by Matlock, 1970",
-                             "",
-                             At56("   Distance from top of pile to top of layer", "=       0.0000 ft"),
-                             At56("   Distance from top of pile to bottom of layer", "=    10.000000 ft"),
-                             At56("   Effective unit weight at top of layer", "=   100.000000 pcf"),
-                             At56("   Effective unit weight at bottom of layer", "=   100.000000 pcf"),
-                             At56("   Undrained cohesion at top of layer", "=   500.000000 psf"),
-                             At56("   Undrained cohesion at bottom of layer", "=   600.000000 psf"),
-                             At56("   Epsilon-50 at top of layer", eps_top == 0.0 ? "=       0.0000 " : "=     0.010000 "),
-                             At56("   Epsilon-50 at bottom of layer", "=     0.020000 "),
-                             ""};
+        const Lines block = {
+            "Layer 1 is soft clay, p-y criteria by Matlock, 1970",
+            "",
+            At56("   Distance from top of pile to top of layer", "=       0.0000 ft"),
+            At56("   Distance from top of pile to bottom of layer", "=    10.000000 ft"),
+            At56("   Effective unit weight at top of layer", "=   100.000000 pcf"),
+            At56("   Effective unit weight at bottom of layer", "=   100.000000 pcf"),
+            At56("   Undrained cohesion at top of layer", "=   500.000000 psf"),
+            At56("   Undrained cohesion at bottom of layer", "=   600.000000 psf"),
+            At56("   Epsilon-50 at top of layer", eps_top == 0.0 ? "=       0.0000 " : "=     0.010000 "),
+            At56("   Epsilon-50 at bottom of layer", "=     0.020000 "),
+            ""};
         const std::size_t at = Find(report, block);
         ASSERT_NE(at, std::string::npos);
         const Lines after(report.begin() + static_cast<long>(at + block.size()),
@@ -112,15 +113,30 @@ TEST_F(Soil_Echo, HybridLiquefiedSandLinesAndNotes) {
         Lines value_lines;  // after the four common lines
         Lines notes;        // after the block's empty line, before its closing one
     } const cases[] = {
-        {1, 0.0, 30.0, 0.0, 0.0, 0.0,
+        {1,
+         0.0,
+         30.0,
+         0.0,
+         0.0,
+         0.0,
          {At56("   Residual Strength at top of layer   ", "=       0.0000 psf"),
           At56("   Residual Strength at bottom of layer", "=    30.000000 psf")},
          n3},
-        {2, 0.0, 0.0, 8.0, 0.0, 0.0,
+        {2,
+         0.0,
+         0.0,
+         8.0,
+         0.0,
+         0.0,
          {At56("   SPT (N1)60-cs at top of layer   ", "=     8.000000 blows/0.3 m"),
           At56("   SPT (N1)60-cs at bottom of layer", "=       0.0000 blows/0.3 m")},
          {}},
-        {1, 10.0, 20.0, 8.0, 12.0, 0.01,
+        {1,
+         10.0,
+         20.0,
+         8.0,
+         12.0,
+         0.01,
          {At56("   Residual Strength at top of layer   ", "=    10.000000 psf"),
           At56("   Residual Strength at bottom of layer", "=    20.000000 psf")},
          n4_n5},
@@ -263,8 +279,9 @@ TEST_F(Soil_Echo, SummaryRockGroupAndNames) {
     const std::string gap = "   ", dash = "    --    ", zero = "      0.00", hundred = "  100.0000";
     const std::string frozen = "  1     " + std::string("      Frozen       ") + gap + zero + gap + hundred + gap +
                                dash + gap + dash + gap + dash + gap + zero + gap + zero + gap + zero;
-    const std::string rock1 = "  2     " + std::string("      Massive      ") + gap + "   10.0000" + gap + hundred + gap +
-                              zero + gap + "Internally" + gap + zero + gap + zero + gap + "   32.0000" + gap + zero;
+    const std::string rock1 = "  2     " + std::string("      Massive      ") + gap + "   10.0000" + gap + hundred +
+                              gap + zero + gap + "Internally" + gap + zero + gap + zero + gap + "   32.0000" + gap +
+                              zero;
     const std::string rock2 = std::string(8, ' ') + "       Rock        " + gap + "   20.0000" + gap + hundred + gap +
                               zero + gap + " Computed " + gap + zero + gap + zero + gap + "   32.0000" + gap + zero;
     EXPECT_NE(Find(report, {frozen}), std::string::npos);
@@ -302,8 +319,8 @@ TEST_F(Soil_Echo, SummaryFieldTestGroupAndRockMassModulus) {
     // Columns 3 (qu), 8 (rock mass modulus), 9 (GSI) and the group 13-15; mi of type 1 is 12.
     const std::string zero = "      0.00", twenty = "   20.0000";
     const Lines rock = {
-        "  1     " + std::string("      Massive      ") + gap + zero + gap + twenty + gap + zero + gap +
-            "   500000." + gap + zero + gap + zero + gap + "   12.0000" + gap + zero,
+        "  1     " + std::string("      Massive      ") + gap + zero + gap + twenty + gap + zero + gap + "   500000." +
+            gap + zero + gap + zero + gap + "   12.0000" + gap + zero,
         std::string(8, ' ') + "       Rock        " + gap + "   10.0000" + gap + twenty + gap + zero + gap +
             std::string(10, ' ') + gap + zero + gap + zero + gap + "   12.0000" + gap + zero,
     };

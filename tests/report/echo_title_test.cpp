@@ -48,19 +48,18 @@ TEST_F(Controls_Echo, PushoverUserDeflections) {
     Pushover_Control.Pushover_Deflections[2] = 0.5;
     Echo_Pushover_Control();
     Finish();
-    const Lines expected = {
-        At56("Pile-head fixity condition", "= fixed head"),
-        "",
-        "  Number of user-defined pushover displacement values = 2",
-        "",
-        "     Point          Displacement",
-        "      No." + std::string(16, ' ') + "in",  // length text from column 26
-        "  ------------      ------------",
-        "        1" + std::string(11, ' ') + "    0.100000",  // I9, 11 blanks, cell of 12
-        "        2" + std::string(11, ' ') + "    0.500000",
-        "",
-        "",
-        ""};
+    const Lines expected = {At56("Pile-head fixity condition", "= fixed head"),
+                            "",
+                            "  Number of user-defined pushover displacement values = 2",
+                            "",
+                            "     Point          Displacement",
+                            "      No." + std::string(16, ' ') + "in",  // length text from column 26
+                            "  ------------      ------------",
+                            "        1" + std::string(11, ' ') + "    0.100000",  // I9, 11 blanks, cell of 12
+                            "        2" + std::string(11, ' ') + "    0.500000",
+                            "",
+                            "",
+                            ""};
     EXPECT_EQ(Lines(report.begin() + 5, report.end()), expected);
 }
 
@@ -98,11 +97,15 @@ TEST_F(Controls_Echo, SoilMovementUnitsRow) {
         Soil_Movement_Profile.Soil_Movement_Value[0][1] = 0.125;
         Echo_Soil_Movements();
         Finish();
-        const Lines expected = {"Profile of soil movement with depth defined using 1 points", "",
-                                "Point       Depth X     Soil Movement", c.row,
+        const Lines expected = {"Profile of soil movement with depth defined using 1 points",
+                                "",
+                                "Point       Depth X     Soil Movement",
+                                c.row,
                                 "-----     ----------    -------------",
                                 "  1" + std::string(2, ' ') + "        2.50000" + "        0.12500",  // I3, 2x, 2F15.5
-                                "", "", ""};
+                                "",
+                                "",
+                                ""};
         EXPECT_EQ(Lines(report.begin() + 5, report.end()), expected) << "units " << c.units;
     }
 }

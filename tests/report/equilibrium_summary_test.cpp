@@ -48,8 +48,9 @@ protected:
             Pile_Node_Arrays.Node_Es[j] = Es;
             const double next_m = j < N ? M[j + 1] : 0.0;
             Pile_Node_Arrays.Node_W[j] =
-                j < N ? Es * Y(j) + ((next_m - 2.0 * M[j] + M[j - 1]) + P * (Y(j + 1) - 2.0 * Y(j) + Y(j - 1))) / (h * h)
-                      : 0.0;
+                j < N
+                    ? Es * Y(j) + ((next_m - 2.0 * M[j] + M[j - 1]) + P * (Y(j + 1) - 2.0 * Y(j) + Y(j - 1))) / (h * h)
+                    : 0.0;
         }
         Open();
     }
@@ -72,8 +73,8 @@ TEST_F(Equilibrium, ConsistentSolutionBalancesToRoundOff) {
     ASSERT_GT(std::fabs(M[3]), 1.0e5);  // moments large enough for a real test of the balance
     Walk();
     EXPECT_LT(std::fabs(Equilibrium_Check_State.Max_Moment_Imbalance), 1e-6);
-    EXPECT_TRUE(Has_Line(report,
-                         "Output Verification: Computed forces and moments are within specified convergence limits."));
+    EXPECT_TRUE(
+        Has_Line(report, "Output Verification: Computed forces and moments are within specified convergence limits."));
     EXPECT_FALSE(Has_Line(report, "**** Warning - POSSIBLE Solution ERROR 5501 ****"));
     EXPECT_TRUE(messages.empty());
 }
@@ -90,9 +91,10 @@ TEST_F(Equilibrium, CorruptedSolutionWarns) {
               std::string::npos);
     EXPECT_TRUE(Has_Line(report, "Maximum internal moment imbalance for pile        =        7200. in-lbs"));
     EXPECT_TRUE(Has_Line(messages, "**** Warning - POSSIBLE Solution ERROR 550 ****"));
-    EXPECT_TRUE(Has_Line(messages, "Maximum internal moment imbalance for pile solution         =  7.20000E+03 in-lbs at node 4"));
-    EXPECT_FALSE(Has_Line(report,
-                          "Output Verification: Computed forces and moments are within specified convergence limits."));
+    EXPECT_TRUE(Has_Line(
+        messages, "Maximum internal moment imbalance for pile solution         =  7.20000E+03 in-lbs at node 4"));
+    EXPECT_FALSE(
+        Has_Line(report, "Output Verification: Computed forces and moments are within specified convergence limits."));
 }
 
 TEST_F(Equilibrium, BalancedCaseWithSummaryOnlyWritesNothing) {
@@ -107,14 +109,13 @@ TEST_F(Equilibrium, BalancedCaseWithSummaryOnlyWritesNothing) {
 struct Threshold_Case {
     const char* name;
     int units;
-    double load;                          // W at node 1
+    double load;  // W at node 1
     bool warns;
     std::vector<std::string> report_tail;  // the value lines of the report block, with their blank lines
-    std::string message_line;             // the moment line of the run-message block
+    std::string message_line;              // the moment line of the run-message block
 };
 
-class Equilibrium_Threshold : public report_test::Report_Files,
-                              public testing::WithParamInterface<Threshold_Case> {};
+class Equilibrium_Threshold : public report_test::Report_Files, public testing::WithParamInterface<Threshold_Case> {};
 
 TEST_P(Equilibrium_Threshold, VerdictAtTheLimit) {
     const Threshold_Case& c = GetParam();
@@ -132,9 +133,9 @@ TEST_P(Equilibrium_Threshold, VerdictAtTheLimit) {
     Close();
     EXPECT_EQ(Equilibrium_Check_State.Max_Moment_Imbalance, 2.0 * c.load);
     EXPECT_EQ(Equilibrium_Check_State.Max_Moment_Imbalance_Node, 3);  // the evaluation's node, not the segment's
-    EXPECT_EQ(Has_Line(report,
-                       "Output Verification: Computed forces and moments are within specified convergence limits."),
-              !c.warns);
+    EXPECT_EQ(
+        Has_Line(report, "Output Verification: Computed forces and moments are within specified convergence limits."),
+        !c.warns);
     if (!c.warns) {
         EXPECT_TRUE(messages.empty());
         return;
@@ -146,14 +147,20 @@ TEST_P(Equilibrium_Threshold, VerdictAtTheLimit) {
 const Threshold_Case kThresholdCases[] = {
     // Exactly 1 in-lb is within the limit; 1.0000001 in-lb is not.
     {"USAtLimit", 1, 0.5, false, {}, ""},
-    {"USAboveLimit", 1, 0.50000005, true,
+    {"USAboveLimit",
+     1,
+     0.50000005,
+     true,
      {"Maximum internal moment imbalance for pile        =     1.000000 in-lbs",
       "Maximum internal lateral force imbalance for pile =     0.500000 lbs"},
      "Maximum internal moment imbalance for pile solution         =  1.00000E+00 in-lbs at node 3"},
     // SI: 1.1298e-4 kN-m is within the limit; 1.13e-4 (cell 0.0001130, force 5.65e-5) is not, and the
     // SI report block has an empty line after each value line.
     {"SIAtLimit", 2, 1.1298e-4 / 2.0, false, {}, ""},
-    {"SIAboveLimit", 2, 1.13e-4 / 2.0, true,
+    {"SIAboveLimit",
+     2,
+     1.13e-4 / 2.0,
+     true,
      {"Maximum internal moment imbalance for pile        =    0.0001130 m-kN", "",
       "Maximum internal lateral force imbalance for pile =    0.0000565 kN", ""},
      "Maximum internal moment imbalance for pile solution         =  1.13000E-04 m-kN at node 3"},
@@ -192,7 +199,9 @@ protected:
     }
 
     // Node of a table row, from its depth in feet.
-    static int Node_Of(const std::string& row) { return static_cast<int>(std::lround(std::stod(row.substr(0, 10)))) + 1; }
+    static int Node_Of(const std::string& row) {
+        return static_cast<int>(std::lround(std::stod(row.substr(0, 10)))) + 1;
+    }
 };
 
 TEST_F(Load_Case_Report, PrintingIncrementChoosesTheRows) {
@@ -201,10 +210,10 @@ TEST_F(Load_Case_Report, PrintingIncrementChoosesTheRows) {
         int first_last[2];  // first and last node printed
         std::size_t count;
     } rows[] = {
-        {5, {1, 101}, 21},         // 1, 6, 11, ... 101
-        {7, {1, 99}, 15},          // 1, 8, ... 99: node 101 is not printed
-        {0, {1, 1}, 1},            // the head row alone
-        {2147483647, {1, 1}, 1},   // an increment beyond the pile: the head row alone
+        {5, {1, 101}, 21},        // 1, 6, 11, ... 101
+        {7, {1, 99}, 15},         // 1, 8, ... 99: node 101 is not printed
+        {0, {1, 1}, 1},           // the head row alone
+        {2147483647, {1, 1}, 1},  // an increment beyond the pile: the head row alone
     };
     Close();
     for (const Row& r : rows) {
@@ -224,7 +233,7 @@ TEST_F(Load_Case_Report, PrintingIncrementChoosesTheRows) {
 
 TEST_F(Load_Case_Report, EndNodesCarryHalfASoilSpring) {
     for (int i = 1; i <= N; ++i) Pile_Node_Arrays.Node_Es[i] = 100.0;  // lb/in^2: Es h = 1200 lb/in
-    Run_Options.i_Print_Increment = 50;                                    // nodes 1, 51, 101
+    Run_Options.i_Print_Increment = 50;                                // nodes 1, 51, 101
     Write_Load_Case_Results(1, 7);
     Close();
     const std::vector<std::string> table = Table_Rows();
@@ -251,7 +260,9 @@ TEST_F(Load_Case_Report, ZeroDeflectionPointsCountSignChanges) {
     for (const Row& r : rows) {
         Open();
         for (int i = 1; i <= N; ++i)
-            Pile_Node_Arrays.Node_Y[i] = i <= 40 ? r.head : i == 41 ? r.middle : (r.split_lower && i >= 71 ? r.head : r.lower);
+            Pile_Node_Arrays.Node_Y[i] = i <= 40   ? r.head
+                                         : i == 41 ? r.middle
+                                                   : (r.split_lower && i >= 71 ? r.head : r.lower);
         Pile_Node_Arrays.Node_Y[N + 1] = r.below_tip;
         Write_Load_Case_Results(1, 7);
         Close();

@@ -90,20 +90,25 @@ TEST_F(LRFD_Performance, NarrowMomentTableVerdictsAndCount) {
     Write_LRFD_Performance(columns, 12, 4);
     Close();
     const std::string phi09 = Centred("   0.90   "), phi075 = Centred("   0.75   ");
-    const std::vector<std::string> rows = {
-        "  1 " + kGap + "   1   " + kGap + phi09 + kGap + Cell(900000.0) + kGap + Cell(450000.0) + kGap + Centred("   Pass   "),
-        "    " + kGap + "   2   " + kGap + phi09 + kGap + Cell(1.8e6) + kGap + Cell(-1.8e6) + kGap + Centred("   FAIL   "),
-        "  2 " + kGap + "   1   " + kGap + phi075 + kGap + Cell(750000.0) + kGap + Cell(749925.0) + kGap + Centred("   Pass   "),
-        "    " + kGap + "   2   " + kGap + phi075 + kGap + Cell(1.125e6) + kGap + Cell(0.0) + kGap + Centred("   Pass   "),
-        "", "1 LRFD load combinations have failed."};
+    const std::vector<std::string> rows = {"  1 " + kGap + "   1   " + kGap + phi09 + kGap + Cell(900000.0) + kGap +
+                                               Cell(450000.0) + kGap + Centred("   Pass   "),
+                                           "    " + kGap + "   2   " + kGap + phi09 + kGap + Cell(1.8e6) + kGap +
+                                               Cell(-1.8e6) + kGap + Centred("   FAIL   "),
+                                           "  2 " + kGap + "   1   " + kGap + phi075 + kGap + Cell(750000.0) + kGap +
+                                               Cell(749925.0) + kGap + Centred("   Pass   "),
+                                           "    " + kGap + "   2   " + kGap + phi075 + kGap + Cell(1.125e6) + kGap +
+                                               Cell(0.0) + kGap + Centred("   Pass   "),
+                                           "",
+                                           "1 LRFD load combinations have failed."};
     EXPECT_NE(Find_Block(report, rows), std::string::npos);
-    EXPECT_NE(Find_Block(report, {" No." + kGap + "  No.  " + kGap + Centred("for Moment") + kGap + Centred("of Section") +
-                                      kGap + Centred("in Section") + kGap + Centred("of Section"),
-                                  "    " + kGap + "       " + kGap + Centred("          ") + kGap + Centred("  in-lbs  ") +
-                                      kGap + Centred("  in-lbs  ") + kGap + Centred("          "),
-                                  "----" + kGap + "-------" + kGap + std::string(12, '-') + kGap + std::string(12, '-') +
-                                      kGap + std::string(12, '-') + kGap + std::string(12, '-')}),
-              std::string::npos);
+    EXPECT_NE(
+        Find_Block(report, {" No." + kGap + "  No.  " + kGap + Centred("for Moment") + kGap + Centred("of Section") +
+                                kGap + Centred("in Section") + kGap + Centred("of Section"),
+                            "    " + kGap + "       " + kGap + Centred("          ") + kGap + Centred("  in-lbs  ") +
+                                kGap + Centred("  in-lbs  ") + kGap + Centred("          "),
+                            "----" + kGap + "-------" + kGap + std::string(12, '-') + kGap + std::string(12, '-') +
+                                kGap + std::string(12, '-') + kGap + std::string(12, '-')}),
+        std::string::npos);
     EXPECT_EQ(LRFD_Section_Results.Failure_Count, 1);
     EXPECT_EQ(Warning_Registry.Warning_Counter[400], 1);
 }
@@ -115,8 +120,8 @@ TEST_F(LRFD_Performance, ShearVerdictsAndNotApplicableWithoutCapacity) {
     const std::string phi = Centred("   0.80   "), na = Centred("    N/A   ");
     EXPECT_NE(Find_Block(report, {"  1 " + std::string(" ") + "   1   " + " " + phi + " " + Cell(80000.0) + " " +
                                       Cell(-85000.0) + " " + Cell(1.0625) + " " + Centred("   FAIL   "),
-                                  "    " + std::string(" ") + "   2   " + " " + phi + " " + Cell(0.0) + " " + Cell(5000.0) +
-                                      " " + na + " " + na}),
+                                  "    " + std::string(" ") + "   2   " + " " + phi + " " + Cell(0.0) + " " +
+                                      Cell(5000.0) + " " + na + " " + na}),
               std::string::npos);
     // The moment FAIL of cell (1, 2) counts as well: both evaluations run whatever the columns.
     EXPECT_TRUE(Has_Line(report, "1 LRFD load combinations have failed."));
@@ -133,18 +138,17 @@ TEST_F(LRFD_Performance, GreatestResponses) {
     EXPECT_EQ(Warning_Registry.Warning_Counter[400], 2);
     // Moment: cell (1, 2) with the fraction 1.0; no tapered section, so the report stops after the
     // section. Shear: cell (1, 1), node 1 at the head.
-    EXPECT_NE(Find_Block(report, {"", "", "The load case and pile section with the greatest level of developed moment ",
-                                  "capacity:", "", "LRFD Load Case No.                    = 1",
-                                  "Pile Section No.                      = 2", "", "",
-                                  "The load case and pile section with the greatest level of developed shear ",
-                                  "capacity:", "", "LRFD Load Case No.                    = 1",
-                                  "Pile Section No.                      = 1",
-                                  "Node Number of Maximum Shear Force    = 1",
-                                  "Depth of Maximum Developed Shear      = 0.00 ft",
-                                  "Maximum Developed Shear Force         = -85000.00 lbs",
-                                  "Factored Shear Capacity at Node       = 80000.00 lbs",
-                                  "Fraction of Allowable Shear Capacity  = 1.0625"}),
-              std::string::npos);
+    EXPECT_NE(
+        Find_Block(
+            report,
+            {"", "", "The load case and pile section with the greatest level of developed moment ", "capacity:", "",
+             "LRFD Load Case No.                    = 1", "Pile Section No.                      = 2", "", "",
+             "The load case and pile section with the greatest level of developed shear ", "capacity:", "",
+             "LRFD Load Case No.                    = 1", "Pile Section No.                      = 1",
+             "Node Number of Maximum Shear Force    = 1", "Depth of Maximum Developed Shear      = 0.00 ft",
+             "Maximum Developed Shear Force         = -85000.00 lbs",
+             "Factored Shear Capacity at Node       = 80000.00 lbs", "Fraction of Allowable Shear Capacity  = 1.0625"}),
+        std::string::npos);
 }
 
 TEST_F(LRFD_Performance, ShearReportNamesTheNodeOfTheLargestShear) {
@@ -219,9 +223,10 @@ TEST_F(LRFD_Performance, NarrowSummaryAndSplitTables) {
                                       Fmt_Real_Adaptive(20000.0, 13) + "  " + Fmt_Real_Adaptive(-0.001, 13)}),
               std::string::npos);
     EXPECT_TRUE(Has_Line(report, "Maximum pile-head deflection = 0.5000000000 inches"));
-    EXPECT_NE(Find_Block(report, {"", std::string(80, '-'), "                    LRFD Performance by Load Case Combination",
-                                  std::string(80, '-'), ""}),
-              std::string::npos);
+    EXPECT_NE(
+        Find_Block(report, {"", std::string(80, '-'), "                    LRFD Performance by Load Case Combination",
+                            std::string(80, '-'), ""}),
+        std::string::npos);
     // Moment table (moment FAIL of (1, 2)), a blank line, shear table (shear FAIL of (1, 1)).
     const std::size_t first = Find_Block(report, {"", "1 LRFD load combinations have failed.", ""});
     ASSERT_NE(first, std::string::npos);
@@ -233,14 +238,16 @@ TEST_F(LRFD_Performance, NarrowSummaryAndSplitTables) {
 TEST_F(LRFD_Performance, WideSummaryRowsCarryTheFactoredHeadLoads) {
     Write_Pile_Head_Summary();
     Close();
-    EXPECT_NE(Find_Block(report, {" No.        lbs            in-lbs          lbs           inches            in-lbs          lbs            radians   ",
-                                  "----  --------------  --------------  --------------  --------------  --------------  --------------  --------------"}),
+    EXPECT_NE(Find_Block(report, {" No.        lbs            in-lbs          lbs           inches            in-lbs   "
+                                  "       lbs            radians   ",
+                                  "----  --------------  --------------  --------------  --------------  "
+                                  "--------------  --------------  --------------"}),
               std::string::npos);
     // Combination 2: factored shear, moment and thrust, then the responses.
     EXPECT_TRUE(Has_Line(report, "  2   " + Fmt_Real_Adaptive(20000.0, 14) + "  " + Fmt_Real_Adaptive(0.0, 14) + "  " +
-                                      Fmt_Real_Adaptive(100000.0, 14) + "  " + Fmt_Real_Adaptive(0.5, 14) + "  " +
-                                      Fmt_Real_Adaptive(1.0e6, 14) + "  " + Fmt_Real_Adaptive(20000.0, 14) + "  " +
-                                      Fmt_Real_Adaptive(-0.002, 14)));
+                                     Fmt_Real_Adaptive(100000.0, 14) + "  " + Fmt_Real_Adaptive(0.5, 14) + "  " +
+                                     Fmt_Real_Adaptive(1.0e6, 14) + "  " + Fmt_Real_Adaptive(20000.0, 14) + "  " +
+                                     Fmt_Real_Adaptive(-0.002, 14)));
 }
 
 }  // namespace

@@ -73,12 +73,10 @@ const Record_Case kRecordCases[] = {
      "Line 3e : Number of axial thrusts for elastic section"},
     {"Line3f", 2, false, [] { Plot_Thrust_Count(Thrust_Count_Kind::Elastic_Plastic, 1); }, "    1",
      "Line 3f : Number of axial thrusts for elastic-plastic section"},
-    {"Line4acdUS", 1, false,
-     [] { Plot_Curve_Header(Curve_Kind::Moment_Curvature, 120, 123.45, -0.00067, 2, 3); },
+    {"Line4acdUS", 1, false, [] { Plot_Curve_Header(Curve_Kind::Moment_Curvature, 120, 123.45, -0.00067, 2, 3); },
      "  120          " + kES_123 + kES_m67,
      "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips), Section 2, Thrust 3"},
-    {"Line4acdSI", 2, false,
-     [] { Plot_Curve_Header(Curve_Kind::Moment_Curvature, 120, 123.45, 0.0, 12, 10); },
+    {"Line4acdSI", 2, false, [] { Plot_Curve_Header(Curve_Kind::Moment_Curvature, 120, 123.45, 0.0, 12, 10); },
      "  120          " + kES_123 + kES_0,
      "Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), Section 12, Thrust 10"},
     {"Line4bUS", 1, false, [] { Plot_Curve_Header(Curve_Kind::Input_M_EI, 7, 0.0, 0.0, 4, 1); },
@@ -89,22 +87,22 @@ const Record_Case kRecordCases[] = {
      "Line 4b : Input M-EI Num. M-EI-Crv Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m), Section 4"},
     {"Line4eUS", 1, false, [] { Plot_Curve_Header(Curve_Kind::Elastic, 150, 1.0, 2.0, 1, 1); },
      "  150          " + kES_1 + kES_2,
-     "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips) for linear EI pile at top of section"},
+     "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips) for linear EI pile at "
+     "top of section"},
     {"Line4eSI", 2, false, [] { Plot_Curve_Header(Curve_Kind::Elastic, 150, 1.0, 2.0, 1, 1); },
      "  150          " + kES_1 + kES_2,
-     "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kN) , Nom. Moment Cap. (kN-m) for linear EI pile at top of section"},
+     "Line 4e : Num. Elas. M-EI-Crv Points, Axial Thrust Load (kN) , Nom. Moment Cap. (kN-m) for linear EI pile at top "
+     "of section"},
     {"Line4fUS", 1, false, [] { Plot_Curve_Header(Curve_Kind::Elastic_Plastic, 3, 1.0, 2.0, 1, 1); },
      "    3          " + kES_1 + kES_2,
      "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kip) at top of section"},
     {"Line4fSI", 2, false, [] { Plot_Curve_Header(Curve_Kind::Elastic_Plastic, 3, 1.0, 2.0, 1, 1); },
      "    3          " + kES_1 + kES_2,
      "Line 4f : Num. Elas-Plas Points, Axial Thrust Load (kN), Nom. Moment Cap. (kN-m) at top of section"},
-    {"Line5acdUS", 1, false,
-     [] { Plot_Curve_Point(Curve_Kind::Moment_Curvature, 123.45, 1.0, -0.00067, 1, 2, 17); },
+    {"Line5acdUS", 1, false, [] { Plot_Curve_Point(Curve_Kind::Moment_Curvature, 123.45, 1.0, -0.00067, 1, 2, 17); },
      kES_123 + kES_1 + kES_m67,
      "Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1, AxLd#=2, CurvPnt#=17"},
-    {"Line5acdSI", 2, false,
-     [] { Plot_Curve_Point(Curve_Kind::Moment_Curvature, 123.45, 1.0, -0.00067, 1, 2, 17); },
+    {"Line5acdSI", 2, false, [] { Plot_Curve_Point(Curve_Kind::Moment_Curvature, 123.45, 1.0, -0.00067, 1, 2, 17); },
      kES_123 + kES_1 + kES_m67,
      "Line 5acd : Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=1, AxLd#=2, CurvPnt#=17"},
     {"Line5bUS", 1, false, [] { Plot_Curve_Point(Curve_Kind::Input_M_EI, 0.0, 0.0, 0.0, 3, 1, 1); },
@@ -126,10 +124,10 @@ const Record_Case kRecordCases[] = {
      kES_0 + kES_0 + kES_0,
      "Line 5f : Elas-Plas Moment (kN-m), EI (kN-m^2), Curvature (rad/m) for Sect#=2, AxLd#=1, Pnt#=3"},
     {"Line6", 1, false, [] { Plot_PY_Count(0); }, "    0", "Line 6 : number of output p-y curves"},
-    {"Line7SoftClayUS", 1, false, [] { Plot_PY_Header(PY_Plot_Labels_Of("SoftClay"), 123.45, 17, 2); }, kES_123 + "   17",
-     "Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. 2"},
-    {"Line7SoftClaySI", 2, false, [] { Plot_PY_Header(PY_Plot_Labels_Of("SoftClay"), 123.45, 17, 2); }, kES_123 + "   17",
-     "Line 7:  Soft clay p-y curve depth (m), no. p-y points on curve no. 2"},
+    {"Line7SoftClayUS", 1, false, [] { Plot_PY_Header(PY_Plot_Labels_Of("SoftClay"), 123.45, 17, 2); },
+     kES_123 + "   17", "Line 7:  Soft clay p-y curve depth (in), no. p-y points on curve no. 2"},
+    {"Line7SoftClaySI", 2, false, [] { Plot_PY_Header(PY_Plot_Labels_Of("SoftClay"), 123.45, 17, 2); },
+     kES_123 + "   17", "Line 7:  Soft clay p-y curve depth (m), no. p-y points on curve no. 2"},
     {"Line7LiqSandSI", 2, false, [] { Plot_PY_Header(PY_Plot_Labels_Of("Liq Sand"), 1.0, 17, 1); }, kES_1 + "   17",
      "Line 7:  p-y curve depth in liquefied sand, no. p-y points on curve no. 1"},
     {"Line7MassRockUS", 1, false, [] { Plot_PY_Header(PY_Plot_Labels_Of("MassRock"), 1.0, 17, 3); }, kES_1 + "   17",
@@ -140,10 +138,10 @@ const Record_Case kRecordCases[] = {
      "Line 8(5): y(in), p(lb/in), for sand"},
     {"Line8SandSI", 2, false, [] { Plot_PY_Point(PY_Plot_Labels_Of("Sand"), 1.0, 2.0, 5); }, kES_1 + kES_2,
      "Line 8(5): y(m),  p(kN/m),  for sand"},
-    {"Line8StiffClayStatic", 1, false, [] { Plot_PY_Point(PY_Plot_Labels_Of("StfClyBW"), 1.0, 2.0, 12); }, kES_1 + kES_2,
-     "Line 8(12): y(in), p(lb/in), for static stiff clay w/free water"},
-    {"Line8StiffClayCyclicSI", 2, true, [] { Plot_PY_Point(PY_Plot_Labels_Of("StfClyBW"), 1.0, 2.0, 12); }, kES_1 + kES_2,
-     "Line 8(12): y(m),  p(kN/m),  for cyclic stiff clay w/free water"},
+    {"Line8StiffClayStatic", 1, false, [] { Plot_PY_Point(PY_Plot_Labels_Of("StfClyBW"), 1.0, 2.0, 12); },
+     kES_1 + kES_2, "Line 8(12): y(in), p(lb/in), for static stiff clay w/free water"},
+    {"Line8StiffClayCyclicSI", 2, true, [] { Plot_PY_Point(PY_Plot_Labels_Of("StfClyBW"), 1.0, 2.0, 12); },
+     kES_1 + kES_2, "Line 8(12): y(m),  p(kN/m),  for cyclic stiff clay w/free water"},
     {"Line8HybridSI", 2, false, [] { Plot_PY_Point(PY_Plot_Labels_Of("HyLiqSnd"), 1.0, 2.0, 1); }, kES_1 + kES_2,
      "Line 8(1): y(m), p(kN/m), hybrid model for liquefied sand"},
     {"Line9", 2, false, [] { Plot_Case_Header(3, 101, 2); }, "    3  101    2",
@@ -163,11 +161,10 @@ const Record_Case kRecordCases[] = {
      "Line 11a: Num. points on Ytop vs. pile length curve for load case 2"},
     {"Line11b", 1, false, [] { Plot_Length_Study_None(2); }, "    0",
      "Line 11b: Num. points on Ytop vs. pile length curve for load case 2"},
-    {"Line12US", 1, false, [] { Plot_Length_Study_Row(1.0, 2.0, 123.45, 0.0); },
-     kES_1 + kES_2 + kES_123 + kES_0,
+    {"Line12US", 1, false, [] { Plot_Length_Study_Row(1.0, 2.0, 123.45, 0.0); }, kES_1 + kES_2 + kES_123 + kES_0,
      "Line 12: pile length (in), Ytop (in), Max Moment(in-lb), Max Shear(lbs)"},
-    {"Line12SI", 2, false, [] { Plot_Length_Study_Row(1.0, 2.0, 123.45, 0.0); },
-     kES_1 + kES_2 + kES_123 + kES_0, "Line 12: pile length (m), Ytop (m), Max Moment(kN-m), Max Shear(kN)"},
+    {"Line12SI", 2, false, [] { Plot_Length_Study_Row(1.0, 2.0, 123.45, 0.0); }, kES_1 + kES_2 + kES_123 + kES_0,
+     "Line 12: pile length (m), Ytop (m), Max Moment(kN-m), Max Shear(kN)"},
     {"Line13US", 1, false, [] { Plot_Head_Summary_Row(1.0, 2.0, 123.45, -0.00067, 0.0); },
      kES_1 + kES_2 + kES_123 + kES_m67 + kES_0,
      "Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)"},
@@ -192,11 +189,10 @@ const Record_Case kRecordCases[] = {
      "Line 17a: Num. Buckling points, Buckling capacity (kN), a slope, b intercept"},
     {"Line17b", 1, false, [] { Plot_Buckling_None(); }, "    0",
      "Line 17b: Num. points on pile buckling curve for load case 0"},
-    {"Line18RowUS", 1, false, [] { Plot_Buckling_Row(123.45, 1.0, 2.0, 0.0); },
-     kES_123 + kES_1 + kES_2 + kES_0,
+    {"Line18RowUS", 1, false, [] { Plot_Buckling_Row(123.45, 1.0, 2.0, 0.0); }, kES_123 + kES_1 + kES_2 + kES_0,
      "Line 18: axial thrust (lbs), Ytop (in), Max Moment (in-lb), Max Shear(lbs)"},
-    {"Line18RowSI", 2, false, [] { Plot_Buckling_Row(123.45, 1.0, 2.0, 0.0); },
-     kES_123 + kES_1 + kES_2 + kES_0, "Line 18: axial thrust (kN), Ytop (m), Max Moment (kN-m), Max Shear(kN)"},
+    {"Line18RowSI", 2, false, [] { Plot_Buckling_Row(123.45, 1.0, 2.0, 0.0); }, kES_123 + kES_1 + kES_2 + kES_0,
+     "Line 18: axial thrust (kN), Ytop (m), Max Moment (kN-m), Max Shear(kN)"},
     {"Line18Count", 1, false, [] { Plot_Buckling_Count(); }, "    0" + kES_0 + kES_0,
      "Line 18: Number of buckling points computed, Vtop, Mtop"},
 };
@@ -244,7 +240,8 @@ const PY_Label_Row kPYLabelRows[] = {
     {"StfClyBW",
      {"Line 7:  Stiff clay with free water p-y curve depth (in), no. p-y points on curve no. ",
       "Line 7:  Stiff clay with free water p-y curve depth (m), no. p-y points on curve no. "},
-     {"): y(in), p(lb/in), for static stiff clay w/free water", "): y(m),  p(kN/m),  for static stiff clay w/free water"}},
+     {"): y(in), p(lb/in), for static stiff clay w/free water",
+      "): y(m),  p(kN/m),  for static stiff clay w/free water"}},
     {"StfClyAW",
      {"Line 7:  Stiff clay w/o free water p-y curve depth (in), no. p-y points on curve no. ",
       "Line 7:  Stiff clay w/o free water p-y curve depth (m), no. p-y points on curve no. "},
@@ -314,8 +311,7 @@ TEST(Plot_PY_Labels, WholeTextsOfEveryCriterion) {
             });
             ASSERT_EQ(lines.size(), 2u);
             EXPECT_EQ(lines[0], Record(kES_1 + "   17", std::string(row.line7[units - 1]) + "4")) << code << units;
-            EXPECT_EQ(lines[1], Record(kES_1 + kES_2, std::string("Line 8(3") + row.line8[units - 1]))
-                << code << units;
+            EXPECT_EQ(lines[1], Record(kES_1 + kES_2, std::string("Line 8(3") + row.line8[units - 1])) << code << units;
         }
     }
 }
@@ -351,7 +347,8 @@ TEST(Plot_Record_Layout_Special, DecimalPointWhateverTheMode) {
 
 // An unknown criterion still writes its data, without a label.
 TEST(Plot_Record_Layout_Special, UnknownCriterionWritesDataOnly) {
-    std::vector<std::string> lines = Plot_Lines(1, false, [] { Plot_PY_Header(PY_Plot_Labels_Of("Frz Soil"), 1.0, 17, 1); });
+    std::vector<std::string> lines =
+        Plot_Lines(1, false, [] { Plot_PY_Header(PY_Plot_Labels_Of("Frz Soil"), 1.0, 17, 1); });
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], kES_1 + "   17");
 }

@@ -62,13 +62,13 @@ TEST_F(Header, WideListShowsNamesWithExtensions) {
     Set_Field(Run_File_Names.Message_File_Name, "/tmp/case/pile.lp8r");
     Write_Report_Header();
     Close();
-    EXPECT_NE(report_test::Find_Block(report, {"Path to file locations:", "/tmp/case/", "",
-                                               "Name of input data file:      ", "pile.lp8d"}),
+    EXPECT_NE(report_test::Find_Block(
+                  report, {"Path to file locations:", "/tmp/case/", "", "Name of input data file:      ", "pile.lp8d"}),
               std::string::npos);
-    EXPECT_NE(report_test::Find_Block(messages, {"File Path and Names Used for Analysis:", "",
-                                                 "Path to file locations:       ", "/tmp/case/", "",
-                                                 "Name of input data file:      ", "pile.lp8d", "",
-                                                 "Name of output report file:  ", "pile.lp8o"}),
+    EXPECT_NE(report_test::Find_Block(
+                  messages,
+                  {"File Path and Names Used for Analysis:", "", "Path to file locations:       ", "/tmp/case/", "",
+                   "Name of input data file:      ", "pile.lp8d", "", "Name of output report file:  ", "pile.lp8o"}),
               std::string::npos);
 }
 

@@ -56,8 +56,13 @@ TEST_F(Bar_Placement, BundlesOfOneTwoAndThreeBarsOnTheCircle) {
         std::vector<Bar> bars;
     } cases[] = {
         {8, 1, {{1, R, 0.0}, {2, R, kPi / 4}, {3, R, kPi / 2}, {5, R, kPi}, {8, R, 7 * kPi / 4}}},
-        {4, 2, {{1, R, -alpha / 2}, {2, R, alpha / 2}, {3, R, kPi / 2 - alpha / 2}, {4, R, kPi / 2 + alpha / 2},
-                {8, R, 3 * kPi / 2 + alpha / 2}}},
+        {4,
+         2,
+         {{1, R, -alpha / 2},
+          {2, R, alpha / 2},
+          {3, R, kPi / 2 - alpha / 2},
+          {4, R, kPi / 2 + alpha / 2},
+          {8, R, 3 * kPi / 2 + alpha / 2}}},
         {2, 3, {{1, R, -alpha / 2}, {2, R, alpha / 2}, {3, R3, 0.0}, {4, R, kPi - alpha / 2}, {6, R3, kPi}}},
         {1, 3, {{1, R, -alpha / 2}, {2, R, alpha / 2}, {3, R3, 0.0}}},
     };
@@ -156,10 +161,9 @@ TEST_F(Bar_Placement, CoverAndRadiusErrorsAreRecordedAndTheBarsStillPlaced) {
                                               "Problem:  Clear cover over rebar is less than zero.",
                                               "Solution: Correct pile geometry data.", ""};
     EXPECT_TRUE(Contains_Block(report, block41));
-    EXPECT_TRUE(Contains_Block(
-        report, {"**** RUNTIME ERROR NO. 44 ****", "",
-                 "Problem:  Computed diameter of rebar circle is less than or equal to zero.",
-                 "Solution: Correct pile geometry data.", ""}));
+    EXPECT_TRUE(Contains_Block(report, {"**** RUNTIME ERROR NO. 44 ****", "",
+                                        "Problem:  Computed diameter of rebar circle is less than or equal to zero.",
+                                        "Solution: Correct pile geometry data.", ""}));
     // The placement's blocks go to the report only.
     EXPECT_FALSE(Contains_Block(messages, block41));
 }

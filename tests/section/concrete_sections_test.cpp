@@ -19,8 +19,7 @@ std::vector<std::string> Section_Report(const std::vector<std::string>& report) 
     for (const std::string& l : report) {
         // The section's own blocks end where its moment-curvature analysis begins.
         if (l == "**** Input Data Error No. 92 ****" || l == "Concrete Properties:" ||
-            l == "Computation of Loss of Prestress:" ||
-            l.rfind("Number of Axial Thrust Force Values", 0) == 0)
+            l == "Computation of Loss of Prestress:" || l.rfind("Number of Axial Thrust Force Values", 0) == 0)
             break;
         lines.push_back(l);
     }
@@ -29,7 +28,8 @@ std::vector<std::string> Section_Report(const std::vector<std::string>& report) 
 }
 
 // Lines from the one equal to `first` up to, not including, the one equal to `last`.
-std::vector<std::string> Between(const std::vector<std::string>& lines, const std::string& first, const std::string& last) {
+std::vector<std::string> Between(const std::vector<std::string>& lines, const std::string& first,
+                                 const std::string& last) {
     std::vector<std::string> out;
     bool in = false;
     for (const std::string& l : lines) {
@@ -130,7 +130,7 @@ Concrete Concrete_Of(double fc) {
 TEST(Concrete_Sections, AxialCapacitiesByHand) {
     // f'c = 4 ksi, fy = 60 ksi, Es = 29000 ksi; casing and pipe Fy 36 ksi, core Fy 50 ksi, E 29000 ksi.
     const Concrete c = Concrete_Of(4.0);
-    const double As8 = 8 * 0.79;   // eight bars of a 24 x 24 square
+    const double As8 = 8 * 0.79;  // eight bars of a 24 x 24 square
     const double As4 = 4 * 0.79;
     const double Acas = A(24.0) - A(23.0);
     const double Acore = A(10.0) - A(9.25);
@@ -583,9 +583,9 @@ TEST(Concrete_Sections, ShaftWithFilledCoreAndNoBars) {
     const std::vector<std::string> lines = Section_Report(stage.report);
     EXPECT_EQ(lines[1], "Dimensions and Properties of Drilled Shaft (Bored Pile) with Casing and Filled Core:");
     EXPECT_TRUE(Contains(lines, "Number of Reinforcing Bars                             =            0 bars"));
-    for (const char* skipped : {"Area of Single Reinforcing Bar", "Area of All Reinforcing Bars",
-                                "Offset of Center of Rebar Cage", "Yield Stress of Reinforcing Bars",
-                                "Modulus of Elasticity of Reinforcing Bars"}) {
+    for (const char* skipped :
+         {"Area of Single Reinforcing Bar", "Area of All Reinforcing Bars", "Offset of Center of Rebar Cage",
+          "Yield Stress of Reinforcing Bars", "Modulus of Elasticity of Reinforcing Bars"}) {
         EXPECT_FALSE(Contains(lines, skipped)) << skipped;
     }
     EXPECT_TRUE(Contains(lines, "Note that the core is assumed to be filled with concrete."));
@@ -757,17 +757,21 @@ TEST(Concrete_Sections, StrandDetailsSIAndTheLawLinesOfEachGrade) {
         int steel;
         std::vector<std::string> lines;  // type, then the law lines
     } grades[] = {
-        {0, Steel_PCI_250_Strand,
+        {0,
+         Steel_PCI_250_Strand,
          {"Strand Type                                            =    PCI 250",
           "Stress-strain curve defined using PCI 250 7-wire Lo-lax equation",
           "If eps > 0.0076, fps (ksi) = 250 - 0.04/(eps-0.0064)"}},
-        {2, Steel_Grade_300_Strand,
+        {2,
+         Steel_Grade_300_Strand,
          {"Strand Type                                            =    PCI 300",
           "Stress-strain curve defined using grade 300 equation",
           "If eps > 0.0088846 fpu (ksi) = 300 - (0.0835/(eps-0.0071)))"}},
         {3, Steel_Smooth_145_Bars, {"Strand Type                                            = Smooth 145 ksi bars"}},
         {4, Steel_Smooth_160_Bars, {"Strand Type                                            = Smooth 160 ksi bars"}},
-        {5, Steel_Deformed_Bars, {"Strand Type                                            = Deformed bars (150-160 ksi)"}},
+        {5,
+         Steel_Deformed_Bars,
+         {"Strand Type                                            = Deformed bars (150-160 ksi)"}},
     };
     for (const Grade& g : grades) {
         Stage one(1);

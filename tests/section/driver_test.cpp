@@ -108,12 +108,13 @@ TEST(Moment_Curvature_Files, RowsWithoutAUsableNameAreNotedAndSkipped) {
 
     EXPECT_EQ(Error_Word, 0);
     EXPECT_EQ(stage.File(1).size(), 150u);
-    EXPECT_EQ(stage.messages,
-              (std::vector<std::string>{
-                  "Moment-curvature file of section 1, axial thrust 2 was not written: its listed file name is blank.",
-                  "Moment-curvature file of section 1, axial thrust 3 was not written: file " +
-                      stage.dir.file("missing-folder/mc3.txt") + " could not be created.",
-                  "Moment-curvature file of section 1, axial thrust 4 was not written: no file name is listed for it."}));
+    EXPECT_EQ(
+        stage.messages,
+        (std::vector<std::string>{
+            "Moment-curvature file of section 1, axial thrust 2 was not written: its listed file name is blank.",
+            "Moment-curvature file of section 1, axial thrust 3 was not written: file " +
+                stage.dir.file("missing-folder/mc3.txt") + " could not be created.",
+            "Moment-curvature file of section 1, axial thrust 4 was not written: no file name is listed for it."}));
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ struct Elastic_Case {
     const char* name;
     int units;
     double e, inertia;
-    double row_ei;       // expected EI of every point (kip-in2; kN-m2)
-    double mn;           // expected nominal moment capacity (in-lb; kN-m)
+    double row_ei;  // expected EI of every point (kip-in2; kN-m2)
+    double mn;      // expected nominal moment capacity (in-lb; kN-m)
 };
 
 // EI rows are E x I, in kips in US runs; M(j) = 10 j EI; MN = M(150) (x 1000 in US runs).
@@ -101,7 +101,8 @@ TEST(Elastic_Section, NonPositiveStiffnessIsAnInputError) {
         stage.Run();
         EXPECT_EQ(Error_Word, 192) << e;
         EXPECT_TRUE(Contains(stage.report, "**** Input Data Error No. 92 ****"));
-        EXPECT_TRUE(Contains(stage.report, "Problem:  The bending stiffness E x I at the top of elastic pile section 1"));
+        EXPECT_TRUE(
+            Contains(stage.report, "Problem:  The bending stiffness E x I at the top of elastic pile section 1"));
         EXPECT_EQ(Moment_EI_Tables.NPTS[1][1], 0);
         EXPECT_TRUE(stage.plot.empty());
     }
@@ -112,20 +113,18 @@ TEST(Elastic_Section, NonPositiveStiffnessIsAnInputError) {
 struct Plastic_Case {
     const char* name;
     int units;
-    double e, inertia, mp;   // base units (psi, in4, in-lb; kPa, m4, kN-m)
-    double dphi;             // Mp / EI / 100
-    double yield_moment;     // table units: Mp (in-kips; kN-m)
-    double yield_ei;         // table units
-    const char* header;      // expected Line 4f record
+    double e, inertia, mp;  // base units (psi, in4, in-lb; kPa, m4, kN-m)
+    double dphi;            // Mp / EI / 100
+    double yield_moment;    // table units: Mp (in-kips; kN-m)
+    double yield_ei;        // table units
+    const char* header;     // expected Line 4f record
 };
 
 const Plastic_Case kPlasticCases[] = {
     // Mp 1000 kN-m, EI 1.0e6 kN-m2: dphi = 1e-5, yield at 1e-3, end at 1.1e-2.
-    {"SI", 2, 1.0e6, 1.0, 1000.0, 1e-5, 1000.0, 1.0e6,
-     "  150            0.0000000E+00  1.0000010E+03"},
+    {"SI", 2, 1.0e6, 1.0, 1000.0, 1e-5, 1000.0, 1.0e6, "  150            0.0000000E+00  1.0000010E+03"},
     // Mp 1.0e6 in-lb = 1000 in-kips, EI 1.0e9 lb-in2 = 1.0e6 kip-in2: the same curve in kip units.
-    {"US", 1, 1.0e6, 1000.0, 1.0e6, 1e-5, 1000.0, 1.0e6,
-     "  150            0.0000000E+00  1.0000010E+03"},
+    {"US", 1, 1.0e6, 1000.0, 1.0e6, 1e-5, 1000.0, 1.0e6, "  150            0.0000000E+00  1.0000010E+03"},
 };
 
 class Plastic_Curve : public ::testing::TestWithParam<Plastic_Case> {};
@@ -159,8 +158,9 @@ TEST_P(Plastic_Curve, ElasticToYieldThenRisingPlateau) {
     EXPECT_DOUBLE_EQ(Moment_EI_Tables.MN[1][1], moment[150] * (c.units == 1 ? 1000.0 : 1.0));
     EXPECT_EQ(stage.plot[0], Plot_Line("    1", "Line 3f : Number of axial thrusts for elastic-plastic section"));
     EXPECT_EQ(stage.plot[1].substr(0, 45), c.header);
-    EXPECT_EQ(stage.report, (std::vector<std::string>{
-                                "Moment-curvature properties were derived from elastic-plastic section properties", ""}));
+    EXPECT_EQ(stage.report,
+              (std::vector<std::string>{
+                  "Moment-curvature properties were derived from elastic-plastic section properties", ""}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, Plastic_Curve, ::testing::ValuesIn(kPlasticCases),
@@ -267,7 +267,8 @@ TEST(Elastic_Plastic_Nodes, NoneInARunLimitedToBendingProperties) {
     Section_Stage stage(1, 2);
     stage.Thrusts({0.0});
     Tapered_Circle();
-    for (int n = 1; n <= 5; ++n) Pile_Node_Arrays.Node_Plastic_Moment[n] = Pile_Node_Arrays.Node_Shear_Capacity[n] = -1.0;
+    for (int n = 1; n <= 5; ++n)
+        Pile_Node_Arrays.Node_Plastic_Moment[n] = Pile_Node_Arrays.Node_Shear_Capacity[n] = -1.0;
     stage.Run();
 
     ASSERT_EQ(Error_Word, 0);
@@ -275,9 +276,9 @@ TEST(Elastic_Plastic_Nodes, NoneInARunLimitedToBendingProperties) {
         EXPECT_EQ(Pile_Node_Arrays.Node_Plastic_Moment[n], -1.0);
         EXPECT_EQ(Pile_Node_Arrays.Node_Shear_Capacity[n], -1.0);
     }
-    EXPECT_EQ(stage.messages, (std::vector<std::string>{
-                                 "Start of computing elastic-plastic stiffness and moment capacity of Section 1",
-                                 "Completed computing elastic-plastic stiffness of Section 1"}));
+    EXPECT_EQ(stage.messages,
+              (std::vector<std::string>{"Start of computing elastic-plastic stiffness and moment capacity of Section 1",
+                                        "Completed computing elastic-plastic stiffness of Section 1"}));
 }
 
 // Section 1 elastic from 0 to 50 in, section 2 a uniform H-pile (not tapered) from 50 to 100 in with
@@ -295,7 +296,8 @@ TEST(Elastic_Plastic_Nodes, UniformSectionTakesTopValuesBelowItsTop) {
     Section_Node_Ranges.Section_Last_Node[1] = 3;
     Section_Node_Ranges.Section_First_Node[2] = 3;
     Section_Node_Ranges.Section_Last_Node[2] = 5;
-    for (int n = 1; n <= 5; ++n) Pile_Node_Arrays.Node_Plastic_Moment[n] = Pile_Node_Arrays.Node_Shear_Capacity[n] = -1.0;
+    for (int n = 1; n <= 5; ++n)
+        Pile_Node_Arrays.Node_Plastic_Moment[n] = Pile_Node_Arrays.Node_Shear_Capacity[n] = -1.0;
     stage.Run();
 
     ASSERT_EQ(Error_Word, 0);

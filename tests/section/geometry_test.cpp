@@ -29,7 +29,8 @@ const Segment_Case kSegments[] = {
 };
 
 TEST(Circle_Segment, AreaAboveALineByClosedForm) {
-    for (const Segment_Case& c : kSegments) EXPECT_NEAR(Circle_Segment_Area(c.d, c.h), c.area, 1e-12 * (1 + c.area)) << c.why;
+    for (const Segment_Case& c : kSegments)
+        EXPECT_NEAR(Circle_Segment_Area(c.d, c.h), c.area, 1e-12 * (1 + c.area)) << c.why;
 }
 
 struct Clip_Case {
@@ -117,8 +118,9 @@ TEST_F(Polygon_Clip, SliceSearch) {
     struct {
         double y;
         int slice;
-    } cases[] = {{10.0, 1}, {9.9, 1}, {10.0 - 0.2 * 36 - 0.1, 37}, {10.0 - 0.2 * 37, 38}, {-9.95, 100}, {-10.0, 100},
-                 {12.0, 100}, {-12.0, 100}};
+    } cases[] = {
+        {10.0, 1},   {9.9, 1},    {10.0 - 0.2 * 36 - 0.1, 37}, {10.0 - 0.2 * 37, 38}, {-9.95, 100}, {-10.0, 100},
+        {12.0, 100}, {-12.0, 100}};
     for (const auto& c : cases) EXPECT_EQ(fn_FindSliceY(c.y), c.slice) << c.y;
 }
 

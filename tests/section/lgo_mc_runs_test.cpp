@@ -49,10 +49,11 @@ struct Pile_Case {
 };
 
 std::vector<Pile_Case> Pile_Cases() {
-    const std::string concrete = "Use default concrete tensile strength\nUse internal stress-strain curve for concrete\n";
+    const std::string concrete =
+        "Use default concrete tensile strength\nUse internal stress-strain curve for concrete\n";
     return {
-        {"drilled_shaft", Example_Shaft(), "Dimensions and Properties of Drilled Shaft (Bored Pile):",
-         "Axial Thrust Force =    100.000 kips    ", true},
+        {"drilled_shaft", Example_Shaft(),
+         "Dimensions and Properties of Drilled Shaft (Bored Pile):", "Axial Thrust Force =    100.000 kips    ", true},
         {"steel_pipe", With_Section("4\n60.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n"),
          "Dimensions and Properties of Steel Pipe Pile:", "Axial Thrust Force =    100.000 kips    ", false},
         // 24 in square, 1 in chamfer, f'c 6 ksi, twelve 0.5 in PCI 270 strands on pattern 1, 347 kips
@@ -61,8 +62,7 @@ std::vector<Pile_Case> Pile_Cases() {
          With_Section("7\n60.0\n0.0\n24.0\n1.0\n6000.0\n0.75\n" + concrete +
                           "Autoposition strands\n1\n3\n12\n347000.0\n0.2\n2.0\n1\n",
                       "LOADING\n3\n1 1 20000.0 0.0 50000.0 1\n2 1 40000.0 0.0 50000.0 1\n3 2 30000.0 0.0 50000.0 1\n"),
-         "Dimensions of Square Prestressed Pile Section:", "Axial Thrust Force =     50.000 kips    ",
-         true},
+         "Dimensions of Square Prestressed Pile Section:", "Axial Thrust Force =     50.000 kips    ", true},
     };
 }
 
@@ -98,7 +98,8 @@ TEST(Moment_Curvature_Through_Lgo, LaterallyLoadedPilesReadTheirStiffnessFromThe
         // The nodes of the last case: a concrete pile has cracked where the moment is largest, so
         // its stiffness there has fallen well below the first point of its curve (kip-in2 to lb-in2).
         double smallest = Pile_Node_Arrays.Node_EI[1];
-        for (int i = 2; i <= Pile_Solution_State.Node_Count; ++i) smallest = std::min(smallest, Pile_Node_Arrays.Node_EI[i]);
+        for (int i = 2; i <= Pile_Solution_State.Node_Count; ++i)
+            smallest = std::min(smallest, Pile_Node_Arrays.Node_EI[i]);
         const double initial = 1000.0 * Moment_EI_Tables.EI[1][1][1];
         if (c.concrete) {
             EXPECT_LT(smallest, 0.9 * initial) << c.name;
@@ -118,7 +119,8 @@ TEST(Moment_Curvature_Through_Lgo, BendingPropertiesOnlyKeepTheThrustsTheShaftCa
     Temp_Dir dir;
     ASSERT_EQ(Run_Pile(dir, input, 3), 0);
     const std::vector<std::string> report = Read_Lines(dir.file("case.out"));
-    EXPECT_TRUE(Contains(report, "The following computations were performed only for the axial thrust values in the valid range."));
+    EXPECT_TRUE(Contains(
+        report, "The following computations were performed only for the axial thrust values in the valid range."));
     EXPECT_TRUE(Contains(report, "Number of Axial Thrust Force Values Determined from Input Data = 2"));
     EXPECT_TRUE(Contains(report, "Axial Thrust Force =    -50.000 kips    "));
     EXPECT_FALSE(Contains(report, "Axial Thrust Force =   5000.000 kips    "));

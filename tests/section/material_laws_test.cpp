@@ -21,7 +21,7 @@ TEST_F(Concrete_Parameters, WorkedValuesForFourKsi) {
         int steel_model;
         double ft, ecr;
     } cases[] = {
-        {Steel_Mild_Bars, -0.474342, -0.000115370},       // 7.5 sqrt(f'c psi)
+        {Steel_Mild_Bars, -0.474342, -0.000115370},        // 7.5 sqrt(f'c psi)
         {Steel_PCI_270_Strand, -0.252982, -0.0000606233},  // 4 sqrt(f'c psi)
     };
     for (const auto& c : cases) {

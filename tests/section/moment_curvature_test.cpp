@@ -58,9 +58,10 @@ double Bar_Moment(const Concrete& c, double a, std::initializer_list<double> ys,
 // (each bar is centred in a slice, so its lever arm is exact).
 constexpr double kDepth = 24.0, kWidth = 24.0, kBarY = 9.48, kBarArea = 0.79;
 void Textbook_Rectangle(int s = 1) {
-    Rectangular_RC(s, kDepth, kWidth, 4.0,
-                   {{-kBarY, kBarY, kBarArea}, {kBarY, kBarY, kBarArea}, {-kBarY, -kBarY, kBarArea}, {kBarY, -kBarY, kBarArea}},
-                   kFy, kEs);
+    Rectangular_RC(
+        s, kDepth, kWidth, 4.0,
+        {{-kBarY, kBarY, kBarArea}, {kBarY, kBarY, kBarArea}, {-kBarY, -kBarY, kBarArea}, {kBarY, -kBarY, kBarArea}},
+        kFy, kEs);
 }
 
 // Nominal moment of the textbook rectangle by the equivalent stress block and strain compatibility
@@ -190,9 +191,12 @@ TEST(Moment_Curvature, FirstIncrementFollowsTheSectionDepth) {
         double delta;
     };
     const Row rows[] = {
-        {1, 24.0, 1.25e-6},     {1, 36.0, 6.25e-7},  // NINT(1.5) = 2
-        {1, 60.0, 1.25e-6 / 3}, {1, 35.99, 1.25e-6}, {1, 12.0, 1.25e-6},  // at least 1
-        {2, 0.6096, 1.25e-6 / 0.0254},             // 24 in in metres: the US step in rad/m
+        {1, 24.0, 1.25e-6},
+        {1, 36.0, 6.25e-7},  // NINT(1.5) = 2
+        {1, 60.0, 1.25e-6 / 3},
+        {1, 35.99, 1.25e-6},
+        {1, 12.0, 1.25e-6},             // at least 1
+        {2, 0.6096, 1.25e-6 / 0.0254},  // 24 in in metres: the US step in rad/m
         {2, 1.524, 1.25e-6 / 0.0254 / 3},
     };
     for (const Row& r : rows) {
@@ -232,7 +236,14 @@ struct Mn_Case {
 
 const Mn_Case kMnCases[] = {
     // Strain passes 0.003 between steps 3 and 4: 250 + 50 x 0.0005 / 0.001.
-    {"interpolated", false, 100.0, {0.001, 0.002, 0.0025, 0.0035, 0.004}, {100, 200, 250, 300, 310}, 275.0, 0.003, false},
+    {"interpolated",
+     false,
+     100.0,
+     {0.001, 0.002, 0.0025, 0.0035, 0.004},
+     {100, 200, 250, 300, 310},
+     275.0,
+     0.003,
+     false},
     // A step exactly at 0.003 counts as reaching it: 200 + 100 x 0.001 / 0.001.
     {"exactly_0_003", false, 100.0, {0.001, 0.002, 0.003}, {100, 200, 300}, 300.0, 0.003, false},
     // No step reaches 0.003: the step before the last.
@@ -496,7 +507,8 @@ TEST(Moment_Curvature, AThrustNoDepthCanCarryAtTheFirstStepEndsTheRunWithRuntime
     Analyse(1);
     stage.Close();
     EXPECT_EQ(Error_Word, 216);
-    EXPECT_TRUE(Contains(stage.report, "Problem:  The axial force of pile section 1 stays below the axial thrust no. 1"));
+    EXPECT_TRUE(
+        Contains(stage.report, "Problem:  The axial force of pile section 1 stays below the axial thrust no. 1"));
     EXPECT_EQ(Moment_EI_Tables.NPTS[1][1], 0);
 }
 

@@ -62,14 +62,14 @@ TEST_F(Prestress, SquarePileByHand) {
     // ecr = -(1 - sqrt(1 + ft / f'c)) e0 = -6.04397e-5. Ac = 576 - 0.868 = 575.132, As = 0.868.
     const double ec_modulus = 57.0 * std::sqrt(6000.0);
     const double ac = 576.0 - 0.868, as = 0.868;
-    const double ec = 120000.0 / (ac * ec_modulus * 1000.0);   // Pe / (Ac Ec 1000) = 4.72567e-5
-    const double eps = -120000.0 / (as * 28500.0 * 1000.0);    // -Pe / (As Eps 1000) = -0.00485084
-    const double f_pc = ec * ec_modulus;                         // 120 / 575.132 = 0.208648 ksi
+    const double ec = 120000.0 / (ac * ec_modulus * 1000.0);  // Pe / (Ac Ec 1000) = 4.72567e-5
+    const double eps = -120000.0 / (as * 28500.0 * 1000.0);   // -Pe / (As Eps 1000) = -0.00485084
+    const double f_pc = ec * ec_modulus;                      // 120 / 575.132 = 0.208648 ksi
     EXPECT_NEAR(w.Concrete_Prestrain, ec, 1e-15);
     EXPECT_NEAR(w.Strand_Prestrain, eps, 1e-13);
     EXPECT_NEAR(w.Total_Steel_Area, as, 1e-12);
     EXPECT_NEAR(w.Nominal_Compression_Capacity, (0.85 * 6.0 - 0.6 * f_pc) * 576.0, 1e-9);  // 2865.491
-    EXPECT_NEAR(w.Nominal_Tension_Capacity, -234.36, 1e-9);                               // -As fpu
+    EXPECT_NEAR(w.Nominal_Tension_Capacity, -234.36, 1e-9);                                // -As fpu
     EXPECT_NEAR(w.Cracking_Tension_Load, -274.971200, 1e-6);  // Ac Ec ecr + (ecr + eps) As Eps
     for (int i = 1; i <= 100; ++i) ASSERT_EQ(w.Slice_Strain[i], 0.0);
 

@@ -119,8 +119,8 @@ TEST_F(Section_Forces, CoresAndFillsByOutline) {
         EXPECT_EQ(w.Core_Force != 0.0, c.core_force) << c.shape << c.filled;
         EXPECT_EQ(w.Concrete_Core_Force != 0.0, c.fill_force) << c.shape << c.filled;
         const double casing = c.shape == Shape_Casing_With_Core ? w.Casing_Force : 0.0;
-        EXPECT_NEAR(w.Total_Axial_Force, w.Concrete_Force + w.Rebar_Force + casing + w.Core_Force + w.Concrete_Core_Force,
-                    1e-9);
+        EXPECT_NEAR(w.Total_Axial_Force,
+                    w.Concrete_Force + w.Rebar_Force + casing + w.Core_Force + w.Concrete_Core_Force, 1e-9);
         Compute_Section_Moment(1);
         EXPECT_EQ(w.Core_Moment != 0.0, c.core_force);
         EXPECT_EQ(w.Core_Concrete_Moment != 0.0, c.fill_force);

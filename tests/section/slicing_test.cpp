@@ -45,7 +45,8 @@ TEST_F(Slicing, SolidCircleSumsAndIsSymmetric) {
     for (int i = 1; i <= 50; ++i) EXPECT_NEAR(w.Concrete_Slice_Area[i], w.Concrete_Slice_Area[101 - i], 1e-9) << i;
     // Slice 1: the segment of depth 0.36 of a circle of radius 18 (closed form).
     const double r = 18.0, h = 0.36;
-    EXPECT_NEAR(w.Concrete_Slice_Area[1], r * r * std::acos((r - h) / r) - (r - h) * std::sqrt(2 * r * h - h * h), 1e-9);
+    EXPECT_NEAR(w.Concrete_Slice_Area[1], r * r * std::acos((r - h) / r) - (r - h) * std::sqrt(2 * r * h - h * h),
+                1e-9);
 }
 
 struct Polygon_Case {
@@ -55,8 +56,8 @@ struct Polygon_Case {
 
 TEST_F(Slicing, PolygonStripsSumToTheOutlineArea) {
     // Octagon: w/2 - c = 0.2071 w; chamfered square: c as given. Area w^2 - 2c^2.
-    const Polygon_Case cases[] = {{24.0, 24.0 * (0.5 - 0.2071), Shape_Polygon}, {24.0, 2.0, Shape_Polygon},
-                                  {0.6, 0.05, Shape_Polygon}};
+    const Polygon_Case cases[] = {
+        {24.0, 24.0 * (0.5 - 0.2071), Shape_Polygon}, {24.0, 2.0, Shape_Polygon}, {0.6, 0.05, Shape_Polygon}};
     for (const Polygon_Case& c : cases) {
         Chamfered_Square(c.shape, c.width, c.chamfer);
         Concrete(6.0);
@@ -104,8 +105,10 @@ TEST_F(Slicing, BarOnABoundaryIsSplitInHalves) {
     Rectangle(24.0, 12.0);
     Bar(0.0, 6.0, 1.0, Circle_Area(1.0));
     Init();
-    EXPECT_NEAR(w.Steel_Slice_Area[25] + w.Steel_Slice_Area[24] + w.Steel_Slice_Area[23], Circle_Area(1.0) / 2.0, 1e-12);
-    EXPECT_NEAR(w.Steel_Slice_Area[26] + w.Steel_Slice_Area[27] + w.Steel_Slice_Area[28], Circle_Area(1.0) / 2.0, 1e-12);
+    EXPECT_NEAR(w.Steel_Slice_Area[25] + w.Steel_Slice_Area[24] + w.Steel_Slice_Area[23], Circle_Area(1.0) / 2.0,
+                1e-12);
+    EXPECT_NEAR(w.Steel_Slice_Area[26] + w.Steel_Slice_Area[27] + w.Steel_Slice_Area[28], Circle_Area(1.0) / 2.0,
+                1e-12);
 }
 
 TEST_F(Slicing, BarsOutsideTheOutlineStayInTheEdgeSlices) {
@@ -201,7 +204,8 @@ TEST_F(Slicing, OutlinesWithAVoid) {
     struct Case {
         int shape;
         double chamfer;
-    } cases[] = {{Shape_Square_With_Void, 0.0}, {Shape_Polygon_With_Void, 2.0},
+    } cases[] = {{Shape_Square_With_Void, 0.0},
+                 {Shape_Polygon_With_Void, 2.0},
                  {Shape_Polygon_With_Void, 24.0 * (0.5 - 0.2071)}};
     for (const Case& c : cases) {
         Concrete(6.0);
@@ -229,7 +233,8 @@ TEST_F(Slicing, MoreBarsThanTheArraysHoldEndTheRun) {
     EXPECT_EQ(Error_Word, 999);
     bool found = false;
     for (const std::string& line : Report())
-        found = found || line == "  Error in Compute_Rebar_Slice_Areas - NumBars out of valid range = 301 (more than 300 bars)";
+        found = found ||
+                line == "  Error in Compute_Rebar_Slice_Areas - NumBars out of valid range = 301 (more than 300 bars)";
     EXPECT_TRUE(found);
 }
 

@@ -118,7 +118,7 @@ TEST(Thrust_Rows, EIOnlyRunUnderLrfdKeepsTheListRead) {
 struct Mixing_Case {
     const char* name;
     bool lrfd;
-    int other_type;           // section 1: 13 with thrusts 0 and 100 kN; section 2 of this type
+    int other_type;             // section 1: 13 with thrusts 0 and 100 kN; section 2 of this type
     double other_curve_thrust;  // second thrust of section 2's curves when it is a user-curve section
 };
 
@@ -151,9 +151,10 @@ TEST_P(Mixed_Thrusts, AreRefusedBeforeAnySectionIsAnalysed) {
 
     EXPECT_EQ(Error_Word, 192);
     const int refused = c.other_type == 13 ? 2 : 1;
-    EXPECT_TRUE(Contains(stage.report, "Problem:  The axial thrusts of the user-defined bending curves of pile section " +
-                                           std::to_string(refused) +
-                                           " differ from the axial thrusts for which the other pile sections are analyzed."));
+    EXPECT_TRUE(
+        Contains(stage.report, "Problem:  The axial thrusts of the user-defined bending curves of pile section " +
+                                   std::to_string(refused) +
+                                   " differ from the axial thrusts for which the other pile sections are analyzed."));
     // The message names the thrusts the other sections are analysed for (this run is SI): the
     // list, or the first user-curve section's thrusts when that section set the list.
     EXPECT_TRUE(Contains(stage.report, std::string("          Those axial thrusts are ") +

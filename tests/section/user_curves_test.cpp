@@ -12,17 +12,17 @@ namespace {
 using namespace section_test;
 
 struct Density_Case {
-    int points;          // input points
-    bool starts_at_zero; // otherwise a zero-moment point is put first
-    int k;               // (150 - points) div (work points - 1)
+    int points;           // input points
+    bool starts_at_zero;  // otherwise a zero-moment point is put first
+    int k;                // (150 - points) div (work points - 1)
     int npts;
 };
 
 // k and NPTS by hand: work points w = points + (starts_at_zero ? 0 : 1); NPTS = (w - 1) k + 1, or the
 // input points when k = 0.
 const Density_Case kDensity[] = {
-    {2, true, 148, 149},   {2, false, 74, 149},  {10, true, 15, 136}, {10, false, 14, 141},
-    {75, true, 1, 75},     {75, false, 1, 76},   {76, true, 0, 76},   {76, false, 0, 76},
+    {2, true, 148, 149}, {2, false, 74, 149}, {10, true, 15, 136}, {10, false, 14, 141},
+    {75, true, 1, 75},   {75, false, 1, 76},  {76, true, 0, 76},   {76, false, 0, 76},
 };
 
 class Densification : public ::testing::TestWithParam<Density_Case> {};
@@ -120,8 +120,7 @@ TEST(User_Curves, ReportNotePlotRecordsAndThrustList) {
     const std::vector<std::string> note = {
         "Moment-Curvature properties for Section 2 were determined from input nonlinear ",
         "M-EI properties. Bending stiffness values for computations will be determined by ",
-        "interpolation along and in between curves using curvature and axial thrust values. ",
-        ""};
+        "interpolation along and in between curves using curvature and axial thrust values. ", ""};
     ASSERT_EQ(stage.report.size(), 8u);
     EXPECT_EQ(std::vector<std::string>(stage.report.begin() + 4, stage.report.end()), note);
 
@@ -152,16 +151,22 @@ const Refusal kRefusals[] = {
      "Problem:  Pile section 1 has 101 user-defined bending curves; at most 100 are allowed."},
     {"no_points", [](Pile_Section_Record& r) { Curve(r, 0.0, {}); }, 192,
      "Problem:  Curve 1 of pile section 1 has fewer than 2 points"},
-    {"single_zero_point", [](Pile_Section_Record& r) { Curve(r, 0.0, {{0.0, 5.0}}); }, 192,
-     "Problem:  Curve 1 of pile section 1 has fewer than 2 points"},
+    {"single_zero_point",
+     [](Pile_Section_Record& r) {
+         Curve(r, 0.0, {{0.0, 5.0}});
+     },
+     192, "Problem:  Curve 1 of pile section 1 has fewer than 2 points"},
     {"too_many_points",
      [](Pile_Section_Record& r) {
          Curve(r, 0.0, {{0.0, 5.0}, {1.0, 5.0}});
          r.i_Number_of_Points[1] = 151;
      },
      191, "Problem:  Curve 1 of pile section 1 has 151 points; at most 150 are allowed."},
-    {"zero_ei", [](Pile_Section_Record& r) { Curve(r, 0.0, {{0.0, 5.0}, {1.0, 0.0}}); }, 192,
-     "Problem:  Point 2 of curve 1 of pile section 1 has a bending stiffness EI that is not greater than 0."},
+    {"zero_ei",
+     [](Pile_Section_Record& r) {
+         Curve(r, 0.0, {{0.0, 5.0}, {1.0, 0.0}});
+     },
+     192, "Problem:  Point 2 of curve 1 of pile section 1 has a bending stiffness EI that is not greater than 0."},
     {"negative_ei_later_curve",
      [](Pile_Section_Record& r) {
          Curve(r, 0.0, {{0.0, 5.0}, {1.0, 5.0}});

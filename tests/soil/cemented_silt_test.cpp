@@ -23,13 +23,13 @@ TEST(Cemented_Silt_Default_K, TableRows) {
         int units;
         double k;
     } rows[] = {
-        {10.0, 32.0, 0.05, false, 1, 500.0 + 90.0},                  // class 2, 30 < phi <= 36, above water
-        {6.944444444444445, 30.0, 0.05, false, 1, 500.0 + 25.0},     // lower bound belongs to class 2
-        {6.9, 36.0, 0.04507112268518519, false, 1, 250.0 + 60.0},    // at the bound: submerged
-        {30.0, 40.0, 0.01, true, 1, 800.0 + 125.0},                  // class 4, cyclic, phi > 36 submerged
-        {13.88888888888889, 45.0, 0.06, true, 1, 400.0 + 225.0},     // class 3 cyclic
-        {47.8803, 32.0, 12.225, false, 2, 135723.6 + 16286.83},      // SI class 2, submerged at 12.225
-        {200.0, 25.0, 18.0, true, 2, 217157.7 + 6786.18},            // SI class 4 cyclic, above water
+        {10.0, 32.0, 0.05, false, 1, 500.0 + 90.0},                // class 2, 30 < phi <= 36, above water
+        {6.944444444444445, 30.0, 0.05, false, 1, 500.0 + 25.0},   // lower bound belongs to class 2
+        {6.9, 36.0, 0.04507112268518519, false, 1, 250.0 + 60.0},  // at the bound: submerged
+        {30.0, 40.0, 0.01, true, 1, 800.0 + 125.0},                // class 4, cyclic, phi > 36 submerged
+        {13.88888888888889, 45.0, 0.06, true, 1, 400.0 + 225.0},   // class 3 cyclic
+        {47.8803, 32.0, 12.225, false, 2, 135723.6 + 16286.83},    // SI class 2, submerged at 12.225
+        {200.0, 25.0, 18.0, true, 2, 217157.7 + 6786.18},          // SI class 4 cyclic, above water
     };
     for (const Row& r : rows)
         EXPECT_DOUBLE_EQ(Cemented_Silt_Default_K(r.c, r.phi, r.g, r.cyclic, r.units == 1), r.k) << r.c << " " << r.phi;
@@ -52,18 +52,29 @@ TEST(Cemented_Silt_Curve, TypesAndJoints) {
     } rows[] = {
         // k = 590: the parabola from Yk = 0.0400777821500563 to Ym = 0.2, C = 817.670283909943,
         // n = 22.6429109530128
-        {kPuPhi, kPuC, kA, 17700.0, 1, {{0.01, 177.0}, {0.1, 738.608466973416}, {0.3, 744.751532056297}, {0.5, 719.5261382394}}},
+        {kPuPhi,
+         kPuC,
+         kA,
+         17700.0,
+         1,
+         {{0.01, 177.0}, {0.1, 738.608466973416}, {0.3, 744.751532056297}, {0.5, 719.5261382394}}},
         // k = 80: the initial line meets the upper line at Ymu = 0.309637811702022 (tri-linear)
         {kPuPhi, kPuC, kA, 2400.0, 2, {{0.1, 240.0}, {0.2, 480.0}, {0.35, 736.343067450665}, {0.5, 719.5261382394}}},
         // k = 20: the initial line reaches Pu at Yur = 1.199210230399 beyond Yu (bi-linear)
         {kPuPhi, kPuC, kA, 600.0, 3, {{0.1, 60.0}, {0.5, 300.0}, {1.0, 600.0}, {1.3, 719.5261382394}}},
         // x = 6 in, A = 2.48: a rising upper line (Pst 14.7168020633472, pu_c 393.6, kx 3540)
-        {14.7168020633472, 393.6, 2.48, 3540.0, 1, {{0.1, 354.0}, {0.3, 421.444189503853}, {0.5, 430.097669117101}, {1.0, 430.097669117101}}},
+        {14.7168020633472,
+         393.6,
+         2.48,
+         3540.0,
+         1,
+         {{0.1, 354.0}, {0.3, 421.444189503853}, {0.5, 430.097669117101}, {1.0, 430.097669117101}}},
     };
     for (const Row& r : rows) {
         const Cemented_Silt_Curve c = Cemented_Silt_Curve_For(r.pu_phi, r.pu_c, r.A, kB, r.kx);
         EXPECT_EQ(c.type, r.type) << r.kx;
-        for (const Point& pt : r.points) EXPECT_NEAR(Cemented_Silt_P(c, pt.y), pt.p, 1e-9 * pt.p) << r.kx << " " << pt.y;
+        for (const Point& pt : r.points)
+            EXPECT_NEAR(Cemented_Silt_P(c, pt.y), pt.p, 1e-9 * pt.p) << r.kx << " " << pt.y;
         // Joints: continuous at Ym and Yu wherever the type passes through them.
         if (r.type == 1) {
             EXPECT_NEAR(Cemented_Silt_P(c, c.Ym), c.Pm, 1e-9 * c.Pm);
@@ -155,19 +166,21 @@ TEST_F(Silt, ErrorsEndTheLayerWithTheirBlock) {
         const char* title;
         const char* id_line;
     } rows[] = {
-        {"no cohesion below the top", [] { Soil_Property_Profile.Cohesion[1] = Soil_Property_Profile.Cohesion[2] = 0.0; },
-         4, 148, "**** Input Data Error No. 48 ****", "Varno ended prematurely due to input error number INP00048"},
+        {"no cohesion below the top",
+         [] { Soil_Property_Profile.Cohesion[1] = Soil_Property_Profile.Cohesion[2] = 0.0; }, 4, 148,
+         "**** Input Data Error No. 48 ****", "Varno ended prematurely due to input error number INP00048"},
         {"no friction", [] { Soil_Property_Profile.Friction_Angle[1] = Soil_Property_Profile.Friction_Angle[2] = 0.0; },
          4, 110, "**** Input Data Error No. 10 ****", "Varno ended prematurely due to input error number INP00010"},
-        {"slope steeper than phi", [] { Batter_And_Slope.Effective_Slope_Angle = 33.0 * 3.141592653589793 / 180.0; },
-         4, 223, "**** Runtime Error No. 23 ****", "Varno ended prematurely due to runtime error number RUN00023"},
+        {"slope steeper than phi", [] { Batter_And_Slope.Effective_Slope_Angle = 33.0 * 3.141592653589793 / 180.0; }, 4,
+         223, "**** Runtime Error No. 23 ****", "Varno ended prematurely due to runtime error number RUN00023"},
         {"slope at phi without cohesion at the top",
          [] {
              Batter_And_Slope.Effective_Slope_Angle = 32.0 * 3.141592653589793 / 180.0;
              Soil_Property_Profile.Cohesion[1] = 0.0;
          },
          1, 111, "**** Input Data Error No. 11 ****", "Varno ended prematurely due to input error number INP00011"},
-        {"negative k", [] {
+        {"negative k",
+         [] {
              Soil_Property_Profile.Layer_K_Top[1] = 10.0;
              Soil_Property_Profile.Layer_K_Bottom[1] = -100.0;
          },
@@ -241,7 +254,8 @@ TEST_F(Silt, SIRunGivesTheSameCurve) {
     }
     p.Layer_K_Top[1] = p.Layer_K_Bottom[1] = 590.0 * kKNm3PerPci;
     Soil_Point_Scalars.J_Default = 0.5;
-    for (int k = 0; k < 3; ++k) EXPECT_NEAR(Es(4, 0.0254 * ys[k]), us[k] * kKPaPerPsi, 1e-9 * us[k] * kKPaPerPsi) << ys[k];
+    for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(Es(4, 0.0254 * ys[k]), us[k] * kKPaPerPsi, 1e-9 * us[k] * kKPaPerPsi) << ys[k];
     EXPECT_EQ(Error_Word, 0);
 }
 
@@ -260,12 +274,16 @@ TEST_F(Silt, ErrorBlocksLineByLine) {
         int node;
         std::vector<std::string> block;  // in the run-message file and the report
     } rows[] = {
-        {"error 10", [] { Soil_Property_Profile.Friction_Angle[1] = Soil_Property_Profile.Friction_Angle[2] = 0.0; }, 4,
+        {"error 10",
+         [] { Soil_Property_Profile.Friction_Angle[1] = Soil_Property_Profile.Friction_Angle[2] = 0.0; },
+         4,
          {"**** Input Data Error No. 10 ****", "",
           "Problem:  A negative or zero value was input for the friction angle for a silt.", "",
           "Solution:  Please revise and correct the input data. ",
           "Both cohesion and friction angle must be non-zero for the cemented silt soil."}},
-        {"error 23", [] { Batter_And_Slope.Effective_Slope_Angle = -0.6; }, 4,
+        {"error 23",
+         [] { Batter_And_Slope.Effective_Slope_Angle = -0.6; },
+         4,
          {"**** Runtime Error No. 23 ****", "",
           "A runtime error occurred due to the input ground slope angle being greater ",
           "than the angle of friction for cemented silt for layer 1.", "",
@@ -280,7 +298,8 @@ TEST_F(Silt, ErrorBlocksLineByLine) {
          },
          1,
          {"**** Input Data Error No. 11 ****", "", "An error was detected in the input data when computing a p-y.",
-          "curve using the criteria for silt for layer 1.", "", "Problem:  The angle of the ground slope can not be greater ",
+          "curve using the criteria for silt for layer 1.", "",
+          "Problem:  The angle of the ground slope can not be greater ",
           "than the internal friction angle of cohesionless silt.", "",
           "Solution:  Set the value for slope angle to be less than ", "the angle of friction.", ""}},
     };

@@ -56,10 +56,10 @@ TEST(Criteria_Table, ColumnsThatOtherStagesRelyOn) {
     // Value counts as the SOIL LAYERS groups give them: massive rock has seven values, a frozen
     // layer none; only the vuggy limestone and massive rock run in the rock pre-pass.
     const Row rows[] = {
-        {Soil_Type::Soft_Clay, 3, false, true},     {Soil_Type::Stiff_Clay_Free_Water, 4, false, true},
-        {Soil_Type::Weak_Rock, 5, false, true},     {Soil_Type::Vuggy_Limestone, 2, true, true},
-        {Soil_Type::Piedmont, 6, false, true},      {Soil_Type::User_PY, 2, false, true},
-        {Soil_Type::Massive_Rock, 7, true, true},   {Soil_Type::Hybrid_Liquefied_Sand, 4, false, true},
+        {Soil_Type::Soft_Clay, 3, false, true},    {Soil_Type::Stiff_Clay_Free_Water, 4, false, true},
+        {Soil_Type::Weak_Rock, 5, false, true},    {Soil_Type::Vuggy_Limestone, 2, true, true},
+        {Soil_Type::Piedmont, 6, false, true},     {Soil_Type::User_PY, 2, false, true},
+        {Soil_Type::Massive_Rock, 7, true, true},  {Soil_Type::Hybrid_Liquefied_Sand, 4, false, true},
         {Soil_Type::Frozen_Soil, 0, false, false},
     };
     for (const Row& r : rows) {
@@ -72,8 +72,8 @@ TEST(Criteria_Table, ColumnsThatOtherStagesRelyOn) {
     // Every row with curves ends its value group with the user curve count only when it is "User p-y".
     for (int type = 1; type <= kSoilTypeCount; ++type) {
         const Soil_Criterion* row = Soil_Criterion_Of_Type(type);
-        const bool user = row->columns.count > 0 &&
-                          row->columns.values[row->columns.count - 1] == Soil_Column::User_Count;
+        const bool user =
+            row->columns.count > 0 && row->columns.values[row->columns.count - 1] == Soil_Column::User_Count;
         EXPECT_EQ(user, row->type == Soil_Type::User_PY) << row->code;
         EXPECT_LE(row->columns.count, kMaxGroupValues);
     }

@@ -41,12 +41,12 @@ TEST_F(Criterion, PiedmontFieldTestsGiveTheInitialModulus) {
         int units, type;
         double v, k;  // expected k from the field-test correlations
     } rows[] = {
-        {1, 1, 10.0, 220.0},                                                // 22 N60 psi/in
-        {1, 2, 100.0, 81.3581360593824},                                    // 0.118 x 6.894757 qc
-        {1, 3, 1000.0, 76.0},                                               // 0.076 Edmt
-        {1, 4, 1000.0, 235.0},                                              // 0.235 Epmt
-        {2, 1, 10.0, 10.0 * 22.0 * 6.894757293168 / 0.0254},                // US formula in kPa/m
-        {2, 3, 6894.757293168, 0.076 * 6.89475729 / 0.0254 * 1000.0},       // 1000 psi of Edmt
+        {1, 1, 10.0, 220.0},                                           // 22 N60 psi/in
+        {1, 2, 100.0, 81.3581360593824},                               // 0.118 x 6.894757 qc
+        {1, 3, 1000.0, 76.0},                                          // 0.076 Edmt
+        {1, 4, 1000.0, 235.0},                                         // 0.235 Epmt
+        {2, 1, 10.0, 10.0 * 22.0 * 6.894757293168 / 0.0254},           // US formula in kPa/m
+        {2, 3, 6894.757293168, 0.076 * 6.89475729 / 0.0254 * 1000.0},  // 1000 psi of Edmt
     };
     for (const Row& r : rows) {
         Run_Options.IUNITS = r.units;
@@ -107,17 +107,17 @@ TEST_F(Criterion, LoessCurveWithCyclesAndNearHeadReduction) {
     struct Row {
         double cycles, n_used;  // N given, N in the formula
         int node;
-        double qc;              // cone resistance after the near-head factor 0.5 + x / (2b)
+        double qc;  // cone resistance after the near-head factor 0.5 + x / (2b)
         double y;
     } rows[] = {
-        {1.0, 1.0, 6, 1000.0, 0.234},   // y' = yr
+        {1.0, 1.0, 6, 1000.0, 0.234},  // y' = yr
         {10.0, 10.0, 6, 1000.0, 0.5},
-        {-5.0, 5.0, 6, 1000.0, 1.0},    // the sign of N plays no part
-        {0.0, 1.0, 6, 1000.0, 0.1},     // static run: ln N would vanish, N taken as 1
+        {-5.0, 5.0, 6, 1000.0, 1.0},  // the sign of N plays no part
+        {0.0, 1.0, 6, 1000.0, 0.1},   // static run: ln N would vanish, N taken as 1
         {10.1, 10.1, 6, 1000.0, 3.0},
-        {1.0, 1.0, 1, 500.0, 0.2},      // x = 0: half
+        {1.0, 1.0, 1, 500.0, 0.2},                         // x = 0: half
         {1.0, 1.0, 2, 500.0 + 1000.0 * 10.0 / 24.0, 0.2},  // x = 10 in, b = 12
-        {1.0, 1.0, 4, 1000.0, 0.2},     // x = 30 >= 2b: unchanged
+        {1.0, 1.0, 4, 1000.0, 0.2},                        // x = 30 >= 2b: unchanged
     };
     for (const Row& r : rows) {
         Run_Options.Number_Of_Cycles = r.cycles;
@@ -171,12 +171,12 @@ TEST_F(User_Curves, InterpolatesBetweenTheCurvesByDepth) {
         int node;
         double y, p;  // p by hand: top and bottom curves at y' = y / ym, weighted by depth
     } rows[] = {
-        {6, 0.1, 75.0},     // z = 50: (50 + 100) / 2
-        {6, 0.2, 150.0},    // on the second points
-        {6, 1.1, 300.0},    // y' = 0.55, halfway along the second segments: top 200, bottom 400
-        {6, 4.0, 450.0},    // beyond the last points: flat at 300 and 600
-        {1, 0.2, 100.0},    // z = 0: the top curve
-        {11, 0.2, 200.0},   // z = 100: the bottom curve
+        {6, 0.1, 75.0},    // z = 50: (50 + 100) / 2
+        {6, 0.2, 150.0},   // on the second points
+        {6, 1.1, 300.0},   // y' = 0.55, halfway along the second segments: top 200, bottom 400
+        {6, 4.0, 450.0},   // beyond the last points: flat at 300 and 600
+        {1, 0.2, 100.0},   // z = 0: the top curve
+        {11, 0.2, 200.0},  // z = 100: the bottom curve
     };
     for (const Row& r : rows) {
         const double es = Es_At(Compute_PY_User_Input, r.node, r.y);
@@ -218,8 +218,10 @@ TEST_F(Criterion, SoilMovementActsOnTheRelativeDeflection) {
     struct Row {
         int type;
         PY_Criterion criterion;
-    } rows[] = {{kPiedmont, Compute_PY_Piedmont}, {kLoess, Compute_PY_Loess},
-                {kElasticSG, Compute_PY_Elastic_Subgrade}, {kUserPY, Compute_PY_User_Input}};
+    } rows[] = {{kPiedmont, Compute_PY_Piedmont},
+                {kLoess, Compute_PY_Loess},
+                {kElasticSG, Compute_PY_Elastic_Subgrade},
+                {kUserPY, Compute_PY_User_Input}};
     for (const Row& r : rows) {
         Soil_Layer_Table.i_Number_of_Layers = 0;
         Add_Layer(r.type, 0.0, 100.0);
@@ -295,10 +297,12 @@ TEST_F(Criterion, LoessCyclesErrorText) {
     Run_Options.Number_Of_Cycles = 12.0;
     Es_At(Compute_PY_Loess, 6, 0.5);
     Close();
-    EXPECT_TRUE(Report_Has("Problem: Soil layer 1 is a loess and the input value for the number of cycles of "
-                           "loading =         12.0"));
-    EXPECT_TRUE(Report_Has("Solution: Revise the input data so that the number of cycles of loading is in the "
-                           "range of 1 to 10."));
+    EXPECT_TRUE(
+        Report_Has("Problem: Soil layer 1 is a loess and the input value for the number of cycles of "
+                   "loading =         12.0"));
+    EXPECT_TRUE(
+        Report_Has("Solution: Revise the input data so that the number of cycles of loading is in the "
+                   "range of 1 to 10."));
     Open();
 }
 

@@ -69,10 +69,14 @@ inline double Reese_Sand_Static_P(double phi_deg, double g, double k, double b, 
     const double C = pm / std::pow(ym, 1.0 / n);
     const double yk = std::pow(C / (kx), n / (n - 1.0));
     double p;
-    if (y > yu) p = pu;
-    else if (y > ym) p = pm + m * (y - ym);
-    else if (y > yk) p = C * std::pow(y, 1.0 / n);
-    else p = kx * y;
+    if (y > yu)
+        p = pu;
+    else if (y > ym)
+        p = pm + m * (y - ym);
+    else if (y > yk)
+        p = C * std::pow(y, 1.0 / n);
+    else
+        p = kx * y;
     return std::min(p, kx * y);
 }
 
@@ -115,15 +119,22 @@ inline double Stiff_Clay_Water_P(bool cyclic, double c, double ca, double g, dou
     double p;
     if (!cyclic) {
         const double ya = As * y50;
-        if (y <= ya) p = 0.5 * pc * std::sqrt(y / y50);
-        else if (y <= 6.0 * ya) p = 0.5 * pc * std::sqrt(y / y50) - 0.055 * pc * std::pow((y - ya) / ya, 1.25);
-        else if (y <= 18.0 * ya) p = 0.5 * pc * std::sqrt(6.0 * As) - 0.411 * pc - 0.0625 * pc * (y - 6.0 * ya) / y50;
-        else p = pc * (0.5 * std::sqrt(6.0 * As) - 0.75 * As - 0.411);
+        if (y <= ya)
+            p = 0.5 * pc * std::sqrt(y / y50);
+        else if (y <= 6.0 * ya)
+            p = 0.5 * pc * std::sqrt(y / y50) - 0.055 * pc * std::pow((y - ya) / ya, 1.25);
+        else if (y <= 18.0 * ya)
+            p = 0.5 * pc * std::sqrt(6.0 * As) - 0.411 * pc - 0.0625 * pc * (y - 6.0 * ya) / y50;
+        else
+            p = pc * (0.5 * std::sqrt(6.0 * As) - 0.75 * As - 0.411);
     } else {
         const double yp = 4.1 * As * y50;
-        if (y <= 0.6 * yp) p = Ac * pc * (1.0 - std::pow(std::fabs((y - 0.45 * yp) / (0.45 * yp)), 2.5));
-        else if (y <= 1.8 * yp) p = 0.936 * Ac * pc - 0.085 * pc * (y - 0.6 * yp) / y50;
-        else p = 0.936 * Ac * pc - 0.102 * pc * yp / y50;
+        if (y <= 0.6 * yp)
+            p = Ac * pc * (1.0 - std::pow(std::fabs((y - 0.45 * yp) / (0.45 * yp)), 2.5));
+        else if (y <= 1.8 * yp)
+            p = 0.936 * Ac * pc - 0.085 * pc * (y - 0.6 * yp) / y50;
+        else
+            p = 0.936 * Ac * pc - 0.102 * pc * yp / y50;
     }
     return std::min(p, k * xg * y);
 }

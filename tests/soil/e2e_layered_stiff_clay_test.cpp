@@ -14,7 +14,9 @@ using namespace e2e;
 
 // Soft clay: g' 50 pcf, c 500 psf, e50 0.02. Sand (Reese): g' 57.6 pcf, phi 35 degrees, k 60 pci.
 // Stiff clay with free water: g' 60 pcf, c 2500 psf, e50 0.005, k 1000 pci.
-Layer Soft_Clay(double top, double bottom) { return {kSoftClay, top, bottom, {50.0, 500.0, 0.02}, {50.0, 500.0, 0.02}}; }
+Layer Soft_Clay(double top, double bottom) {
+    return {kSoftClay, top, bottom, {50.0, 500.0, 0.02}, {50.0, 500.0, 0.02}};
+}
 Layer Sand(double top, double bottom) { return {kSand, top, bottom, {57.6, 35.0, 60.0}, {57.6, 35.0, 60.0}}; }
 Layer Stiff_Clay(double top, double bottom) {
     return {kStiffClayWater, top, bottom, {60.0, 2500.0, 0.005, 1000.0}, {60.0, 2500.0, 0.005, 1000.0}};

@@ -84,10 +84,14 @@ double Hand_P(const Layer& L, double b, double z, double y, bool si) {
     // Unit weight constant over the layer: the average from the ground surface is the value itself.
     const double g = Property(L, 0, z, si);
     switch (L.type) {
-        case kSoftClay: return Matlock_Static_P(Property(L, 1, z, si), g, Property(L, 2, z, si), b, z, z, y);
-        case kSand: return Reese_Sand_Static_P(Property(L, 1, z, si), g, Property(L, 2, z, si), b, z, z, y);
-        case kAPISand: return API_Sand_Static_P(Property(L, 1, z, si), g, Property(L, 2, z, si), b, z, z, y);
-        default: return 0.0;
+        case kSoftClay:
+            return Matlock_Static_P(Property(L, 1, z, si), g, Property(L, 2, z, si), b, z, z, y);
+        case kSand:
+            return Reese_Sand_Static_P(Property(L, 1, z, si), g, Property(L, 2, z, si), b, z, z, y);
+        case kAPISand:
+            return API_Sand_Static_P(Property(L, 1, z, si), g, Property(L, 2, z, si), b, z, z, y);
+        default:
+            return 0.0;
     }
 }
 

@@ -16,7 +16,7 @@ using namespace soil_test;
 // One row of the report table: number, top and equivalent depth in ft, the same-type column, then
 // either the rock texts or "No" with F0 and F1 (or "N.A." for the last layer's F1).
 std::string Table_Row(int L, double top_ft, double e_ft, const char* same, bool rock, double f0 = 0.0, double f1 = 0.0,
-                bool last = false) {
+                      bool last = false) {
     const auto cell = [](double v) { return Fmt_Real_Adaptive(v, 10); };
     std::string s = Fmt_I(L, 3) + "    " + cell(top_ft) + "  " + cell(e_ft) + "  " + same + "  ";
     if (rock) return s + "    Yes   " + "  " + "    N.A.    " + "  " + "    N.A.    ";
@@ -172,7 +172,7 @@ TEST_F(Layering, RockStopsTheCorrectionBelowIt) {
     };
     const Row rows[] = {
         {"weak rock", kWeak, true},
-        {"frozen soil", kFrozen, true},       // never dispatched, but rock for the correction
+        {"frozen soil", kFrozen, true},         // never dispatched, but rock for the correction
         {"elastic subgrade", kElastic, false},  // rock for the dispatch only
     };
     for (const Row& r : rows) {
@@ -192,7 +192,8 @@ TEST_F(Layering, RockStopsTheCorrectionBelowIt) {
         } else {
             // F0(3) = 127584 (layer 1) + 0 (no integral for the elastic subgrade): 1440 E + 5.36 E^2.
             EXPECT_NEAR(d.Equivalent_Top_Depth[3], (-1440.0 + std::sqrt(1440.0 * 1440.0 + 21.44 * 127584.0)) / 10.72,
-                        1e-3) << r.what;
+                        1e-3)
+                << r.what;
         }
     }
     Close();
@@ -240,7 +241,8 @@ TEST_F(Layering, GroundBelowThePileHeadKeepsDepthsBelowGround) {
     EXPECT_NEAR(d.F0[2], 66516.0, 1e-8);
     EXPECT_NEAR(d.Equivalent_Top_Depth[2], 71.86721583750997, 1e-3);
     Close();
-    EXPECT_TRUE(Report_Has(Table_Row(2, 15.0, (d.Equivalent_Top_Depth[2] + 60.0) / 12.0, kNo, false, d.F0[2], 0.0, true)));
+    EXPECT_TRUE(
+        Report_Has(Table_Row(2, 15.0, (d.Equivalent_Top_Depth[2] + 60.0) / 12.0, kNo, false, d.F0[2], 0.0, true)));
 }
 
 TEST_F(Layering, IntegralsOfUserCurvesAndLiquefiedSand) {

@@ -46,12 +46,8 @@ TEST_F(Layers, NodesToLayers) {
         {"the tip on an interface below an inner one",
          {{kElasticSG, 0, 50}, {kElasticSG, 50, 100}, {kElasticSG, 100, 200}},
          {{1, 5}, {6, 11}, {0, 0}}},  // node 6 (z = 50) to the lower layer, the tip to layer 2
-        {"the profile ends at the tip",
-         {{kElasticSG, 0, 55}, {kElasticSG, 55, 100}},
-         {{1, 6}, {7, 11}}},
-        {"no layer holds a node",
-         {{kElasticSG, -30, -20}, {kElasticSG, -20, -10}},
-         {{0, 0}, {0, 0}}},
+        {"the profile ends at the tip", {{kElasticSG, 0, 55}, {kElasticSG, 55, 100}}, {{1, 6}, {7, 11}}},
+        {"no layer holds a node", {{kElasticSG, -30, -20}, {kElasticSG, -20, -10}}, {{0, 0}, {0, 0}}},
     };
     for (const Case& c : cases) {
         Soil_Layer_Table.i_Number_of_Layers = 0;
@@ -73,8 +69,8 @@ TEST_F(Layers, NodesToLayers) {
 TEST_F(Layers, RockCounterAndMarks) {
     // Elastic subgrade counts as rock: the layers dispatched after it are marked, except the user
     // curves; a frozen-soil layer is neither dispatched nor marked.
-    const Layer layers[] = {{kElasticSG, 0, 20}, {kLoess, 20, 40}, {kUserPY, 40, 60}, {kFrozen, 60, 80},
-                            {kPiedmont, 80, 100}};
+    const Layer layers[] = {
+        {kElasticSG, 0, 20}, {kLoess, 20, 40}, {kUserPY, 40, 60}, {kFrozen, 60, 80}, {kPiedmont, 80, 100}};
     for (const Layer& l : layers) Add_Layer(l.type, l.top, l.bottom);
     Soil_Property_Profile.i_Field_Test_Type[9] = 1;
     Rock_Layer_Marks.Rock_Mark[4] = -1;  // left over from an earlier case

@@ -60,12 +60,12 @@ TEST(Hybrid_Curve, StatesAndIntersections) {
         int state;
         double y_i, p_i, y2, p2;
     } rows[] = {
-        {20.0, 0.05, 1, 0.197212524069, 17.298289933203, 0.0, 0.0},             // residual above: dilative only
-        {0.5, 0.05, 2, 0.033479220887, 0.239454754361, 0.0, 0.0},               // one crossing
+        {20.0, 0.05, 1, 0.197212524069, 17.298289933203, 0.0, 0.0},              // residual above: dilative only
+        {0.5, 0.05, 2, 0.033479220887, 0.239454754361, 0.0, 0.0},                // one crossing
         {5.0, 0.0005, 3, 0.211832646882, 20.557137830197, 0.117921692272, 5.0},  // dilative meets P_ur
         {10.0, 0.05, 4, 0.141325386602, 7.739895073342, 0.217540326011, 8.936653871516},  // two crossings
-        {10.0, 0.0005, 5, 0.295601887079, 45.944205575643, 0.0, 0.0},           // residual plateau above P_ud
-        {0.5, 0.0005, 0, 0.07002649071, 1.421409251185, 0.0, 0.0},              // no rule: state unchanged
+        {10.0, 0.0005, 5, 0.295601887079, 45.944205575643, 0.0, 0.0},                     // residual plateau above P_ud
+        {0.5, 0.0005, 0, 0.07002649071, 1.421409251185, 0.0, 0.0},                        // no rule: state unchanged
     };
     for (const Row& r : rows) {
         const Hybrid_Curve h = Hybrid_Curve_For(0.5, 0.3048, r.P_ur, r.e50);
@@ -174,7 +174,7 @@ TEST_F(Liquefied, LiquefiedSandUSAndSI) {
         double y_prime;  // in the run's unit
         double p;        // in the run's unit
     } rows[] = {
-        {1, 0.1, 0.00548181211455653}, {1, 2.0, 4.76868896561836}, {1, 8.0, 55.0560407795985},
+        {1, 0.1, 0.00548181211455653},      {1, 2.0, 4.76868896561836},     {1, 8.0, 55.0560407795985},
         {2, 0.00254, 0.000960012407497502}, {2, 0.0508, 0.835125407223194},
     };
     for (const Row& r : rows) {
@@ -182,7 +182,8 @@ TEST_F(Liquefied, LiquefiedSandUSAndSI) {
         Add_Layer(kLiqSand, 0.0, r.units == 1 ? 100.0 : 2.54);
         Soil_Property_Profile.Effective_Unit_Weight[1] = Soil_Property_Profile.Effective_Unit_Weight[2] = 0.04;
         const double y = kYm * r.y_prime;
-        EXPECT_NEAR(Es(Compute_PY_Liquefied_Sand, 1, 4, y), kPm * r.p / y, 1e-9 * r.p / y) << r.units << " " << r.y_prime;
+        EXPECT_NEAR(Es(Compute_PY_Liquefied_Sand, 1, 4, y), kPm * r.p / y, 1e-9 * r.p / y)
+            << r.units << " " << r.y_prime;
         EXPECT_EQ(Es(Compute_PY_Liquefied_Sand, 1, 4, 0.0), 0.0);  // no stiffness at rest
     }
     EXPECT_EQ(Error_Word, 0);

@@ -16,10 +16,10 @@ TEST(PY_Table_Cell, MagnitudeBands) {
         double v;
         const char* cell;
     } rows[] = {
-        {0.0, "     0.00000"},     {1.0e-13, "     0.00000"},  // below 1e-12: zero
-        {0.0005, "  0.00050000"},  {1.0e-5, "  0.00001000"},   // F11.8 from 1e-5 to 0.001
-        {1.5e-6, " 1.50000E-06"},  {2.4, "     2.40000"},      // ES12.5 below 1e-5; F11.5
-        {-3.25, "    -3.25000"},   {250000.0, "     250000."},   // F11.0 above 99999.99999
+        {0.0, "     0.00000"},    {1.0e-13, "     0.00000"},   // below 1e-12: zero
+        {0.0005, "  0.00050000"}, {1.0e-5, "  0.00001000"},    // F11.8 from 1e-5 to 0.001
+        {1.5e-6, " 1.50000E-06"}, {2.4, "     2.40000"},       // ES12.5 below 1e-5; F11.5
+        {-3.25, "    -3.25000"},  {250000.0, "     250000."},  // F11.0 above 99999.99999
         {1.5e9, " 1.50000E+09"},                               // ES12.5 above 99999999.99
     };
     for (const Row& r : rows) EXPECT_EQ(PY_Table_Cell(r.v), r.cell) << r.v;
@@ -67,11 +67,13 @@ TEST_F(Printed_Curves, UsCustomary) {
     EXPECT_EQ(plot[1], Plot_Line("  2.5000000E+01   17",
                                  "Line 7:  elastic subgrade p-y curve depth (in) , no. p-y points on curve no. 1"));
     // Last point of the subgrade curve: y = 0.2 b = 2.4 in, p = k_s b y = 100 x 12 x 2.4.
-    EXPECT_EQ(plot[18], Plot_Line("  2.4000000E+00  2.8800000E+03", "Line 8(17): y(in), p(lb/in), for elastic subgrade"));
+    EXPECT_EQ(plot[18],
+              Plot_Line("  2.4000000E+00  2.8800000E+03", "Line 8(17): y(in), p(lb/in), for elastic subgrade"));
     EXPECT_EQ(plot[19], Plot_Line("  7.5000000E+01   17",
                                   "Line 7:  User-input p-y curve depth (in), no. p-y points on curve no. 2"));
     // User curve at 75 in, halfway: p = 100 y (both curves); last point y = 0.1 b = 1.2 beyond y2 = 1: flat 100.
-    EXPECT_EQ(plot[36], Plot_Line("  1.2000000E+00  1.0000000E+02", "Line 8(17): y(in), p(lb/in), for user-input p-y curve"));
+    EXPECT_EQ(plot[36],
+              Plot_Line("  1.2000000E+00  1.0000000E+02", "Line 8(17): y(in), p(lb/in), for user-input p-y curve"));
 
     // The 40-character title starts in column 41 - 40 / 2.
     EXPECT_GE(Find(std::string(20, ' ') + "p-y Curves Reported for Specified Depths"), 0);
@@ -154,8 +156,8 @@ TEST_F(Printed_Curves, LoessAndPiedmontBlocks) {
     EXPECT_EQ(report[piedmont + 11], Param("y-multiplier", "     1.00000"));
 
     ASSERT_EQ(plot.size(), 1u + 2u * 18u);
-    EXPECT_EQ(plot[1], Plot_Line("  6.0000000E+00   17",
-                                 "Line 7:  Loess p-y curve depth (in), no. p-y points on curve no. 1"));
+    EXPECT_EQ(plot[1],
+              Plot_Line("  6.0000000E+00   17", "Line 7:  Loess p-y curve depth (in), no. p-y points on curve no. 1"));
     // Last loess point: y = 50 y_r = 5.85 in, p = E_i y / (1 + 50 (1 + 0.1 e^-50)) = 2603.27.
     EXPECT_EQ(plot[18].substr(104), "Line 8(17): y(in), p(lb/in), for Loess");
     EXPECT_NEAR(std::stod(plot[18].substr(0, 15)), 5.85, 1e-6);
@@ -163,7 +165,8 @@ TEST_F(Printed_Curves, LoessAndPiedmontBlocks) {
     EXPECT_EQ(plot[19], Plot_Line("  7.5000000E+01   17",
                                   "Line 7:  Piedmont residual p-y curve depth (in), no. p-y points on curve no. 2"));
     // Second Piedmont point: y_1 = 0.001 b, p = k b y_1 = 47.52; the last two at p_u = 0.00811202840151955 k b^2.
-    EXPECT_EQ(plot[21], Plot_Line("  1.2000000E-02  4.7520000E+01", "Line 8(2): y(in), p(lb/in), for Piedmont residual soil"));
+    EXPECT_EQ(plot[21],
+              Plot_Line("  1.2000000E-02  4.7520000E+01", "Line 8(2): y(in), p(lb/in), for Piedmont residual soil"));
     EXPECT_NEAR(std::stod(plot[35].substr(15, 15)), 385.48359, 1e-4);
     EXPECT_EQ(plot[36].substr(0, 30), "  4.7250000E-01  3.8548359E+02");  // 1.05 y_u
 }

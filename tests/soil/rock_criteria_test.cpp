@@ -190,8 +190,8 @@ TEST_F(Rock, DepthIntoRockRunsOverWeakRockAndVuggyLayersAbove) {
     Soil_Layer_Table.i_SoilLayer_py_Type[2] = kSoftClay;
     const double x_r = 10.0 + 1e-8;
     EXPECT_NEAR(Es(Compute_PY_Weak_Rock, 3, 6, 0.0), 10000.0 * (100.0 + 400.0 * x_r / 36.0), 1e-6);
-    EXPECT_NEAR(Es(Compute_PY_Weak_Rock, 3, 6, 2.0), kPm * 0.59999999998 * 500.0 * 12.0 * (1.0 + 1.4 * x_r / 12.0) / 2.0,
-                1e-6);
+    EXPECT_NEAR(Es(Compute_PY_Weak_Rock, 3, 6, 2.0),
+                kPm * 0.59999999998 * 500.0 * 12.0 * (1.0 + 1.4 * x_r / 12.0) / 2.0, 1e-6);
     EXPECT_EQ(Error_Word, 0);
 }
 
@@ -272,8 +272,8 @@ TEST_F(Rock, ErrorsEndTheLayerWithTheirBlock) {
         const char* id_line;  // nullptr: none is written
     } rows[] = {
         {"q_u 0 within the layer", [] { Soil_Property_Profile.Cohesion[1] = Soil_Property_Profile.Cohesion[2] = 0.0; },
-         Compute_PY_Weak_Rock, 6, 162,
-         "**** Input Data Error No. 62 ****", "Varno ended prematurely due to input error number INP00062"},
+         Compute_PY_Weak_Rock, 6, 162, "**** Input Data Error No. 62 ****",
+         "Varno ended prematurely due to input error number INP00062"},
         {"k_rm above 0.01", [] { Soil_Property_Profile.K_rm[1] = Soil_Property_Profile.K_rm[2] = 0.0100001; },
          Compute_PY_Weak_Rock, 6, 163, "**** Input Data Error No. 63 ****",
          "Varno ended prematurely due to input error number INP00163"},
@@ -318,11 +318,15 @@ TEST_F(Rock, WeakRockZeroStrengthBelowTheFirstNode) {
     EXPECT_TRUE(Report_Has("Varno ended prematurely due to input error number INP00016"));
     EXPECT_EQ(std::count(messages.begin(), messages.end(), "**** Input Data Error No. 16 ****"), 1);
     const std::vector<std::string> block = {
-        "**** Input Data Error No. 16 ****", "", "An error was detected when computing the p-y curve for weak rock.",
+        "**** Input Data Error No. 16 ****",
+        "",
+        "An error was detected when computing the p-y curve for weak rock.",
         "Problem:   The input value for the compressive strength of a weak rock was ",
-        "           input as negative or zero (0).", "",
+        "           input as negative or zero (0).",
+        "",
         "Solution:  Check the depth values for soil layering and soil shear strength ",
-        "           values and correct the input data.", ""};
+        "           values and correct the input data.",
+        ""};
     for (const std::vector<std::string>* file : {&report, &messages})
         EXPECT_NE(std::search(file->begin(), file->end(), block.begin(), block.end()), file->end());
 }
@@ -385,7 +389,11 @@ TEST_F(Rock, MassiveRockInputErrors) {
          },
          189, "***** Input Error No. 89 *****",
          "The interpolated value for rock mass modulus is less than or equal to zero for layer 1."},
-        {"q_u 0", [] { Soil_Property_Profile.Rock_Compressive_Strength[1] = Soil_Property_Profile.Rock_Compressive_Strength[2] = 0.0; },
+        {"q_u 0",
+         [] {
+             Soil_Property_Profile.Rock_Compressive_Strength[1] = Soil_Property_Profile.Rock_Compressive_Strength[2] =
+                 0.0;
+         },
          192, "***** Input Error No. 92 *****",
          "The uniaxial compressive strength of massive rock is less than or equal to zero for layer 1."},
         {"option 1 with E_i 0",
@@ -422,10 +430,17 @@ TEST_F(Rock, MassiveRockDepthChecks) {
     EXPECT_EQ(Error_Word, 184);
     Close();
     const std::vector<std::string> no_thickness = {
-        "", "", "***** Input Error No. 84 *****", "",
-        "The depth range for Poisson's ratio is less than or equal to zero for layer 1.", "",
-        "Top depth of layer         = ,40.000 in ", "Bottom depth of layer      = ,40.000 in ", "",
-        "Please revise the input data for this layer.", ""};
+        "",
+        "",
+        "***** Input Error No. 84 *****",
+        "",
+        "The depth range for Poisson's ratio is less than or equal to zero for layer 1.",
+        "",
+        "Top depth of layer         = ,40.000 in ",
+        "Bottom depth of layer      = ,40.000 in ",
+        "",
+        "Please revise the input data for this layer.",
+        ""};
     EXPECT_NE(std::search(report.begin(), report.end(), no_thickness.begin(), no_thickness.end()), report.end());
     EXPECT_NE(std::search(messages.begin(), messages.end(), no_thickness.begin(), no_thickness.end()), messages.end());
 
@@ -438,11 +453,13 @@ TEST_F(Rock, MassiveRockDepthChecks) {
     Es(Compute_PY_Massive_Rock, 1, 6, 0.5);
     EXPECT_EQ(Error_Word, 183);
     Close();
-    const std::vector<std::string> expected = {"The nodal point depth is out-of-range for Poisson's ratio for layer 1.", "",
+    const std::vector<std::string> expected = {"The nodal point depth is out-of-range for Poisson's ratio for layer 1.",
+                                               "",
                                                "Top depth of layer         = ,0.000 in ",
                                                "Bottom depth of layer      = ,45.000 in ",
                                                "Nodal point depth of layer = ,50.000 in ",
-                                               "Please revise the input data for this layer.", ""};
+                                               "Please revise the input data for this layer.",
+                                               ""};
     EXPECT_NE(std::search(report.begin(), report.end(), expected.begin(), expected.end()), report.end());
     // Written to the error word directly: no id line.
     EXPECT_FALSE(Report_Has("Varno ended prematurely due to input error number INP00083"));
@@ -454,24 +471,52 @@ TEST_F(Rock, WarningsOnceEach) {
         int warning;
         void (*setup)(Rock*);
     } rows[] = {
-        {1, 3071, [](Rock* t) { t->Weak_Rock_Layer(0.0, 100.0); Soil_Property_Profile.Cohesion[1] = Soil_Property_Profile.Cohesion[2] = 99.0; }},
-        {1, 3072, [](Rock* t) { t->Weak_Rock_Layer(0.0, 100.0); Soil_Property_Profile.Cohesion[1] = Soil_Property_Profile.Cohesion[2] = 1001.0; }},
-        {2, 3073, [](Rock* t) { t->Weak_Rock_Layer(0.0, 100.0); Soil_Property_Profile.Cohesion[1] = Soil_Property_Profile.Cohesion[2] = 689.0; }},
-        {2, 3074, [](Rock* t) { t->Weak_Rock_Layer(0.0, 100.0); Soil_Property_Profile.Cohesion[1] = Soil_Property_Profile.Cohesion[2] = 6896.0; }},
-        {1, 316, [](Rock* t) { t->Weak_Rock_Layer(0.0, 100.0); Soil_Property_Profile.K_rm[1] = Soil_Property_Profile.K_rm[2] = 4.9e-5; }},
-        {1, 317, [](Rock* t) { t->Weak_Rock_Layer(0.0, 100.0); Soil_Property_Profile.K_rm[1] = Soil_Property_Profile.K_rm[2] = 5.1e-4; }},
+        {1, 3071,
+         [](Rock* t) {
+             t->Weak_Rock_Layer(0.0, 100.0);
+             Soil_Property_Profile.Cohesion[1] = Soil_Property_Profile.Cohesion[2] = 99.0;
+         }},
+        {1, 3072,
+         [](Rock* t) {
+             t->Weak_Rock_Layer(0.0, 100.0);
+             Soil_Property_Profile.Cohesion[1] = Soil_Property_Profile.Cohesion[2] = 1001.0;
+         }},
+        {2, 3073,
+         [](Rock* t) {
+             t->Weak_Rock_Layer(0.0, 100.0);
+             Soil_Property_Profile.Cohesion[1] = Soil_Property_Profile.Cohesion[2] = 689.0;
+         }},
+        {2, 3074,
+         [](Rock* t) {
+             t->Weak_Rock_Layer(0.0, 100.0);
+             Soil_Property_Profile.Cohesion[1] = Soil_Property_Profile.Cohesion[2] = 6896.0;
+         }},
+        {1, 316,
+         [](Rock* t) {
+             t->Weak_Rock_Layer(0.0, 100.0);
+             Soil_Property_Profile.K_rm[1] = Soil_Property_Profile.K_rm[2] = 4.9e-5;
+         }},
+        {1, 317,
+         [](Rock* t) {
+             t->Weak_Rock_Layer(0.0, 100.0);
+             Soil_Property_Profile.K_rm[1] = Soil_Property_Profile.K_rm[2] = 5.1e-4;
+         }},
         {1, 308, [](Rock* t) { t->Vuggy_Layer(0.0, 100.0, 999.0); }},
         {2, 308, [](Rock* t) { t->Vuggy_Layer(0.0, 100.0, 34474.0); }},
-        {1, 331, [](Rock* t) { t->Massive_Rock_Layer(0.0, 100.0, 0.0); Soil_Property_Profile.Intact_Rock_Modulus[1] = Soil_Property_Profile.Intact_Rock_Modulus[2] = 74000.0; }},
+        {1, 331,
+         [](Rock* t) {
+             t->Massive_Rock_Layer(0.0, 100.0, 0.0);
+             Soil_Property_Profile.Intact_Rock_Modulus[1] = Soil_Property_Profile.Intact_Rock_Modulus[2] = 74000.0;
+         }},
         {1, 330, [](Rock* t) { t->Massive_Rock_Layer(0.0, 100.0, 9000.0); }},
     };
     for (const Row& r : rows) {
         Reset_Run(r.units);
         Make_Pile(100.0, 12.0, 10);
         r.setup(this);
-        PY_Criterion criterion = r.warning == 308   ? Compute_PY_Vuggy_Limestone
+        PY_Criterion criterion = r.warning == 308                       ? Compute_PY_Vuggy_Limestone
                                  : r.warning >= 330 && r.warning <= 331 ? Compute_PY_Massive_Rock
-                                                                         : Compute_PY_Weak_Rock;
+                                                                        : Compute_PY_Weak_Rock;
         criterion(Solve_Pass(2, 8), 1);
         EXPECT_EQ(Error_Word, 0) << r.warning;
         EXPECT_GT(Warning_Registry.Warning_Counter[r.warning], 0) << r.warning;
@@ -536,8 +581,10 @@ TEST_F(Rock, SIRunsGiveTheSameCurves) {
                 for (int i = 1; i <= 11; ++i) Pile_Node_Arrays.Node_EI_Initial[i] *= kKNm2PerLbIn2;
             for (int k = 0; k < 3; ++k) {
                 const double es = Es(r.criterion, 1, 4, ys[k] * in);
-                if (units == 1) us[k] = es;
-                else EXPECT_NEAR(es, us[k] * kKPaPerPsi, r.tolerance * us[k] * kKPaPerPsi) << ys[k];
+                if (units == 1)
+                    us[k] = es;
+                else
+                    EXPECT_NEAR(es, us[k] * kKPaPerPsi, r.tolerance * us[k] * kKPaPerPsi) << ys[k];
             }
         }
         EXPECT_EQ(Error_Word, 0);
@@ -569,11 +616,15 @@ TEST_F(Rock, ErrorBlocksLineByLine) {
         int node;
         std::vector<std::string> block;  // in the run-message file and the report
     } rows[] = {
-        {"error 62", [] { Soil_Property_Profile.Cohesion[1] = Soil_Property_Profile.Cohesion[2] = 0.0; }, 6,
+        {"error 62",
+         [] { Soil_Property_Profile.Cohesion[1] = Soil_Property_Profile.Cohesion[2] = 0.0; },
+         6,
          {"**** Input Data Error No. 62 ****", "",
           "Problem:   The input value for compressive strength is less than or equal to zero.", "",
           "Solution:  Check the input values for layer 1"}},
-        {"error 22", [] { Pile_Property_Profile.Profile_Width[1] = Pile_Property_Profile.Profile_Width[2] = 0.0; }, 6,
+        {"error 22",
+         [] { Pile_Property_Profile.Profile_Width[1] = Pile_Property_Profile.Profile_Width[2] = 0.0; },
+         6,
          {"**** Runtime Error No. 22 ****", "", "An error was detected when computing the p-y curve for weak rock. ",
           "Problem:  The input value for k_rm is less than or equal to zero. ",
           "Solution: Check the input values for weak rock properties in soil layer 1", ""}},

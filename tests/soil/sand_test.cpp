@@ -39,8 +39,7 @@ TEST(SandResistance, LevelGroundWedgeAndFlow) {
     struct Row {
         double x, pst, psd;
     };
-    const Row rows[] = {{24.0, 132.49536344804855, 1115.4610479430214},
-                        {120.0, 1894.3808118597144, 5577.305239715107}};
+    const Row rows[] = {{24.0, 132.49536344804855, 1115.4610479430214}, {120.0, 1894.3808118597144, 5577.305239715107}};
     for (const Row& r : rows) {
         const Sand_Resistance s = Sand_Resistance_At(a, kG, r.x, r.x, kB, 0.0, 1.0);
         EXPECT_NEAR(s.Pst, r.pst, Rel(r.pst)) << r.x;
@@ -70,11 +69,15 @@ TEST(SandResistance, SlopingGround) {
         double theta, y, reese, api;
     };
     const Row rows[] = {
-        {kTheta10, 0.5, 1 + r0, 1 + r0},   {kTheta10, -0.5, 1 - r0, 1 - r0},
-        {-kTheta10, 0.5, 1 - r0, 1 - r0},  {-kTheta10, -0.5, 1 + r0, 1 + r0},
+        {kTheta10, 0.5, 1 + r0, 1 + r0},
+        {kTheta10, -0.5, 1 - r0, 1 - r0},
+        {-kTheta10, 0.5, 1 - r0, 1 - r0},
+        {-kTheta10, -0.5, 1 + r0, 1 + r0},
         // Near-zero deflections: Reese calls them negative, API positive.
-        {kTheta10, 0.0, 1 - r0, 1 + r0},   {kTheta10, 5e-15, 1 - r0, 1 + r0},
-        {kTheta10, -5e-15, 1 - r0, 1 + r0}, {-kTheta10, 0.0, 1 + r0, 1 - r0},
+        {kTheta10, 0.0, 1 - r0, 1 + r0},
+        {kTheta10, 5e-15, 1 - r0, 1 + r0},
+        {kTheta10, -5e-15, 1 - r0, 1 + r0},
+        {-kTheta10, 0.0, 1 + r0, 1 - r0},
         {0.0, 0.5, 1.0, 1 - r0 * 0.0},
     };
     for (const Row& r : rows) {
@@ -106,9 +109,8 @@ TEST(SandFactors, ReeseTablesAndFits) {
         double A, B;
     };
     const Row table_rows[] = {
-        {0.0, false, 2.83, 2.14},   {0.25, false, 2.655, 1.985}, {1.5, true, 1.11, 0.86},
-        {3.5, true, 0.92, 0.625},   {6.0, false, 0.88, 0.50},    {7.0, false, 0.88, 0.50},
-        {7.0, true, 0.88, 0.55},
+        {0.0, false, 2.83, 2.14}, {0.25, false, 2.655, 1.985}, {1.5, true, 1.11, 0.86}, {3.5, true, 0.92, 0.625},
+        {6.0, false, 0.88, 0.50}, {7.0, false, 0.88, 0.50},    {7.0, true, 0.88, 0.55},
     };
     for (const Row& r : table_rows) {
         double A = 0, B = 0;
@@ -249,12 +251,9 @@ TEST(APISandCurve, PointsWithBothAFactors) {
         double xg, Pu, y, p;
     };
     const Row rows[] = {
-        {120.0, 1894.3808118597155, 0.01, 107.85577719781676},
-        {120.0, 1894.3808118597155, 0.1, 955.4922820317669},
-        {120.0, 1894.3808118597155, 1.0, 1704.9319996509778},
-        {24.0, 132.4953634480486, 0.01, 21.560550596433345},
-        {24.0, 132.4953634480486, 0.1, 183.5690532239117},
-        {24.0, 132.4953634480486, 1.0, 291.4895861689856},
+        {120.0, 1894.3808118597155, 0.01, 107.85577719781676}, {120.0, 1894.3808118597155, 0.1, 955.4922820317669},
+        {120.0, 1894.3808118597155, 1.0, 1704.9319996509778},  {24.0, 132.4953634480486, 0.01, 21.560550596433345},
+        {24.0, 132.4953634480486, 0.1, 183.5690532239117},     {24.0, 132.4953634480486, 1.0, 291.4895861689856},
     };
     for (const Row& r : rows) {
         const double A = API_Sand_A(false, r.xg, kB);
@@ -392,13 +391,15 @@ TEST_F(Sand_Layer, ErrorsAndWarnings) {
         const char* report_line;
     };
     const Row rows[] = {
-        {"Reese, no friction", kReese, 0.0, 0.0, 3, 108, 0, "Varno ended prematurely due to input error number INP00008"},
+        {"Reese, no friction", kReese, 0.0, 0.0, 3, 108, 0,
+         "Varno ended prematurely due to input error number INP00008"},
         {"Reese, implausible friction", kReese, 19.99, 0.0, 3, 0, 302, nullptr},
         {"Reese, 20 degrees is plausible", kReese, 20.0, 0.0, 3, 0, 0, nullptr},
         {"Reese, slope steeper than phi", kReese, 35.0, 40.0, 3, 109, 0,
          "and is greater than the sand's friction angle of 35.00 degrees. "},
         {"API, no friction at the first point only", kAPI, 0.0, 0.0, 3, 0, 303, nullptr},
-        {"API, no friction below", kAPI, 0.0, 0.0, 2, 101, 303, "Problem:  A zero was input for the friction angle for sand."},
+        {"API, no friction below", kAPI, 0.0, 0.0, 2, 101, 303,
+         "Problem:  A zero was input for the friction angle for sand."},
         {"API, slope steeper than phi", kAPI, 35.0, 40.0, 3, 102, 0,
          "The friction angle of this soil must be higher than the ground slope angle in order to run."},
     };

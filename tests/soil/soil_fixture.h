@@ -21,8 +21,16 @@
 namespace soil_test {
 
 // Soil type numbers of the codes the tests use.
-enum Soil_Type { kSoftClay = 1, kWeakRock = 8, kVuggy = 9, kPiedmont = 10, kLoess = 12, kElasticSG = 13,
-                 kUserPY = 14, kFrozen = 18 };
+enum Soil_Type {
+    kSoftClay = 1,
+    kWeakRock = 8,
+    kVuggy = 9,
+    kPiedmont = 10,
+    kLoess = 12,
+    kElasticSG = 13,
+    kUserPY = 14,
+    kFrozen = 18
+};
 
 // A p-y criterion as the dispatcher calls it.
 using PY_Criterion = void (*)(const PY_Pass&, int);

@@ -34,13 +34,13 @@ TEST_F(Queries, CohesionInsideLayersAndOnInterfaces) {
         double x, c;
         bool at_node;
     } rows[] = {
-        {5.0, 1.5, false},                     // linear in the layer
-        {10.0, 3.0, true},                     // clay over clay: the mean
-        {10.0 + 5e-7, 3.0, true},              // within the tolerance of the interface
+        {5.0, 1.5, false},                        // linear in the layer
+        {10.0, 3.0, true},                        // clay over clay: the mean
+        {10.0 + 5e-7, 3.0, true},                 // within the tolerance of the interface
         {20.0, (2.0 * 4.0 + 100.0) / 2.0, true},  // clay over rock: vu + vl / 2
-        {30.0, 100.0, true},                   // rock over sand: the rock
-        {50.0, 0.0, false},                    // the last point
-        {50.0 + 1e-6, 0.0, false},             // still on it
+        {30.0, 100.0, true},                      // rock over sand: the rock
+        {50.0, 0.0, false},                       // the last point
+        {50.0 + 1e-6, 0.0, false},                // still on it
     };
     for (const Row& r : rows) {
         EXPECT_DOUBLE_EQ(fn_c(r.x), r.c) << r.x;
@@ -58,8 +58,8 @@ TEST_F(Queries, CohesionErrors) {
         int code;
         const char* line;
     } rows[] = {
-        {40.0, 230, " ***** Runtime Error No. 30 *****"},   // sand over sand: no rule
-        {50.1, 105, "**** Input Data Error No. 5 ****"},    // below the profile
+        {40.0, 230, " ***** Runtime Error No. 30 *****"},  // sand over sand: no rule
+        {50.1, 105, "**** Input Data Error No. 5 ****"},   // below the profile
     };
     for (const Row& r : rows) {
         Close();
@@ -82,9 +82,9 @@ TEST_F(Queries, RockStrengthTakesTheClayCohesionOnAClaySide) {
     struct Row {
         double x, qu;
     } rows[] = {
-        {25.0, 500.0},                        // inside the rock layer
-        {20.0, (2.0 * 4.0 + 500.0) / 2.0},    // clay over rock: the clay's cohesion 4 plus half of qu
-        {30.0, 500.0},                        // rock over sand: the rock
+        {25.0, 500.0},                      // inside the rock layer
+        {20.0, (2.0 * 4.0 + 500.0) / 2.0},  // clay over rock: the clay's cohesion 4 plus half of qu
+        {30.0, 500.0},                      // rock over sand: the rock
     };
     for (const Row& r : rows) EXPECT_DOUBLE_EQ(fn_HB_qu_at_Depth_X(r.x), r.qu) << r.x;
     EXPECT_EQ(Error_Word, 0);
@@ -104,10 +104,10 @@ TEST_F(Queries, StrainFactorOfWeakRock) {
         int layer;
         double k_rm;
     } rows[] = {
-        {20.0, 3, 0.0005},   // interface: the lower side, which is given
-        {30.0, 3, 0.0001},   // interface with an empty lower side: the upper side
-        {25.0, 3, 0.0003},   // linear in the layer
-        {50.0, 5, 0.0002},   // the last point
+        {20.0, 3, 0.0005},                                    // interface: the lower side, which is given
+        {30.0, 3, 0.0001},                                    // interface with an empty lower side: the upper side
+        {25.0, 3, 0.0003},                                    // linear in the layer
+        {50.0, 5, 0.0002},                                    // the last point
         {55.0, 3, 0.0005 + 35.0 * (0.0001 - 0.0005) / 10.0},  // below the profile: layer 3's line extended
     };
     for (const Row& r : rows) EXPECT_NEAR(Layer_Value_At_Depth(r.x, r.layer), r.k_rm, 1e-15) << r.x;
@@ -199,7 +199,7 @@ TEST_F(Queries, MultipliersWithAStepAndOutsideTheTable) {
     struct Row {
         double z, pm, ym;
     } rows[] = {
-        {-1.0, 1.0, 1.0}, {0.0, 1.0, 2.0}, {5.0, 0.9, 2.0}, {10.0, 0.5, 1.0},  // on the step: the lower value
+        {-1.0, 1.0, 1.0}, {0.0, 1.0, 2.0},  {5.0, 0.9, 2.0},  {10.0, 0.5, 1.0},  // on the step: the lower value
         {15.0, 0.5, 1.0}, {20.0, 0.5, 1.0}, {25.0, 1.0, 1.0},
     };
     for (const Row& r : rows) {

@@ -87,24 +87,25 @@ TEST_F(Stiff_Clay, DefaultKAndE50ByCohesionClass) {
         double c, k_top, k;
     };
     const Row rows[] = {
-        {1, kBW, false, 6.25, 0.0, 250.0},                 // 900 psf: class 1
-        {1, kBW, false, 6.944444444444445, 0.0, 500.0},    // 1000 psf exactly: class 2
-        {1, kBW, true, 27.77777777777778, 0.0, 800.0},     // 4000 psf: class 4, cyclic
-        {2, kBW, false, 100.0, 0.0, 271447.1},             // class 3
+        {1, kBW, false, 6.25, 0.0, 250.0},               // 900 psf: class 1
+        {1, kBW, false, 6.944444444444445, 0.0, 500.0},  // 1000 psf exactly: class 2
+        {1, kBW, true, 27.77777777777778, 0.0, 800.0},   // 4000 psf: class 4, cyclic
+        {2, kBW, false, 100.0, 0.0, 271447.1},           // class 3
         {2, kBW, true, 40.0, 0.0, 27144.71},
         {1, kAK, false, 20.0, 0.0, 1000.0},
         {1, kAK, true, 20.0, 0.0, 400.0},
-        {1, kAK, false, 20.0, -5.0, 1000.0},               // a negative top value takes the default too
+        {1, kAK, false, 20.0, -5.0, 1000.0},  // a negative top value takes the default too
         {2, kAK, false, 200.0, 0.0, 542894.4},
         {2, kAK, true, 60.0, 0.0, 54289.4},
-        {1, kAK, false, 20.0, 300.0, 300.0},               // a given k is used
+        {1, kAK, false, 20.0, 300.0, 300.0},  // a given k is used
     };
     for (const Row& r : rows) {
         Set_Up(r.units, r.type, r.c, 0.04, 0.005);
         Run_Options.ib_Cyclic_Loading = r.cyclic;
         Soil_Property_Profile.Layer_K_Top[1] = r.k_top;
         const double xg = r.units == 1 ? 120.0 : 3.0;
-        EXPECT_NEAR(Es_At(r.type, 11, 11, 11, 0.0), r.k * xg, 1e-9 * r.k * xg) << r.units << " " << r.type << " " << r.c;
+        EXPECT_NEAR(Es_At(r.type, 11, 11, 11, 0.0), r.k * xg, 1e-9 * r.k * xg)
+            << r.units << " " << r.type << " " << r.c;
     }
 
     // A top value alone makes the layer uniform, also in the profile.
@@ -130,16 +131,26 @@ TEST_F(Stiff_Clay, CohesionWarnings) {
         int code;  // 0: none
     };
     const Row rows[] = {
-        {1, kBW, 3.0, 3051},  {1, kBW, 60.0, 3052},  {2, kBW, 20.0, 3053},  {2, kBW, 400.0, 3054},
-        {1, kAW, 3.0, 3061},  {1, kAW, 60.0, 3062},  {2, kAW, 20.0, 3063},  {2, kAW, 400.0, 3064},
-        {1, kAK, 3.0, 3261},  {1, kAK, 60.0, 3262},  {2, kAK, 20.0, 3263},  {2, kAK, 400.0, 3264},
+        {1, kBW, 3.0, 3051},
+        {1, kBW, 60.0, 3052},
+        {2, kBW, 20.0, 3053},
+        {2, kBW, 400.0, 3054},
+        {1, kAW, 3.0, 3061},
+        {1, kAW, 60.0, 3062},
+        {2, kAW, 20.0, 3063},
+        {2, kAW, 400.0, 3064},
+        {1, kAK, 3.0, 3261},
+        {1, kAK, 60.0, 3262},
+        {2, kAK, 20.0, 3263},
+        {2, kAK, 400.0, 3264},
         {1, kAW, 3.4722222222222223, 0},  // 500 psf is inside the range
     };
     for (const Row& r : rows) {
         Set_Up(r.units, r.type, r.c, 0.04, 0.005);
         Es_At(r.type, 11, 11, 11, 0.1);
         for (int code : {3051, 3052, 3053, 3054, 3061, 3062, 3063, 3064, 3261, 3262, 3263, 3264})
-            EXPECT_EQ(Warning_Registry.Warning_Counter[code] > 0, code == r.code) << r.type << " " << r.c << " " << code;
+            EXPECT_EQ(Warning_Registry.Warning_Counter[code] > 0, code == r.code)
+                << r.type << " " << r.c << " " << code;
     }
 
     // On a layer interface the cohesion is a blend of two layers: no warning.
@@ -177,7 +188,8 @@ TEST_F(Stiff_Clay, ZeroCohesionPassesAtTheFirstPointOnly) {
     }
     Close();
     int titles = 0;
-    for (const std::string& line : report) titles += line == "**** Input Data Error No. 14 ****" || line == "**** Input Data Error No. 13 ****";
+    for (const std::string& line : report)
+        titles += line == "**** Input Data Error No. 14 ****" || line == "**** Input Data Error No. 13 ****";
     EXPECT_EQ(titles, 3);
     EXPECT_TRUE(Report_Has("Problem:  A zero was input for the cohesion of a stiff clay. "));
     EXPECT_TRUE(Report_Has("Problem:  Zero was input for cohesion of stiff clay without free water."));

@@ -20,13 +20,11 @@ TEST(StiffClayFactors, AStaticAndCyclic) {
     // Cubics evaluated by hand: static 0.0068981 r^3 - 0.0786111 r^2 + 0.2958796 r + 0.2345,
     // cyclic 0.011667 r^3 - 0.075 r^2 + 0.153333 r + 0.2, then the caps.
     const Row rows[] = {
-        {0.0, 0.2345, 0.2},
-        {1.0, 0.4586666, 0.29},
-        {1.2, 0.4882754528, 0.296160176},
-        {1.5, 0.5247255125, 0.3},    // cyclic cubic 0.3006255, capped
-        {2.0, 0.5669996, 0.3},       // cyclic beyond 1.5: the constant
-        {3.3, 0.6, 0.3},             // static cubic 0.6027..., capped
-        {3.31, 0.6, 0.3},            // static beyond 3.3: the constant
+        {0.0, 0.2345, 0.2},       {1.0, 0.4586666, 0.29}, {1.2, 0.4882754528, 0.296160176},
+        {1.5, 0.5247255125, 0.3},  // cyclic cubic 0.3006255, capped
+        {2.0, 0.5669996, 0.3},     // cyclic beyond 1.5: the constant
+        {3.3, 0.6, 0.3},           // static cubic 0.6027..., capped
+        {3.31, 0.6, 0.3},          // static beyond 3.3: the constant
         {50.0, 0.6, 0.3},
     };
     for (const Row& r : rows) {
@@ -45,11 +43,11 @@ TEST(StiffClayFactors, CohesionClassesAndDefaultE50) {
     };
     const Row rows[] = {
         {0.0, 1, 0.011},
-        {6.25, 1, 0.011},                // 900 psf
-        {6.944444444444445, 2, 0.007},   // exactly 1000 psf
+        {6.25, 1, 0.011},               // 900 psf
+        {6.944444444444445, 2, 0.007},  // exactly 1000 psf
         {13.88888888888889, 3, 0.005},
         {27.77777777777778, 4, 0.004},
-        {34.72222222222222, 4, 0.004},   // 5000 psf
+        {34.72222222222222, 4, 0.004},  // 5000 psf
     };
     for (const Row& r : rows) {
         EXPECT_EQ(Stiff_Clay_Cohesion_Class(r.c, us), r.cls) << r.c;
@@ -66,12 +64,10 @@ TEST(StiffClayFactors, SlopingGroundFactor) {
         double theta, y_dir, factor;
     };
     const Row rows[] = {
-        {0.1, 0.5, with_slope},
-        {0.1, -0.5, against},
+        {0.1, 0.5, with_slope},     {0.1, -0.5, against},
         {0.1, 1.0e-20, with_slope},  // exactly on the threshold counts as positive
         {0.1, 0.0, against},         // no deflection counts as negative
-        {-0.1, 0.0, with_slope},
-        {-0.1, 0.5, against},
+        {-0.1, 0.0, with_slope},    {-0.1, 0.5, against},
     };
     for (const Row& r : rows)
         EXPECT_NEAR(Stiff_Clay_Slope_Factor(r.theta, r.y_dir), r.factor, 1e-12) << r.theta << " " << r.y_dir;
@@ -88,13 +84,13 @@ TEST(StiffClayFreeWater, StaticCurveOnEverySegment) {
         double y, p;
     };
     const Row rows[] = {
-        {"rise", 0.025, 250.0},                                  // 500 sqrt(0.25)
-        {"end of rise", 0.05, 353.5533905932738},                // 500 sqrt(0.5)
-        {"softening", 0.15, 481.55965304549517},                 // 500 sqrt 1.5 - 55 x 2^1.25
-        {"end of softening", 0.3, 454.8044889486029},            // 500 sqrt 3 - 55 x 5^1.25
-        {"straight drop", 0.6, 267.5254037844386},               // 500 sqrt 3 - 411 - 62.5 x 3
-        {"end of drop", 0.9, 80.0254037844386},                  // 500 sqrt 3 - 411 - 62.5 x 6
-        {"residual", 2.0, 80.0254037844386},                     // 1000 (0.5 sqrt 3 - 0.375 - 0.411)
+        {"rise", 0.025, 250.0},                        // 500 sqrt(0.25)
+        {"end of rise", 0.05, 353.5533905932738},      // 500 sqrt(0.5)
+        {"softening", 0.15, 481.55965304549517},       // 500 sqrt 1.5 - 55 x 2^1.25
+        {"end of softening", 0.3, 454.8044889486029},  // 500 sqrt 3 - 55 x 5^1.25
+        {"straight drop", 0.6, 267.5254037844386},     // 500 sqrt 3 - 411 - 62.5 x 3
+        {"end of drop", 0.9, 80.0254037844386},        // 500 sqrt 3 - 411 - 62.5 x 6
+        {"residual", 2.0, 80.0254037844386},           // 1000 (0.5 sqrt 3 - 0.375 - 0.411)
     };
     for (const Row& r : rows) EXPECT_NEAR(Stiff_Clay_Free_Water_P(k, r.y), r.p, 1e-9) << r.what;
     // The drop starts 0.0002 pc above the end of the softening branch.
@@ -117,11 +113,11 @@ TEST(StiffClayFreeWater, CyclicCurveOnEverySegment) {
     };
     const Row rows[] = {
         {"origin", 0.0, 0.0},
-        {"peak", 0.09225, 300.0},                                 // Ac pc
-        {"late parabola", 0.12, 285.11109406003277},              // 300 (1 - (0.02775/0.09225)^2.5)
-        {"degrading line", 0.2, 280.8 - 85.0 * 0.77},              // 0.936 Ac pc - 0.085 pc (y - 0.6 yp) / y50
-        {"end of line", 0.369, 71.7},                             // 280.8 - 85 x 2.46
-        {"residual", 1.0, 71.7},                                  // 280.8 - 0.102 pc yp / y50
+        {"peak", 0.09225, 300.0},                      // Ac pc
+        {"late parabola", 0.12, 285.11109406003277},   // 300 (1 - (0.02775/0.09225)^2.5)
+        {"degrading line", 0.2, 280.8 - 85.0 * 0.77},  // 0.936 Ac pc - 0.085 pc (y - 0.6 yp) / y50
+        {"end of line", 0.369, 71.7},                  // 280.8 - 85 x 2.46
+        {"residual", 1.0, 71.7},                       // 280.8 - 0.102 pc yp / y50
     };
     for (const Row& r : rows) EXPECT_NEAR(Stiff_Clay_Free_Water_P(k, r.y), r.p, 1e-9) << r.what;
     EXPECT_NEAR(Stiff_Clay_Free_Water_Pu(k), 71.7, 1e-9);  // pc (0.936 Ac - 0.4182 As)
@@ -153,7 +149,7 @@ TEST(StiffClayNoWater, StaticCyclicAndInitialLine) {
     };
     const Row rows[] = {
         {"static at y50", false, false, 1.0, 0.0, 0.2, 500.0},
-        {"static at y50/16", false, false, 1.0, 0.0, 0.0125, 250.0},        // 500 x (1/16)^0.25
+        {"static at y50/16", false, false, 1.0, 0.0, 0.0125, 250.0},  // 500 x (1/16)^0.25
         {"static at 16 y50", false, false, 1.0, 0.0, 3.2, 1000.0},
         {"static beyond", false, false, 1.0, 0.0, 5.0, 1000.0},
         {"cyclic N = 1 equals static", true, false, 1.0, 0.0, 0.0125, 250.0},

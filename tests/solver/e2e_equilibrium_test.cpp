@@ -28,9 +28,9 @@ const Soil_Case kSoils[] = {
 constexpr double kShear = 20000.0;
 constexpr double kMoment = 1.0e6;
 constexpr double kLoad = 100.0;
-constexpr double kLoadedLength = 120.0;                      // in
-constexpr double kLoadResultant = kLoad * kLoadedLength;     // lb
-constexpr double kLoadFirstMoment = kLoadResultant * 60.0;   // in-lb about the head
+constexpr double kLoadedLength = 120.0;                     // in
+constexpr double kLoadResultant = kLoad * kLoadedLength;    // lb
+constexpr double kLoadFirstMoment = kLoadResultant * 60.0;  // in-lb about the head
 
 // Test names and failure messages show the case by its name.
 void PrintTo(const Soil_Case& c, std::ostream* os) { *os << c.name; }

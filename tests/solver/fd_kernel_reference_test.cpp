@@ -13,8 +13,8 @@ using namespace varno_test;
 namespace {
 
 double Kernel_Head_Deflection(int increments, int cases) {
-    const std::string command = std::string(VARNO_FD_KERNEL) + " " + std::to_string(increments) + " " +
-                                std::to_string(cases);
+    const std::string command =
+        std::string(VARNO_FD_KERNEL) + " " + std::to_string(increments) + " " + std::to_string(cases);
     std::FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return -1.0;
     double y = -1.0;

@@ -43,11 +43,8 @@ std::string Input_File(const std::string& soil_layer, const std::string& load_ca
            "ComputeShearCapacity NO\n"
            "ComputeInteraction NO\n"
            "END OPTIONS\n"
-           "SECTIONS\n1\n1\n11\n" + pile +
-           "SOIL LAYERS\n1\n" +
-           soil_layer +
-           "LOADING\n1\n" + load_case + "\n" +
-           "END\n";
+           "SECTIONS\n1\n1\n11\n" +
+           pile + "SOIL LAYERS\n1\n" + soil_layer + "LOADING\n1\n" + load_case + "\n" + "END\n";
 }
 
 struct Run_Lines {
@@ -73,17 +70,17 @@ int Count(const std::vector<std::string>& lines, const std::string& text) {
 // is written for the pass, no identifier line follows the block, and each of the 101 nodes is
 // named once. (A head shear of 1e308 kN did the same; the reader now refuses such a value.)
 TEST(SolutionErrorsThroughLgo, DeflectionThatIsNotANumberIsError28) {
-    const Run_Lines run = Run_Input(Input_File("6 0.0 1.0E18\n18.0 34.0 22000.0\n18.0 34.0 22000.0\n",
-                                               "1 1 1.0E18 1.0E18 1.0E18 1",
-                                               "1.0E18\n2\n1.0E-18\n900.0\n900.0\n636173.0\n636173.0\n1.0E-18\n1.0E-18\n"));
+    const Run_Lines run =
+        Run_Input(Input_File("6 0.0 1.0E18\n18.0 34.0 22000.0\n18.0 34.0 22000.0\n", "1 1 1.0E18 1.0E18 1.0E18 1",
+                             "1.0E18\n2\n1.0E-18\n900.0\n900.0\n636173.0\n636173.0\n1.0E-18\n1.0E-18\n"));
     EXPECT_EQ(run.result, 228);
-    solver_test::Expect_Block(run.report, {"**** Runtime Error No. 28 has occured when computing top deflection ****", "",
-                                           "Top deflection is Not-A-Number after iteration 1", "",
+    solver_test::Expect_Block(run.report, {"**** Runtime Error No. 28 has occured when computing top deflection ****",
+                                           "", "Top deflection is Not-A-Number after iteration 1", "",
                                            "The analysis ended due to runtime error No. 28."});
     EXPECT_EQ(Count(run.report, "Varno ended prematurely due to runtime error number RUN00028"), 0);
     for (int node : {1, 2, 50, 101})
-        EXPECT_EQ(Count(run.message, "Iteration 1, computed deflection Y is not-a-number at node " + std::to_string(node)),
-                  1)
+        EXPECT_EQ(
+            Count(run.message, "Iteration 1, computed deflection Y is not-a-number at node " + std::to_string(node)), 1)
             << node;
     EXPECT_EQ(Count(run.message, "Iteration 1, computed deflection Y is not-a-number at node 102"), 0);
     for (const std::string& l : run.message) EXPECT_EQ(l.find("Y(top)"), std::string::npos) << l;

@@ -69,11 +69,13 @@ TEST(LoadCaseLoop, ExcessiveDeflectionAfterTenPassesIsRuntimeError9) {
 
     // The whole block; the run-message copy moves three of its empty lines.
     const std::string title = "**** Runtime Error No. 9 ****";
-    const std::string problem = "Problem:  The computed deflection is larger than the specified excess deflection limit.";
+    const std::string problem =
+        "Problem:  The computed deflection is larger than the specified excess deflection limit.";
     const std::string head_line = "          The computed deflection of the pile head is " + y + " in ";
     const std::string limit_line = "          The specified excess deflection limit is      1.0000E-09 in ";
     const std::string cause = "          This error may be due to overloading the pile or bad input data.";
-    const std::string solution = "Solution: Please check input values for pile loading and soil properties for accuracy ";
+    const std::string solution =
+        "Solution: Please check input values for pile loading and soil properties for accuracy ";
     const std::string solution_2 = "          and/or increase the diameter and/or length of the pile if necessary.";
     const std::string detected = "An error in the analysis was detected by the program. ";
     solver_test::Expect_Block(report, {"", "", title, "", detected, "", problem, "", head_line, limit_line, cause, "",
@@ -105,28 +107,47 @@ TEST(LoadCaseLoop, NoConvergenceIsRuntimeError10WithTheLastFivePasses) {
     // for a larger tolerance.
     const std::string d36(36, '-'), d77(77, '-');
     solver_test::Expect_Block(
-        report,
-        {"", "", d36, "  ****  Runtime Error No. 10  ****  ", d36, "",
-         "The analysis failed to converge within the limit of 30 iterations.", "",
-         "Maximum change in nodal deflections                      =   0.0000E+00 in", "",
-         "Maximum change in nodal deflections from prior iteration =   0.0000E+00 in", "",
-         "Minimum change in nodal deflections in all interations   =   0.0000E+00 in", "",
-         "Specified convergence tolerance on nodal deflections     =  -1.0000E+00 in", "", "", d77,
-         "         Analysis of Convergence Performance and Recommendations for         ",
-         "         Modification of Iterations Limit and Convergence Tolerance          ", d77, "",
-         "The following recommendations are made on the basis of an analysis of ",
-         "convergence performance for the last analysis. ", "",
-         "The estimated number of iterations needed to obtain a solution cannot be computed.",
-         "for the current convergence limit values.", "",
-         "The current value for convergence tolerance is less than the recommended upper limit of ",
-         "0.0001 inches, so a solution is possible if the convergence tolerance is raised to a value ",
-         "greater than   0.0000E+00 in.", "",
-         "It is recommended that the convergence tolerance not be raised above 0.0001 inches.", "", "", "",
-         "Varno ended prematurely due to runtime error number RUN00010"});
+        report, {"",
+                 "",
+                 d36,
+                 "  ****  Runtime Error No. 10  ****  ",
+                 d36,
+                 "",
+                 "The analysis failed to converge within the limit of 30 iterations.",
+                 "",
+                 "Maximum change in nodal deflections                      =   0.0000E+00 in",
+                 "",
+                 "Maximum change in nodal deflections from prior iteration =   0.0000E+00 in",
+                 "",
+                 "Minimum change in nodal deflections in all interations   =   0.0000E+00 in",
+                 "",
+                 "Specified convergence tolerance on nodal deflections     =  -1.0000E+00 in",
+                 "",
+                 "",
+                 d77,
+                 "         Analysis of Convergence Performance and Recommendations for         ",
+                 "         Modification of Iterations Limit and Convergence Tolerance          ",
+                 d77,
+                 "",
+                 "The following recommendations are made on the basis of an analysis of ",
+                 "convergence performance for the last analysis. ",
+                 "",
+                 "The estimated number of iterations needed to obtain a solution cannot be computed.",
+                 "for the current convergence limit values.",
+                 "",
+                 "The current value for convergence tolerance is less than the recommended upper limit of ",
+                 "0.0001 inches, so a solution is possible if the convergence tolerance is raised to a value ",
+                 "greater than   0.0000E+00 in.",
+                 "",
+                 "It is recommended that the convergence tolerance not be raised above 0.0001 inches.",
+                 "",
+                 "",
+                 "",
+                 "Varno ended prematurely due to runtime error number RUN00010"});
     // The heading names the case and the limit and is followed by the last five trace lines.
-    solver_test::Expect_Block(report, {"", "", "Analysis Case 1 has failed to converge within 30 iterations.", "",
-                                       "The following lines are a few of the results from the last five iterations.",
-                                       ""});
+    solver_test::Expect_Block(report,
+                              {"", "", "Analysis Case 1 has failed to converge within 30 iterations.", "",
+                               "The following lines are a few of the results from the last five iterations.", ""});
 }
 
 TEST(LoadCaseLoop, NotANumberDeflectionIsRuntimeError28) {
@@ -169,8 +190,8 @@ TEST(LoadCaseLoop, PivotFailureDoesNotShowAnEarlierRunsSolution) {
     Run_Load_Case_Loop();
     ASSERT_EQ(Error_Word, 211);
     const auto report = files.Report();
-    for (const char* line : {"x{1} =   0.0000E+00", "x{2} =   0.0000E+00", "x{3} =   0.0000E+00",
-                             "x{4} =   0.0000E+00", "x{5} =   0.0000E+00"})
+    for (const char* line : {"x{1} =   0.0000E+00", "x{2} =   0.0000E+00", "x{3} =   0.0000E+00", "x{4} =   0.0000E+00",
+                             "x{5} =   0.0000E+00"})
         EXPECT_TRUE(Has_Line(report, line)) << line;
 }
 
@@ -223,21 +244,27 @@ struct Advice_Case {
 TEST(LoadCaseLoop, ConvergenceAdviceFollowsTheEstimate) {
     const Advice_Case cases[] = {
         // E = 100 + 4e-5 / 1e-6 = 140; tolerance and change below 1e-4 in.
-        {"small estimate", 1, 100, 1e-5, 5e-5, 1e-6, "tolerance value is 140 iterations.", true, false, true, false, false, false},
+        {"small estimate", 1, 100, 1e-5, 5e-5, 1e-6, "tolerance value is 140 iterations.", true, false, true, false,
+         false, false},
         // E = 100 + 9.9e-4 / 1e-6 = 1090.
-        {"large estimate", 1, 100, 1e-5, 1e-3, 1e-6, "tolerance value is 1090 iterations.", false, true, false, false, true, false},
+        {"large estimate", 1, 100, 1e-5, 1e-3, 1e-6, "tolerance value is 1090 iterations.", false, true, false, false,
+         true, false},
         // E = 100 + 1e-3 / 1e-4 = 110 with a tolerance above the limit.
-        {"not likely", 1, 100, 1e-3, 2e-3, 1e-4, "tolerance value is 110 iterations.", false, false, false, false, false, true},
+        {"not likely", 1, 100, 1e-3, 2e-3, 1e-4, "tolerance value is 110 iterations.", false, false, false, false,
+         false, true},
         // E = 100 + 450 / 0.5 = 1000 exactly: no recommendation.
-        {"exactly 1000", 1, 100, 0.5, 450.5, 0.5, "tolerance value is 1000 iterations.", false, false, false, false, false, false},
+        {"exactly 1000", 1, 100, 0.5, 450.5, 0.5, "tolerance value is 1000 iterations.", false, false, false, false,
+         false, false},
         // E = 1000 - 0.5 / 0.01 = 950 but the limit is already 1000.
-        {"limit 1000", 1, 1000, 1.0, 0.5, 0.01, "tolerance value is 950 iterations.", false, false, false, false, true, false},
+        {"limit 1000", 1, 1000, 1.0, 0.5, 0.01, "tolerance value is 950 iterations.", false, false, false, false, true,
+         false},
         // No change between the last passes: infinite estimate; SI limit 2.54e-6 m.
         {"infinite", 2, 100, 1e-8, 1e-7, 0.0, nullptr, false, false, false, true, false, false},
         // An estimate beyond any integer is treated as not computable.
         {"huge", 1, 100, 1e-5, 1.0, 1e-300, nullptr, false, false, false, false, false, false},
         // General units: the estimate alone.
-        {"general units", 3, 100, 1e-5, 1e-3, 1e-6, "tolerance value is 1090 iterations.", false, false, false, false, false, false},
+        {"general units", 3, 100, 1e-5, 1e-3, 1e-6, "tolerance value is 1090 iterations.", false, false, false, false,
+         false, false},
     };
     for (const Advice_Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -253,17 +280,23 @@ TEST(LoadCaseLoop, ConvergenceAdviceFollowsTheEstimate) {
         if (c.estimate)
             EXPECT_TRUE(Has_Line(r, c.estimate));
         else
-            EXPECT_TRUE(Has_Line(r, "The estimated number of iterations needed to obtain a solution cannot be computed."));
-        EXPECT_EQ(Has_Line(r, "A solution may be possible by increasing the maximum number of iterations to above this value."),
-                  c.may_be_possible);
-        EXPECT_EQ(Has_Line_Starting(r, "The estimated number of iterations required to obtain a solution is greater than"),
-                  c.above_1000);
+            EXPECT_TRUE(
+                Has_Line(r, "The estimated number of iterations needed to obtain a solution cannot be computed."));
+        EXPECT_EQ(
+            Has_Line(r,
+                     "A solution may be possible by increasing the maximum number of iterations to above this value."),
+            c.may_be_possible);
+        EXPECT_EQ(
+            Has_Line_Starting(r, "The estimated number of iterations required to obtain a solution is greater than"),
+            c.above_1000);
         EXPECT_EQ(Has_Line(r, "It is recommended that the convergence tolerance not be raised above 0.0001 inches."),
                   c.raise_inches);
         EXPECT_EQ(Has_Line(r, "It is recommended that the convergence tolerance not be raised above 2.54E-6 meters."),
                   c.raise_meters_short);
-        EXPECT_EQ(Has_Line_Starting(r, "The analysis of convergence performance found that it is not possible"), c.not_possible);
-        EXPECT_EQ(Has_Line_Starting(r, "The analysis of convergence performance found that it is not likely"), c.not_likely);
+        EXPECT_EQ(Has_Line_Starting(r, "The analysis of convergence performance found that it is not possible"),
+                  c.not_possible);
+        EXPECT_EQ(Has_Line_Starting(r, "The analysis of convergence performance found that it is not likely"),
+                  c.not_likely);
     }
 }
 

@@ -81,12 +81,15 @@ TEST_F(LRFD_Combinations_Test, FactoredTotalsDistinctThrustsAndTheirIndices) {
     const LRFD_Combinations_Block& C = LRFD_Combinations;
     // H = sum of factor x type total: DL 1000, W 3000, LL 0. Sorted distinct thrusts 0, 50000,
     // 60000: the index is the position of the combination's thrust among them.
-    struct Row { double h, m, v; int index; };
+    struct Row {
+        double h, m, v;
+        int index;
+    };
     const Row want[] = {{0, 0, 0, 0},
-                        {1000.0, 2000.0, 50000.0, 2},   // 1.0 x DL
-                        {7000.0, 2000.0, 50000.0, 2},   // 1000 + 2 x 3000
-                        {900.0, 1800.0, 60000.0, 3},    // 0.9 x 50000 + 1.5 x 10000
-                        {6000.0, 0.0, 0.0, 1}};         // 2 x 3000
+                        {1000.0, 2000.0, 50000.0, 2},  // 1.0 x DL
+                        {7000.0, 2000.0, 50000.0, 2},  // 1000 + 2 x 3000
+                        {900.0, 1800.0, 60000.0, 3},   // 0.9 x 50000 + 1.5 x 10000
+                        {6000.0, 0.0, 0.0, 1}};        // 2 x 3000
     for (int c = 1; c <= 4; ++c) {
         EXPECT_DOUBLE_EQ(C.Factored_Horizontal_Force[c], want[c].h) << c;
         EXPECT_DOUBLE_EQ(C.Factored_Moment[c], want[c].m) << c;
@@ -105,7 +108,8 @@ TEST_F(LRFD_Combinations_Test, FactoredTotalsDistinctThrustsAndTheirIndices) {
     // Two dead-load groups count as one type with two loads.
     EXPECT_TRUE(Has_Line(report, "Dead Loads   (DL)       1000.00       2000.00      50000.00         2"));
     EXPECT_TRUE(Has_Line(report, "Factored Horizontal Force =                  7000.00 lbs"));
-    EXPECT_TRUE(Has_Line(report, "        3                    900.00            1800.00           60000.00   Least dead and live"));
+    EXPECT_TRUE(Has_Line(
+        report, "        3                    900.00            1800.00           60000.00   Least dead and live"));
     // No batter: no transformation section.
     EXPECT_FALSE(Has_Line(report, "Factored Loads Transformed for Pile Batter by Load Combination:"));
 }
@@ -122,8 +126,9 @@ TEST_F(LRFD_Combinations_Test, FactorLinesAndShownResistanceFactors) {
                                    "Load Combination Name = Wind" + std::string(252, ' '), "",
                                    "Structural Resistance Factor for Flexure = 0.900",
                                    "Structural Resistance Factor for Shear   = 0.750"}));
-    EXPECT_TRUE(Has_Line(report, "  4     --     --     --     --    2.00    --     --     --     --     --     --     --"
-                                 "     --    0.90   0.00   Wind"));
+    EXPECT_TRUE(Has_Line(report,
+                         "  4     --     --     --     --    2.00    --     --     --     --     --     --     --"
+                         "     --    0.90   0.00   Wind"));
 }
 
 TEST_F(LRFD_Combinations_Test, BatteredPileTurnsHeadLoadsIntoShearAndAxialForce) {
@@ -200,7 +205,9 @@ TEST_F(LRFD_Node_Loads_Test, AverageLoadOverEachTributaryLength) {
         {"starts_inside_node_2", {{6.0, 40.0}, {20.0, 40.0}}, {0, 0.0, 12.0, 40.0, 40.0, 40.0}},
         // A step from 10 to 30 at 7.5, the end of node 2's interval: node 2 takes the value above
         // it, node 3 (whose interval starts there) the value below it.
-        {"step_at_interval_end", {{0.0, 10.0}, {7.5, 10.0}, {7.5, 30.0}, {20.0, 30.0}}, {0, 10.0, 10.0, 30.0, 30.0, 30.0}},
+        {"step_at_interval_end",
+         {{0.0, 10.0}, {7.5, 10.0}, {7.5, 30.0}, {20.0, 30.0}},
+         {0, 10.0, 10.0, 30.0, 30.0, 30.0}},
         // A load that ends at 2.5, the end of the head's interval: nothing below it.
         {"ends_at_head_interval", {{0.0, 8.0}, {2.5, 8.0}}, {0, 8.0, 0.0, 0.0, 0.0, 0.0}},
         // A load whose first point lies at the end of node 2's interval adds nothing to node 2.
@@ -228,14 +235,18 @@ TEST_F(LRFD_Node_Loads_Test, GroupsOfOneTypeAddUpAndFactorsWeighTheTypes) {
     EXPECT_DOUBLE_EQ(Factored_Load_Sum(1, 1), 125.0 + 1.5 * 6.25);
 
     // Only the dead and wind columns print, each with its own title block and non-zero rows.
-    EXPECT_TRUE(Has_Block(report, {"", "", "Distributed Lateral Loads for LRFD:", "-----------------------------------",
-                                   "", "", "Sums of Distributed Lateral Load Per Unit Length due to Dead Loads                    ",
-                                   "", "   Depth     Distributed Load", "    m             kN/m",
-                                   "----------   ----------------", "      0.00       100.00", "      5.00       100.00"}));
-    EXPECT_TRUE(Has_Line(report, "Sums of Distributed Lateral Load Per Unit Length due to Wind Loads                    "));
-    EXPECT_FALSE(Has_Line(report, "Sums of Distributed Lateral Load Per Unit Length due to Live Loads                    "));
+    EXPECT_TRUE(
+        Has_Block(report, {"", "", "Distributed Lateral Loads for LRFD:", "-----------------------------------", "", "",
+                           "Sums of Distributed Lateral Load Per Unit Length due to Dead Loads                    ", "",
+                           "   Depth     Distributed Load", "    m             kN/m", "----------   ----------------",
+                           "      0.00       100.00", "      5.00       100.00"}));
+    EXPECT_TRUE(
+        Has_Line(report, "Sums of Distributed Lateral Load Per Unit Length due to Wind Loads                    "));
+    EXPECT_FALSE(
+        Has_Line(report, "Sums of Distributed Lateral Load Per Unit Length due to Live Loads                    "));
     // q = 5x is 6.25 at the head: the wind table's first row.
-    EXPECT_TRUE(Has_Block(report, {"----------   ----------------", "      0.00         6.25", "      5.00        25.00"}));
+    EXPECT_TRUE(
+        Has_Block(report, {"----------   ----------------", "      0.00         6.25", "      5.00        25.00"}));
 }
 
 TEST_F(LRFD_Node_Loads_Test, NoPointsNoTable) {
@@ -289,7 +300,8 @@ TEST(LRFD_Runs, SIDistributedLoadsAndTheFactoredHeadBlock) {
     const std::vector<std::string> report = varno_test::Split_Lines(run.report);
     // Node at 3.0 m: interval [2.9, 3.1], loaded over 0.15 m: 20 x 0.15 / 0.2 = 15.
     EXPECT_TRUE(Has_Block(report, {"      2.80        20.00", "      3.00        15.00", "", ""}));
-    EXPECT_TRUE(Has_Line(report, "Sums of Distributed Lateral Load Per Unit Length due to Earthquake Loads              "));
+    EXPECT_TRUE(
+        Has_Line(report, "Sums of Distributed Lateral Load Per Unit Length due to Earthquake Loads              "));
     // The case report's head block: 1.5 x 100 kN, no moment, 1.5 x 500 kN.
     EXPECT_TRUE(Has_Block(report, {"Pile-head conditions are Shear and Moment (Loading Type 1)", "",
                                    "Shear force at pile head                               =      150.000 kN",
@@ -349,9 +361,8 @@ TEST(LRFD_Runs, UserCurvesAtTheFactoredThrustsGiveTheMomentCapacity) {
 }
 
 TEST(LRFD_Runs, UserCurvesAtOtherThrustsAreRefused) {
-    const varno_test::Run_Output run =
-        varno_test::Run_Input_Text(US_Example_With_User_Curves({"0.0", "200000.0"}), 1, "",
-                                   {"case", "mc1.txt\nmc2.txt\nmc3.txt\nmc4.txt\n"});
+    const varno_test::Run_Output run = varno_test::Run_Input_Text(US_Example_With_User_Curves({"0.0", "200000.0"}), 1,
+                                                                  "", {"case", "mc1.txt\nmc2.txt\nmc3.txt\nmc4.txt\n"});
     EXPECT_EQ(run.result, 192);
     EXPECT_TRUE(Has_Line(varno_test::Split_Lines(run.report), "          Those axial thrusts are 72, 140, 170 kips."));
 }

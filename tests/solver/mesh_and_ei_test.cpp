@@ -134,7 +134,7 @@ TEST(Mesh, RatioTableLookup) {
 
 // Moment-curvature curve (SI, no factor): (M, phi) = (100, 0.001), (200, 0.01), (250, 0.1).
 class Nonlinear_EI : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         solver_test::Reset_Run(2);
         solver_test::Set_Uniform_Pile(10.0, 1.0e5, 1.0, 1.0, 0);
@@ -169,10 +169,10 @@ TEST_F(Nonlinear_EI, SecantStiffnessOfTheCurve) {
     struct Row {
         double phi, m, ei;
     } rows[] = {
-        {0.05, 50.0, 1.0e5},                       // moment within the first point: uncracked EI
-        {0.0005, 150.0, 1.0e5},                    // curvature within the first point
-        {0.2, 300.0, 250.0 / 0.2},                 // beyond the last point: last moment / phi
-        {0.0055, 150.0, 150.0 / 0.0055},           // halfway between points 1 and 2: M = 150
+        {0.05, 50.0, 1.0e5},              // moment within the first point: uncracked EI
+        {0.0005, 150.0, 1.0e5},           // curvature within the first point
+        {0.2, 300.0, 250.0 / 0.2},        // beyond the last point: last moment / phi
+        {0.0055, 150.0, 150.0 / 0.0055},  // halfway between points 1 and 2: M = 150
     };
     for (const Row& r : rows) {
         Bend_Node(r.phi, r.m);

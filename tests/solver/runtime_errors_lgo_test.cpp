@@ -39,7 +39,8 @@ TEST(RuntimeErrorsThroughLgo, ExcessDeflectionIsError9) {
     // 150 kips at the head of a 24-inch pipe: the head passes the 100-inch limit after pass 10.
     const Run_Output run = Run_Example("1 1 150000.0 0.0 0.0 1");
     EXPECT_EQ(run.result, 209);
-    EXPECT_TRUE(Contains(run.report, "**** Runtime Error No. 9 ****\n\nAn error in the analysis was detected by the program. \n"));
+    EXPECT_TRUE(Contains(run.report,
+                         "**** Runtime Error No. 9 ****\n\nAn error in the analysis was detected by the program. \n"));
     EXPECT_TRUE(Contains(run.report,
                          "Problem:  The computed deflection is larger than the specified excess deflection limit."));
     EXPECT_TRUE(Contains(run.report, "          The specified excess deflection limit is      1.0000E+02 in \n"));
