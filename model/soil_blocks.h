@@ -125,6 +125,13 @@ struct PY_Node_Cache_Block {
     double Width[kNodeSlots + 1];
     double P_Multiplier[kNodeSlots + 1];
     double Y_Multiplier[kNodeSlots + 1];
+    // The terms of the node's curve that do not depend on the deflection, kept by a criterion that
+    // can reuse them (API sand on level ground: A, pu, k x), with the layer they belong to and
+    // whether their point registers a warning at every pass.
+    bool Curve_Valid[kNodeSlots + 1];
+    int Curve_Layer[kNodeSlots + 1];
+    double Curve_Term[kNodeSlots + 1][3];
+    bool Curve_Warns[kNodeSlots + 1];
 };
 extern PY_Node_Cache_Block PY_Node_Cache;
 

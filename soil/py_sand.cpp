@@ -395,7 +395,33 @@ void Compute_PY_Sand_Reese(const PY_Pass& pass, int layer) {
     });
 }
 
+// Later passes of a case on level ground: the curve terms kept at the first pass, the deflection
+// alone evaluated; the same moduli and warnings as the full evaluation. False (nothing done) when a
+// node of the layer has no terms kept for this layer at its position.
+bool Reuse_API_Sand_Terms(const PY_Pass& pass, int layer) {
+    if (!pass.reuse_depth_values || pass.mode != PY_Mode::Solve) return false;
+    if (std::fabs(Batter_And_Slope.Effective_Slope_Angle) > kLevelSlope) return false;
+    const PY_Node_Cache_Block& c = PY_Node_Cache;
+    const Pile_Node_Arrays_Block& n = Pile_Node_Arrays;
+    const int first = pass.first < 1 ? 1 : pass.first;
+    const int last = pass.last > kNodeSlots ? kNodeSlots : pass.last;
+    for (int i = first; i <= last; ++i)
+        if (!c.Curve_Valid[i] || c.Curve_Layer[i] != layer || !c.Valid[i] || c.X[i] != n.Node_X[i] ||
+            c.Z[i] != n.Node_Z[i])
+            return false;
+    For_Each_PY_Point(pass, layer, [&](PY_Point& pt) {
+        const int i = pt.index;
+        if (c.Curve_Warns[i]) Add_Warning(-303);
+        const double A = c.Curve_Term[i][0], pu = c.Curve_Term[i][1], kx = c.Curve_Term[i][2];
+        const double es = pt.y_rel < kAtRest ? kx : PY_Secant(pt, API_Sand_P(A, pu, kx, pt.xg, pt.y_rel));
+        Store_PY_Modulus(pt, es);
+        return true;
+    });
+    return true;
+}
+
 void Compute_PY_API_Sand(const PY_Pass& pass, int layer) {
+    if (Reuse_API_Sand_Terms(pass, layer)) return;
     For_Each_Sand_Point(pass, layer, [&](PY_Point& pt, const Sand_Layer& sl, Sand_Point& s) {
         if (Implausible_Phi(s.phi)) Add_Warning(-303);
         s.k = Layer_K_At(layer, pt.z, s.default_k);
@@ -423,6 +449,15 @@ void Compute_PY_API_Sand(const PY_Pass& pass, int layer) {
         // At rest the initial modulus, multipliers not applied.
         const double es = pt.y_rel < kAtRest ? kx : PY_Secant(pt, API_Sand_P(A, r.Pu, kx, pt.xg, pt.y_rel));
         Store_PY_Modulus(pt, es);
+        // On level ground nothing but the deflection changes from pass to pass.
+        PY_Node_Cache_Block& c = PY_Node_Cache;
+        const int i = pt.index;
+        c.Curve_Valid[i] = !(std::fabs(sl.theta) > kLevelSlope);
+        c.Curve_Layer[i] = layer;
+        c.Curve_Term[i][0] = A;
+        c.Curve_Term[i][1] = r.Pu;
+        c.Curve_Term[i][2] = kx;
+        c.Curve_Warns[i] = Implausible_Phi(s.phi);
         return true;
     });
 }
