@@ -120,6 +120,39 @@ const Section_Layout kLayouts[14] = {
 
 std::string Of_Section(int s) { return " of section " + std::to_string(s); }
 
+// A casing, core or void that does not fit inside the section leaves a negative concrete area,
+// and not-a-number values through the whole section analysis: refused where it is read.
+bool Parts_Fit_In_Section(int s, int type) {
+    const R& rec = Pile_Section_Table.Section[s];
+    const double d = rec.Section_Diameter;
+    const bool casing = type == 2 || type == 3 || type == 4;
+    if (casing && !(2.0 * rec.Casing_Wall_Thickness < d)) {
+        Invalid_Value_Error("casing wall thickness" + Of_Section(s), Value_Text(rec.Casing_Wall_Thickness),
+                            "Give a casing wall thinner than half the outside diameter of the casing.");
+        return false;
+    }
+    if (type == 3) {
+        const double inside = d - 2.0 * rec.Casing_Wall_Thickness;
+        if (!(rec.Core_Outside_Diameter < inside)) {
+            Invalid_Value_Error("outside diameter of the core" + Of_Section(s), Value_Text(rec.Core_Outside_Diameter),
+                                "Give a core smaller than the inside diameter of the casing.");
+            return false;
+        }
+        if (!(2.0 * rec.Core_Wall_Thickness <= rec.Core_Outside_Diameter)) {
+            Invalid_Value_Error("core wall thickness" + Of_Section(s), Value_Text(rec.Core_Wall_Thickness),
+                                "Give a core wall no thicker than half the outside diameter of the core.");
+            return false;
+        }
+    }
+    const bool void_section = type == 6 || type == 8 || type == 10;
+    if (void_section && !(rec.Void_Diameter < d)) {
+        Invalid_Value_Error("void diameter" + Of_Section(s), Value_Text(rec.Void_Diameter),
+                            "Give a void smaller than the width of the pile.");
+        return false;
+    }
+    return true;
+}
+
 // The user bending curves of a type-13 section: thrust, point count, then moment and EI (or
 // curvature) per point, one value per line.
 bool Read_User_Curves(int s) {
@@ -259,6 +292,7 @@ bool Read_One_Section(int s) {
     }
     if (type != 11) rec.b_Shear_Capacity_Given = rec.Shear_Capacity > 0.0;
     if (type == 0) rec.Section_Diameter = rec.Section_Depth;
+    if (!Parts_Fit_In_Section(s, type)) return false;
     if (SI_Run()) {
         for (int k = 0; k < layout.line_count; ++k) {
             if (layout.lines[k].mm) rec.*(layout.lines[k].field) /= kMillimetres;
