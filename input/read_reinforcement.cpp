@@ -1,5 +1,6 @@
 // The concrete, reinforcing-bar and prestressing-strand lines of a concrete section (types 0..3 and
 // 5..10), read into the record of the current section, and the strand table lookup.
+#include <cmath>
 #include <string>
 
 #include "base/errors.h"
@@ -7,10 +8,12 @@
 #include "input/input_checks.h"
 #include "input/input_stream.h"
 #include "input/reader.h"
+#include "model/codes.h"
 #include "model/input_blocks.h"
 #include "model/pile_blocks.h"
 #include "model/run_blocks.h"
 #include "section/bar_placement.h"
+#include "section/capacities.h"
 #include "section/strand_grades.h"
 #include "section/strand_placement.h"
 
@@ -24,8 +27,6 @@ constexpr double kSquareMetresPerSquareInch = 0.00064516;
 enum Strand_Pattern { Pattern_Circle = 0, Pattern_Square = 1, Pattern_Square_Alt = 2 };
 
 using R = Pile_Section_Record;
-
-bool Is_SI() { return Run_Options.IUNITS == 2; }
 
 R& Current_Record() { return Pile_Section_Table.Section[Run_State.Current_Section]; }
 
@@ -75,7 +76,7 @@ void Read_Bar_Circle() {
     // The counts index the bar arrays and divide below: checked before either.
     if (!Rebar_Circle_Counts_Fit(rec.i_Number_of_Bundles, rec.i_Bars_per_Bundle)) return;
     rec.i_Number_of_Bars = rec.i_Number_of_Bundles * rec.i_Bars_per_Bundle;
-    if (Is_SI()) {
+    if (SI_Run()) {
         rec.Rebar_Diameter /= kMillimetres;
         rec.Rebar_Cover /= kMillimetres;
         rec.Cage_Offset /= kMillimetres;
@@ -108,7 +109,7 @@ void Read_Bars_One_By_One(int s) {
                 {number, rec.i_Bar_Size[i], rec.Bar_Diameter[i], rec.Bar_Area[i], rec.Bar_X[i], rec.Bar_Y[i]})) {
             return;
         }
-        if (Is_SI()) {
+        if (SI_Run()) {
             rec.Bar_Diameter[i] /= kMillimetres;
             rec.Bar_X[i] /= kMillimetres;
             rec.Bar_Y[i] /= kMillimetres;
@@ -131,7 +132,7 @@ void Read_Autopositioned_Strands(int s) {
         !Read_Int(rec.i_Strand_Pattern)) {
         return;
     }
-    if (Is_SI()) rec.Strand_Cover /= kMillimetres;
+    if (SI_Run()) rec.Strand_Cover /= kMillimetres;
     const int pattern = rec.i_Strand_Pattern;
     // Any other code would leave every strand at the centre without a word.
     if (pattern != Pattern_Circle && pattern != Pattern_Square && pattern != Pattern_Square_Alt) {
@@ -180,7 +181,7 @@ void Read_Manual_Strands(int s) {
     for (int i = 1; i <= count; ++i) {
         int number = 0;
         if (!Read_Group({number, rec.i_Strand_Sizes[i], rec.Bar_X[i], rec.Bar_Y[i]})) return;
-        if (Is_SI()) {
+        if (SI_Run()) {
             rec.Bar_X[i] /= kMillimetres;
             rec.Bar_Y[i] /= kMillimetres;
         }
@@ -201,13 +202,13 @@ void Set_Strand_Properties(int i, int grade, int size) {
     R& rec = Current_Record();
     const Strand_Grade* g = Find_Strand_Grade(grade);
     const Strand_Size* z = Find_Strand_Size(grade, size);
-    if (g != nullptr) rec.Reinforcement_Elastic_Modulus = Is_SI() ? g->modulus_kpa : g->modulus_ksi;
+    if (g != nullptr) rec.Reinforcement_Elastic_Modulus = SI_Run() ? g->modulus_kpa : g->modulus_ksi;
     if (z != nullptr) {
         rec.Strand_Ultimate_Strength = z->fpu;
         rec.Bar_Diameter[i] = z->diameter;
         rec.Bar_Area[i] = z->area;
     }
-    if (Is_SI()) {
+    if (SI_Run()) {
         rec.Bar_Diameter[i] *= kMetresPerInch;
         rec.Bar_Area[i] *= kSquareMetresPerSquareInch;
     }
@@ -218,14 +219,21 @@ void Read_Concrete_Data() {
     R& rec = Current_Record();
     Out_Line(Message_File, "Reading concrete property data for Section " + Fmt_I0(s));
     if (!Read_Real(rec.Concrete_Strength)) return;
-    // Every concrete law divides by f'c.
+    // Every concrete law divides by f'c, and the cracking strain needs a rupture strength below it.
     if (!(rec.Concrete_Strength > 0.0)) {
         Invalid_Value_Error("compressive strength of the concrete" + Of_Section(s), Value_Text(rec.Concrete_Strength),
                             "Give a concrete compressive strength above zero.");
         return;
     }
+    const double lowest = Lowest_Concrete_Strength();
+    if (rec.Concrete_Strength < lowest) {
+        Invalid_Value_Error("compressive strength of the concrete" + Of_Section(s), Value_Text(rec.Concrete_Strength),
+                            "Give a concrete compressive strength of at least " +
+                                Value_Text(std::ceil(lowest * 100.0) / 100.0) + (SI_Run() ? " kPa." : " psi."));
+        return;
+    }
     if (!Read_Real(rec.Max_Aggregate_Size)) return;
-    if (Is_SI()) rec.Max_Aggregate_Size /= kMillimetres;
+    if (SI_Run()) rec.Max_Aggregate_Size /= kMillimetres;
 
     std::string line;
     if (!Read_Text_Line(line)) return;

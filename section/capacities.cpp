@@ -77,6 +77,11 @@ Section_Areas Working_Section_Areas() {
     return a;
 }
 
+double Lowest_Concrete_Strength() {
+    if (US_Run()) return (kPoundsPerKip * kUsRupture) * (kPoundsPerKip * kUsRupture);
+    return kSiRupture * kSiRupture * kSiPsiPerKpa;
+}
+
 void Compute_Axial_Capacity() {
     Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
     Subheading("Axial Structural Capacities:");

@@ -19,6 +19,10 @@ struct Section_Areas {
 };
 Section_Areas Working_Section_Areas();
 
+// The least f'c the concrete law accepts, in the input units of the run (psi or kPa): below it the
+// rupture strength 7.5 sqrt(f'c psi) exceeds f'c and the cracking strain has no real value.
+double Lowest_Concrete_Strength();
+
 // "Axial Structural Capacities": the nominal axial compression capacity Pn (and As) by the outline.
 void Compute_Axial_Capacity();
 // The concrete parameters from f'c, the axial tension load for cracking Tcr and the nominal axial

@@ -280,6 +280,22 @@ TEST(Reinforcement_Reader, Refusals) {
          192,
          {"Problem:  In section \"SECTIONS\" the compressive strength of the concrete of section 1 is 0, which is not "
           "valid"}},
+        // Below 56.25 psi the rupture strength 7.5 sqrt(f'c) exceeds f'c: the cracking strain
+        // would be the root of a negative number.
+        {"f'c below its rupture strength",
+         Us(Shaft("50.0\n0.75\n", "")),
+         192,
+         {"Problem:  In section \"SECTIONS\" the compressive strength of the concrete of section 1 is 50, which is "
+          "not valid",
+          "          (line 13 of the input data file).",
+          "Solution: Give a concrete compressive strength of at least 56.25 psi."}},
+        {"f'c below its rupture strength, SI",
+         Si(Shaft("387.8\n20.0\n", "")),
+         192,
+         {"Problem:  In section \"SECTIONS\" the compressive strength of the concrete of section 1 is 387.8, which is "
+          "not valid",
+          "          (line 13 of the input data file).",
+          "Solution: Give a concrete compressive strength of at least 387.84 kPa."}},
         {"tensile option",
          Us(Shaft("4000.0\n0.75\nUse some tensile strength\n", "")),
          199,
