@@ -79,14 +79,15 @@ std::string Trimmed(const std::string& line) {
     return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
 }
 
-// The lines of the input that hold text (a letter): the report echoes them as written (the title,
-// say), so a word such as "inf" in them is the user's, not a number the run computed.
+// The lines of the input that hold text (a letter): the report echoes them (the title, say), so a
+// word such as "inf" in them is the user's, not a number the run computed. A text field keeps a line
+// up to its first NUL byte, so that is the part the echo shows.
 std::set<std::string> Text_Lines_Of(const uint8_t* data, std::size_t size) {
     std::set<std::string> lines;
     std::string line;
     for (std::size_t i = 0; i <= size; ++i) {
         if (i == size || data[i] == '\n') {
-            const std::string t = Trimmed(line);
+            const std::string t = Trimmed(line.substr(0, line.find('\0')));
             for (char c : t)
                 if (Is_Letter(c)) {
                     lines.insert(t);
@@ -100,7 +101,7 @@ std::set<std::string> Text_Lines_Of(const uint8_t* data, std::size_t size) {
     return lines;
 }
 
-// The text without the lines that echo a text line of the input.
+// The text without the lines that echo a text line of the input, whole or cut to a field's width.
 std::string Without_Echoed_Text(const std::string& text, const std::set<std::string>& input_lines) {
     std::string kept;
     std::size_t start = 0;
@@ -108,9 +109,10 @@ std::string Without_Echoed_Text(const std::string& text, const std::set<std::str
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
         const std::string line = text.substr(start, end - start);
+        const std::string shown = Trimmed(line);
         bool echoed = false;
         for (const std::string& in : input_lines)
-            if (line.find(in) != std::string::npos) {
+            if (line.find(in) != std::string::npos || (!shown.empty() && in.compare(0, shown.size(), shown) == 0)) {
                 echoed = true;
                 break;
             }
@@ -131,7 +133,14 @@ bool Has_Non_Finite(const std::string& text) {
             std::size_t end = at + w.size();
             if (w == "inf" && low.compare(at, 8, "infinity") == 0) end = at + 8;
             const bool alone = (at == 0 || !Is_Letter(low[at - 1])) && (end >= low.size() || !Is_Letter(low[end]));
-            if (alone) return true;
+            if (alone) {
+                // Name the line, so that a finding in CI can be read from its log alone.
+                const std::size_t from = text.rfind('\n', at);
+                const std::size_t to = text.find('\n', at);
+                const std::size_t begin = from == std::string::npos ? 0 : from + 1;
+                std::fprintf(stderr, "non-finite number in: %s\n", text.substr(begin, to - begin).c_str());
+                return true;
+            }
             at = end;
         }
     }
