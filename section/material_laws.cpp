@@ -147,14 +147,80 @@ bool Concrete_And_Mild_Bar_Walk(double phi, double c, double x, double& concrete
     return true;
 }
 
+namespace {
+
+// Whether the strains (c - y_i) phi of the slices fall from the compression edge down, all finite,
+// with a finite positive steel modulus: the slice centres lie ever deeper, so with phi > 0 every
+// strain and every elastic steel stress Es eps lies at or below the one of the slice above. Then the
+// edge slices alone tell whether any fibre yields, and below a crack every slice is cracked too.
+bool Strains_Fall_Downwards(const Section_Slice_Arrays_Block& w, double phi, double c) {
+    const int n = w.Slice_Count;
+    if (n < 1 || n > kMaxSlices) return false;
+    if (!(phi > 0.0) || !std::isfinite(phi)) return false;
+    if (!(w.Steel_Modulus > 0.0) || !std::isfinite(w.Steel_Modulus)) return false;
+    return std::isfinite((c - w.Slice_Centre_Depth[1]) * phi) && std::isfinite((c - w.Slice_Centre_Depth[n]) * phi);
+}
+
+// The yield mark of the elastic-plastic bars over every slice, from the two edge slices.
+bool Any_Fibre_Yields(const Section_Slice_Arrays_Block& w, double phi, double c) {
+    const double es = w.Steel_Modulus, fy = w.Steel_Yield_Stress;
+    bool yielded = false;
+    Elastic_Plastic(es, fy, (c - w.Slice_Centre_Depth[1]) * phi, yielded);
+    Elastic_Plastic(es, fy, (c - w.Slice_Centre_Depth[w.Slice_Count]) * phi, yielded);
+    return yielded;
+}
+
+}  // namespace
+
+bool Concrete_And_Mild_Bar_Forces(double phi, double c, double x, double& concrete_force, double& rebar_force) {
+    Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
+    if (w.Concrete_Model_Code != Concrete_Plain || w.Steel_Model_Code != Steel_Mild_Bars) return false;
+    if (!Strains_Fall_Downwards(w, phi, c)) return false;
+    const int n = w.Slice_Count;
+    const double* depth = w.Slice_Centre_Depth;
+
+    // The concrete sum in slice order, as the full walk adds it. A slice that carries nothing adds
+    // an exact 0 to a sum that starts at +0, so the sum ends with the same bits where the walk stops
+    // at the first cracked tension slice: every slice below it is cracked tension as well.
+    const double extreme_tension = (x - w.Working_Depth) * phi + w.Concrete_Prestrain;
+    bool cracked = extreme_tension < w.Concrete_Cracking_Strain;
+    const Concrete_Law law = Concrete_Law_Of(w, w.Cracked_By_Axial_Tension);
+    double fc_sum = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        const double eps = (c - depth[i]) * phi;
+        if (cracked && !(eps > 0.0)) break;
+        fc_sum += Concrete_Law_Stress(law, eps, cracked) * w.Concrete_Slice_Area[i];
+    }
+
+    // The bar sum over the slices that hold bars, in slice order: the others add exact zeros.
+    const double es = w.Steel_Modulus, fy = w.Steel_Yield_Stress;
+    double fs_sum = 0.0;
+    bool unused = false;
+    const int bar_slices = w.Steel_Slice_Count < n ? w.Steel_Slice_Count : n;
+    for (int j = 1; j <= bar_slices; ++j) {
+        const int i = w.Steel_Slice_Index[j];
+        fs_sum += w.Steel_Slice_Area[i] * Elastic_Plastic(es, fy, (c - depth[i]) * phi, unused);
+    }
+
+    w.Concrete_Cracked = cracked;
+    if (Any_Fibre_Yields(w, phi, c) && w.Bar_Count >= 1) w.Steel_Yielded = true;
+    concrete_force = fc_sum;
+    rebar_force = fs_sum;
+    return true;
+}
+
 bool Mild_Bar_Yield_Mark(double phi, double c) {
     Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
     if (w.Concrete_Model_Code != Concrete_Plain || w.Steel_Model_Code != Steel_Mild_Bars) return false;
     const int n = Slices();
     if (n > kMaxSlices) return false;
-    const double es = w.Steel_Modulus, fy = w.Steel_Yield_Stress;
     bool yielded = false;
-    for (int i = 1; i <= n; ++i) Elastic_Plastic(es, fy, (c - w.Slice_Centre_Depth[i]) * phi, yielded);
+    if (Strains_Fall_Downwards(w, phi, c)) {
+        yielded = Any_Fibre_Yields(w, phi, c);
+    } else {
+        const double es = w.Steel_Modulus, fy = w.Steel_Yield_Stress;
+        for (int i = 1; i <= n; ++i) Elastic_Plastic(es, fy, (c - w.Slice_Centre_Depth[i]) * phi, yielded);
+    }
     if (yielded && w.Bar_Count >= 1) w.Steel_Yielded = true;
     return true;
 }

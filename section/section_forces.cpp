@@ -184,6 +184,23 @@ void Compute_Axial_Thrust_Force(double c) {
     w.Total_Axial_Force = total;
 }
 
+double Axial_Force_At(double c, bool& slices_left) {
+    Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
+    if (Concrete_And_Bars_Only(Materials_Of(w.Section_Shape_Code))) {
+        double concrete = 0.0, bars = 0.0;
+        if (Concrete_And_Mild_Bar_Forces(Current_Curvature(), c, Moment_Curvature_Work.NA_Estimate, concrete, bars)) {
+            w.Concrete_Force = concrete;
+            w.Rebar_Force = bars;
+            w.Total_Axial_Force = 0.0 + concrete + bars;
+            slices_left = false;
+            return w.Total_Axial_Force;
+        }
+    }
+    Compute_Axial_Thrust_Force(c);
+    slices_left = true;
+    return w.Total_Axial_Force;
+}
+
 void Mark_Material_States(double c) {
     // Of plain concrete with mild bars, the next force evaluation rewrites every slice array, force
     // and cracked mark: only the sticky yield mark outlives it.

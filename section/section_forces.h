@@ -7,6 +7,11 @@
 // Leaves the slice strains, stresses and forces, the component forces and Total_Axial_Force.
 void Compute_Axial_Thrust_Force(double c);
 
+// The total axial force and the marks Compute_Axial_Thrust_Force(c) leaves, to the very bit, by the
+// quickest sum the section allows: the slice arrays are left only when `slices_left` comes back
+// true (otherwise they hold whatever they held).
+double Axial_Force_At(double c, bool& slices_left);
+
 // The crack and yield marks of the materials at trial depth c, as a force evaluation there leaves
 // them for the evaluation that follows it.
 void Mark_Material_States(double c);

@@ -15,3 +15,5 @@ void Compute_Casing_Slice_Areas();
 void Compute_Core_Slice_Areas(int k);
 // Slice centres below the compression edge: (i - 1/2) D / N.
 void Set_Slice_Positions();
+// The slices holding bar or strand area, for the force sums that skip the others.
+void Index_Steel_Slices();

@@ -154,7 +154,8 @@ TEST_F(Section_Forces, CasedShaftSumsConcreteBarsAndCasing) {
 TEST_F(Section_Forces, ConcreteWithBarsAgreesWithTheSeparateWalks) {
     // A 36 in shaft of f'c 4 ksi with eight bars (fy 60 ksi): its force evaluation takes one walk for
     // strains, both laws and both force sums. Each slice value, sum and mark must be the very bits the
-    // separate walks give, over uncracked, cracked, yielded, crushed and all-tension states.
+    // separate walks give, over uncracked, cracked, yielded, crushed, all-compression and all-tension
+    // states.
     Concrete(4.0);
     Circle(Shape_Circle, 36.0);
     w.Steel_Modulus = 29000.0;
@@ -172,6 +173,8 @@ TEST_F(Section_Forces, ConcreteWithBarsAgreesWithTheSeparateWalks) {
         {2e-5, 14.0, false, true, false, "cracked tension side (edge -4.4e-4)"},
         {2e-4, 8.0, false, true, true, "bars yielded in tension (edge -5.6e-3)"},
         {4e-4, 12.0, false, true, true, "top slices beyond the crushing strain (4.8e-3)"},
+        {1.5e-4, 18.0, false, true, true, "top slices past the peak strain e0 = 1.89e-3 (2.7e-3)"},
+        {1e-5, 60.0, false, false, false, "every slice in compression (2.4e-4 to 6.0e-4)"},
         {1e-5, -40.0, false, true, false, "every slice in tension, steel at most 22 ksi"},
         {1e-6, 18.0, true, true, false, "cracked by axial tension from the start"},
     };
@@ -221,6 +224,20 @@ TEST_F(Section_Forces, ConcreteWithBarsAgreesWithTheSeparateWalks) {
         Mark_Material_States(c.c);
         EXPECT_EQ(w.Steel_Yielded, yielded) << c.why;
         EXPECT_EQ(w.Total_Axial_Force, -1.0) << c.why;
+        // The sums the neutral-axis search takes, which skip cracked slices and slices without
+        // bars: the same bits and marks, the slice arrays untouched.
+        for (int i = 1; i <= kMaxSlices; ++i) w.Concrete_Slice_Stress[i] = -1.0;
+        w.Concrete_Cracked = !cracked;
+        w.Steel_Yielded = false;
+        bool slices_left = true;
+        const double total = Axial_Force_At(c.c, slices_left);
+        EXPECT_FALSE(slices_left) << c.why;
+        EXPECT_EQ(total, concrete + rebar) << c.why;
+        EXPECT_EQ(w.Concrete_Force, concrete) << c.why;
+        EXPECT_EQ(w.Rebar_Force, rebar) << c.why;
+        EXPECT_EQ(w.Concrete_Cracked, cracked) << c.why;
+        EXPECT_EQ(w.Steel_Yielded, yielded) << c.why;
+        EXPECT_EQ(w.Concrete_Slice_Stress[1], -1.0) << c.why;
     }
 }
 
