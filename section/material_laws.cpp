@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 
 #include "model/section_blocks.h"
@@ -170,6 +171,56 @@ bool Any_Fibre_Yields(const Section_Slice_Arrays_Block& w, double phi, double c)
     return yielded;
 }
 
+// Whether the concrete law takes compressive strain eps > 0 on its rising parabola. Once a slice
+// does, every compressed slice below it does too: their strains are smaller.
+bool On_Parabola(const Concrete_Law& law, double eps) {
+    return !(eps > kCrushingStrain) && (eps / law.e0 < 1.0 || law.e0 >= kCrushingStrain);
+}
+
+// The last slice from `after` on whose strain (c - y) phi is compressive (`after` when none is):
+// the strains fall from slice to slice, so a bisection finds it.
+int Last_Compressed_Slice(const double* depth, double c, double phi, int after, int n) {
+    int lo = after, hi = n + 1;  // strain of slice lo > 0 (or lo = after), of slice hi <= 0 (or hi = n + 1)
+    while (hi - lo > 1) {
+        const int mid = lo + (hi - lo) / 2;
+        if ((c - depth[mid]) * phi > 0.0) {
+            lo = mid;
+        } else {
+            hi = mid;
+        }
+    }
+    return lo;
+}
+
+// Two slices at a time in the vector registers of the target (SSE2 on x86-64): lane by lane the
+// very IEEE operations of the scalar law.
+typedef double Slice_Pair __attribute__((vector_size(2 * sizeof(double))));
+
+Slice_Pair Load_Pair(const double* p) {
+    Slice_Pair v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// Adds to `sum`, in slice order, the forces of slices first..last on the parabola
+// fc (2 r - r^2) with r = eps / e0, and returns it.
+double Add_Parabola_Forces(const Concrete_Law& law, const double* depth, const double* area, double c, double phi,
+                           int first, int last, double sum) {
+    const Slice_Pair cc = {c, c}, pp = {phi, phi}, e0 = {law.e0, law.e0}, fc = {law.fc, law.fc}, two = {2.0, 2.0};
+    int i = first;
+    for (; i + 1 <= last; i += 2) {
+        const Slice_Pair r = (cc - Load_Pair(depth + i)) * pp / e0;
+        const Slice_Pair force = fc * (two * r - r * r) * Load_Pair(area + i);
+        sum += force[0];
+        sum += force[1];
+    }
+    for (; i <= last; ++i) {
+        const double r = (c - depth[i]) * phi / law.e0;
+        sum += law.fc * (2.0 * r - r * r) * area[i];
+    }
+    return sum;
+}
+
 }  // namespace
 
 bool Concrete_And_Mild_Bar_Forces(double phi, double c, double x, double& concrete_force, double& rebar_force) {
@@ -185,12 +236,20 @@ bool Concrete_And_Mild_Bar_Forces(double phi, double c, double x, double& concre
     const double extreme_tension = (x - w.Working_Depth) * phi + w.Concrete_Prestrain;
     bool cracked = extreme_tension < w.Concrete_Cracking_Strain;
     const Concrete_Law law = Concrete_Law_Of(w, w.Cracked_By_Axial_Tension);
+    const double* area = w.Concrete_Slice_Area;
     double fc_sum = 0.0;
-    for (int i = 1; i <= n; ++i) {
+    // Crushed slices and slices past the peak, at the top.
+    int i = 1;
+    for (; i <= n; ++i) {
         const double eps = (c - depth[i]) * phi;
-        if (cracked && !(eps > 0.0)) break;
-        fc_sum += Concrete_Law_Stress(law, eps, cracked) * w.Concrete_Slice_Area[i];
+        if (!(eps > 0.0) || On_Parabola(law, eps)) break;
+        fc_sum += Concrete_Law_Stress(law, eps, cracked) * area[i];
     }
+    // Below them down to the neutral axis every slice lies on the parabola.
+    const int last = Last_Compressed_Slice(depth, c, phi, i - 1, n);
+    fc_sum = Add_Parabola_Forces(law, depth, area, c, phi, i, last, fc_sum);
+    // Tension slices down to the first crack.
+    for (i = last + 1; i <= n && !cracked; ++i) fc_sum += Concrete_Law_Stress(law, (c - depth[i]) * phi, cracked) * area[i];
 
     // The bar sum over the slices that hold bars, in slice order: the others add exact zeros.
     const double es = w.Steel_Modulus, fy = w.Steel_Yield_Stress;
