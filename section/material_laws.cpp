@@ -221,6 +221,31 @@ double Add_Parabola_Forces(const Concrete_Law& law, const double* depth, const d
     return sum;
 }
 
+// The bar sum over the slices that hold bars, two at a time, added in slice order: the other slices
+// add exact zeros.
+double Add_Bar_Forces(const Section_Slice_Arrays_Block& w, double c, double phi) {
+    const double* depth = w.Slice_Centre_Depth;
+    const double* area = w.Steel_Slice_Area;
+    const int* index = w.Steel_Slice_Index;
+    const int count = std::min(w.Steel_Slice_Count, w.Slice_Count);
+    const double es = w.Steel_Modulus, fy = w.Steel_Yield_Stress;
+    const Slice_Pair cc = {c, c}, pp = {phi, phi}, ee = {es, es}, high = {fy, fy}, low = -high;
+    double sum = 0.0;
+    int j = 1;
+    for (; j + 1 <= count; j += 2) {
+        const int a = index[j], b = index[j + 1];
+        const Slice_Pair y = {depth[a], depth[b]}, at = {area[a], area[b]};
+        // Elastic_Plastic lane by lane: E eps, clipped at +fy first, else at -fy.
+        const Slice_Pair sigma = ee * ((cc - y) * pp);
+        const Slice_Pair force = at * (sigma > high ? high : (sigma < low ? low : sigma));
+        sum += force[0];
+        sum += force[1];
+    }
+    bool unused = false;
+    for (; j <= count; ++j) sum += area[index[j]] * Elastic_Plastic(es, fy, (c - depth[index[j]]) * phi, unused);
+    return sum;
+}
+
 }  // namespace
 
 bool Concrete_And_Mild_Bar_Forces(double phi, double c, double x, double& concrete_force, double& rebar_force) {
@@ -251,15 +276,7 @@ bool Concrete_And_Mild_Bar_Forces(double phi, double c, double x, double& concre
     // Tension slices down to the first crack.
     for (i = last + 1; i <= n && !cracked; ++i) fc_sum += Concrete_Law_Stress(law, (c - depth[i]) * phi, cracked) * area[i];
 
-    // The bar sum over the slices that hold bars, in slice order: the others add exact zeros.
-    const double es = w.Steel_Modulus, fy = w.Steel_Yield_Stress;
-    double fs_sum = 0.0;
-    bool unused = false;
-    const int bar_slices = w.Steel_Slice_Count < n ? w.Steel_Slice_Count : n;
-    for (int j = 1; j <= bar_slices; ++j) {
-        const int i = w.Steel_Slice_Index[j];
-        fs_sum += w.Steel_Slice_Area[i] * Elastic_Plastic(es, fy, (c - depth[i]) * phi, unused);
-    }
+    const double fs_sum = Add_Bar_Forces(w, c, phi);
 
     w.Concrete_Cracked = cracked;
     if (Any_Fibre_Yields(w, phi, c) && w.Bar_Count >= 1) w.Steel_Yielded = true;
