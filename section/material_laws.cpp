@@ -113,42 +113,6 @@ bool Concrete_Walk(const Section_Slice_Arrays_Block& w, const Concrete_Law& law,
     return cracked;
 }
 
-}  // namespace
-
-bool Concrete_And_Mild_Bar_Walk(double phi, double c, double x, double& concrete_force, double& rebar_force) {
-    Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
-    if (w.Concrete_Model_Code != Concrete_Plain || w.Steel_Model_Code != Steel_Mild_Bars) return false;
-    const int n = Slices();
-    if (n > kMaxSlices) return false;
-    const double extreme_tension = (x - w.Working_Depth) * phi + w.Concrete_Prestrain;
-    bool cracked = extreme_tension < w.Concrete_Cracking_Strain;
-    const Concrete_Law law = Concrete_Law_Of(w, w.Cracked_By_Axial_Tension);
-    const double es = w.Steel_Modulus, fy = w.Steel_Yield_Stress;
-    bool yielded = false;
-    double fc_sum = 0.0, fs_sum = 0.0;
-    for (int i = 1; i <= n; ++i) {
-        const double eps = (c - w.Slice_Centre_Depth[i]) * phi;
-        w.Slice_Strain[i] = eps;
-        const double sc = Concrete_Law_Stress(law, eps, cracked);
-        w.Concrete_Slice_Stress[i] = sc;
-        const double fcs = sc * w.Concrete_Slice_Area[i];
-        w.Concrete_Slice_Force[i] = fcs;
-        fc_sum += fcs;
-        const double ss = Elastic_Plastic(es, fy, eps, yielded);
-        w.Steel_Slice_Stress[i] = ss;
-        const double fss = w.Steel_Slice_Area[i] * ss;
-        w.Steel_Slice_Force[i] = fss;
-        fs_sum += fss;
-    }
-    for (int i = n + 1; i <= kMaxSlices; ++i) w.Steel_Slice_Stress[i] = 0.0;
-    w.Concrete_Cracked = cracked;
-    if (yielded && w.Bar_Count >= 1) w.Steel_Yielded = true;
-    concrete_force = fc_sum;
-    rebar_force = fs_sum;
-    return true;
-}
-
-namespace {
 
 // Whether the strains (c - y_i) phi of the slices fall from the compression edge down, all finite,
 // with a finite positive steel modulus: the slice centres lie ever deeper, so with phi > 0 every
@@ -246,7 +210,115 @@ double Add_Bar_Forces(const Section_Slice_Arrays_Block& w, double c, double phi)
     return sum;
 }
 
+
+// Stores pair v into p[0] and p[1].
+void Store_Pair(double* p, Slice_Pair v) { std::memcpy(p, &v, sizeof v); }
+
+// The full walk of plain concrete and mild bars where the strains fall downwards: pass by pass over
+// the slice arrays, two slices at a time, each value by the very operations of the one walk; then
+// the sums in slice order from the stored forces.
+void Walk_Falling_Strains(Section_Slice_Arrays_Block& w, double phi, double c, double x, double& concrete_force,
+                          double& rebar_force) {
+    const int n = w.Slice_Count;
+    const double* depth = w.Slice_Centre_Depth;
+    double* strain = w.Slice_Strain;
+    const Slice_Pair cc = {c, c}, pp = {phi, phi};
+    int i = 1;
+    for (; i + 1 <= n; i += 2) Store_Pair(strain + i, (cc - Load_Pair(depth + i)) * pp);
+    for (; i <= n; ++i) strain[i] = (c - depth[i]) * phi;
+
+    // Bars: Elastic_Plastic at every slice, clipped at +fy first, else at -fy.
+    const double es = w.Steel_Modulus, fy = w.Steel_Yield_Stress;
+    const Slice_Pair ee = {es, es}, high = {fy, fy}, low = -high;
+    double* steel_stress = w.Steel_Slice_Stress;
+    double* steel_force = w.Steel_Slice_Force;
+    const double* steel_area = w.Steel_Slice_Area;
+    for (i = 1; i + 1 <= n; i += 2) {
+        const Slice_Pair sigma = ee * Load_Pair(strain + i);
+        const Slice_Pair clipped = sigma > high ? high : (sigma < low ? low : sigma);
+        Store_Pair(steel_stress + i, clipped);
+        Store_Pair(steel_force + i, Load_Pair(steel_area + i) * clipped);
+    }
+    bool unused = false;
+    for (; i <= n; ++i) {
+        steel_stress[i] = Elastic_Plastic(es, fy, strain[i], unused);
+        steel_force[i] = steel_area[i] * steel_stress[i];
+    }
+    for (i = n + 1; i <= kMaxSlices; ++i) steel_stress[i] = 0.0;
+
+    // Concrete: crushed slices and slices past the peak at the top, the parabola down to the neutral
+    // axis, tension slices down to the first crack, and nothing below it.
+    const double extreme_tension = (x - w.Working_Depth) * phi + w.Concrete_Prestrain;
+    bool cracked = extreme_tension < w.Concrete_Cracking_Strain;
+    const Concrete_Law law = Concrete_Law_Of(w, w.Cracked_By_Axial_Tension);
+    double* stress = w.Concrete_Slice_Stress;
+    for (i = 1; i <= n && strain[i] > 0.0 && !On_Parabola(law, strain[i]); ++i)
+        stress[i] = Concrete_Law_Stress(law, strain[i], cracked);
+    const int last = Last_Compressed_Slice(depth, c, phi, i - 1, n);
+    const Slice_Pair e0 = {law.e0, law.e0}, fc = {law.fc, law.fc}, two = {2.0, 2.0};
+    for (; i + 1 <= last; i += 2) {
+        const Slice_Pair r = Load_Pair(strain + i) / e0;
+        Store_Pair(stress + i, fc * (two * r - r * r));
+    }
+    for (; i <= last; ++i) stress[i] = Concrete_Law_Stress(law, strain[i], cracked);
+    for (i = last + 1; i <= n && !cracked; ++i) stress[i] = Concrete_Law_Stress(law, strain[i], cracked);
+    const int carried = i - 1;  // the slices below carry nothing
+    for (; i <= n; ++i) stress[i] = 0.0;
+
+    double* force = w.Concrete_Slice_Force;
+    const double* area = w.Concrete_Slice_Area;
+    for (i = 1; i + 1 <= n; i += 2) Store_Pair(force + i, Load_Pair(stress + i) * Load_Pair(area + i));
+    for (; i <= n; ++i) force[i] = stress[i] * area[i];
+
+    double fc_sum = 0.0;
+    for (i = 1; i <= carried; ++i) fc_sum += force[i];
+    double fs_sum = 0.0;
+    const int bar_slices = std::min(w.Steel_Slice_Count, n);
+    for (int j = 1; j <= bar_slices; ++j) fs_sum += steel_force[w.Steel_Slice_Index[j]];
+
+    w.Concrete_Cracked = cracked;
+    if (Any_Fibre_Yields(w, phi, c) && w.Bar_Count >= 1) w.Steel_Yielded = true;
+    concrete_force = fc_sum;
+    rebar_force = fs_sum;
+}
 }  // namespace
+
+bool Concrete_And_Mild_Bar_Walk(double phi, double c, double x, double& concrete_force, double& rebar_force) {
+    Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
+    if (w.Concrete_Model_Code != Concrete_Plain || w.Steel_Model_Code != Steel_Mild_Bars) return false;
+    const int n = Slices();
+    if (n > kMaxSlices) return false;
+    if (Strains_Fall_Downwards(w, phi, c)) {
+        Walk_Falling_Strains(w, phi, c, x, concrete_force, rebar_force);
+        return true;
+    }
+    const double extreme_tension = (x - w.Working_Depth) * phi + w.Concrete_Prestrain;
+    bool cracked = extreme_tension < w.Concrete_Cracking_Strain;
+    const Concrete_Law law = Concrete_Law_Of(w, w.Cracked_By_Axial_Tension);
+    const double es = w.Steel_Modulus, fy = w.Steel_Yield_Stress;
+    bool yielded = false;
+    double fc_sum = 0.0, fs_sum = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        const double eps = (c - w.Slice_Centre_Depth[i]) * phi;
+        w.Slice_Strain[i] = eps;
+        const double sc = Concrete_Law_Stress(law, eps, cracked);
+        w.Concrete_Slice_Stress[i] = sc;
+        const double fcs = sc * w.Concrete_Slice_Area[i];
+        w.Concrete_Slice_Force[i] = fcs;
+        fc_sum += fcs;
+        const double ss = Elastic_Plastic(es, fy, eps, yielded);
+        w.Steel_Slice_Stress[i] = ss;
+        const double fss = w.Steel_Slice_Area[i] * ss;
+        w.Steel_Slice_Force[i] = fss;
+        fs_sum += fss;
+    }
+    for (int i = n + 1; i <= kMaxSlices; ++i) w.Steel_Slice_Stress[i] = 0.0;
+    w.Concrete_Cracked = cracked;
+    if (yielded && w.Bar_Count >= 1) w.Steel_Yielded = true;
+    concrete_force = fc_sum;
+    rebar_force = fs_sum;
+    return true;
+}
 
 bool Concrete_And_Mild_Bar_Forces(double phi, double c, double x, double& concrete_force, double& rebar_force) {
     Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
