@@ -131,7 +131,7 @@ struct Section_Slice_Arrays_Block {
     double Core_Concrete_Slice_Area[kMaxSlices + 1];
     int Core_First_Slice;  // slices holding the top and bottom of the core
     int Core_Last_Slice;
-    int Steel_Slice_Count;                   // slices whose bar or strand area is not 0
+    int Steel_Slice_Count;                  // slices whose bar or strand area is not 0
     int Steel_Slice_Index[kMaxSlices + 1];  // those slices, from the compression edge down
 
     // Prestress block and axial capacities (section-analysis units, valid for the current section).

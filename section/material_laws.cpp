@@ -113,7 +113,6 @@ bool Concrete_Walk(const Section_Slice_Arrays_Block& w, const Concrete_Law& law,
     return cracked;
 }
 
-
 // Whether the strains (c - y_i) phi of the slices fall from the compression edge down, all finite,
 // with a finite positive steel modulus: the slice centres lie ever deeper, so with phi > 0 every
 // strain and every elastic steel stress Es eps lies at or below the one of the slice above. Then the
@@ -209,7 +208,6 @@ double Add_Bar_Forces(const Section_Slice_Arrays_Block& w, double c, double phi)
     for (; j <= count; ++j) sum += area[index[j]] * Elastic_Plastic(es, fy, (c - depth[index[j]]) * phi, unused);
     return sum;
 }
-
 
 // Stores pair v into p[0] and p[1].
 void Store_Pair(double* p, Slice_Pair v) { std::memcpy(p, &v, sizeof v); }
@@ -346,7 +344,8 @@ bool Concrete_And_Mild_Bar_Forces(double phi, double c, double x, double& concre
     const int last = Last_Compressed_Slice(depth, c, phi, i - 1, n);
     fc_sum = Add_Parabola_Forces(law, depth, area, c, phi, i, last, fc_sum);
     // Tension slices down to the first crack.
-    for (i = last + 1; i <= n && !cracked; ++i) fc_sum += Concrete_Law_Stress(law, (c - depth[i]) * phi, cracked) * area[i];
+    for (i = last + 1; i <= n && !cracked; ++i)
+        fc_sum += Concrete_Law_Stress(law, (c - depth[i]) * phi, cracked) * area[i];
 
     const double fs_sum = Add_Bar_Forces(w, c, phi);
 

@@ -172,9 +172,14 @@ void Record_Stress_Extremes(int k, int t) {
     Moment_Curvature_Work_Block& m = Work();
     const int n = w.Slice_Count;
     auto largest_magnitude = [](const double* stress, int first, int last) {
-        double v = stress[first];
-        for (int i = first + 1; i <= last; ++i)
-            if (std::fabs(stress[i]) > std::fabs(v)) v = stress[i];
+        double v = stress[first], size = std::fabs(v);
+        for (int i = first + 1; i <= last; ++i) {
+            const double s = std::fabs(stress[i]);
+            if (s > size) {
+                v = stress[i];
+                size = s;
+            }
+        }
         return v;
     };
     const int shape = w.Section_Shape_Code;

@@ -41,6 +41,7 @@ struct Search {
     double depth;  // D
     double dx;
     double tol;
+    Step_Forces forces;
     Evaluation last;
 };
 
@@ -48,7 +49,7 @@ double Section_Force(Search& s, double c) {
     Moment_Curvature_Work.NA_Trial_Depth = c;
     s.last.c = c;
     s.last.estimate = Moment_Curvature_Work.NA_Estimate;
-    return Axial_Force_At(c, s.last.slices_left);
+    return Axial_Force_At(s.forces, c, s.last.slices_left);
 }
 
 // Residual at depth c with the estimate moved there too, so the cracked state of the concrete
@@ -148,8 +149,14 @@ Neutral_Axis_Outcome Find_Neutral_Axis(int t) {
     Moment_Curvature_Work_Block& m = Moment_Curvature_Work;
     const Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
     const double scale = w.Unit_System == kUnitsSI ? kMetresPerInch : 1.0;
-    Search s{t,         m.Step_Index, m.MC_Thrust[t], w.Working_Depth, kSlopeOffsetInches * scale,
-             kToleranceInches * scale, {}};
+    Search s{};
+    s.t = t;
+    s.k = m.Step_Index;
+    s.thrust = m.MC_Thrust[t];
+    s.depth = w.Working_Depth;
+    s.dx = kSlopeOffsetInches * scale;
+    s.tol = kToleranceInches * scale;
+    s.forces = Current_Step_Forces();
 
     // The material laws at mid-depth first: their crack and yield marks belong to the step.
     m.NA_Trial_Depth = s.depth / 2.0;

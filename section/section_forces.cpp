@@ -184,11 +184,15 @@ void Compute_Axial_Thrust_Force(double c) {
     w.Total_Axial_Force = total;
 }
 
-double Axial_Force_At(double c, bool& slices_left) {
+Step_Forces Current_Step_Forces() {
+    return {Current_Curvature(), Concrete_And_Bars_Only(Materials_Of(Section_Slice_Arrays.Section_Shape_Code))};
+}
+
+double Axial_Force_At(const Step_Forces& step, double c, bool& slices_left) {
     Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
-    if (Concrete_And_Bars_Only(Materials_Of(w.Section_Shape_Code))) {
+    if (step.concrete_and_bars) {
         double concrete = 0.0, bars = 0.0;
-        if (Concrete_And_Mild_Bar_Forces(Current_Curvature(), c, Moment_Curvature_Work.NA_Estimate, concrete, bars)) {
+        if (Concrete_And_Mild_Bar_Forces(step.phi, c, Moment_Curvature_Work.NA_Estimate, concrete, bars)) {
             w.Concrete_Force = concrete;
             w.Rebar_Force = bars;
             w.Total_Axial_Force = 0.0 + concrete + bars;

@@ -230,7 +230,7 @@ TEST_F(Section_Forces, ConcreteWithBarsAgreesWithTheSeparateWalks) {
         w.Concrete_Cracked = !cracked;
         w.Steel_Yielded = false;
         bool slices_left = true;
-        const double total = Axial_Force_At(c.c, slices_left);
+        const double total = Axial_Force_At(Current_Step_Forces(), c.c, slices_left);
         EXPECT_FALSE(slices_left) << c.why;
         EXPECT_EQ(total, concrete + rebar) << c.why;
         EXPECT_EQ(w.Concrete_Force, concrete) << c.why;
