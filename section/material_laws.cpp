@@ -140,19 +140,25 @@ bool On_Parabola(const Concrete_Law& law, double eps) {
     return !(eps > kCrushingStrain) && (eps / law.e0 < 1.0 || law.e0 >= kCrushingStrain);
 }
 
-// The last slice from `after` on whose strain (c - y) phi is compressive (`after` when none is):
-// the strains fall from slice to slice, so a bisection finds it.
-int Last_Compressed_Slice(const double* depth, double c, double phi, int after, int n) {
-    int lo = after, hi = n + 1;  // strain of slice lo > 0 (or lo = after), of slice hi <= 0 (or hi = n + 1)
-    while (hi - lo > 1) {
-        const int mid = lo + (hi - lo) / 2;
-        if ((c - depth[mid]) * phi > 0.0) {
-            lo = mid;
-        } else {
-            hi = mid;
-        }
+// The last slice from `after` on whose strain (c - y) phi is compressive (`after` when none is).
+// The strains fall from slice to slice, and the slice centres lie near (i - 1/2) t: a short walk
+// from there finds it.
+int Last_Compressed_Slice(const Section_Slice_Arrays_Block& w, double c, double phi, int after) {
+    const int n = w.Slice_Count;
+    const double* depth = w.Slice_Centre_Depth;
+    auto compressed = [&](int i) { return (c - depth[i]) * phi > 0.0; };
+    const double guess = c / w.Slice_Thickness + 0.5;
+    int j = after;
+    if (!(guess > after)) {
+        j = after;
+    } else if (!(guess < n)) {
+        j = n;
+    } else {
+        j = static_cast<int>(guess);
     }
-    return lo;
+    while (j < n && compressed(j + 1)) ++j;
+    while (j > after && !compressed(j)) --j;
+    return j;
 }
 
 // Two slices at a time in the vector registers of the target (SSE2 on x86-64): lane by lane the
@@ -187,25 +193,22 @@ double Add_Parabola_Forces(const Concrete_Law& law, const double* depth, const d
 // The bar sum over the slices that hold bars, two at a time, added in slice order: the other slices
 // add exact zeros.
 double Add_Bar_Forces(const Section_Slice_Arrays_Block& w, double c, double phi) {
-    const double* depth = w.Slice_Centre_Depth;
-    const double* area = w.Steel_Slice_Area;
-    const int* index = w.Steel_Slice_Index;
+    const double* depth = w.Steel_Slice_Depth_Packed;
+    const double* area = w.Steel_Slice_Area_Packed;
     const int count = std::min(w.Steel_Slice_Count, w.Slice_Count);
     const double es = w.Steel_Modulus, fy = w.Steel_Yield_Stress;
     const Slice_Pair cc = {c, c}, pp = {phi, phi}, ee = {es, es}, high = {fy, fy}, low = -high;
     double sum = 0.0;
     int j = 1;
     for (; j + 1 <= count; j += 2) {
-        const int a = index[j], b = index[j + 1];
-        const Slice_Pair y = {depth[a], depth[b]}, at = {area[a], area[b]};
         // Elastic_Plastic lane by lane: E eps, clipped at +fy first, else at -fy.
-        const Slice_Pair sigma = ee * ((cc - y) * pp);
-        const Slice_Pair force = at * (sigma > high ? high : (sigma < low ? low : sigma));
+        const Slice_Pair sigma = ee * ((cc - Load_Pair(depth + j)) * pp);
+        const Slice_Pair force = Load_Pair(area + j) * (sigma > high ? high : (sigma < low ? low : sigma));
         sum += force[0];
         sum += force[1];
     }
     bool unused = false;
-    for (; j <= count; ++j) sum += area[index[j]] * Elastic_Plastic(es, fy, (c - depth[index[j]]) * phi, unused);
+    for (; j <= count; ++j) sum += area[j] * Elastic_Plastic(es, fy, (c - depth[j]) * phi, unused);
     return sum;
 }
 
@@ -252,7 +255,7 @@ void Walk_Falling_Strains(Section_Slice_Arrays_Block& w, double phi, double c, d
     double* stress = w.Concrete_Slice_Stress;
     for (i = 1; i <= n && strain[i] > 0.0 && !On_Parabola(law, strain[i]); ++i)
         stress[i] = Concrete_Law_Stress(law, strain[i], cracked);
-    const int last = Last_Compressed_Slice(depth, c, phi, i - 1, n);
+    const int last = Last_Compressed_Slice(w, c, phi, i - 1);
     const Slice_Pair e0 = {law.e0, law.e0}, fc = {law.fc, law.fc}, two = {2.0, 2.0};
     for (; i + 1 <= last; i += 2) {
         const Slice_Pair r = Load_Pair(strain + i) / e0;
@@ -341,7 +344,7 @@ bool Concrete_And_Mild_Bar_Forces(double phi, double c, double x, double& concre
         fc_sum += Concrete_Law_Stress(law, eps, cracked) * area[i];
     }
     // Below them down to the neutral axis every slice lies on the parabola.
-    const int last = Last_Compressed_Slice(depth, c, phi, i - 1, n);
+    const int last = Last_Compressed_Slice(w, c, phi, i - 1);
     fc_sum = Add_Parabola_Forces(law, depth, area, c, phi, i, last, fc_sum);
     // Tension slices down to the first crack.
     for (i = last + 1; i <= n && !cracked; ++i)

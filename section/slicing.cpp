@@ -137,8 +137,13 @@ void Index_Steel_Slices() {
     Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
     const int n = w.Slice_Count < kMaxSlices ? w.Slice_Count : kMaxSlices;
     int count = 0;
-    for (int i = 1; i <= n; ++i)
-        if (w.Steel_Slice_Area[i] != 0.0) w.Steel_Slice_Index[++count] = i;
+    for (int i = 1; i <= n; ++i) {
+        if (w.Steel_Slice_Area[i] == 0.0) continue;
+        ++count;
+        w.Steel_Slice_Index[count] = i;
+        w.Steel_Slice_Depth_Packed[count] = w.Slice_Centre_Depth[i];
+        w.Steel_Slice_Area_Packed[count] = w.Steel_Slice_Area[i];
+    }
     w.Steel_Slice_Count = count;
 }
 
@@ -200,5 +205,4 @@ void Compute_Slice_Areas() {
         default:
             break;
     }
-    Index_Steel_Slices();
 }
