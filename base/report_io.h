@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -56,12 +57,16 @@ std::string Fmt_Real_Adaptive(double value, int w);
 // writers below carry a decimal comma (texts are never touched).
 struct Text_Output {
     std::FILE* stream = nullptr;  // null: not open (output goes to standard error, see Out_Text)
-    std::string line;             // the open line, not yet written
+    // The characters not yet handed to the stream: the completed lines, then the open line from
+    // line_start on. Fields are filled in place here, so a number costs no temporary text.
+    std::unique_ptr<char[]> chars;
+    std::size_t size = 0;
+    std::size_t capacity = 0;
+    std::size_t line_start = 0;
     bool line_open = false;
     bool comma = false;
     bool failed = false;     // a write failed; checked when the file is closed
     std::size_t column = 0;  // 0-based position of the next character in the open line
-    std::string pending;     // completed lines not yet handed to the stream
     std::string path;        // the file's name, kept to truncate it on a rewind
 };
 
