@@ -24,6 +24,7 @@ namespace {
 
 // Completed lines are collected and handed to the stream in large pieces: no flush per line.
 constexpr std::size_t kFlushThreshold = std::size_t(1) << 18;
+constexpr std::size_t kFirstCapacity = std::size_t(1) << 14;  // most files are short: grow on demand
 
 constexpr int kReportWidth = 80;  // rules and title centring
 constexpr int kTitleCentreColumn = 41;
@@ -334,7 +335,7 @@ void Open_Line(Text_Output& f) {
 // Room for n more characters at the end of the buffer.
 void Reserve(Text_Output& f, std::size_t n) {
     if (f.size + n <= f.capacity) return;
-    std::size_t capacity = f.capacity == 0 ? kFlushThreshold + 1024 : f.capacity;
+    std::size_t capacity = f.capacity == 0 ? kFirstCapacity : f.capacity;
     while (capacity < f.size + n) capacity *= 2;
     std::unique_ptr<char[]> chars(new char[capacity]);
     if (f.size > 0) std::memcpy(chars.get(), f.chars.get(), f.size);
