@@ -170,8 +170,8 @@ void Plot_Case_Header(int load_case_count, int node_count, int unit_system) {
 // The record of every node of every case: written field by field into the line, without the
 // temporaries of the other records.
 void Plot_Node_Row(int node, double x, double y, double moment, double shear, double soil_reaction, double ei) {
-    for (double v : {x, Node_Value(y), Node_Value(moment), Node_Value(shear), Node_Value(soil_reaction), ei})
-        Out_ES(Plot_File, v, 15, 7);
+    const double fields[] = {x, Node_Value(y), Node_Value(moment), Node_Value(shear), Node_Value(soil_reaction), ei};
+    Out_ES_Row(Plot_File, fields, 6, 15, 7);
     Out_Tab(Plot_File, kLabelColumn);  // six fields end well before the label column
     Out_Text(Plot_File, "Line 10(");
     Out_I(Plot_File, node, 3);

@@ -479,11 +479,9 @@ bool Put_ES_Fast(Field f, double value, int d) {
 }
 
 // ESw.d into the field (w >= 1).
-void Put_ES(Field f, double value, int d) {
-    if (d < 0) d = 0;
-    if (!std::isfinite(value)) return Non_Finite_Text(f, value);
-    if (d > f.w - 6) return Asterisks(f);  // "d.ddddE+dd" needs d + 6
-    if (Put_ES_Fast(f, value, d)) return;
+// The exact path of ESw.d (0 <= d <= w - 6, value finite), kept out of line: its digit buffer
+// would otherwise weigh on every call of the fast path.
+[[gnu::noinline]] void Put_ES_Exact(Field f, double value, int d) {
     char buf[kDigitsCapacity + 1];
     std::string slow;
     char* text = buf + 1;  // room for the sign in front
@@ -505,6 +503,14 @@ void Put_ES(Field f, double value, int d) {
         ++n;
     }
     Right_Justify(f, std::string_view(text, static_cast<std::size_t>(n)));
+}
+
+// ESw.d into the field (w >= 1).
+void Put_ES(Field f, double value, int d) {
+    if (d < 0) d = 0;
+    if (!std::isfinite(value)) return Non_Finite_Text(f, value);
+    if (d > f.w - 6) return Asterisks(f);  // "d.ddddE+dd" needs d + 6
+    if (!Put_ES_Fast(f, value, d)) Put_ES_Exact(f, value, d);
 }
 
 // The adaptive cell into the field (w >= 1).
@@ -670,6 +676,13 @@ void Out_F(Text_Output& f, double value, int w, int d) {
 
 void Out_ES(Text_Output& f, double value, int w, int d) {
     Put_Field(f, w, [&](Field field) { Put_ES(field, value, d); });
+}
+
+void Out_ES_Row(Text_Output& f, const double* values, int count, int w, int d) {
+    if (w <= 0 || count <= 0) return;
+    char* out = Line_Slot(f, static_cast<std::size_t>(w) * static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) Put_ES(Field{out + static_cast<std::ptrdiff_t>(i) * w, w}, values[i], d);
+    if (f.comma) Decimal_Comma(out, static_cast<std::size_t>(w) * static_cast<std::size_t>(count));
 }
 
 void Out_Number_Text(Text_Output& f, std::string_view number_text) {

@@ -105,6 +105,8 @@ template <typename Real, typename = std::enable_if_t<std::is_floating_point_v<Re
 void Out_I(Text_Output& f, Real value, int w) = delete;
 void Out_F(Text_Output& f, double value, int w, int d);
 void Out_ES(Text_Output& f, double value, int w, int d);
+// `count` ESw.d fields in a row, as that many Out_ES calls write them.
+void Out_ES_Row(Text_Output& f, const double* values, int count, int w, int d);
 // Appends a number text produced by one of the Fmt_ functions, applying the file's decimal comma.
 void Out_Number_Text(Text_Output& f, std::string_view number_text);
 // F0.d: the number in as few columns as it needs, with the file's decimal separator.
