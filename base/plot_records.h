@@ -42,6 +42,12 @@ enum class Curve_Kind {
     Elastic_Plastic    // 4f / 5f
 };
 
+// While the writer thread runs, records are formatted and written by it, in the order of the calls,
+// and the plot file must not be touched otherwise; End_Plot_Writer writes what is left and stops it.
+// Without a thread of its own (it cannot be started, or was not), every record is written at once.
+void Begin_Plot_Writer();
+void End_Plot_Writer();
+
 // Line 1: analysis type, unit system, stiffness-matrix option (1/0); the only record without a label.
 void Plot_Run_Header(int analysis_type, int unit_system, bool compute_kmatrix);
 // Line 2: number of pile sections.

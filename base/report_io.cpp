@@ -23,8 +23,8 @@ Text_Output Message_File;
 namespace {
 
 // Completed lines are collected and handed to the stream in large pieces: no flush per line.
-constexpr std::size_t kFlushThreshold = std::size_t(1) << 18;
-constexpr std::size_t kFirstCapacity = std::size_t(1) << 14;  // most files are short: grow on demand
+constexpr std::size_t kFlushThreshold = std::size_t(1) << 16;
+constexpr std::size_t kFirstCapacity = std::size_t(1) << 17;  // the threshold and a long line: no growth
 
 constexpr int kReportWidth = 80;  // rules and title centring
 constexpr int kTitleCentreColumn = 41;
