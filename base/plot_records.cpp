@@ -148,7 +148,9 @@ struct Plot_Writer {
     std::deque<Plot_Batch> queue;
     std::vector<Plot_Batch> spare;  // written batches, kept for reuse
     Plot_Batch filling;             // the batch the stages are adding to
-    bool running = false;           // read and written by the stages' thread only
+    // Read and written by the stages' thread only: records are being collected, and the thread runs.
+    bool deferring = false;
+    bool running = false;
     bool stop = false;
 };
 
@@ -170,6 +172,19 @@ void Writer_Loop() {
     }
 }
 
+// The thread starts with the first full batch: a small run is written at its end, without the
+// cost of starting and waking a thread. False when no thread can be had.
+bool Start_Thread() {
+    Writer.stop = false;
+    try {
+        Writer.thread = std::thread(Writer_Loop);
+    } catch (const std::system_error&) {
+        return false;
+    }
+    Writer.running = true;
+    return true;
+}
+
 void Hand_Over() {
     if (Writer.filling.ops.empty()) return;
     {
@@ -184,22 +199,33 @@ void Hand_Over() {
     Writer.wake.notify_one();
 }
 
+// Writes the collected records on this thread.
+void Write_Filling() {
+    Write_Batch(Writer.filling);
+    Writer.filling.ops.clear();
+    Writer.filling.lines.clear();
+}
+
 void Queue(const Plot_Op& op) {
     if (Writer.filling.ops.capacity() < kBatchSize) Writer.filling.ops.reserve(kBatchSize);
     Writer.filling.ops.push_back(op);
-    if (Writer.filling.ops.size() >= kBatchSize) Hand_Over();
+    if (Writer.filling.ops.size() < kBatchSize) return;
+    if (Writer.running || Start_Thread())
+        Hand_Over();
+    else
+        Write_Filling();
 }
 
-// A record: to the writer while it runs, else straight to the file.
+// A record: collected while the run defers them, else straight to the file.
 void Submit_Node_Row(const Plot_Op& op) {
-    if (Writer.running)
+    if (Writer.deferring)
         Queue(op);
     else
         Write_Node_Row(op);
 }
 
 void Write_Line(std::string line) {
-    if (!Writer.running) {
+    if (!Writer.deferring) {
         Out_Line(Plot_File, line);
         return;
     }
@@ -341,19 +367,15 @@ void Plot_Buckling_Row(double thrust, double head_deflection, double max_moment,
 
 void Plot_Buckling_Count() { Write_Record(I5(0) + ES15(0.0) + ES15(0.0), Pick(kLine18Count)); }
 
-void Begin_Plot_Writer() {
-    if (Writer.running) return;
-    Writer.stop = false;
-    try {
-        Writer.thread = std::thread(Writer_Loop);
-    } catch (const std::system_error&) {
-        return;  // no thread to be had: the records are written as they come
-    }
-    Writer.running = true;
-}
+void Begin_Plot_Writer() { Writer.deferring = true; }
 
 void End_Plot_Writer() {
-    if (!Writer.running) return;
+    if (!Writer.deferring) return;
+    Writer.deferring = false;
+    if (!Writer.running) {
+        Write_Filling();
+        return;
+    }
     Hand_Over();
     {
         std::lock_guard<std::mutex> lock(Writer.mutex);

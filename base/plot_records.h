@@ -42,9 +42,10 @@ enum class Curve_Kind {
     Elastic_Plastic    // 4f / 5f
 };
 
-// While the writer thread runs, records are formatted and written by it, in the order of the calls,
-// and the plot file must not be touched otherwise; End_Plot_Writer writes what is left and stops it.
-// Without a thread of its own (it cannot be started, or was not), every record is written at once.
+// Between these two calls the records are collected and written, in the order of the calls, by a
+// writer thread of their own once there are many (the node rows of the load cases), or at the end,
+// and the plot file must not be touched otherwise. End_Plot_Writer writes what is left. Outside
+// them, or without a thread to be had, every record is written at once.
 void Begin_Plot_Writer();
 void End_Plot_Writer();
 
