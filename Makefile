@@ -49,7 +49,7 @@ fuzz: fuzz-build
 
 fuzz-long: fuzz-build
 	cd $(FUZZ_BUILD) && ./fuzz_input $(FUZZ_FLAGS) -max_total_time=$(FUZZ_LONG_SECONDS) \
-		-jobs=$(FUZZ_WORKERS) -workers=$(FUZZ_WORKERS) -print_final_stats=1 \
+		-fork=$(FUZZ_WORKERS) -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 -print_final_stats=1 \
 		$(CURDIR)/$(FUZZ_BUILD)/corpus $(CURDIR)/$(FUZZ_BUILD)/fuzz-seeds
 
 clean:

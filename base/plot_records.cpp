@@ -6,6 +6,12 @@
 #include "base/plot_records.h"
 
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "base/report_io.h"
 #include "model/codes.h"
@@ -95,7 +101,139 @@ std::string I5(long long value) { return Fmt_I(value, 5); }
 std::string ES15(double value) { return Fmt_ES(value, 15, 7); }
 double Node_Value(double v) { return std::fabs(v) < kNodeRowZero ? 0.0 : v; }
 
-void Write_Record(std::string_view data, std::string_view label) { Out_Line(Plot_File, Plot_Record_Text(data, label)); }
+// ---- the writer thread ------------------------------------------------------------------------------
+//
+// The node rows of the load cases are most of the file, and formatting them costs about as much as
+// solving the cases. While the writer thread runs, every record is handed to it in order, as a
+// finished line or, for a node row, as its values; it formats and writes them while the stages go
+// on. The file's text is the same either way: one thread writes it, in the order of the calls.
+
+// One record for the writer: a node row still to be formatted, or (node 0) the next finished line
+// of its batch. Plain data, so that handing a row over costs a few stores.
+struct Plot_Op {
+    int node;
+    const char* label;  // node rows: a label of the static tables
+    double fields[6];
+};
+
+struct Plot_Batch {
+    std::vector<Plot_Op> ops;
+    std::vector<std::string> lines;  // the finished lines, in order
+};
+
+void Write_Node_Row(const Plot_Op& op) {
+    Out_ES_Row(Plot_File, op.fields, 6, 15, 7);
+    Out_Tab(Plot_File, kLabelColumn);  // six fields end well before the label column
+    Out_Text(Plot_File, "Line 10(");
+    Out_I(Plot_File, op.node, 3);
+    Out_Line(Plot_File, op.label);
+}
+
+void Write_Batch(const Plot_Batch& batch) {
+    std::size_t line = 0;
+    for (const Plot_Op& op : batch.ops) {
+        if (op.node == 0)
+            Out_Line(Plot_File, batch.lines[line++]);
+        else
+            Write_Node_Row(op);
+    }
+}
+
+constexpr std::size_t kBatchSize = 1024;  // records handed over at a time
+
+struct Plot_Writer {
+    std::thread thread;
+    std::mutex mutex;
+    std::condition_variable wake;  // the writer: work arrived, or stop
+    std::deque<Plot_Batch> queue;
+    std::vector<Plot_Batch> spare;  // written batches, kept for reuse
+    Plot_Batch filling;             // the batch the stages are adding to
+    // Read and written by the stages' thread only: records are being collected, and the thread runs.
+    bool deferring = false;
+    bool running = false;
+    bool stop = false;
+};
+
+Plot_Writer Writer;
+
+void Writer_Loop() {
+    std::unique_lock<std::mutex> lock(Writer.mutex);
+    for (;;) {
+        Writer.wake.wait(lock, [] { return Writer.stop || !Writer.queue.empty(); });
+        if (Writer.queue.empty()) return;  // stopped and nothing left
+        Plot_Batch batch = std::move(Writer.queue.front());
+        Writer.queue.pop_front();
+        lock.unlock();
+        Write_Batch(batch);
+        batch.ops.clear();
+        batch.lines.clear();
+        lock.lock();
+        Writer.spare.push_back(std::move(batch));
+    }
+}
+
+// The thread starts with the first full batch: a small run is written at its end, without the
+// cost of starting and waking a thread. False when no thread can be had.
+bool Start_Thread() {
+    Writer.stop = false;
+    try {
+        Writer.thread = std::thread(Writer_Loop);
+    } catch (const std::system_error&) {
+        return false;
+    }
+    Writer.running = true;
+    return true;
+}
+
+void Hand_Over() {
+    if (Writer.filling.ops.empty()) return;
+    {
+        std::lock_guard<std::mutex> lock(Writer.mutex);
+        Writer.queue.push_back(std::move(Writer.filling));
+        Writer.filling = Plot_Batch();
+        if (!Writer.spare.empty()) {
+            Writer.filling = std::move(Writer.spare.back());
+            Writer.spare.pop_back();
+        }
+    }
+    Writer.wake.notify_one();
+}
+
+// Writes the collected records on this thread.
+void Write_Filling() {
+    Write_Batch(Writer.filling);
+    Writer.filling.ops.clear();
+    Writer.filling.lines.clear();
+}
+
+void Queue(const Plot_Op& op) {
+    if (Writer.filling.ops.capacity() < kBatchSize) Writer.filling.ops.reserve(kBatchSize);
+    Writer.filling.ops.push_back(op);
+    if (Writer.filling.ops.size() < kBatchSize) return;
+    if (Writer.running || Start_Thread())
+        Hand_Over();
+    else
+        Write_Filling();
+}
+
+// A record: collected while the run defers them, else straight to the file.
+void Submit_Node_Row(const Plot_Op& op) {
+    if (Writer.deferring)
+        Queue(op);
+    else
+        Write_Node_Row(op);
+}
+
+void Write_Line(std::string line) {
+    if (!Writer.deferring) {
+        Out_Line(Plot_File, line);
+        return;
+    }
+    Writer.filling.lines.push_back(std::move(line));
+    Queue(Plot_Op{0, nullptr, {}});
+}
+
+void Write_Record(std::string_view data, std::string_view label) { Write_Line(Plot_Record_Text(data, label)); }
 
 template <typename E>
 int Index_Of(E kind) {
@@ -170,12 +308,9 @@ void Plot_Case_Header(int load_case_count, int node_count, int unit_system) {
 // The record of every node of every case: written field by field into the line, without the
 // temporaries of the other records.
 void Plot_Node_Row(int node, double x, double y, double moment, double shear, double soil_reaction, double ei) {
-    for (double v : {x, Node_Value(y), Node_Value(moment), Node_Value(shear), Node_Value(soil_reaction), ei})
-        Out_ES(Plot_File, v, 15, 7);
-    Out_Tab(Plot_File, kLabelColumn);  // six fields end well before the label column
-    Out_Text(Plot_File, "Line 10(");
-    Out_I(Plot_File, node, 3);
-    Out_Line(Plot_File, Pick(kLine10));
+    Submit_Node_Row(Plot_Op{node,
+                            Pick(kLine10).data(),
+                            {x, Node_Value(y), Node_Value(moment), Node_Value(shear), Node_Value(soil_reaction), ei}});
 }
 
 void Plot_Length_Study_Placeholder(int load_case, bool lrfd) {
@@ -203,8 +338,8 @@ void Plot_Stiffness_Count(int point_count) { Write_Record(I5(point_count), Pick(
 void Plot_Stiffness_Row(double shear, double moment, double k22, double k23, double k32, double k33,
                         double head_deflection, double head_rotation) {
     // The only record whose label follows its data directly instead of starting in column 105.
-    Out_Line(Plot_File, ES15(shear) + ES15(moment) + ES15(k22) + ES15(k23) + ES15(k32) + ES15(k33) +
-                            ES15(head_deflection) + ES15(head_rotation) + std::string(Pick(kLine15)));
+    Write_Line(ES15(shear) + ES15(moment) + ES15(k22) + ES15(k23) + ES15(k32) + ES15(k33) + ES15(head_deflection) +
+               ES15(head_rotation) + std::string(Pick(kLine15)));
 }
 
 void Plot_Pushover_Count(int free_head_steps, int fixed_head_steps, int fixity) {
@@ -231,3 +366,23 @@ void Plot_Buckling_Row(double thrust, double head_deflection, double max_moment,
 }
 
 void Plot_Buckling_Count() { Write_Record(I5(0) + ES15(0.0) + ES15(0.0), Pick(kLine18Count)); }
+
+void Begin_Plot_Writer() { Writer.deferring = true; }
+
+void End_Plot_Writer() {
+    if (!Writer.deferring) return;
+    Writer.deferring = false;
+    if (!Writer.running) {
+        Write_Filling();
+        return;
+    }
+    Hand_Over();
+    {
+        std::lock_guard<std::mutex> lock(Writer.mutex);
+        Writer.stop = true;
+    }
+    Writer.wake.notify_one();
+    Writer.thread.join();
+    Writer.running = false;
+    Writer.spare.clear();
+}

@@ -42,6 +42,13 @@ enum class Curve_Kind {
     Elastic_Plastic    // 4f / 5f
 };
 
+// Between these two calls the records are collected and written, in the order of the calls, by a
+// writer thread of their own once there are many (the node rows of the load cases), or at the end,
+// and the plot file must not be touched otherwise. End_Plot_Writer writes what is left. Outside
+// them, or without a thread to be had, every record is written at once.
+void Begin_Plot_Writer();
+void End_Plot_Writer();
+
 // Line 1: analysis type, unit system, stiffness-matrix option (1/0); the only record without a label.
 void Plot_Run_Header(int analysis_type, int unit_system, bool compute_kmatrix);
 // Line 2: number of pile sections.

@@ -23,7 +23,8 @@ Text_Output Message_File;
 namespace {
 
 // Completed lines are collected and handed to the stream in large pieces: no flush per line.
-constexpr std::size_t kFlushThreshold = std::size_t(1) << 18;
+constexpr std::size_t kFlushThreshold = std::size_t(1) << 16;
+constexpr std::size_t kFirstCapacity = std::size_t(1) << 17;  // the threshold and a long line: no growth
 
 constexpr int kReportWidth = 80;  // rules and title centring
 constexpr int kTitleCentreColumn = 41;
@@ -45,8 +46,6 @@ constexpr std::string_view kCellMinusInfText = " -Infinity";
 
 // Room for the digits of any double in fixed form with the decimals a report field can hold.
 constexpr int kDigitsCapacity = 512;
-// Fields up to this width are formatted on the stack; wider ones (none in the reports) on the heap.
-constexpr int kStackFieldWidth = 128;
 
 // A field of w characters being filled in place.
 struct Field {
@@ -116,19 +115,46 @@ double Power_Of_Ten_Table(int k) { return kPowersOfTen[static_cast<std::size_t>(
 bool Rounded_Scaled(double x, int k, std::uint64_t& rounded) {
     const double product = x * Power_Of_Ten_Table(k);
     if (!(product < kLargestExactInteger)) return false;
-    const double whole = std::floor(product);
+    const double whole = static_cast<double>(static_cast<std::uint64_t>(product));  // floor: 0 <= product < 2^52
     const double fraction = product - whole;
     if (std::fabs(fraction - 0.5) <= product * kMidpointMargin + 0.0) return false;
     rounded = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
     return true;
 }
 
-// Writes the decimal digits of v, exactly `count` of them (leading zeros), into buf.
-void Put_Digits(char* buf, std::uint64_t v, int count) {
-    for (int i = count - 1; i >= 0; --i) {
-        buf[i] = static_cast<char>('0' + v % 10);
-        v /= 10;
+// "00" to "99": two digits a division.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        pairs[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
     }
+    return pairs;
+}();
+
+void Put_Pair(char* at, unsigned pair) { std::memcpy(at, &kDigitPairs[2 * static_cast<std::size_t>(pair)], 2); }
+
+// Writes the decimal digits of v, exactly `count` of them (leading zeros), into buf: eight at a
+// time in 32-bit arithmetic, two a table row.
+void Put_Digits(char* buf, std::uint64_t v, int count) {
+    constexpr unsigned kEightDigits = 100000000;
+    while (count >= 8) {
+        count -= 8;
+        const auto eight = static_cast<unsigned>(v % kEightDigits);
+        v /= kEightDigits;
+        const unsigned high = eight / 10000, low = eight % 10000;
+        Put_Pair(buf + count, high / 100);
+        Put_Pair(buf + count + 2, high % 100);
+        Put_Pair(buf + count + 4, low / 100);
+        Put_Pair(buf + count + 6, low % 100);
+    }
+    auto rest = static_cast<unsigned>(v);  // below 10^8 once the loop is done
+    while (count >= 2) {
+        count -= 2;
+        Put_Pair(buf + count, rest % 100);
+        rest /= 100;
+    }
+    if (count == 1) buf[0] = static_cast<char>('0' + rest % 10);
 }
 
 int Decimal_Digit_Count(std::uint64_t v) {
@@ -140,52 +166,38 @@ int Decimal_Digit_Count(std::uint64_t v) {
     return n;
 }
 
-// "%#.*E" of x >= 0 the fast way; -1 when it cannot settle the digits.
-int Fast_Exponent_Digits(char* buf, double x, int d) {
-    const int n = d + 1;  // significant digits
-    if (n > kFastExponentDigits) return -1;
-    std::uint64_t digits = 0;
-    int exp10 = 0;
-    if (x != 0.0) {
-        if (!(x >= std::numeric_limits<double>::min())) return -1;  // subnormal: the exact path
-        // log10(2) times the binary exponent: at most one off, settled below.
-        exp10 = static_cast<int>(std::floor(std::ilogb(x) * 0.30102999566398120));
-        const double low = Power_Of_Ten_Table(n - 1), high = Power_Of_Ten_Table(n);
-        // log10 may miss by one next to a power of ten: settle the exponent on the product.
-        for (int tries = 0; tries < 3; ++tries) {
-            const int k = n - 1 - exp10;
-            if (k < -kExactPowers || k > kExactPowers) return -1;
-            const double product = x * Power_Of_Ten_Table(k);
-            if (product < low) {
-                --exp10;
-            } else if (product >= high) {
-                ++exp10;
-            } else {
-                break;
-            }
-        }
+// The n significant digits of x > 0 (normal) and its decimal exponent, the way "%.*E" rounds them;
+// false when one multiplication cannot settle them.
+bool Fast_Exponent_Digits(double x, int n, std::uint64_t& digits, int& exp10) {
+    if (n > kFastExponentDigits) return false;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    const int binary_exponent = static_cast<int>(bits >> 52) - 1023;  // x > 0: no sign bit
+    // floor(e2 log10 2) (1233 / 4096 ~ log10 2; the offset keeps the shift on a non-negative
+    // number), at most one below floor(log10 x): settled on the product below.
+    exp10 = (((binary_exponent + 4096) * 1233) >> 12) - 1233;
+    const double low = Power_Of_Ten_Table(n - 1), high = Power_Of_Ten_Table(n);
+    for (int tries = 0; tries < 3; ++tries) {
         const int k = n - 1 - exp10;
-        if (k < -kExactPowers || k > kExactPowers) return -1;
-        if (!Rounded_Scaled(x, k, digits)) return -1;
-        if (digits < static_cast<std::uint64_t>(low)) return -1;  // the exponent was not settled
-        if (digits >= static_cast<std::uint64_t>(high)) {         // 9.99..5 rounded up to 10.0..
-            digits /= 10;
+        if (k < -kExactPowers || k > kExactPowers) return false;
+        const double product = x * Power_Of_Ten_Table(k);
+        if (product < low) {
+            --exp10;
+        } else if (product >= high) {
             ++exp10;
+        } else {
+            break;
         }
     }
-    int k = 0;
-    char mantissa[kFastExponentDigits];
-    Put_Digits(mantissa, digits, n);
-    buf[k++] = mantissa[0];
-    buf[k++] = '.';
-    for (int i = 1; i < n; ++i) buf[k++] = mantissa[i];
-    buf[k++] = 'E';
-    buf[k++] = exp10 < 0 ? '-' : '+';
-    const int e = exp10 < 0 ? -exp10 : exp10;
-    if (e >= 100) buf[k++] = static_cast<char>('0' + e / 100);
-    buf[k++] = static_cast<char>('0' + e / 10 % 10);
-    buf[k++] = static_cast<char>('0' + e % 10);
-    return k;
+    const int k = n - 1 - exp10;
+    if (k < -kExactPowers || k > kExactPowers) return false;
+    if (!Rounded_Scaled(x, k, digits)) return false;
+    if (digits < static_cast<std::uint64_t>(low)) return false;  // the exponent was not settled
+    if (digits >= static_cast<std::uint64_t>(high)) {            // 9.99..5 rounded up to 10.0..
+        digits /= 10;
+        ++exp10;
+    }
+    return true;
 }
 
 // "%#.*f" of x >= 0 the fast way; -1 when it cannot settle the digits.
@@ -209,8 +221,8 @@ int Fast_Fixed_Digits(char* buf, double x, int d) {
 // two exponent digits), into buf; the length, or -1 when they do not fit. std::to_chars rounds the
 // exact binary value to nearest, ties to even, as printf does, at a fraction of its cost.
 int Printf_Digits(char* buf, int capacity, double x, int d, bool exponent) {
-    if (capacity >= 64) {
-        const int n = exponent ? Fast_Exponent_Digits(buf, x, d) : Fast_Fixed_Digits(buf, x, d);
+    if (capacity >= 64 && !exponent) {
+        const int n = Fast_Fixed_Digits(buf, x, d);
         if (n >= 0) return n;
     }
     const auto form = exponent ? std::chars_format::scientific : std::chars_format::fixed;
@@ -315,43 +327,78 @@ bool Band_Holds(Band_Test test, double x, int w) {
 
 void Open_Line(Text_Output& f) {
     if (f.line_open) return;
-    f.line.clear();
+    f.line_start = f.size;
     f.column = 0;
     f.line_open = true;
 }
 
-// Writes into the open line from its current column on; a gap left by a tab becomes blanks.
-void Put(Text_Output& f, std::string_view text) {
-    Open_Line(f);
-    if (f.column == f.line.size()) {  // the usual case: the line grows at its end
-        f.line.append(text.data(), text.size());
-        f.column += text.size();
-        return;
-    }
-    if (f.column > f.line.size()) f.line.append(f.column - f.line.size(), ' ');
-    std::size_t replaced = std::min(text.size(), f.line.size() - f.column);
-    f.line.replace(f.column, replaced, text.data(), text.size());
-    f.column += text.size();
+// Room for n more characters at the end of the buffer.
+void Reserve(Text_Output& f, std::size_t n) {
+    if (f.size + n <= f.capacity) return;
+    std::size_t capacity = f.capacity == 0 ? kFirstCapacity : f.capacity;
+    while (capacity < f.size + n) capacity *= 2;
+    std::unique_ptr<char[]> chars(new char[capacity]);
+    if (f.size > 0) std::memcpy(chars.get(), f.chars.get(), f.size);
+    f.chars = std::move(chars);
+    f.capacity = capacity;
 }
 
+// The w characters of the open line from its current column on, to be filled in place: a gap left
+// by a tab becomes blanks, and what a tab back left there is replaced.
+char* Line_Slot(Text_Output& f, std::size_t w) {
+    const std::size_t end = f.line_start + f.column;
+    if (f.line_open && end == f.size && f.size + w <= f.capacity) {  // the usual case: the line grows
+        f.size += w;
+        f.column += w;
+        return f.chars.get() + end;
+    }
+    Open_Line(f);
+    if (f.chars == nullptr) Reserve(f, w + 1);
+    const std::size_t at = f.line_start + f.column;
+    if (at + w > f.size) {
+        Reserve(f, at + w - f.size);
+        if (at > f.size) std::memset(f.chars.get() + f.size, ' ', at - f.size);
+        f.size = at + w;
+    }
+    f.column += w;
+    return f.chars.get() + at;
+}
+
+// Writes into the open line from its current column on.
+void Put(Text_Output& f, std::string_view text) {
+    if (text.empty()) {
+        Line_Slot(f, 0);
+        return;
+    }
+    std::memcpy(Line_Slot(f, text.size()), text.data(), text.size());
+}
+
+// Hands the completed lines to the stream; the open line stays in the buffer.
 bool Flush_Pending(Text_Output& f) {
-    if (f.pending.empty() || f.stream == nullptr) return true;
-    std::size_t written = std::fwrite(f.pending.data(), 1, f.pending.size(), f.stream);
-    if (written != f.pending.size()) f.failed = true;
-    f.pending.clear();
+    if (f.stream == nullptr) return !f.failed;
+    const std::size_t done = f.line_open ? f.line_start : f.size;
+    if (done > 0) {
+        if (std::fwrite(f.chars.get(), 1, done, f.stream) != done) f.failed = true;
+        std::memmove(f.chars.get(), f.chars.get() + done, f.size - done);
+        f.size -= done;
+        f.line_start -= done;
+    }
     return !f.failed;
 }
 
-// Hands one completed line (with its newline) to the file, or to standard error before it is open.
-void Emit_Line(Text_Output& f, const std::string& line) {
+// Completes the open line: into the buffer, or to standard error while the file is not open.
+void Emit_Line(Text_Output& f) {
+    if (!f.line_open) f.line_start = f.size;
     if (f.stream == nullptr) {
-        std::fwrite(line.data(), 1, line.size(), stderr);
+        std::fwrite(f.chars.get() + f.line_start, 1, f.size - f.line_start, stderr);
         std::fputc('\n', stderr);
+        f.size = f.line_start;
         return;
     }
-    f.pending += line;
-    f.pending += '\n';
-    if (f.pending.size() >= kFlushThreshold) Flush_Pending(f);
+    Reserve(f, 1);
+    f.chars[f.size++] = '\n';
+    f.line_start = f.size;
+    if (f.size >= kFlushThreshold) Flush_Pending(f);
 }
 
 // Our own buffer does the batching; stdio's would only copy it again.
@@ -399,11 +446,42 @@ void Put_F(Field f, double value, int d) {
     Right_Justify(f, std::string_view(text, static_cast<std::size_t>(n)));
 }
 
+// ESw.d of a normal number or zero with a two-digit exponent, written straight into the field;
+// false when the general path must write it (a rounding that one multiplication cannot settle, a
+// three-digit exponent, a field too narrow).
+bool Put_ES_Fast(Field f, double value, int d) {
+    const double x = std::fabs(value);
+    const int n = d + 1;
+    std::uint64_t digits = 0;
+    int exp10 = 0;
+    if (x != 0.0) {
+        if (!(x >= std::numeric_limits<double>::min())) return false;  // subnormal: the exact path
+        if (!Fast_Exponent_Digits(x, n, digits, exp10)) return false;
+        if (exp10 < -99 || exp10 > 99) return false;
+    } else if (n > kFastExponentDigits) {
+        return false;
+    }
+    const bool negative = std::signbit(value) && value != 0.0;
+    const int length = (negative ? 1 : 0) + n + 5;  // sign, digits, ".", "E+dd"
+    if (length > f.w) return false;
+    // The digits go one place to the right of where they stand, the point takes the first one's.
+    char* out = f.out + (f.w - length);
+    for (char* blank = f.out; blank < out; ++blank) *blank = ' ';
+    if (negative) *out++ = '-';
+    Put_Digits(out + 1, digits, n);
+    out[0] = out[1];
+    out[1] = '.';
+    out += n + 1;
+    *out++ = 'E';
+    *out++ = exp10 < 0 ? '-' : '+';
+    Put_Pair(out, static_cast<unsigned>(exp10 < 0 ? -exp10 : exp10));
+    return true;
+}
+
 // ESw.d into the field (w >= 1).
-void Put_ES(Field f, double value, int d) {
-    if (d < 0) d = 0;
-    if (!std::isfinite(value)) return Non_Finite_Text(f, value);
-    if (d > f.w - 6) return Asterisks(f);  // "d.ddddE+dd" needs d + 6
+// The exact path of ESw.d (0 <= d <= w - 6, value finite), kept out of line: its digit buffer
+// would otherwise weigh on every call of the fast path.
+[[gnu::noinline]] void Put_ES_Exact(Field f, double value, int d) {
     char buf[kDigitsCapacity + 1];
     std::string slow;
     char* text = buf + 1;  // room for the sign in front
@@ -425,6 +503,14 @@ void Put_ES(Field f, double value, int d) {
         ++n;
     }
     Right_Justify(f, std::string_view(text, static_cast<std::size_t>(n)));
+}
+
+// ESw.d into the field (w >= 1).
+void Put_ES(Field f, double value, int d) {
+    if (d < 0) d = 0;
+    if (!std::isfinite(value)) return Non_Finite_Text(f, value);
+    if (d > f.w - 6) return Asterisks(f);  // "d.ddddE+dd" needs d + 6
+    if (!Put_ES_Fast(f, value, d)) Put_ES_Exact(f, value, d);
 }
 
 // The adaptive cell into the field (w >= 1).
@@ -473,26 +559,22 @@ void Decimal_Comma(char* text, std::size_t n) {
 template <typename Fill>
 void Put_Field(Text_Output& f, int w, Fill fill) {
     if (w <= 0) return;
-    if (w > kStackFieldWidth) {
-        std::string text = Field_String(w, fill);
-        if (f.comma) Decimal_Comma(text.data(), text.size());
-        Put(f, text);
-        return;
-    }
-    char text[kStackFieldWidth];
-    fill(Field{text, w});
-    if (f.comma) Decimal_Comma(text, static_cast<std::size_t>(w));
-    Put(f, std::string_view(text, static_cast<std::size_t>(w)));
+    char* out = Line_Slot(f, static_cast<std::size_t>(w));
+    fill(Field{out, w});
+    if (f.comma) Decimal_Comma(out, static_cast<std::size_t>(w));
+}
+
+// Iw into the field (w >= 1).
+void Put_I(Field f, long long value) {
+    char digits[24];
+    const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, value);
+    Right_Justify(f, std::string_view(digits, static_cast<std::size_t>(r.ptr - digits)));
 }
 
 }  // namespace
 
 std::string Fmt_I(long long value, int w) {
-    if (w <= 0) return std::string();
-    char digits[24];
-    const std::to_chars_result r = std::to_chars(digits, digits + sizeof digits, value);
-    return Field_String(
-        w, [&](Field f) { Right_Justify(f, std::string_view(digits, static_cast<std::size_t>(r.ptr - digits))); });
+    return Field_String(w, [&](Field f) { Put_I(f, value); });
 }
 
 std::string Fmt_F(double value, int w, int d) {
@@ -550,10 +632,10 @@ bool Out_Flush(Text_Output& f) {
 }
 
 bool Out_Rewind(Text_Output& f) {
-    f.line.clear();
+    f.size = 0;
+    f.line_start = 0;
     f.line_open = false;
     f.column = 0;
-    f.pending.clear();
     if (f.stream == nullptr) return false;
     f.stream = std::freopen(f.path.c_str(), "w", f.stream);
     if (f.stream == nullptr) {
@@ -567,8 +649,7 @@ bool Out_Rewind(Text_Output& f) {
 void Out_Text(Text_Output& f, std::string_view text) { Put(f, text); }
 
 void Out_End_Line(Text_Output& f) {
-    Emit_Line(f, f.line);  // empty when no line is open
-    f.line.clear();
+    Emit_Line(f);  // an empty line when none is open
     f.line_open = false;
     f.column = 0;
 }
@@ -583,7 +664,11 @@ void Out_Tab(Text_Output& f, int column) {
     f.column = column < 1 ? 0 : static_cast<std::size_t>(column - 1);
 }
 
-void Out_I(Text_Output& f, long long value, int w) { Put(f, Fmt_I(value, w)); }
+// Integers carry no decimal separator: the field goes in as it is.
+void Out_I(Text_Output& f, long long value, int w) {
+    if (w <= 0) return;
+    Put_I(Field{Line_Slot(f, static_cast<std::size_t>(w)), w}, value);
+}
 
 void Out_F(Text_Output& f, double value, int w, int d) {
     Put_Field(f, w, [&](Field field) { Put_F(field, value, d); });
@@ -591,6 +676,13 @@ void Out_F(Text_Output& f, double value, int w, int d) {
 
 void Out_ES(Text_Output& f, double value, int w, int d) {
     Put_Field(f, w, [&](Field field) { Put_ES(field, value, d); });
+}
+
+void Out_ES_Row(Text_Output& f, const double* values, int count, int w, int d) {
+    if (w <= 0 || count <= 0) return;
+    char* out = Line_Slot(f, static_cast<std::size_t>(w) * static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) Put_ES(Field{out + static_cast<std::ptrdiff_t>(i) * w, w}, values[i], d);
+    if (f.comma) Decimal_Comma(out, static_cast<std::size_t>(w) * static_cast<std::size_t>(count));
 }
 
 void Out_Number_Text(Text_Output& f, std::string_view number_text) {
@@ -641,7 +733,7 @@ void Write_Centered_Text10(std::string_view text, int w) {
 
 void Write_Indent(int n) {
     if (n <= 0) return;
-    Put(Report_File, std::string(static_cast<std::size_t>(n), ' '));
+    std::memset(Line_Slot(Report_File, static_cast<std::size_t>(n)), ' ', static_cast<std::size_t>(n));
 }
 
 void Open_Value_Line(std::string_view label) {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -56,12 +57,16 @@ std::string Fmt_Real_Adaptive(double value, int w);
 // writers below carry a decimal comma (texts are never touched).
 struct Text_Output {
     std::FILE* stream = nullptr;  // null: not open (output goes to standard error, see Out_Text)
-    std::string line;             // the open line, not yet written
+    // The characters not yet handed to the stream: the completed lines, then the open line from
+    // line_start on. Fields are filled in place here, so a number costs no temporary text.
+    std::unique_ptr<char[]> chars;
+    std::size_t size = 0;
+    std::size_t capacity = 0;
+    std::size_t line_start = 0;
     bool line_open = false;
     bool comma = false;
     bool failed = false;     // a write failed; checked when the file is closed
     std::size_t column = 0;  // 0-based position of the next character in the open line
-    std::string pending;     // completed lines not yet handed to the stream
     std::string path;        // the file's name, kept to truncate it on a rewind
 };
 
@@ -100,6 +105,8 @@ template <typename Real, typename = std::enable_if_t<std::is_floating_point_v<Re
 void Out_I(Text_Output& f, Real value, int w) = delete;
 void Out_F(Text_Output& f, double value, int w, int d);
 void Out_ES(Text_Output& f, double value, int w, int d);
+// `count` ESw.d fields in a row, as that many Out_ES calls write them.
+void Out_ES_Row(Text_Output& f, const double* values, int count, int w, int d);
 // Appends a number text produced by one of the Fmt_ functions, applying the file's decimal comma.
 void Out_Number_Text(Text_Output& f, std::string_view number_text);
 // F0.d: the number in as few columns as it needs, with the file's decimal separator.

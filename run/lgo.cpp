@@ -588,6 +588,7 @@ void Write_Failure_Block() {
 }
 
 int End_Block(const Run_Clock& clock) {
+    End_Plot_Writer();
     Restore_Held_Errors();
     bool lost = false;
     for (Text_Output* f : {&Report_File, &Plot_File, &Message_File})
@@ -661,6 +662,7 @@ int Run_LGO(int version_code, int decimal_mode) {
     if (!Read_MC_Name_List(name_list_note)) return End_Block(clock);
     if (!Check_Run_File_Names()) return End_Block(clock);
     if (!Open_Run_Files(comma, name_list_note)) return End_Block(clock);
+    Begin_Plot_Writer();
     if (!Input_Stage()) return End_Block(clock);
 
     if (Run_Options.i_Analysis_Type == Run_State.EI_Only_Code)

@@ -142,6 +142,14 @@ std::vector<double> Values() {
     std::uniform_int_distribution<int> odd(0, 100000);
     for (int j = 1; j <= 12; ++j)
         for (int i = 0; i < 200; ++i) v.push_back((2.0 * odd(rng) + 1.0) / std::ldexp(1.0, j));
+    // Next to the powers of ten the decimal exponent changes, and 9.99..95 rounds up to the next
+    // one; beyond 1e99 and below 1e-99 the exponent takes three digits.
+    for (int k = -110; k <= 110; ++k) {
+        const double p = std::pow(10.0, k);
+        for (double x : {p, std::nextafter(p, 0.0), std::nextafter(p, 2.0 * p), 9.9999999500000001 * p / 10.0,
+                         9.99999995 * p / 10.0, 9.9999996 * p / 10.0})
+            v.push_back(x);
+    }
     // Values on a decimal grid hit the ties of the shorter fields.
     for (int i = -2000; i <= 2000; ++i) v.push_back(i * 0.0005);
     return v;
@@ -169,15 +177,17 @@ TEST(FormatterReference, VeryWideFieldsAndLargeDecimalCounts) {
 }
 
 TEST(FormatterReference, NumberWritersApplyTheFileCommaAsTheTextFormsDo) {
-    Text_Output f;
+    Text_Output f;  // not open: its lines go to standard error
     f.comma = true;
+    ::testing::internal::CaptureStderr();
     Out_F(f, -0.5, 8, 3);
     Out_ES(f, 12345.678, 12, 4);
     Out_F(f, 2.5, 300, 2);  // a field wider than the stack buffer
+    Out_End_Line(f);
     std::string expected = Fmt_F(-0.5, 8, 3) + Fmt_ES(12345.678, 12, 4) + Fmt_F(2.5, 300, 2);
     for (char& c : expected)
         if (c == '.') c = ',';
-    EXPECT_EQ(f.line, expected);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), expected + "\n");
 }
 
 }  // namespace

@@ -353,4 +353,31 @@ TEST(Plot_Record_Layout_Special, UnknownCriterionWritesDataOnly) {
     EXPECT_EQ(lines[0], kES_1 + "   17");
 }
 
+// The writer thread writes the same file as direct writing: every record, in the order of the
+// calls, across several batches of node rows and the finished lines between them.
+TEST(Plot_Writer_Thread, WritesTheSameFileAsDirectWriting) {
+    auto records = [] {
+        Plot_Run_Header(1, 1, false);
+        for (int c = 1; c <= 3; ++c) {
+            Plot_Case_Header(3, 1500, 1);
+            for (int i = 1; i <= 1500; ++i)
+                Plot_Node_Row(i, 0.5 * i, 1e-3 * c / i, -12.5 * i, 1e-21, 7.0 * c, 2.9e10);
+            Plot_Length_Study_Placeholder(c, false);
+        }
+        Plot_Stiffness_Row(1.0, 2.0, 123.45, -0.00067, 0.0, 1.0, 2.0, 0.0);
+    };
+    const std::vector<std::string> direct = Plot_Lines(1, false, records);
+    const std::vector<std::string> threaded = Plot_Lines(1, false, [&] {
+        Begin_Plot_Writer();
+        records();
+        End_Plot_Writer();
+        End_Plot_Writer();  // a second end is harmless
+    });
+    ASSERT_EQ(direct.size(), 1u + 3u * 1502u + 1u);
+    EXPECT_EQ(threaded, direct);
+    EXPECT_EQ(direct[2], "  5.0000000E-01  1.0000000E-03 -1.2500000E+01  0.0000000E+00  7.0000000E+00  2.9000000E+10" +
+                             std::string(14, ' ') +
+                             "Line 10(  1) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)");
+}
+
 }  // namespace
