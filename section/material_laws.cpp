@@ -212,6 +212,21 @@ double Add_Bar_Forces(const Section_Slice_Arrays_Block& w, double c, double phi)
     return sum;
 }
 
+// The strand (or high-strength bar) sum over the slices that hold them, in slice order: each at its
+// strain plus the strand prestrain, as Reinforcement_Slice_Stresses takes it.
+double Add_Strand_Forces(const Section_Slice_Arrays_Block& w, double c, double phi) {
+    const double* depth = w.Steel_Slice_Depth_Packed;
+    const double* area = w.Steel_Slice_Area_Packed;
+    const int count = std::min(w.Steel_Slice_Count, w.Slice_Count);
+    const double to_run_units = Is_SI() ? kKsiToKpa : 1.0;
+    const int model = w.Steel_Model_Code, size = w.Strand_Size_Code;
+    const double prestrain = w.Strand_Prestrain;
+    double sum = 0.0;
+    for (int j = 1; j <= count; ++j)
+        sum += area[j] * (Strand_Stress_Ksi(model, (c - depth[j]) * phi + prestrain, size) * to_run_units);
+    return sum;
+}
+
 // Stores pair v into p[0] and p[1].
 void Store_Pair(double* p, Slice_Pair v) { std::memcpy(p, &v, sizeof v); }
 
@@ -321,9 +336,11 @@ bool Concrete_And_Mild_Bar_Walk(double phi, double c, double x, double& concrete
     return true;
 }
 
-bool Concrete_And_Mild_Bar_Forces(double phi, double c, double x, double& concrete_force, double& rebar_force) {
+bool Concrete_And_Bar_Forces(double phi, double c, double x, double& concrete_force, double& rebar_force) {
     Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
-    if (w.Concrete_Model_Code != Concrete_Plain || w.Steel_Model_Code != Steel_Mild_Bars) return false;
+    if (w.Concrete_Model_Code != Concrete_Plain) return false;
+    const bool mild = w.Steel_Model_Code == Steel_Mild_Bars;
+    if (!mild && !Find_Law(w.Steel_Model_Code)) return false;
     if (!Strains_Fall_Downwards(w, phi, c)) return false;
     const int n = w.Slice_Count;
     const double* depth = w.Slice_Centre_Depth;
@@ -350,10 +367,11 @@ bool Concrete_And_Mild_Bar_Forces(double phi, double c, double x, double& concre
     for (i = last + 1; i <= n && !cracked; ++i)
         fc_sum += Concrete_Law_Stress(law, (c - depth[i]) * phi, cracked) * area[i];
 
-    const double fs_sum = Add_Bar_Forces(w, c, phi);
+    const double fs_sum = mild ? Add_Bar_Forces(w, c, phi) : Add_Strand_Forces(w, c, phi);
 
     w.Concrete_Cracked = cracked;
-    if (Any_Fibre_Yields(w, phi, c) && w.Bar_Count >= 1) w.Steel_Yielded = true;
+    // The laws of strands and high-strength bars leave no yield mark.
+    if (mild && Any_Fibre_Yields(w, phi, c) && w.Bar_Count >= 1) w.Steel_Yielded = true;
     concrete_force = fc_sum;
     rebar_force = fs_sum;
     return true;

@@ -192,7 +192,7 @@ double Axial_Force_At(const Step_Forces& step, double c, bool& slices_left) {
     Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
     if (step.concrete_and_bars) {
         double concrete = 0.0, bars = 0.0;
-        if (Concrete_And_Mild_Bar_Forces(step.phi, c, Moment_Curvature_Work.NA_Estimate, concrete, bars)) {
+        if (Concrete_And_Bar_Forces(step.phi, c, Moment_Curvature_Work.NA_Estimate, concrete, bars)) {
             w.Concrete_Force = concrete;
             w.Rebar_Force = bars;
             w.Total_Axial_Force = 0.0 + concrete + bars;
