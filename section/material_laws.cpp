@@ -48,6 +48,22 @@ const High_Strength_Law* Find_Law(int steel_model) {
     return nullptr;
 }
 
+// Stress of high-strength law `law` at strain eps' in ksi.
+double High_Strength_Stress_Ksi(const High_Strength_Law& law, double eps, int size_code) {
+    if (law.kind == Law_Kind::Bar) {
+        double fy = law.fpu;
+        if (law.model == Steel_Deformed_Bars)
+            fy = size_code >= 0 && size_code < static_cast<int>(std::size(kDeformedBarYieldKsi))
+                     ? kDeformedBarYieldKsi[size_code]
+                     : kDeformedBarYieldOtherKsi;
+        return std::clamp(law.modulus * eps, -fy, fy);
+    }
+    if (eps > law.knee) return std::min(law.fpu, law.fpu - law.a / (eps - law.b));
+    const bool on_tension_curve = law.knee_linear_in_tension ? eps < -law.knee : eps <= -law.knee;
+    if (on_tension_curve) return std::max(-law.fpu, -law.fpu + law.a / (std::fabs(eps) - law.b));
+    return law.modulus * eps;
+}
+
 // Elastic-perfectly-plastic: stress E eps within +-fy; sets `yielded` when clipped.
 double Elastic_Plastic(double e, double fy, double eps, bool& yielded) {
     double sigma = e * eps;
@@ -219,11 +235,13 @@ double Add_Strand_Forces(const Section_Slice_Arrays_Block& w, double c, double p
     const double* area = w.Steel_Slice_Area_Packed;
     const int count = std::min(w.Steel_Slice_Count, w.Slice_Count);
     const double to_run_units = Is_SI() ? kKsiToKpa : 1.0;
-    const int model = w.Steel_Model_Code, size = w.Strand_Size_Code;
+    const High_Strength_Law* law = Find_Law(w.Steel_Model_Code);
+    if (!law) return 0.0;
+    const int size = w.Strand_Size_Code;
     const double prestrain = w.Strand_Prestrain;
     double sum = 0.0;
     for (int j = 1; j <= count; ++j)
-        sum += area[j] * (Strand_Stress_Ksi(model, (c - depth[j]) * phi + prestrain, size) * to_run_units);
+        sum += area[j] * (High_Strength_Stress_Ksi(*law, (c - depth[j]) * phi + prestrain, size) * to_run_units);
     return sum;
 }
 
@@ -377,9 +395,11 @@ bool Concrete_And_Bar_Forces(double phi, double c, double x, double& concrete_fo
     return true;
 }
 
-bool Mild_Bar_Yield_Mark(double phi, double c) {
+bool Bar_Yield_Mark(double phi, double c) {
     Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
-    if (w.Concrete_Model_Code != Concrete_Plain || w.Steel_Model_Code != Steel_Mild_Bars) return false;
+    if (w.Concrete_Model_Code != Concrete_Plain) return false;
+    // The laws of strands and high-strength bars leave no yield mark.
+    if (w.Steel_Model_Code != Steel_Mild_Bars) return Find_Law(w.Steel_Model_Code) != nullptr;
     const int n = Slices();
     if (n > kMaxSlices) return false;
     bool yielded = false;
@@ -419,19 +439,7 @@ void Concrete_Slice_Stresses_Second_Group(double phi, double x) {
 
 double Strand_Stress_Ksi(int steel_model, double eps, int size_code) {
     const High_Strength_Law* law = Find_Law(steel_model);
-    if (!law) return 0.0;
-    if (law->kind == Law_Kind::Bar) {
-        double fy = law->fpu;
-        if (law->model == Steel_Deformed_Bars)
-            fy = size_code >= 0 && size_code < static_cast<int>(std::size(kDeformedBarYieldKsi))
-                     ? kDeformedBarYieldKsi[size_code]
-                     : kDeformedBarYieldOtherKsi;
-        return std::clamp(law->modulus * eps, -fy, fy);
-    }
-    if (eps > law->knee) return std::min(law->fpu, law->fpu - law->a / (eps - law->b));
-    const bool on_tension_curve = law->knee_linear_in_tension ? eps < -law->knee : eps <= -law->knee;
-    if (on_tension_curve) return std::max(-law->fpu, -law->fpu + law->a / (std::fabs(eps) - law->b));
-    return law->modulus * eps;
+    return law ? High_Strength_Stress_Ksi(*law, eps, size_code) : 0.0;
 }
 
 void Reinforcement_Slice_Stresses() {
@@ -449,14 +457,15 @@ void Reinforcement_Slice_Stresses() {
         if (yielded && w.Bar_Count >= 1) w.Steel_Yielded = true;
         return;
     }
-    if (!Find_Law(w.Steel_Model_Code)) {
+    const High_Strength_Law* law = Find_Law(w.Steel_Model_Code);
+    if (!law) {
         for (int i = 1; i <= n && i <= kMaxSlices; ++i) stress[i] = 0.0;
         return;
     }
     const double to_run_units = Is_SI() ? kKsiToKpa : 1.0;
-    const int model = w.Steel_Model_Code, size = w.Strand_Size_Code;
+    const int size = w.Strand_Size_Code;
     const double prestrain = w.Strand_Prestrain;
-    for (int i = 1; i <= n; ++i) stress[i] = Strand_Stress_Ksi(model, strain[i] + prestrain, size) * to_run_units;
+    for (int i = 1; i <= n; ++i) stress[i] = High_Strength_Stress_Ksi(*law, strain[i] + prestrain, size) * to_run_units;
 }
 
 void Steel_Slice_Stresses_All() {

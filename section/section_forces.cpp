@@ -206,10 +206,11 @@ double Axial_Force_At(const Step_Forces& step, double c, bool& slices_left) {
 }
 
 void Mark_Material_States(double c) {
-    // Of plain concrete with mild bars, the next force evaluation rewrites every slice array, force
-    // and cracked mark: only the sticky yield mark outlives it.
+    // Of plain concrete with bars or strands, the evaluations that follow rewrite every force and the
+    // cracked mark, and the slice arrays before they are read: only the sticky yield mark of mild
+    // bars outlives them.
     if (Concrete_And_Bars_Only(Materials_Of(Section_Slice_Arrays.Section_Shape_Code)) &&
-        Mild_Bar_Yield_Mark(Current_Curvature(), c))
+        Bar_Yield_Mark(Current_Curvature(), c))
         return;
     Compute_Axial_Thrust_Force(c);
 }
