@@ -390,7 +390,7 @@ bool Flush_Pending(Text_Output& f) {
 void Emit_Line(Text_Output& f) {
     if (!f.line_open) f.line_start = f.size;
     if (f.stream == nullptr) {
-        std::fwrite(f.chars.get() + f.line_start, 1, f.size - f.line_start, stderr);
+        if (f.size > f.line_start) std::fwrite(f.chars.get() + f.line_start, 1, f.size - f.line_start, stderr);
         std::fputc('\n', stderr);
         f.size = f.line_start;
         return;
