@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/blocks.h"
+#include "model/section_codes.h"
 
 namespace {
 
@@ -155,7 +156,7 @@ void Get_Section_Properties_At_Depth(double x) {
     // interpolated dimensions rather than an interpolated inertia.
     const int s = k / 2;
     const int type = Section_Type(s);
-    if (type != 11 && type != 12) return;
+    if (type != Type_Elastic && type != Type_Elastic_Plastic) return;
     const Pile_Section_Record& sec = Pile_Section_Table.Section[s];
     const double e = sec.Elastic_Modulus;
     double ei_slope, ei_icpt, w_slope, w_icpt, d_slope, d_icpt;
@@ -165,7 +166,7 @@ void Get_Section_Properties_At_Depth(double x) {
     const double w_at = w_slope * x + w_icpt;
 
     switch (sec.i_Shape) {
-        case 1:  // rectangular
+        case Elastic_Rectangle:
             if (ei_slope == 0.0 && d_slope == 0.0 && w_slope == 0.0) {
                 q.Query_Width = p.Profile_Width[k - 1];
                 q.Query_Inertia = p.Profile_Inertia[k - 1];
@@ -177,7 +178,7 @@ void Get_Section_Properties_At_Depth(double x) {
                 q.Query_Inertia = w_at * d * d * d / 12.0;
             }
             break;
-        case 2:  // circular pile
+        case Elastic_Solid_Circle:
             if (ei_slope == 0.0 && w_slope == 0.0) {
                 q.Query_Width = sec.Width_Top;
                 q.Query_Inertia = p.Profile_Inertia[k - 1];
@@ -188,7 +189,7 @@ void Get_Section_Properties_At_Depth(double x) {
                 q.Query_Inertia = kPiOver64 * w_at * w_at * w_at * w_at;
             }
             break;
-        case 3:  // circular pipe
+        case Elastic_Pipe:
             if (ei_slope == 0.0 && w_slope == 0.0 && d_slope == 0.0) {
                 q.Query_Width = sec.Width_Top;
                 q.Query_Inertia = p.Profile_Inertia[k - 1];
@@ -201,17 +202,17 @@ void Get_Section_Properties_At_Depth(double x) {
                 q.Query_Inertia = kPiOver64 * (w_at * w_at * w_at * w_at - inner * inner * inner * inner);
             }
             break;
-        case 4:  // H-pile, strong axis: no taper
+        case Elastic_H_Pile_Strong_Axis:  // no taper
             q.Query_Width = sec.Width_Top;
             q.Query_Inertia = sec.Inertia_Top;
             q.Query_Area = sec.Area_Top;
             break;
-        case 5:  // H-pile, weak axis: the section depth faces the soil
+        case Elastic_H_Pile_Weak_Axis:  // the section depth faces the soil
             q.Query_Width = sec.Depth_Or_Wall_Top;
             q.Query_Inertia = sec.Inertia_Top;
             q.Query_Area = sec.Area_Top;
             break;
-        case 6:  // embedded pole: the drilled hole bears on the soil
+        case Elastic_Embedded_Pole:  // the drilled hole bears on the soil
             q.Query_Width = sec.Section_Diameter;
             q.Query_Pole_Diameter = sec.Width_Top;
             if (ei_slope == 0.0 && w_slope == 0.0) {

@@ -261,11 +261,7 @@ bool Has_Nonzero_Digit(std::string_view text) {
 
 // 10^n as the double nearest to it (10^0..10^22 are exact, so their reciprocals round once).
 double Power_Of_Ten(int n) {
-    if (n >= -22 && n <= 22) {
-        double p = 1.0;
-        for (int i = 0; i < (n < 0 ? -n : n); ++i) p *= 10.0;
-        return n < 0 ? 1.0 / p : p;
-    }
+    if (n >= -kExactPowers && n <= kExactPowers) return Power_Of_Ten_Table(n);
     char text[16];
     std::snprintf(text, sizeof text, "1e%d", n);
     return std::strtod(text, nullptr);  // HUGE_VAL or 0 beyond the double range, as wanted
@@ -390,7 +386,7 @@ bool Flush_Pending(Text_Output& f) {
 void Emit_Line(Text_Output& f) {
     if (!f.line_open) f.line_start = f.size;
     if (f.stream == nullptr) {
-        std::fwrite(f.chars.get() + f.line_start, 1, f.size - f.line_start, stderr);
+        if (f.size > f.line_start) std::fwrite(f.chars.get() + f.line_start, 1, f.size - f.line_start, stderr);
         std::fputc('\n', stderr);
         f.size = f.line_start;
         return;

@@ -11,6 +11,7 @@
 #include "model/input_blocks.h"
 #include "model/pile_blocks.h"
 #include "model/run_blocks.h"
+#include "model/section_codes.h"
 
 namespace {
 
@@ -201,41 +202,43 @@ void Add_Section_To_Pile(int s) {
     P.Profile_Depth[bottom] = T.Total_Pile_Length;
     P.Profile_Depth[top] = T.Total_Pile_Length - length;
     const int type = rec.i_Section_Type;
-    if (type == 0 || type == 11 || type == 12) {
+    const bool elastic = type == Type_Elastic || type == Type_Elastic_Plastic;
+    if (type == Type_Rectangular_Concrete || elastic) {
         rec.Section_Top_Depth = P.Profile_Depth[top];
         rec.Section_Bottom_Depth = P.Profile_Depth[bottom];
     }
-    if (type == 0) {
+    if (type == Type_Rectangular_Concrete) {
         P.Profile_Width[top] = P.Profile_Width[bottom] = rec.Section_Width;
-    } else if (type == 4) {
+    } else if (type == Type_Steel_Pipe) {
         const double d = rec.Section_Diameter;
         const double di = d - 2.0 * rec.Casing_Wall_Thickness;
         P.Profile_Width[top] = P.Profile_Width[bottom] = d;
         P.Profile_Inertia[top] = P.Profile_Inertia[bottom] = kPi / 64.0 * (d * d * d * d - di * di * di * di);
         P.Profile_Area[top] = P.Profile_Area[bottom] = kPi / 4.0 * (d * d - di * di);
         P.Profile_Modulus[top] = P.Profile_Modulus[bottom] = rec.Casing_Elastic_Modulus;
-    } else if (type == 11 || type == 12) {
+    } else if (elastic) {
         switch (rec.i_Shape) {
-            case 1:
-            case 2:
-            case 3:
+            case Elastic_Rectangle:
+            case Elastic_Solid_Circle:
+            case Elastic_Pipe:
                 P.Profile_Width[top] = rec.Width_Top;
                 P.Profile_Width[bottom] = rec.Width_Bottom;
                 break;
-            case 4:
+            case Elastic_H_Pile_Strong_Axis:
                 P.Profile_Width[top] = P.Profile_Width[bottom] = rec.Width_Top;
                 break;
-            case 5:
+            case Elastic_H_Pile_Weak_Axis:
                 P.Profile_Width[top] = P.Profile_Width[bottom] = rec.Depth_Or_Wall_Top;
                 break;
-            case 6:
+            case Elastic_Embedded_Pole:
                 P.Profile_Width[top] = P.Profile_Width[bottom] = rec.Section_Diameter;
                 break;
             default:
                 break;
         }
         P.Profile_Area[top] = rec.Area_Top;
-        P.Profile_Area[bottom] = type == 11 && (rec.i_Shape == 4 || rec.i_Shape == 5) ? rec.Area_Top : rec.Area_Bottom;
+        const bool h_pile = rec.i_Shape == Elastic_H_Pile_Strong_Axis || rec.i_Shape == Elastic_H_Pile_Weak_Axis;
+        P.Profile_Area[bottom] = type == Type_Elastic && h_pile ? rec.Area_Top : rec.Area_Bottom;
     } else {
         P.Profile_Width[top] = P.Profile_Width[bottom] = rec.Section_Diameter;
     }
@@ -290,7 +293,7 @@ bool Read_One_Section(int s) {
             return false;
         }
     }
-    if (type != 11) rec.b_Shear_Capacity_Given = rec.Shear_Capacity > 0.0;
+    if (type != Type_Elastic) rec.b_Shear_Capacity_Given = rec.Shear_Capacity > 0.0;
     if (type == 0) rec.Section_Diameter = rec.Section_Depth;
     if (!Parts_Fit_In_Section(s, type)) return false;
     if (SI_Run()) {
@@ -481,7 +484,7 @@ void Read_Elastic_Record(bool plastic) {
                                                : "Reading elastic section properties for Section ") +
                                Fmt_I0(s));
     if (!Read_Int(rec.i_Shape)) return;
-    if (rec.i_Shape < 1 || rec.i_Shape > 6) {
+    if (rec.i_Shape < Elastic_Rectangle || rec.i_Shape > Elastic_Embedded_Pole) {
         Invalid_Value_Error("shape code" + Of_Section(s), std::to_string(rec.i_Shape),
                             "Give a shape code from 1 to 6.");
         return;
@@ -492,7 +495,7 @@ void Read_Elastic_Record(bool plastic) {
         if (!Read_Real(rec.*(layout.lines[k].field))) return;
         if (!Check_Positive(rec, layout.lines[k].field, s)) return;
     }
-    const bool h_pile = rec.i_Shape == 4 || rec.i_Shape == 5;
+    const bool h_pile = rec.i_Shape == Elastic_H_Pile_Strong_Axis || rec.i_Shape == Elastic_H_Pile_Weak_Axis;
     if (h_pile) {
         rec.Width_Bottom = rec.Width_Top;
         rec.Depth_Or_Wall_Bottom = rec.Depth_Or_Wall_Top;
@@ -518,7 +521,7 @@ void Read_Elastic_Record(bool plastic) {
     P.Profile_Inertia[bottom] = rec.Inertia_Bottom;
     P.Profile_Area[top] = rec.Area_Top;
     P.Profile_Area[bottom] = rec.Area_Bottom;
-    if (rec.i_Shape == 6) {
+    if (rec.i_Shape == Elastic_Embedded_Pole) {
         P.Profile_Width[top] = P.Profile_Width[bottom] = rec.Section_Diameter;
         P.Profile_Pole_Diameter[top] = rec.Width_Top;
         P.Profile_Pole_Diameter[bottom] = rec.Width_Bottom;

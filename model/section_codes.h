@@ -21,6 +21,16 @@ enum Section_Type_Code {
     Type_Micropile = 14,
 };
 
+// Pile_Section_Record::i_Shape of the elastic and elastic-plastic sections (types 11 and 12).
+enum Elastic_Shape {
+    Elastic_Rectangle = 1,
+    Elastic_Solid_Circle = 2,
+    Elastic_Pipe = 3,
+    Elastic_H_Pile_Strong_Axis = 4,
+    Elastic_H_Pile_Weak_Axis = 5,
+    Elastic_Embedded_Pole = 6,
+};
+
 // Section_Slice_Arrays::Section_Shape_Code: the outline of the working section.
 enum Section_Shape {
     Shape_Rectangle = 1,

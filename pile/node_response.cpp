@@ -6,6 +6,7 @@
 #include "base/pile_profile.h"
 #include "model/blocks.h"
 #include "model/codes.h"
+#include "model/section_codes.h"
 #include "pile/mesh.h"
 
 namespace {
@@ -38,9 +39,6 @@ int Section_At(double x) {
     return sections;
 }
 
-// Shape codes of elastic sections (types 11 and 12).
-enum Elastic_Shape { Rectangle = 1, Strong_Axis_H_Pile = 4, Weak_Axis_H_Pile = 5, Embedded_Pole = 6 };
-
 // Distance from the bending axis to the outer fibre at x, after a property query at x: half the
 // section's extent in the loading direction, the direction its moment of inertia refers to. The
 // p-y width faces the soil across that direction; the two agree only for round and square
@@ -51,18 +49,18 @@ double Fibre_Distance(int section, double x) {
     if (type != Code_Of(Section_Type::Elastic) && type != Code_Of(Section_Type::Elastic_Plastic)) return half_width;
     const Pile_Section_Record& r = Pile_Section_Table.Section[section];
     switch (r.i_Shape) {
-        case Rectangle: {
+        case Elastic_Rectangle: {
             double slope, intercept;
             Line_Through_Points(Pile_Property_Profile.Profile_Depth[2 * section - 1],
                                 Pile_Property_Profile.Profile_Depth[2 * section], r.Depth_Or_Wall_Top,
                                 r.Depth_Or_Wall_Bottom, slope, intercept);
             return 0.5 * (slope * x + intercept);
         }
-        case Strong_Axis_H_Pile:
+        case Elastic_H_Pile_Strong_Axis:
             return 0.5 * r.Depth_Or_Wall_Top;  // the soil faces the flange
-        case Weak_Axis_H_Pile:
+        case Elastic_H_Pile_Weak_Axis:
             return 0.5 * r.Width_Top;  // the soil faces the web
-        case Embedded_Pole:
+        case Elastic_Embedded_Pole:
             return 0.5 * Pile_Solution_State.Query_Pole_Diameter;
         default:
             return half_width;

@@ -13,15 +13,16 @@
 #include "model/result_blocks.h"
 #include "model/run_blocks.h"
 #include "model/section_blocks.h"
+#include "model/section_codes.h"
 #include "model/solution_blocks.h"
 #include "model/text_field.h"
 
 namespace {
 
-constexpr int kElasticType = 11;
-constexpr int kElasticPlasticType = 12;
-constexpr int kHPileStrongShape = 4;  // H-pile shapes take the moment capacity of their curve
-constexpr int kHPileWeakShape = 5;
+constexpr int kElasticType = Type_Elastic;
+constexpr int kElasticPlasticType = Type_Elastic_Plastic;
+constexpr int kHPileStrongShape = Elastic_H_Pile_Strong_Axis;  // H-pile shapes take the moment capacity of their curve
+constexpr int kHPileWeakShape = Elastic_H_Pile_Weak_Axis;
 constexpr int kFailureWarning = -400;
 constexpr int kNameCellWidth = 45;
 
