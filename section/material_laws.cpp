@@ -129,24 +129,32 @@ bool Concrete_Walk(const Section_Slice_Arrays_Block& w, const Concrete_Law& law,
     return cracked;
 }
 
+// The strains (c - y_i) phi of the two edge slices.
+struct Edge_Strains {
+    double top = 0.0, bottom = 0.0;
+};
+
 // Whether the strains (c - y_i) phi of the slices fall from the compression edge down, all finite,
 // with a finite positive steel modulus: the slice centres lie ever deeper, so with phi > 0 every
 // strain and every elastic steel stress Es eps lies at or below the one of the slice above. Then the
 // edge slices alone tell whether any fibre yields, and below a crack every slice is cracked too.
-bool Strains_Fall_Downwards(const Section_Slice_Arrays_Block& w, double phi, double c) {
+// Leaves the edge strains in `edges`.
+bool Strains_Fall_Downwards(const Section_Slice_Arrays_Block& w, double phi, double c, Edge_Strains& edges) {
     const int n = w.Slice_Count;
     if (n < 1 || n > kMaxSlices) return false;
     if (!(phi > 0.0) || !std::isfinite(phi)) return false;
     if (!(w.Steel_Modulus > 0.0) || !std::isfinite(w.Steel_Modulus)) return false;
-    return std::isfinite((c - w.Slice_Centre_Depth[1]) * phi) && std::isfinite((c - w.Slice_Centre_Depth[n]) * phi);
+    edges.top = (c - w.Slice_Centre_Depth[1]) * phi;
+    edges.bottom = (c - w.Slice_Centre_Depth[n]) * phi;
+    return std::isfinite(edges.top) && std::isfinite(edges.bottom);
 }
 
 // The yield mark of the elastic-plastic bars over every slice, from the two edge slices.
-bool Any_Fibre_Yields(const Section_Slice_Arrays_Block& w, double phi, double c) {
+bool Any_Fibre_Yields(const Section_Slice_Arrays_Block& w, const Edge_Strains& edges) {
     const double es = w.Steel_Modulus, fy = w.Steel_Yield_Stress;
     bool yielded = false;
-    Elastic_Plastic(es, fy, (c - w.Slice_Centre_Depth[1]) * phi, yielded);
-    Elastic_Plastic(es, fy, (c - w.Slice_Centre_Depth[w.Slice_Count]) * phi, yielded);
+    Elastic_Plastic(es, fy, edges.top, yielded);
+    Elastic_Plastic(es, fy, edges.bottom, yielded);
     return yielded;
 }
 
@@ -251,8 +259,8 @@ void Store_Pair(double* p, Slice_Pair v) { std::memcpy(p, &v, sizeof v); }
 // The full walk of plain concrete and mild bars where the strains fall downwards: pass by pass over
 // the slice arrays, two slices at a time, each value by the very operations of the one walk; then
 // the sums in slice order from the stored forces.
-void Walk_Falling_Strains(Section_Slice_Arrays_Block& w, double phi, double c, double x, double& concrete_force,
-                          double& rebar_force) {
+void Walk_Falling_Strains(Section_Slice_Arrays_Block& w, double phi, double c, double x, const Edge_Strains& edges,
+                          double& concrete_force, double& rebar_force) {
     const int n = w.Slice_Count;
     const double* depth = w.Slice_Centre_Depth;
     double* strain = w.Slice_Strain;
@@ -311,7 +319,7 @@ void Walk_Falling_Strains(Section_Slice_Arrays_Block& w, double phi, double c, d
     for (int j = 1; j <= bar_slices; ++j) fs_sum += steel_force[w.Steel_Slice_Index[j]];
 
     w.Concrete_Cracked = cracked;
-    if (Any_Fibre_Yields(w, phi, c) && w.Bar_Count >= 1) w.Steel_Yielded = true;
+    if (Any_Fibre_Yields(w, edges) && w.Bar_Count >= 1) w.Steel_Yielded = true;
     concrete_force = fc_sum;
     rebar_force = fs_sum;
 }
@@ -322,8 +330,9 @@ bool Concrete_And_Mild_Bar_Walk(double phi, double c, double x, double& concrete
     if (w.Concrete_Model_Code != Concrete_Plain || w.Steel_Model_Code != Steel_Mild_Bars) return false;
     const int n = Slices();
     if (n > kMaxSlices) return false;
-    if (Strains_Fall_Downwards(w, phi, c)) {
-        Walk_Falling_Strains(w, phi, c, x, concrete_force, rebar_force);
+    Edge_Strains edges;
+    if (Strains_Fall_Downwards(w, phi, c, edges)) {
+        Walk_Falling_Strains(w, phi, c, x, edges, concrete_force, rebar_force);
         return true;
     }
     const double extreme_tension = (x - w.Working_Depth) * phi + w.Concrete_Prestrain;
@@ -359,7 +368,8 @@ bool Concrete_And_Bar_Forces(double phi, double c, double x, double& concrete_fo
     if (w.Concrete_Model_Code != Concrete_Plain) return false;
     const bool mild = w.Steel_Model_Code == Steel_Mild_Bars;
     if (!mild && !Find_Law(w.Steel_Model_Code)) return false;
-    if (!Strains_Fall_Downwards(w, phi, c)) return false;
+    Edge_Strains edges;
+    if (!Strains_Fall_Downwards(w, phi, c, edges)) return false;
     const int n = w.Slice_Count;
     const double* depth = w.Slice_Centre_Depth;
 
@@ -389,7 +399,7 @@ bool Concrete_And_Bar_Forces(double phi, double c, double x, double& concrete_fo
 
     w.Concrete_Cracked = cracked;
     // The laws of strands and high-strength bars leave no yield mark.
-    if (mild && Any_Fibre_Yields(w, phi, c) && w.Bar_Count >= 1) w.Steel_Yielded = true;
+    if (mild && Any_Fibre_Yields(w, edges) && w.Bar_Count >= 1) w.Steel_Yielded = true;
     concrete_force = fc_sum;
     rebar_force = fs_sum;
     return true;
@@ -403,8 +413,9 @@ bool Bar_Yield_Mark(double phi, double c) {
     const int n = Slices();
     if (n > kMaxSlices) return false;
     bool yielded = false;
-    if (Strains_Fall_Downwards(w, phi, c)) {
-        yielded = Any_Fibre_Yields(w, phi, c);
+    Edge_Strains edges;
+    if (Strains_Fall_Downwards(w, phi, c, edges)) {
+        yielded = Any_Fibre_Yields(w, edges);
     } else {
         const double es = w.Steel_Modulus, fy = w.Steel_Yield_Stress;
         for (int i = 1; i <= n; ++i) Elastic_Plastic(es, fy, (c - w.Slice_Centre_Depth[i]) * phi, yielded);
