@@ -77,7 +77,10 @@ bool Begin_PY_Point(const PY_Pass& pass, int layer, int index, PY_Point& pt) {
         pt.pm = cache.P_Multiplier[index];
         pt.ym = cache.Y_Multiplier[index];
     } else {
-        Get_Section_Properties_At_Depth(pt.x);
+        if (pt.print_mode)
+            Get_Section_Properties_At_Depth(pt.x);
+        else
+            Get_Section_Properties_At_Node(index, pt.x);
         if (Error_Word > 0) return false;
         pt.b = Pile_Solution_State.Query_Width;
 
