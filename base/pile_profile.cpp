@@ -226,6 +226,31 @@ void Get_Section_Properties_At_Depth(double x) {
     q.Query_EI = e * q.Query_Inertia;
 }
 
+void Get_Section_Properties_At_Node(int i, double x) {
+    Node_Property_Cache_Block& c = Node_Property_Cache;
+    Pile_Solution_State_Block& q = Pile_Solution_State;
+    if (i < 1 || i > kNodeSlots) {
+        Get_Section_Properties_At_Depth(x);
+        return;
+    }
+    if (!c.Valid[i] || c.X[i] != x) {
+        Get_Section_Properties_At_Depth(x);
+        c.Valid[i] = true;
+        c.X[i] = x;
+        c.Width[i] = q.Query_Width;
+        c.Inertia[i] = q.Query_Inertia;
+        c.Area[i] = q.Query_Area;
+        c.EI[i] = q.Query_EI;
+        c.Pole_Diameter[i] = q.Query_Pole_Diameter;
+        return;
+    }
+    q.Query_Width = c.Width[i];
+    q.Query_Inertia = c.Inertia[i];
+    q.Query_Area = c.Area[i];
+    q.Query_EI = c.EI[i];
+    q.Query_Pole_Diameter = c.Pole_Diameter[i];
+}
+
 double Distributed_Load_At_Node(double x, int profile) {
     if (profile < 0 || profile > kMaxLoadProfiles) return 0.0;
     const Distributed_Load_Table_Block& t = Distributed_Load_Table;

@@ -12,6 +12,9 @@ void Assign_Nodes_To_Sections(int node_count);
 // Query_ fields of Pile_Solution_State.
 void Get_Section_Properties_At_Depth(double x);
 
+// The same for node i at distance x, from the node's last query when it was made at the same x.
+void Get_Section_Properties_At_Node(int i, double x);
+
 // Slope and intercept of the line through (x1, y1) and (x2, y2); a level line when y1 = y2.
 void Line_Through_Points(double x1, double x2, double y1, double y2, double& slope, double& intercept);
 

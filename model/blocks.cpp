@@ -42,6 +42,7 @@ static_assert(Plain_Block<LRFD_Combinations_Block>, "LRFD_Combinations must stay
 static_assert(Plain_Block<LRFD_Node_Loads_Block>, "LRFD_Node_Loads must stay plain data");
 static_assert(Plain_Block<Pile_Node_Arrays_Block>, "Pile_Node_Arrays must stay plain data");
 static_assert(Plain_Block<Pile_Solution_State_Block>, "Pile_Solution_State must stay plain data");
+static_assert(Plain_Block<Node_Property_Cache_Block>, "Node_Property_Cache must stay plain data");
 static_assert(Plain_Block<Section_Node_Ranges_Block>, "Section_Node_Ranges must stay plain data");
 static_assert(Plain_Block<Length_Study_Points_Block>, "Length_Study_Points must stay plain data");
 static_assert(Plain_Block<Pushover_Results_Block>, "Pushover_Results must stay plain data");
@@ -90,6 +91,7 @@ LRFD_Combinations_Block LRFD_Combinations;
 LRFD_Node_Loads_Block LRFD_Node_Loads;
 Pile_Node_Arrays_Block Pile_Node_Arrays;
 Pile_Solution_State_Block Pile_Solution_State;
+Node_Property_Cache_Block Node_Property_Cache;
 Section_Node_Ranges_Block Section_Node_Ranges;
 Length_Study_Points_Block Length_Study_Points;
 Pushover_Results_Block Pushover_Results;
@@ -150,6 +152,7 @@ void Reset_All_Blocks() {
     std::memset(&LRFD_Node_Loads, 0, sizeof LRFD_Node_Loads);
     std::memset(&Pile_Node_Arrays, 0, sizeof Pile_Node_Arrays);
     std::memset(&Pile_Solution_State, 0, sizeof Pile_Solution_State);
+    std::memset(&Node_Property_Cache, 0, sizeof Node_Property_Cache);
     std::memset(&Section_Node_Ranges, 0, sizeof Section_Node_Ranges);
     std::memset(&Length_Study_Points, 0, sizeof Length_Study_Points);
     std::memset(&Pushover_Results, 0, sizeof Pushover_Results);

@@ -65,6 +65,20 @@ struct Pile_Solution_State_Block {
 };
 extern Pile_Solution_State_Block Pile_Solution_State;
 
+// The property query of each node at the distance X it was made for: the mesh, the first p-y pass
+// and the results of a case all ask it at the same node, and the pile's profile does not change
+// once the input is read.
+struct Node_Property_Cache_Block {
+    bool Valid[kNodeSlots + 1];
+    double X[kNodeSlots + 1];
+    double Width[kNodeSlots + 1];
+    double Inertia[kNodeSlots + 1];
+    double Area[kNodeSlots + 1];
+    double EI[kNodeSlots + 1];
+    double Pole_Diameter[kNodeSlots + 1];
+};
+extern Node_Property_Cache_Block Node_Property_Cache;
+
 struct Section_Node_Ranges_Block {
     int Node_Section[kNodeSlots + 1];  // pile section of each node
     int Section_First_Node[kMaxSections + 1];

@@ -134,7 +134,7 @@ void Compute_Node_Response(int i) {
     st.Current_Shear = nd.Node_V[i];
 
     // Peak combined stress: axial plus bending at the outer fibre.
-    Get_Section_Properties_At_Depth(nd.Node_X[i]);
+    Get_Section_Properties_At_Node(i, nd.Node_X[i]);
     double stress = 0.0;
     if (st.Query_Inertia != 0.0 && st.Query_Area != 0.0) {
         const double c = Fibre_Distance(section, nd.Node_X[i]);

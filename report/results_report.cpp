@@ -386,7 +386,9 @@ void Write_Load_Case_Results(int k, int passes) {
             Carry_Equilibrium_Moment(M);
         }
 
-        if (case_rows) {
+        // Only the LRFD performance table reads the node moments and shears back; a conventional run
+        // leaves their 0.8 MB untouched.
+        if (case_rows && Run_Options.ib_UseLRFD) {
             r.LC_Node_Moment[k][i] = M;
             r.LC_Node_Shear[k][i] = V;
         }

@@ -67,7 +67,7 @@ bool Set_Up_Driver_Step(double pile_length, const Step_Loads& loads) {
         nd.Node_Z[i] = nd.Node_X[i] * batter;
         if (!Run_Options.ib_UseLRFD)
             nd.Node_W[i] = Distributed_Load_At_Node(nd.Node_X[i], loads.distributed_load_profile);
-        Get_Section_Properties_At_Depth(nd.Node_X[i]);
+        Get_Section_Properties_At_Node(i, nd.Node_X[i]);
         nd.Node_EI[i] = st.Query_EI;
         nd.Node_EI_Initial[i] = st.Query_EI;
     }

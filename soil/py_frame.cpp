@@ -52,7 +52,6 @@ double Deflection_At_Print_Depth(double z) {
 }
 
 bool Begin_PY_Point(const PY_Pass& pass, int layer, int index, PY_Point& pt) {
-    const Pile_Node_Arrays_Block& n = Pile_Node_Arrays;
     pt.layer = layer;
     pt.index = index;
     pt.first = pass.first;
@@ -61,11 +60,10 @@ bool Begin_PY_Point(const PY_Pass& pass, int layer, int index, PY_Point& pt) {
         // A requested depth stands for both the depth and the distance along the axis.
         pt.z = pass.depths ? pass.depths[index] : 0.0;
         pt.x = pt.z;
+        pt.xg = pt.z - Soil_Layer_Table.Ground_Surface_Depth;
     } else {
-        pt.z = n.Node_Z[index];
-        pt.x = n.Node_X[index];
+        Set_Node_Depths(pt, index);
     }
-    pt.xg = pt.z - Soil_Layer_Table.Ground_Surface_Depth;
 
     // A node of the solution looks its depth-only values up at the first pass of a case, not at
     // every pass: they depend on its position alone.
@@ -77,7 +75,10 @@ bool Begin_PY_Point(const PY_Pass& pass, int layer, int index, PY_Point& pt) {
         pt.pm = cache.P_Multiplier[index];
         pt.ym = cache.Y_Multiplier[index];
     } else {
-        Get_Section_Properties_At_Depth(pt.x);
+        if (pt.print_mode)
+            Get_Section_Properties_At_Depth(pt.x);
+        else
+            Get_Section_Properties_At_Node(index, pt.x);
         if (Error_Word > 0) return false;
         pt.b = Pile_Solution_State.Query_Width;
 
@@ -100,15 +101,12 @@ bool Begin_PY_Point(const PY_Pass& pass, int layer, int index, PY_Point& pt) {
         pt.y_rel = 0.0;
         pt.y_dir = Deflection_At_Print_Depth(pt.z);
     } else {
-        // Whatever the movement array still holds, it counts only while soil movement is on.
-        pt.s = Soil_Movement_On() ? n.Node_Soil_Movement[index] : 0.0;
-        pt.y_rel = std::fabs(n.Node_Y[index] - pt.s) / pt.ym;
-        pt.y_dir = n.Node_Y[index];
+        Set_Node_Deflections(pt, index);
     }
     return true;
 }
 
-void Store_PY_Modulus(const PY_Point& pt, double es, bool rewrite_load_term) {
+void Store_PY_Modulus_Checked(const PY_Point& pt, double es, bool rewrite_load_term) {
     Pile_Node_Arrays_Block& n = Pile_Node_Arrays;
     if (std::isinf(es)) {
         // An infinite spring would reach the solution and the report: the run ends here, once.

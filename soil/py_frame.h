@@ -12,6 +12,7 @@
 //   Write_PY_Print_Row  one printed curve point: the report row and its plot record.
 #pragma once
 
+#include <cmath>
 #include <string_view>
 
 #include "base/errors.h"
@@ -44,6 +45,23 @@ inline bool Soil_Movement_On() { return Run_Options.ib_SoilMovement_One || Run_O
 // multipliers and deflections. Returns false when a query recorded an error.
 bool Begin_PY_Point(const PY_Pass& pass, int layer, int index, PY_Point& pt);
 
+// The solver-mode depths of node `index`: z and x of the node, xg below the ground surface.
+inline void Set_Node_Depths(PY_Point& pt, int index) {
+    pt.z = Pile_Node_Arrays.Node_Z[index];
+    pt.x = Pile_Node_Arrays.Node_X[index];
+    pt.xg = pt.z - Soil_Layer_Table.Ground_Surface_Depth;
+}
+
+// The solver-mode deflections of node `index` once its y-multiplier is known: the soil movement it
+// acts against, the deflection entering the curve and the one that gives the direction.
+inline void Set_Node_Deflections(PY_Point& pt, int index) {
+    const Pile_Node_Arrays_Block& n = Pile_Node_Arrays;
+    // Whatever the movement array still holds, it counts only while soil movement is on.
+    pt.s = Soil_Movement_On() ? n.Node_Soil_Movement[index] : 0.0;
+    pt.y_rel = std::fabs(n.Node_Y[index] - pt.s) / pt.ym;
+    pt.y_dir = n.Node_Y[index];
+}
+
 // Deflection of the converged solution at vertical depth z: linear in Node_Z between the bracketing
 // nodes; above the head or below the tip the deflection of the nearest node.
 double Deflection_At_Print_Depth(double z);
@@ -66,7 +84,12 @@ inline double PY_Secant(const PY_Point& pt, double p) { return pt.pm * p / (pt.y
 
 // Solver mode: Node_Es := es; under soil movement also Node_W := s Es + distributed load, unless
 // the criterion leaves the load term alone.
-void Store_PY_Modulus(const PY_Point& pt, double es, bool rewrite_load_term = true);
+void Store_PY_Modulus_Checked(const PY_Point& pt, double es, bool rewrite_load_term);
+inline void Store_PY_Modulus(const PY_Point& pt, double es, bool rewrite_load_term = true) {
+    if (std::isinf(es) || (rewrite_load_term && Soil_Movement_On()))
+        return Store_PY_Modulus_Checked(pt, es, rewrite_load_term);
+    Pile_Node_Arrays.Node_Es[pt.index] = es;
+}
 
 // Equivalent depth below the ground surface for the criteria that use the layering correction:
 // xg in layer 1; E(L) - XLayerTop(L) + z while no rock layer lies above; z - XLayerTop(1) when the

@@ -409,14 +409,22 @@ bool Reuse_API_Sand_Terms(const PY_Pass& pass, int layer) {
         if (!c.Curve_Valid[i] || c.Curve_Layer[i] != layer || !c.Valid[i] || c.X[i] != n.Node_X[i] ||
             c.Z[i] != n.Node_Z[i])
             return false;
-    For_Each_PY_Point(pass, layer, [&](PY_Point& pt) {
-        const int i = pt.index;
+    // The frame's point from the kept values: only the deflection is new at this pass.
+    PY_Point pt{};
+    pt.layer = layer;
+    pt.first = pass.first;
+    for (int i = first; i <= last; ++i) {
         if (c.Curve_Warns[i]) Add_Warning(-303);
+        pt.index = i;
+        Set_Node_Depths(pt, i);
+        pt.b = c.Width[i];
+        pt.pm = c.P_Multiplier[i];
+        pt.ym = c.Y_Multiplier[i];
+        Set_Node_Deflections(pt, i);
         const double A = c.Curve_Term[i][0], pu = c.Curve_Term[i][1], kx = c.Curve_Term[i][2];
         const double es = pt.y_rel < kAtRest ? kx : PY_Secant(pt, API_Sand_P(A, pu, kx, pt.xg, pt.y_rel));
         Store_PY_Modulus(pt, es);
-        return true;
-    });
+    }
     return true;
 }
 

@@ -100,6 +100,21 @@ TEST(Mesh, DepthOnABoundaryTakesTheUpperSectionsBottom) {
     EXPECT_EQ(Pile_Solution_State.Query_Width, 1.5);
 }
 
+// A node's query is kept for the distance it was made at: asked again there it gives the same
+// values, asked at another distance (a shorter pile of a length study) those of the new depth.
+TEST(Mesh, NodeQueryFollowsTheNodesDistance) {
+    Set_Three_Sections();
+    const double width[] = {0, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0};
+    for (int k = 1; k <= 6; ++k) Pile_Property_Profile.Profile_Width[k] = width[k];
+    Get_Section_Properties_At_Node(7, 30.0);
+    EXPECT_EQ(Pile_Solution_State.Query_Width, 2.0);
+    Get_Section_Properties_At_Node(7, 15.0);
+    EXPECT_EQ(Pile_Solution_State.Query_Width, 1.5);
+    Get_Section_Properties_At_Node(8, 30.0);
+    Get_Section_Properties_At_Node(7, 15.0);
+    EXPECT_EQ(Pile_Solution_State.Query_Width, 1.5);
+}
+
 // Uniform load 2 over 0..100 with h = 10: every node carries 2, the head and the tip too (their
 // half spacing divided by h/2). A profile from 52 on: the node at 50 integrates 52..55 only.
 TEST(Mesh, DistributedLoadIsTheMeanOverTheTributaryLength) {
