@@ -45,4 +45,36 @@ void BM_Section_Stage_20_Sections_100_Thrusts(benchmark::State& state) {
 }
 BENCHMARK(BM_Section_Stage_20_Sections_100_Thrusts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The same stage of prestressed piles, whose strand laws take another path: 18 in square piles of
+// f'c 6 ksi with six PCI 270 strands at 0.75 fpu and 20 % loss, from -45 to 450 kips, summaries only.
+void BM_Section_Stage_20_Prestressed_Piles_100_Thrusts(benchmark::State& state) {
+    section_test::Section_Stage stage(1, 3);
+    Run_Options.ib_PrintSummaryOnly = true;
+    constexpr double kStrand = 0.153;
+    for (auto _ : state) {
+        for (int s = 1; s <= kMaxSections; ++s) {
+            mc_test::Prestressed_Square(s, 18.0, 6.0,
+                                        {{-6, 6, kStrand},
+                                         {6, 6, kStrand},
+                                         {-6, -6, kStrand},
+                                         {6, -6, kStrand},
+                                         {0, 6, kStrand},
+                                         {0, -6, kStrand}},
+                                        6 * kStrand * 0.75 * 270000.0, 0.2);
+            Moment_Curvature_Work_Block& m = Moment_Curvature_Work;
+            m.MC_Mode = 1;
+            m.MC_Thrust_Count = kMaxThrusts;
+            Moment_EI_Tables.Section_Thrust_Count[s] = kMaxThrusts;
+            for (int t = 1; t <= kMaxThrusts; ++t) {
+                m.MC_Thrust[t] = -50.0 + 5.0 * t;
+                Moment_EI_Tables.Section_Thrust[s][t] = m.MC_Thrust[t];
+            }
+            mc_test::Analyse(s);
+        }
+        benchmark::DoNotOptimize(Moment_EI_Tables.MN[kMaxSections][kMaxThrusts]);
+    }
+    if (Error_Word > 0) state.SkipWithError("the analysis ended with an error");
+}
+BENCHMARK(BM_Section_Stage_20_Prestressed_Piles_100_Thrusts)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -131,6 +131,10 @@ struct Section_Slice_Arrays_Block {
     double Core_Concrete_Slice_Area[kMaxSlices + 1];
     int Core_First_Slice;  // slices holding the top and bottom of the core
     int Core_Last_Slice;
+    int Steel_Slice_Count;                            // slices whose bar or strand area is not 0
+    int Steel_Slice_Index[kMaxSlices + 1];            // those slices, from the compression edge down
+    double Steel_Slice_Depth_Packed[kMaxSlices + 1];  // their centre depths and steel areas, side by
+    double Steel_Slice_Area_Packed[kMaxSlices + 1];   // side for the force sums
 
     // Prestress block and axial capacities (section-analysis units, valid for the current section).
     double Prestress_Force;  // P0 (lb; kN)

@@ -272,6 +272,7 @@ void Initialize_EI_Vars(double loading_angle, int concrete_model) {
     Compute_Slice_Areas();
     if (Error_Word > 0) return;
     Set_Slice_Positions();
+    Index_Steel_Slices();
     Compute_Concrete_Parameters(concrete_model);
     if (w.Steel_Model_Code >= kFirstPrestressedSteelModel) {
         Prestress_Block();

@@ -161,6 +161,10 @@ void Set_Axial_Tension_State(double thrust) {
     if (cracked && axial_stiffness > 0.0) w.Strand_Prestrain = thrust / axial_stiffness;
 }
 
+// std::fmax as the C library computes it, without the call: the larger value, the second one on a
+// tie (+0 and -0), and the number when the other is not a number.
+double Larger(double a, double b) { return a > b || std::isnan(b) ? a : b; }
+
 // Largest concrete stress and the signed steel, casing and core stresses of largest magnitude of
 // the last force evaluation.
 void Record_Stress_Extremes(int k, int t) {
@@ -168,15 +172,20 @@ void Record_Stress_Extremes(int k, int t) {
     Moment_Curvature_Work_Block& m = Work();
     const int n = w.Slice_Count;
     auto largest_magnitude = [](const double* stress, int first, int last) {
-        double v = stress[first];
-        for (int i = first + 1; i <= last; ++i)
-            if (std::fabs(stress[i]) > std::fabs(v)) v = stress[i];
+        double v = stress[first], size = std::fabs(v);
+        for (int i = first + 1; i <= last; ++i) {
+            const double s = std::fabs(stress[i]);
+            if (s > size) {
+                v = stress[i];
+                size = s;
+            }
+        }
         return v;
     };
     const int shape = w.Section_Shape_Code;
     if (shape != Shape_Steel_Pipe) {
         double c = w.Concrete_Slice_Stress[1];
-        for (int i = 2; i <= n; ++i) c = std::fmax(c, w.Concrete_Slice_Stress[i]);
+        for (int i = 2; i <= n; ++i) c = Larger(c, w.Concrete_Slice_Stress[i]);
         m.Sigma_Concrete[k][t] = c;
         m.Sigma_Steel[k][t] = largest_magnitude(w.Steel_Slice_Stress, 1, n);
     }
@@ -386,15 +395,13 @@ void Section_Moment_Curvature(int s) {
     for (int k = 1; k <= kMaxCurvePoints; ++k)
         for (int t = 1; t <= kMaxThrusts; ++t) m.Sigma_Steel[k][t] = 0.0;
 
+    // Every thrust starts from the section as set up. Of the set-up, a march changes only the strand
+    // prestrain (a tension that cracks the section strains the strands): it is put back.
+    const double set_up_prestrain = w.Strand_Prestrain;
     const int n = m.MC_Thrust_Count;
     for (int t = 1; t <= n; ++t) {
+        w.Strand_Prestrain = set_up_prestrain;
         if (March_Thrust(s, t) == March_End::Failed) return;
-        // The next thrust starts from the section as set up, prestrains included.
-        if (t < n && m.MC_Thrust[t + 1] != m.MC_Thrust[t]) {
-            m.Thrust_Index = t + 1;
-            Initialize_EI_Vars(angle, w.Concrete_Model_Code);
-            if (Error_Word > 0) return;
-        }
     }
 
     Store_Section_Rows(s);

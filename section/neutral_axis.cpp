@@ -27,6 +27,13 @@ constexpr int kMaxBisections = 200;
 // function, to within the rounding of the slice sums.
 constexpr double kRelativeBalance = 1e-9;
 
+// The last force evaluation of the search: its trial depth and the estimate it ran with.
+struct Evaluation {
+    double c = 0.0;
+    double estimate = 0.0;
+    bool slices_left = true;
+};
+
 struct Search {
     int t;
     int k;
@@ -34,24 +41,35 @@ struct Search {
     double depth;  // D
     double dx;
     double tol;
+    Step_Forces forces;
+    Evaluation last;
 };
 
-double Section_Force(double c) {
+double Section_Force(Search& s, double c) {
     Moment_Curvature_Work.NA_Trial_Depth = c;
-    Compute_Axial_Thrust_Force(c);
-    return Section_Slice_Arrays.Total_Axial_Force;
+    s.last.c = c;
+    s.last.estimate = Moment_Curvature_Work.NA_Estimate;
+    return Axial_Force_At(s.forces, c, s.last.slices_left);
 }
 
 // Residual at depth c with the estimate moved there too, so the cracked state of the concrete
 // belongs to the depth being tried.
-double Residual_At(const Search& s, double c) {
+double Residual_At(Search& s, double c) {
     Moment_Curvature_Work.NA_Estimate = c;
-    return Section_Force(c) - s.thrust;
+    return Section_Force(s, c) - s.thrust;
 }
 
+// The moment and stresses of the step are taken from the slices of the search's last evaluation:
+// the evaluations that left no slices, the last one is run again in full.
 void Accept(const Search& s, double x) {
-    Moment_Curvature_Work.NA_Estimate = x;
-    Moment_Curvature_Work.NA[s.k][s.t] = x;
+    Moment_Curvature_Work_Block& m = Moment_Curvature_Work;
+    if (!s.last.slices_left) {
+        m.NA_Estimate = s.last.estimate;
+        m.NA_Trial_Depth = s.last.c;
+        Compute_Axial_Thrust_Force(s.last.c);
+    }
+    m.NA_Estimate = x;
+    m.NA[s.k][s.t] = x;
 }
 
 Neutral_Axis_Outcome Fail() {
@@ -64,7 +82,7 @@ Neutral_Axis_Outcome Fail() {
 
 // Fallback when Newton's method stalls: a depth on each side of the root, then bisection. The
 // search leaves the slice stresses of the accepted depth for the moment of the step.
-Neutral_Axis_Outcome Bracket_And_Bisect(const Search& s) {
+Neutral_Axis_Outcome Bracket_And_Bisect(Search& s) {
     const double phi = Moment_Curvature_Work.Phi[s.k][s.t];
     const double d = std::fabs(s.depth) > 0.0 ? std::fabs(s.depth) : 1.0;
 
@@ -131,8 +149,14 @@ Neutral_Axis_Outcome Find_Neutral_Axis(int t) {
     Moment_Curvature_Work_Block& m = Moment_Curvature_Work;
     const Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
     const double scale = w.Unit_System == kUnitsSI ? kMetresPerInch : 1.0;
-    const Search s{
-        t, m.Step_Index, m.MC_Thrust[t], w.Working_Depth, kSlopeOffsetInches * scale, kToleranceInches * scale};
+    Search s{};
+    s.t = t;
+    s.k = m.Step_Index;
+    s.thrust = m.MC_Thrust[t];
+    s.depth = w.Working_Depth;
+    s.dx = kSlopeOffsetInches * scale;
+    s.tol = kToleranceInches * scale;
+    s.forces = Current_Step_Forces();
 
     // The material laws at mid-depth first: their crack and yield marks belong to the step.
     m.NA_Trial_Depth = s.depth / 2.0;
@@ -145,9 +169,9 @@ Neutral_Axis_Outcome Find_Neutral_Axis(int t) {
 
     for (int i = 1;; ++i) {
         m.NA_Estimate = x;
-        const double f = Section_Force(x) - s.thrust;
-        const double n_minus = Section_Force(x - s.dx);
-        const double n_plus = Section_Force(x + s.dx);
+        const double f = Section_Force(s, x) - s.thrust;
+        const double n_minus = Section_Force(s, x - s.dx);
+        const double n_plus = Section_Force(s, x + s.dx);
         if (i == 1 || std::fabs(best_f) > std::fabs(f)) {
             best_x = x;
             best_f = f;

@@ -184,47 +184,81 @@ void Compute_Axial_Thrust_Force(double c) {
     w.Total_Axial_Force = total;
 }
 
+Step_Forces Current_Step_Forces() {
+    return {Current_Curvature(), Concrete_And_Bars_Only(Materials_Of(Section_Slice_Arrays.Section_Shape_Code))};
+}
+
+double Axial_Force_At(const Step_Forces& step, double c, bool& slices_left) {
+    Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
+    if (step.concrete_and_bars) {
+        double concrete = 0.0, bars = 0.0;
+        if (Concrete_And_Bar_Forces(step.phi, c, Moment_Curvature_Work.NA_Estimate, concrete, bars)) {
+            w.Concrete_Force = concrete;
+            w.Rebar_Force = bars;
+            w.Total_Axial_Force = 0.0 + concrete + bars;
+            slices_left = false;
+            return w.Total_Axial_Force;
+        }
+    }
+    Compute_Axial_Thrust_Force(c);
+    slices_left = true;
+    return w.Total_Axial_Force;
+}
+
 void Mark_Material_States(double c) {
-    // Of plain concrete with mild bars, the next force evaluation rewrites every slice array, force
-    // and cracked mark: only the sticky yield mark outlives it.
+    // Of plain concrete with bars or strands, the evaluations that follow rewrite every force and the
+    // cracked mark, and the slice arrays before they are read: only the sticky yield mark of mild
+    // bars outlives them.
     if (Concrete_And_Bars_Only(Materials_Of(Section_Slice_Arrays.Section_Shape_Code)) &&
-        Mild_Bar_Yield_Mark(Current_Curvature(), c))
+        Bar_Yield_Mark(Current_Curvature(), c))
         return;
     Compute_Axial_Thrust_Force(c);
 }
 
+// The moment sums run in locals: a store into the block inside the loop would make the compiler
+// reload the slice count and arrays at every slice.
 void Calc_Concrete_Moment() {
     Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
-    w.Concrete_Moment = 0.0;
-    for (int i = 1; i <= Slices(); ++i)
-        w.Concrete_Moment += w.Concrete_Slice_Stress[i] * w.Concrete_Slice_Area[i] * Lever(i);
+    const int n = Slices();
+    double sum = 0.0;
+    for (int i = 1; i <= n; ++i) sum += w.Concrete_Slice_Stress[i] * w.Concrete_Slice_Area[i] * Lever(i);
+    w.Concrete_Moment = sum;
 }
 
 void Calc_Concrete_Core_Moment() {
     Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
     w.Core_Concrete_Moment = 0.0;
     if (!Core_Fill_Carries_Force()) return;
-    for (int i = 1; i <= Slices(); ++i)
-        w.Core_Concrete_Moment += w.Core_Concrete_Slice_Stress[i] * w.Core_Concrete_Slice_Area[i] * Lever(i);
+    const int n = Slices();
+    double sum = 0.0;
+    for (int i = 1; i <= n; ++i) sum += w.Core_Concrete_Slice_Stress[i] * w.Core_Concrete_Slice_Area[i] * Lever(i);
+    w.Core_Concrete_Moment = sum;
 }
 
 void Calc_Rebar_Moment() {
     Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
-    w.Rebar_Moment = 0.0;
-    for (int i = 1; i <= Slices(); ++i) w.Rebar_Moment += w.Steel_Slice_Force[i] * Lever(i);
+    const int n = Slices();
+    double sum = 0.0;
+    for (int i = 1; i <= n; ++i) sum += w.Steel_Slice_Force[i] * Lever(i);
+    w.Rebar_Moment = sum;
 }
 
 void Calc_Casing_Moment() {
     Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
-    w.Casing_Moment = 0.0;
-    for (int i = 1; i <= Slices(); ++i) w.Casing_Moment += w.Casing_Slice_Force[i] * Lever(i);
+    const int n = Slices();
+    double sum = 0.0;
+    for (int i = 1; i <= n; ++i) sum += w.Casing_Slice_Force[i] * Lever(i);
+    w.Casing_Moment = sum;
 }
 
 void Calc_Core_Moment() {
     Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
     w.Core_Moment = 0.0;
     if (!Core_Carries_Force()) return;
-    for (int i = Core_First(); i <= Core_Last(); ++i) w.Core_Moment += w.Core_Slice_Force[i] * Lever(i);
+    const int first = Core_First(), last = Core_Last();
+    double sum = 0.0;
+    for (int i = first; i <= last; ++i) sum += w.Core_Slice_Force[i] * Lever(i);
+    w.Core_Moment = sum;
 }
 
 void Compute_Section_Moment(int t) {

@@ -7,6 +7,19 @@
 // Leaves the slice strains, stresses and forces, the component forces and Total_Axial_Force.
 void Compute_Axial_Thrust_Force(double c);
 
+// What the force evaluations of one curvature step share: the step's curvature and whether the
+// section holds only outer concrete and bars.
+struct Step_Forces {
+    double phi;
+    bool concrete_and_bars;
+};
+Step_Forces Current_Step_Forces();
+
+// The total axial force and the marks Compute_Axial_Thrust_Force(c) leaves, to the very bit, by the
+// quickest sum the section allows: the slice arrays are left only when `slices_left` comes back
+// true (otherwise they hold whatever they held). `step` as Current_Step_Forces gives it.
+double Axial_Force_At(const Step_Forces& step, double c, bool& slices_left);
+
 // The crack and yield marks of the materials at trial depth c, as a force evaluation there leaves
 // them for the evaluation that follows it.
 void Mark_Material_States(double c);

@@ -133,6 +133,20 @@ void Compute_Core_Slice_Areas(int /*k*/) {
         for (int i = 1; i <= w.Slice_Count; ++i) w.Core_Concrete_Slice_Area[i] = inner[i];
 }
 
+void Index_Steel_Slices() {
+    Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
+    const int n = w.Slice_Count < kMaxSlices ? w.Slice_Count : kMaxSlices;
+    int count = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (w.Steel_Slice_Area[i] == 0.0) continue;
+        ++count;
+        w.Steel_Slice_Index[count] = i;
+        w.Steel_Slice_Depth_Packed[count] = w.Slice_Centre_Depth[i];
+        w.Steel_Slice_Area_Packed[count] = w.Steel_Slice_Area[i];
+    }
+    w.Steel_Slice_Count = count;
+}
+
 void Set_Slice_Positions() {
     Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
     const double step = w.Working_Depth / w.Slice_Count;

@@ -15,3 +15,6 @@ void Compute_Casing_Slice_Areas();
 void Compute_Core_Slice_Areas(int k);
 // Slice centres below the compression edge: (i - 1/2) D / N.
 void Set_Slice_Positions();
+// The slices holding bar or strand area, with their depths and areas side by side, for the force
+// sums that skip the others. Needs the slice areas and positions in place.
+void Index_Steel_Slices();

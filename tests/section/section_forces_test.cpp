@@ -154,7 +154,8 @@ TEST_F(Section_Forces, CasedShaftSumsConcreteBarsAndCasing) {
 TEST_F(Section_Forces, ConcreteWithBarsAgreesWithTheSeparateWalks) {
     // A 36 in shaft of f'c 4 ksi with eight bars (fy 60 ksi): its force evaluation takes one walk for
     // strains, both laws and both force sums. Each slice value, sum and mark must be the very bits the
-    // separate walks give, over uncracked, cracked, yielded, crushed and all-tension states.
+    // separate walks give, over uncracked, cracked, yielded, crushed, all-compression and all-tension
+    // states.
     Concrete(4.0);
     Circle(Shape_Circle, 36.0);
     w.Steel_Modulus = 29000.0;
@@ -172,6 +173,8 @@ TEST_F(Section_Forces, ConcreteWithBarsAgreesWithTheSeparateWalks) {
         {2e-5, 14.0, false, true, false, "cracked tension side (edge -4.4e-4)"},
         {2e-4, 8.0, false, true, true, "bars yielded in tension (edge -5.6e-3)"},
         {4e-4, 12.0, false, true, true, "top slices beyond the crushing strain (4.8e-3)"},
+        {1.5e-4, 18.0, false, true, true, "top slices past the peak strain e0 = 1.89e-3 (2.7e-3)"},
+        {1e-5, 60.0, false, false, false, "every slice in compression (2.4e-4 to 6.0e-4)"},
         {1e-5, -40.0, false, true, false, "every slice in tension, steel at most 22 ksi"},
         {1e-6, 18.0, true, true, false, "cracked by axial tension from the start"},
     };
@@ -221,7 +224,71 @@ TEST_F(Section_Forces, ConcreteWithBarsAgreesWithTheSeparateWalks) {
         Mark_Material_States(c.c);
         EXPECT_EQ(w.Steel_Yielded, yielded) << c.why;
         EXPECT_EQ(w.Total_Axial_Force, -1.0) << c.why;
+        // The sums the neutral-axis search takes, which skip cracked slices and slices without
+        // bars: the same bits and marks, the slice arrays untouched.
+        for (int i = 1; i <= kMaxSlices; ++i) w.Concrete_Slice_Stress[i] = -1.0;
+        w.Concrete_Cracked = !cracked;
+        w.Steel_Yielded = false;
+        bool slices_left = true;
+        const double total = Axial_Force_At(Current_Step_Forces(), c.c, slices_left);
+        EXPECT_FALSE(slices_left) << c.why;
+        EXPECT_EQ(total, concrete + rebar) << c.why;
+        EXPECT_EQ(w.Concrete_Force, concrete) << c.why;
+        EXPECT_EQ(w.Rebar_Force, rebar) << c.why;
+        EXPECT_EQ(w.Concrete_Cracked, cracked) << c.why;
+        EXPECT_EQ(w.Steel_Yielded, yielded) << c.why;
+        EXPECT_EQ(w.Concrete_Slice_Stress[1], -1.0) << c.why;
+    }
+}
+
+TEST_F(Section_Forces, StrandSumsOfTheSearchAgreeWithTheFullEvaluation) {
+    // An 18 in square pile of f'c 6 ksi with eight PCI 270 strands (0.153 sq. in.) prestressed to
+    // 0.7 fpu with 20 % loss: the sums the neutral-axis search takes visit only the compressed and
+    // uncracked slices and the slices holding strands, each strand at its strain plus the prestrain.
+    // They must give the very bits of the full evaluation, over the same states as above and under a
+    // tension that cracks the pile.
+    Concrete(6.0);
+    Rectangle(18.0, 18.0);
+    w.Steel_Model_Code = Steel_PCI_270_Strand;
+    w.Steel_Modulus = 28500.0;
+    w.Steel_Yield_Stress = 270.0;
+    for (int j = 0; j < 8; ++j) Bar(6.5 * std::cos(j * kPi / 4.0), 6.5 * std::sin(j * kPi / 4.0), 0.5, 0.153);
+    w.Prestress_Force = 8 * 0.153 * 0.7 * 270000.0;
+    w.Prestress_Loss_Fraction = 0.2;
+    Init();
+    ASSERT_EQ(Error_Word, 0);
+    const double prestrain = w.Strand_Prestrain;
+    struct Case {
+        double phi, c;
+        bool cracked_by_tension;
+        const char* why;
+    } cases[] = {
+        {1e-6, 9.0, false, "small curvature, uncracked"},
+        {3e-5, 6.0, false, "cracked tension side"},
+        {5e-4, 8.0, false, "top slices crushed, strands beyond their knee"},
+        {1e-5, 40.0, false, "every slice in compression"},
+        {1e-6, 9.0, true, "cracked by axial tension"},
+    };
+    for (const Case& c : cases) {
+        w.Cracked_By_Axial_Tension = c.cracked_by_tension;
+        w.Strand_Prestrain = c.cracked_by_tension ? -0.004 : prestrain;
+        Step(1, 1, c.phi, c.c);
+        w.Steel_Yielded = false;
+        Compute_Axial_Thrust_Force(c.c);
+        const double concrete = w.Concrete_Force, rebar = w.Rebar_Force;
+        const bool cracked = w.Concrete_Cracked;
+        w.Concrete_Cracked = !cracked;
+        w.Concrete_Force = w.Rebar_Force = -1.0;
+        bool slices_left = true;
+        const double total = Axial_Force_At(Current_Step_Forces(), c.c, slices_left);
+        EXPECT_FALSE(slices_left) << c.why;
+        EXPECT_EQ(total, 0.0 + concrete + rebar) << c.why;
+        EXPECT_EQ(w.Concrete_Force, concrete) << c.why;
+        EXPECT_EQ(w.Rebar_Force, rebar) << c.why;
+        EXPECT_EQ(w.Concrete_Cracked, cracked) << c.why;
+        EXPECT_FALSE(w.Steel_Yielded) << c.why;  // the strand laws leave no yield mark
     }
 }
 
 }  // namespace
+
