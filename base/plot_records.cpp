@@ -274,11 +274,18 @@ void Plot_Curve_Header(Curve_Kind kind, int point_count, double thrust, double n
 
 void Plot_Curve_Point(Curve_Kind kind, double moment, double ei, double curvature, int section, int thrust_number,
                       int point) {
-    std::string label(Pick(kLine5[Index_Of(kind)]));
-    label += Fmt_I0(section) + ", AxLd#=" + Fmt_I0(thrust_number);
-    label += kind == Curve_Kind::Elastic_Plastic ? ", Pnt#=" : ", CurvPnt#=";
-    label += Fmt_I0(point);
-    Write_Record(ES15(moment) + ES15(ei) + ES15(curvature), label);
+    // Up to 150 points a curve and a curve per section and thrust: the line is built in one string.
+    std::string line;
+    line.reserve(kLabelColumn + 96);
+    for (double v : {moment, ei, curvature}) line += ES15(v);
+    line.append(static_cast<std::size_t>(kLabelColumn - 1) - line.size(), ' ');
+    line += Pick(kLine5[Index_Of(kind)]);
+    line += Fmt_I0(section);
+    line += ", AxLd#=";
+    line += Fmt_I0(thrust_number);
+    line += kind == Curve_Kind::Elastic_Plastic ? ", Pnt#=" : ", CurvPnt#=";
+    line += Fmt_I0(point);
+    Write_Line(std::move(line));
 }
 
 void Plot_PY_Count(int curve_count) { Write_Record(I5(curve_count), Pick(kLine6)); }
