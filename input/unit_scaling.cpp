@@ -51,6 +51,12 @@ void Scale(double (&column)[N], double factor) {
     for (int k = 1; k < N; ++k) column[k] *= factor;
 }
 
+// The first `count` points of a profile (the rest hold zeros: a fresh process need not touch them).
+template <int N>
+void Scale_Points(double (&column)[N], int count, double factor) {
+    for (int k = 1; k <= count && k < N; ++k) column[k] *= factor;
+}
+
 template <int N>
 void Divide(double (&column)[N], double divisor) {
     for (int k = 1; k < N; ++k) column[k] /= divisor;
@@ -90,16 +96,22 @@ void Scale_Input_US_Units() {
     Scale(L.XLayerBottom, kInchesPerFoot);
     Scale(S.Strength_Depth, kInchesPerFoot);
     Scale(S.Unit_Weight_Depth, kInchesPerFoot);
-    for (auto& profile : Soil_Movement_Profile.Soil_Movement_Depth) Scale(profile, kInchesPerFoot);
+    for (int p = 0; p <= kMaxLoadProfiles; ++p)
+        Scale_Points(Soil_Movement_Profile.Soil_Movement_Depth[p], Soil_Movement_Profile.Soil_Movement_Count[p],
+                     kInchesPerFoot);
     // The LRFD group depths were echoed in feet; the node loads compare them with node positions.
-    for (auto& group : LRFD_Loading_Groups.LRFD_Dist_Depth) Scale(group, kInchesPerFoot);
+    for (int g = 0; g <= kMaxLRFDGroups; ++g)
+        Scale_Points(LRFD_Loading_Groups.LRFD_Dist_Depth[g], LRFD_Loading_Groups.LRFD_Dist_Count[g], kInchesPerFoot);
     Scale(Pile_Property_Profile.Profile_Depth, kInchesPerFoot);
     for (int k = 1; k <= PY_Output_Depths.PY_Output_Count && k <= kMaxPYOutputDepths; ++k) {
         PY_Output_Depths.PY_Output_Depth[k] *= kInchesPerFoot;
     }
     Scale(PY_Modifier_Table.PY_Modifier_Depth, kInchesPerFoot);
     Scale(User_PY_Curves.User_PY_Depth, kInchesPerFoot);
-    for (int s = 1; s <= kMaxSections; ++s) {
+    // The sections the input gave; the other records hold zeros (each record is 0.4 MB: touching
+    // all twenty would cost a fresh process twenty pages for nothing).
+    const int sections = T.i_Number_of_Sections < kMaxSections ? T.i_Number_of_Sections : kMaxSections;
+    for (int s = 1; s <= sections; ++s) {
         T.Section[s].Section_Length *= kInchesPerFoot;
         T.Section[s].Section_Top_Depth *= kInchesPerFoot;
         T.Section[s].Section_Bottom_Depth *= kInchesPerFoot;
