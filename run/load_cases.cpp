@@ -286,8 +286,9 @@ void Run_Load_Case_Loop() {
         if (!Set_Up_Nodes(c, pile_length)) return;
         Set_Up_Pile_Head(c);
         if (!Update_Stiffness()) return;
-        // Starting soil moduli; an error here is found by the test after the first pass.
-        Compute_PY_Curves_All_Layers(1);
+        // Starting soil moduli; an error here is found by the test after the first pass. The cases
+        // share the mesh, so a later case takes the depth-only values the cases before it kept.
+        Compute_PY_Curves_All_Layers(1, c > 1);
 
         int passes = 0;
         const Case_End end = Iterate_Case(c, passes);

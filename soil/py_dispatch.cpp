@@ -151,11 +151,11 @@ bool Print_PY_Layer(int layer) {
     return true;
 }
 
-void Compute_PY_Curves_All_Layers(int pass) {
+void Compute_PY_Curves_All_Layers(int pass, bool reuse_depth_values) {
     Rock_Layer_Marks.Rock_Counter = 0;
     const int layers = Layer_Count();
     for (int L = 1; L <= layers; ++L)
-        if (!Dispatch_PY_Layer(L, pass > 1)) return;
+        if (!Dispatch_PY_Layer(L, pass > 1 || reuse_depth_values)) return;
     if (pass == 1) {
         int n = Pile_Solution_State.Node_Count;
         if (n > kMaxNodes) n = kMaxNodes;

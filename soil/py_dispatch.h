@@ -8,8 +8,10 @@
 void Assign_Nodes_To_Layers(int node_count);
 // Runs every layer's p-y criterion on the current deflections: writes Node_Es (and Node_W under
 // soil movement). Errors end through Error_Word. Pass 1 sets the starting moduli and clears moduli
-// that are not a number; any later pass is the per-pass update of the iteration drivers.
-void Compute_PY_Curves_All_Layers(int pass);
+// that are not a number; any later pass is the per-pass update of the iteration drivers. Later
+// passes, and a first pass with `reuse_depth_values`, may take the nodes' depth-only values kept by
+// an earlier pass at the same positions.
+void Compute_PY_Curves_All_Layers(int pass, bool reuse_depth_values = false);
 // The rock pre-pass of a load case: clears every rock mark and the counter, then runs the
 // "Vuggy LS" and "MassRock" layers that hold nodes and marks them by the dispatch rules.
 void Mark_Rock_Layers();
