@@ -157,13 +157,20 @@ void Put_Digits(char* buf, std::uint64_t v, int count) {
     if (count == 1) buf[0] = static_cast<char>('0' + rest % 10);
 }
 
+// 10^0 .. 10^19 as integers.
+constexpr std::array<std::uint64_t, 20> kIntegerPowersOfTen = [] {
+    std::array<std::uint64_t, 20> p{};
+    std::uint64_t power = 1;
+    for (std::size_t i = 0; i < p.size(); ++i, power *= 10) p[i] = power;
+    return p;
+}();
+
+// From the bit length: floor(bits log10 2) (1233 / 4096 ~ log10 2) is the digit count or one more.
 int Decimal_Digit_Count(std::uint64_t v) {
-    int n = 1;
-    while (v >= 10) {
-        v /= 10;
-        ++n;
-    }
-    return n;
+    const int bits = 64 - __builtin_clzll(v | 1);
+    const int t = (bits * 1233) >> 12;
+    const int n = t + 1 - (v < kIntegerPowersOfTen[static_cast<std::size_t>(t)] ? 1 : 0);
+    return n < 1 ? 1 : n;
 }
 
 // The n significant digits of x > 0 (normal) and its decimal exponent, the way "%.*E" rounds them;
@@ -415,10 +422,37 @@ namespace {
 void Asterisks(Field f) { std::memset(f.out, '*', static_cast<std::size_t>(f.w)); }
 
 // Fw.d into the field (w >= 1).
-void Put_F(Field f, double value, int d) {
-    if (d < 0) d = 0;
-    if (!std::isfinite(value)) return Non_Finite_Text(f, value);
-    if (d >= f.w) return Asterisks(f);  // even ".ddd" needs d + 1
+// Fw.d of a finite value whose digits one multiplication settles, written straight into the field;
+// false when the general path must write it (more decimals than the fast form holds, a rounding
+// next to a midpoint, a number that does not fit).
+bool Put_F_Fast(Field f, double value, int d) {
+    if (d > kFastFixedDecimals) return false;
+    std::uint64_t scaled = 0;
+    const double x = std::fabs(value);
+    if (x != 0.0 && !Rounded_Scaled(x, d, scaled)) return false;
+    int count = Decimal_Digit_Count(scaled);
+    if (count < d + 1) count = d + 1;  // at least one digit before the point
+    const bool negative = std::signbit(value) && scaled != 0;
+    int length = count + 1 + (negative ? 1 : 0);
+    // The leading zero of a magnitude below 1 is optional: it goes only when the field is too narrow.
+    const bool drop_zero =
+        length > f.w && d > 0 && count == d + 1 && scaled < static_cast<std::uint64_t>(Power_Of_Ten_Table(d));
+    if (drop_zero) --length;
+    if (length > f.w) return false;
+    char digits[kFastFixedDecimals + 8];  // scaled < 2^52 has at most 16 digits
+    Put_Digits(digits, scaled, count);
+    char* out = f.out + (f.w - length);
+    for (char* blank = f.out; blank < out; ++blank) *blank = ' ';
+    if (negative) *out++ = '-';
+    const int whole = count - d;
+    for (int i = drop_zero ? 1 : 0; i < whole; ++i) *out++ = digits[i];
+    *out++ = '.';
+    for (int i = whole; i < count; ++i) *out++ = digits[i];
+    return true;
+}
+
+// The exact path of Fw.d (0 <= d < w, value finite), kept out of line like the exponent form's.
+[[gnu::noinline]] void Put_F_Exact(Field f, double value, int d) {
     char buf[kDigitsCapacity + 1];
     std::string slow;
     char* text = buf + 1;  // room for the sign in front
@@ -440,6 +474,14 @@ void Put_F(Field f, double value, int d) {
         ++n;
     }
     Right_Justify(f, std::string_view(text, static_cast<std::size_t>(n)));
+}
+
+// Fw.d into the field (w >= 1).
+void Put_F(Field f, double value, int d) {
+    if (d < 0) d = 0;
+    if (!std::isfinite(value)) return Non_Finite_Text(f, value);
+    if (d >= f.w) return Asterisks(f);  // even ".ddd" needs d + 1
+    if (!Put_F_Fast(f, value, d)) Put_F_Exact(f, value, d);
 }
 
 // ESw.d of a normal number or zero with a two-digit exponent, written straight into the field;
