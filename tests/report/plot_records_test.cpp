@@ -360,8 +360,7 @@ TEST(Plot_Writer_Thread, WritesTheSameFileAsDirectWriting) {
         Plot_Run_Header(1, 1, false);
         for (int c = 1; c <= 3; ++c) {
             Plot_Case_Header(3, 1500, 1);
-            for (int i = 1; i <= 1500; ++i)
-                Plot_Node_Row(i, 0.5 * i, 1e-3 * c / i, -12.5 * i, 1e-21, 7.0 * c, 2.9e10);
+            for (int i = 1; i <= 1500; ++i) Plot_Node_Row(i, 0.5 * i, 1e-3 * c / i, -12.5 * i, 1e-21, 7.0 * c, 2.9e10);
             Plot_Length_Study_Placeholder(c, false);
         }
         Plot_Stiffness_Row(1.0, 2.0, 123.45, -0.00067, 0.0, 1.0, 2.0, 0.0);
@@ -378,6 +377,28 @@ TEST(Plot_Writer_Thread, WritesTheSameFileAsDirectWriting) {
     EXPECT_EQ(direct[2], "  5.0000000E-01  1.0000000E-03 -1.2500000E+01  0.0000000E+00  7.0000000E+00  2.9000000E+10" +
                              std::string(14, ' ') +
                              "Line 10(  1) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)");
+}
+
+// A run that ends with an error after the writer thread has started keeps, in order, every record
+// of the cases before: 8 cases of 501 nodes, the fifth pushed to excessive deflection.
+TEST(Plot_Writer_Thread, ARunEndedByAnErrorKeepsTheRecordsOfTheCasesBefore) {
+    std::string input;
+    ASSERT_TRUE(varno_test::Read_File(varno_test::Source_Path("bench/inputs/api_sand_100_cases.dat"), input));
+    const std::size_t loading = input.find("LOADING\n100\n");
+    ASSERT_NE(loading, std::string::npos);
+    input = input.substr(0, loading) +
+            "LOADING\n8\n1 1 200 0 0 1\n2 1 400 0 0 1\n3 1 600 0 0 1\n4 1 800 0 0 1\n"
+            "5 1 1.0e9 0 0 1\n6 1 1200 0 0 1\n7 1 1400 0 0 1\n8 1 1600 0 0 1\nEND\n";
+    const varno_test::Run_Output out = varno_test::Run_Input_Text(input);
+    EXPECT_EQ(out.result, 211) << out.message;
+    int rows = 0;
+    for (const std::string& line : varno_test::Split_Lines(out.plot)) {
+        const std::size_t at = line.find("Line 10(");
+        if (at == std::string::npos) continue;
+        EXPECT_EQ(std::stoi(line.substr(at + 8, 3)), rows % 501 + 1) << "row " << rows;
+        ++rows;
+    }
+    EXPECT_EQ(rows, 4 * 501);
 }
 
 }  // namespace
