@@ -744,6 +744,25 @@ void Write_Real_Adaptive(double value, int w) {
     Put_Field(Report_File, w, [&](Field field) { Put_Real_Adaptive(field, value); });
 }
 
+void Write_Real_Adaptive_Row(const double* values, int count, int w, int gap) {
+    if (count <= 0) return;
+    if (w < 0) w = 0;
+    if (gap < 0) gap = 0;
+    const std::size_t width = static_cast<std::size_t>(w) * static_cast<std::size_t>(count) +
+                              static_cast<std::size_t>(gap) * static_cast<std::size_t>(count - 1);
+    char* out = Line_Slot(Report_File, width);
+    char* const start = out;
+    for (int c = 0; c < count; ++c) {
+        if (c > 0) {
+            std::memset(out, ' ', static_cast<std::size_t>(gap));
+            out += gap;
+        }
+        if (w > 0) Put_Real_Adaptive(Field{out, w}, values[c]);
+        out += w;
+    }
+    if (Report_File.comma) Decimal_Comma(start, width);
+}
+
 void Write_Integer_Width(long long value, int w) {
     if (w < 1 || w > kMaxIntegerWidth) w = kDefaultIntegerWidth;
     Out_I(Report_File, value, w);

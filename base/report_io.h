@@ -116,6 +116,9 @@ void Out_Shortest_F(Text_Output& f, double value, int d);
 
 // The adaptive cell (Fmt_Real_Adaptive) with the report's decimal comma; line left open.
 void Write_Real_Adaptive(double value, int w);
+// `count` adaptive cells of width w with `gap` blanks between them, as that many Write_Indent and
+// Write_Real_Adaptive calls write them; line left open.
+void Write_Real_Adaptive_Row(const double* values, int count, int w, int gap);
 // Iw, line left open; a w outside 1..16 is taken as 10.
 void Write_Integer_Width(long long value, int w);
 template <typename Real, typename = std::enable_if_t<std::is_floating_point_v<Real>>>

@@ -53,8 +53,10 @@ const Node_Column kNodeColumns[] = {
     {" Distrib. ", " Lat. Load", "  lb/inch ", "   kN/m   "},
 };
 
+constexpr int kMaxNodeColumns = 10;
+
 struct Table_Layout {
-    int codes[10];
+    int codes[kMaxNodeColumns];
     int count;
     int width;
     int gap;
@@ -115,10 +117,10 @@ double Node_Cell(int code, int i, int N) {
 
 void Write_Node_Row(int i, int N) {
     const Table_Layout& t = Node_Layout();
-    for (int c = 0; c < t.count; ++c) {
-        if (c > 0) Write_Indent(t.gap);
-        Write_Real_Adaptive(Node_Cell(t.codes[c], i, N), t.width);
-    }
+    double cells[kMaxNodeColumns];
+    const int count = t.count < kMaxNodeColumns ? t.count : kMaxNodeColumns;
+    for (int c = 0; c < count; ++c) cells[c] = Node_Cell(t.codes[c], i, N);
+    Write_Real_Adaptive_Row(cells, count, t.width, t.gap);
     Write_Blank_Line();
 }
 
