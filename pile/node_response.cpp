@@ -180,6 +180,12 @@ void Update_Node_EI(int t, double thrust) {
     int list_count = Axial_Thrust_List.Axial_Thrust_Count;
     if (list_count > kMaxThrusts) list_count = kMaxThrusts;
 
+    // A pile of elastic sections keeps its set-up stiffness: nothing to look at node by node.
+    bool any_curves = Pile_Section_Table.i_Number_of_Sections < 1;
+    for (int s = 1; s <= kMaxSections && s <= Pile_Section_Table.i_Number_of_Sections; ++s)
+        if (Type_Of_Section(s) != Code_Of(Section_Type::Elastic)) any_curves = true;
+    if (!any_curves) return;
+
     for (int i = 1; i <= n; ++i) {
         if (Type_Of_Section(Section_Node_Ranges.Node_Section[i]) == Code_Of(Section_Type::Elastic)) continue;
         const int s = Section_At(nd.Node_X[i]);
