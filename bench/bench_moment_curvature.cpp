@@ -21,6 +21,18 @@ void BM_Shaft_One_Thrust(benchmark::State& state) {
 }
 BENCHMARK(BM_Shaft_One_Thrust)->Unit(benchmark::kMicrosecond);
 
+// The largest thrust list of section s: thrust t is base + step t (kips).
+void Hundred_Thrusts(int s, double base, double step) {
+    Moment_Curvature_Work_Block& m = Moment_Curvature_Work;
+    m.MC_Mode = 1;
+    m.MC_Thrust_Count = kMaxThrusts;
+    Moment_EI_Tables.Section_Thrust_Count[s] = kMaxThrusts;
+    for (int t = 1; t <= kMaxThrusts; ++t) {
+        m.MC_Thrust[t] = base + step * t;
+        Moment_EI_Tables.Section_Thrust[s][t] = m.MC_Thrust[t];
+    }
+}
+
 // Every section analysed for 100 thrusts from tension to well past half the compression capacity,
 // with the step tables of the full report (argument 0) or the summaries only (argument 1).
 void BM_Section_Stage_20_Sections_100_Thrusts(benchmark::State& state) {
@@ -29,14 +41,7 @@ void BM_Section_Stage_20_Sections_100_Thrusts(benchmark::State& state) {
     for (auto _ : state) {
         for (int s = 1; s <= kMaxSections; ++s) {
             Shaft(s);
-            Moment_Curvature_Work_Block& m = Moment_Curvature_Work;
-            m.MC_Mode = 1;
-            m.MC_Thrust_Count = kMaxThrusts;
-            Moment_EI_Tables.Section_Thrust_Count[s] = kMaxThrusts;
-            for (int t = 1; t <= kMaxThrusts; ++t) {
-                m.MC_Thrust[t] = -150.0 + 30.0 * t;
-                Moment_EI_Tables.Section_Thrust[s][t] = m.MC_Thrust[t];
-            }
+            Hundred_Thrusts(s, -150.0, 30.0);
             mc_test::Analyse(s);
         }
         benchmark::DoNotOptimize(Moment_EI_Tables.MN[kMaxSections][kMaxThrusts]);
@@ -61,14 +66,7 @@ void BM_Section_Stage_20_Prestressed_Piles_100_Thrusts(benchmark::State& state) 
                                          {0, 6, kStrand},
                                          {0, -6, kStrand}},
                                         6 * kStrand * 0.75 * 270000.0, 0.2);
-            Moment_Curvature_Work_Block& m = Moment_Curvature_Work;
-            m.MC_Mode = 1;
-            m.MC_Thrust_Count = kMaxThrusts;
-            Moment_EI_Tables.Section_Thrust_Count[s] = kMaxThrusts;
-            for (int t = 1; t <= kMaxThrusts; ++t) {
-                m.MC_Thrust[t] = -50.0 + 5.0 * t;
-                Moment_EI_Tables.Section_Thrust[s][t] = m.MC_Thrust[t];
-            }
+            Hundred_Thrusts(s, -50.0, 5.0);
             mc_test::Analyse(s);
         }
         benchmark::DoNotOptimize(Moment_EI_Tables.MN[kMaxSections][kMaxThrusts]);
