@@ -123,7 +123,7 @@ std::string Without_Echoed_Text(const std::string& text, const std::set<std::str
 }
 
 // A not-a-number or an infinity written as a number: "nan", "inf", "infinity" or "not-a-number"
-// standing alone, not inside a word such as "information".
+// as a word of its own, not as part of a word such as "information".
 bool Has_Non_Finite(const std::string& text) {
     const std::string low = Lower(text);
     for (const char* word : {"nan", "inf", "not-a-number"}) {
