@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -261,16 +262,54 @@ struct Run_File {
     unsigned long long dev = 0, ino = 0;
 };
 
-Run_File Identify(std::string role, const std::string& name) {
-    namespace fs = std::filesystem;
+// Resolves the run's names with every folder resolved once: a long name list mostly shares one
+// folder, and resolving a path walks each folder of it.
+class Path_Resolver {
+public:
+    std::string Resolve(const std::string& name, int links_followed = 0) {
+        namespace fs = std::filesystem;
+        const fs::path given(name);
+        const fs::path leaf = given.filename();
+        struct stat st;
+        // A link names its target, even one not written yet (which resolving the path alone would
+        // leave as the link's own name); the bound stops a loop of links.
+        constexpr int kMaxLinksFollowed = 40;
+        if (!leaf.empty() && ::lstat(name.c_str(), &st) == 0 && S_ISLNK(st.st_mode) &&
+            links_followed < kMaxLinksFollowed) {
+            std::error_code ec;
+            const fs::path target = fs::read_symlink(given, ec);
+            if (!ec) return Resolve((given.parent_path() / target).string(), links_followed + 1);
+        }
+        // A leaf "." or ".." is more than a name in its folder: resolved whole.
+        if (leaf.empty() || leaf == "." || leaf == "..") return Resolved(Absolute(given)).string();
+        std::string folder = given.parent_path().string();
+        if (folder.empty()) folder = ".";
+        auto known = folders_.find(folder);
+        if (known == folders_.end()) known = folders_.emplace(folder, Resolved(Absolute(folder))).first;
+        return (known->second / leaf).string();
+    }
+
+private:
+    std::filesystem::path Absolute(const std::filesystem::path& p) {
+        if (p.is_absolute()) return p;
+        std::error_code ec;
+        if (cwd_.empty()) cwd_ = std::filesystem::current_path(ec);
+        return cwd_ / p;
+    }
+    static std::filesystem::path Resolved(const std::filesystem::path& absolute) {
+        std::error_code ec;
+        std::filesystem::path p = std::filesystem::weakly_canonical(absolute, ec);
+        return ec ? absolute.lexically_normal() : p;
+    }
+    std::filesystem::path cwd_;
+    std::map<std::string, std::filesystem::path> folders_;
+};
+
+Run_File Identify(Path_Resolver& resolver, std::string role, const std::string& name) {
     Run_File f;
     f.role = std::move(role);
     f.name = name;
-    std::error_code ec;
-    const fs::path absolute = fs::absolute(fs::path(name), ec);
-    fs::path p = fs::weakly_canonical(absolute, ec);
-    if (ec) p = absolute.lexically_normal();
-    f.resolved = p.string();
+    f.resolved = resolver.Resolve(name);
     struct stat st;
     if (::stat(name.c_str(), &st) == 0) {
         f.exists = true;
@@ -290,20 +329,21 @@ bool Same_File(const Run_File& a, const Run_File& b) {
 // Runtime error 61: no output may be the input, a control file or another output. Checked before
 // anything is opened for writing, so a clash destroys nothing.
 bool Check_Run_File_Names() {
+    Path_Resolver resolver;
     std::vector<Run_File> inputs = {
-        Identify("input data file", Name_Of(Run_File_Names.Input_File_Name)),
-        Identify("control file", "NAMES.DAT"),
-        Identify("list of moment-curvature file names", "M_vs_EI_report_names.txt"),
+        Identify(resolver, "input data file", Name_Of(Run_File_Names.Input_File_Name)),
+        Identify(resolver, "control file", "NAMES.DAT"),
+        Identify(resolver, "list of moment-curvature file names", "M_vs_EI_report_names.txt"),
     };
     std::vector<Run_File> outputs = {
-        Identify("output report file", Name_Of(Run_File_Names.Output_File_Name)),
-        Identify("plot output file", Name_Of(Run_File_Names.Plot_File_Name)),
-        Identify("run message file", Name_Of(Run_File_Names.Message_File_Name)),
+        Identify(resolver, "output report file", Name_Of(Run_File_Names.Output_File_Name)),
+        Identify(resolver, "plot output file", Name_Of(Run_File_Names.Plot_File_Name)),
+        Identify(resolver, "run message file", Name_Of(Run_File_Names.Message_File_Name)),
     };
     for (int k = 1; k <= Run_File_Names.MC_File_Name_Count; ++k) {
         const std::string name = Name_Of(Run_File_Names.MC_File_Name[k]);
         if (Is_Blank(name)) continue;  // never opened
-        outputs.push_back(Identify("moment-curvature file " + Fmt_I0(k), name));
+        outputs.push_back(Identify(resolver, "moment-curvature file " + Fmt_I0(k), name));
     }
     const auto clash = [](const Run_File& a, const Run_File& b) {
         Early_Runtime_Error(kSameFileError, {"Problem:  The " + b.role + " " + b.name,

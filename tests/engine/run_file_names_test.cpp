@@ -112,6 +112,22 @@ TEST(RunFileNames, LinksAreFoundAndDevicesMayBeShared) {
         ASSERT_TRUE(Read_File(dir.file("case.out"), kept));
         EXPECT_EQ(kept, "an earlier report\n");
     }
+    // Symbolic links to files not written yet: a folder reached through a link, and a link that
+    // points at the report's name.
+    for (const char* names :
+         {"case.dat\nsub/case.out\ncase.plot\nlinked/case.out\n", "case.dat\nsub/case.out\ncase.plot\nahead.msg\n"}) {
+        Temp_Dir dir;
+        std::filesystem::create_directory(dir.file("sub"));
+        std::filesystem::create_directory_symlink("sub", dir.file("linked"));
+        std::filesystem::create_symlink("sub/case.out", dir.file("ahead.msg"));
+        Write_File(dir.file("NAMES.DAT"), names);
+        Write_File(dir.file("M_vs_EI_report_names.txt"), "mc1.txt\n");
+        Write_File(dir.file("case.dat"), Example());
+        std::string err;
+        EXPECT_EQ(Run_Capturing(dir.path, err), 261) << names;
+        EXPECT_TRUE(Contains(err, "is the same file as the output report file sub/case.out.")) << err;
+        EXPECT_FALSE(File_Exists(dir.file("sub/case.out"))) << names;
+    }
     {
         Temp_Dir dir;
         Write_File(dir.file("NAMES.DAT"), "case.dat\ncase.out\n/dev/null\n/dev/null\n");
