@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include <unistd.h>
 
@@ -54,28 +55,25 @@ bool Enter_Run_Folder() {
     return true;
 }
 
-std::string Read_Whole(const char* path) {
-    std::string text;
+// The whole file into `text`, whose storage is kept from case to case: a run's report and plot
+// file reach megabytes, and fresh buffers for them every case cost more than the run.
+void Read_Whole(const char* path, std::string& text) {
+    text.clear();
     std::FILE* f = std::fopen(path, "rb");
-    if (f == nullptr) return text;
+    if (f == nullptr) return;
     char buf[65536];
     std::size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
     std::fclose(f);
-    return text;
 }
 
-std::string Lower(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
-}
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool Is_Letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-std::string Trimmed(const std::string& line) {
+std::string_view Trimmed(std::string_view line) {
     const std::size_t first = line.find_first_not_of(" \t\r");
-    if (first == std::string::npos) return std::string();
+    if (first == std::string_view::npos) return {};
     return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
 }
 
@@ -84,93 +82,102 @@ std::string Trimmed(const std::string& line) {
 // up to its first NUL byte, so that is the part the echo shows.
 std::set<std::string> Text_Lines_Of(const uint8_t* data, std::size_t size) {
     std::set<std::string> lines;
-    std::string line;
-    for (std::size_t i = 0; i <= size; ++i) {
-        if (i == size || data[i] == '\n') {
-            const std::string t = Trimmed(line.substr(0, line.find('\0')));
-            for (char c : t)
-                if (Is_Letter(c)) {
-                    lines.insert(t);
-                    break;
-                }
-            line.clear();
-        } else {
-            line.push_back(static_cast<char>(data[i]));
-        }
+    const std::string_view all(reinterpret_cast<const char*>(data), size);
+    std::size_t start = 0;
+    while (start <= size) {
+        std::size_t end = all.find('\n', start);
+        if (end == std::string_view::npos) end = size;
+        std::string_view line = all.substr(start, end - start);
+        line = Trimmed(line.substr(0, line.find('\0')));
+        for (char c : line)
+            if (Is_Letter(c)) {
+                lines.emplace(line);
+                break;
+            }
+        start = end + 1;
     }
     return lines;
 }
 
-// The text without the lines that echo a text line of the input, whole or cut to a field's width.
-std::string Without_Echoed_Text(const std::string& text, const std::set<std::string>& input_lines) {
-    std::string kept;
+// A line that echoes a text line of the input, whole or cut to a field's width.
+bool Echoes_Input_Text(std::string_view line, const std::set<std::string>& input_lines) {
+    const std::string_view shown = Trimmed(line);
+    for (const std::string& in : input_lines)
+        if (line.find(in) != std::string_view::npos || (!shown.empty() && in.compare(0, shown.size(), shown) == 0))
+            return true;
+    return false;
+}
+
+// The word `w` (lower case) at `at` of the line, case aside, standing alone: not part of a word
+// such as "information".
+bool Word_At(std::string_view line, std::size_t at, std::string_view w) {
+    if (at + w.size() > line.size()) return false;
+    for (std::size_t k = 0; k < w.size(); ++k)
+        if (Lower(line[at + k]) != w[k]) return false;
+    return (at == 0 || !Is_Letter(line[at - 1])) && (at + w.size() >= line.size() || !Is_Letter(line[at + w.size()]));
+}
+
+// A not-a-number or an infinity written as a number: "nan", "inf", "infinity" or "not-a-number"
+// as a word of its own, outside the lines that echo the input's text.
+bool Has_Non_Finite(const std::string& text, const std::set<std::string>& input_lines) {
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
-        const std::string line = text.substr(start, end - start);
-        const std::string shown = Trimmed(line);
-        bool echoed = false;
-        for (const std::string& in : input_lines)
-            if (line.find(in) != std::string::npos || (!shown.empty() && in.compare(0, shown.size(), shown) == 0)) {
-                echoed = true;
-                break;
-            }
-        if (!echoed) kept += line + "\n";
+        const std::string_view line(text.data() + start, end - start);
         start = end + 1;
-    }
-    return kept;
-}
-
-// A not-a-number or an infinity written as a number: "nan", "inf", "infinity" or "not-a-number"
-// as a word of its own, not as part of a word such as "information".
-bool Has_Non_Finite(const std::string& text) {
-    const std::string low = Lower(text);
-    for (const char* word : {"nan", "inf", "not-a-number"}) {
-        std::size_t at = 0;
-        const std::string w(word);
-        while ((at = low.find(w, at)) != std::string::npos) {
-            std::size_t end = at + w.size();
-            if (w == "inf" && low.compare(at, 8, "infinity") == 0) end = at + 8;
-            const bool alone = (at == 0 || !Is_Letter(low[at - 1])) && (end >= low.size() || !Is_Letter(low[end]));
-            if (alone) {
-                // Name the line, so that a finding in CI can be read from its log alone.
-                const std::size_t from = text.rfind('\n', at);
-                const std::size_t to = text.find('\n', at);
-                const std::size_t begin = from == std::string::npos ? 0 : from + 1;
-                std::fprintf(stderr, "non-finite number in: %s\n", text.substr(begin, to - begin).c_str());
-                return true;
-            }
-            at = end;
+        bool found = false;
+        for (std::size_t at = 0; at < line.size() && !found; ++at) {
+            const char c = Lower(line[at]);
+            found = (c == 'n' && (Word_At(line, at, "nan") || Word_At(line, at, "not-a-number"))) ||
+                    (c == 'i' && (Word_At(line, at, "inf") || Word_At(line, at, "infinity")));
+        }
+        if (found && !Echoes_Input_Text(line, input_lines)) {
+            // Name the line, so that a finding in CI can be read from its log alone.
+            std::fprintf(stderr, "non-finite number in: %.*s\n", static_cast<int>(line.size()), line.data());
+            return true;
         }
     }
     return false;
 }
 
-std::string Without_Trailing_Blank_Lines(const std::string& text) {
-    std::size_t end = text.find_last_not_of(" \n\r");
-    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+std::string_view Without_Trailing_Blank_Lines(std::string_view text) {
+    const std::size_t end = text.find_last_not_of(" \n\r");
+    return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
 }
 
-std::string Last_Line(const std::string& text) {
-    const std::string t = Without_Trailing_Blank_Lines(text);
+std::string_view Last_Line(std::string_view text) {
+    const std::string_view t = Without_Trailing_Blank_Lines(text);
     const std::size_t nl = t.rfind('\n');
-    return nl == std::string::npos ? t : t.substr(nl + 1);
+    return nl == std::string_view::npos ? t : t.substr(nl + 1);
+}
+
+bool Starts_With_Lower(std::string_view line, std::string_view prefix) {
+    if (line.size() < prefix.size()) return false;
+    for (std::size_t k = 0; k < prefix.size(); ++k)
+        if (Lower(line[k]) != prefix[k]) return false;
+    return true;
+}
+
+bool Contains_Lower(std::string_view line, std::string_view word) {
+    for (std::size_t at = 0; at + word.size() <= line.size(); ++at)
+        if (Starts_With_Lower(line.substr(at), word)) return true;
+    return false;
 }
 
 // A line of an input error block: its title ("**** Input Data Error No. n ****", "**** INPUT
 // ERROR NO. n ****", "INPUT ERROR - ...") or text naming the error, beyond the two closing lines
 // that every error run writes.
-bool Has_Input_Error_Block(const std::string& text) {
+bool Has_Input_Error_Block(std::string_view text) {
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string line = Lower(Trimmed(text.substr(start, end - start)));
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = Trimmed(text.substr(start, end - start));
         start = end + 1;
-        if (line.rfind("varno ended prematurely", 0) == 0 || line.rfind("the analysis ended due to", 0) == 0) continue;
-        if (line.find("input error") != std::string::npos || line.find("input data error") != std::string::npos)
-            return true;
+        if (Starts_With_Lower(line, "varno ended prematurely") || Starts_With_Lower(line, "the analysis ended due to"))
+            continue;
+        if (Contains_Lower(line, "input error") || Contains_Lower(line, "input data error")) return true;
     }
     return false;
 }
@@ -189,27 +196,28 @@ void Check(bool ok, const char* what) {
 
 void Check_Run(int result, const std::set<std::string>& input_text) {
     Check(Documented_Result(result), "the result is a documented code other than 999");
-    const std::string report = Read_Whole("fuzz.out");
-    const std::string message = Read_Whole("fuzz.msg");
+    static std::string report, plot, message;
+    Read_Whole("fuzz.out", report);
     if (result <= 0) {
         Check(!report.empty(), "a successful run has written a report");
         Check(Last_Line(report) == "The analysis ended normally.", "a successful report ends with the normal end");
-        Check(!Has_Non_Finite(Without_Echoed_Text(report, input_text)),
-              "no non-finite number in the report of a successful run");
-        Check(!Has_Non_Finite(Without_Echoed_Text(Read_Whole("fuzz.plot"), input_text)),
-              "no non-finite number in the plot file of a successful run");
+        Check(!Has_Non_Finite(report, input_text), "no non-finite number in the report of a successful run");
+        Read_Whole("fuzz.plot", plot);
+        Check(!Has_Non_Finite(plot, input_text), "no non-finite number in the plot file of a successful run");
         return;
     }
-    if (result >= 101 && result <= 199)
-        Check(Has_Input_Error_Block(report + message), "an input error has written its block");
+    if (result >= 101 && result <= 199) {
+        Read_Whole("fuzz.msg", message);
+        Check(Has_Input_Error_Block(report) || Has_Input_Error_Block(message), "an input error has written its block");
+    }
     if (result >= 101 && result <= 299) {
         const bool input = result < 200;
         const std::string line = std::string("The analysis ended due to ") + (input ? "input" : "runtime") +
                                  " error No. " + std::to_string(result - (input ? 100 : 200)) + ".";
         const std::size_t at = report.rfind(line);
         Check(at != std::string::npos, "an error run has its closing line in the report");
-        const std::string after = Without_Trailing_Blank_Lines(report.substr(at + line.size()));
-        Check(after.empty() || after.find("Warning") != std::string::npos,
+        const std::string_view after = Without_Trailing_Blank_Lines(std::string_view(report).substr(at + line.size()));
+        Check(after.empty() || after.find("Warning") != std::string_view::npos,
               "nothing but the warning summary follows the closing line");
     }
 }
