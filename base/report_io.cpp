@@ -112,7 +112,7 @@ double Power_Of_Ten_Table(int k) { return kPowersOfTen[static_cast<std::size_t>(
 
 // The integer nearest to the exact value of x 10^k (x > 0, |k| <= kExactPowers), when one multiply
 // settles it and it stays below 2^52; false otherwise.
-bool Rounded_Scaled(double x, int k, std::uint64_t& rounded) {
+[[gnu::always_inline]] inline bool Rounded_Scaled(double x, int k, std::uint64_t& rounded) {
     const double product = x * Power_Of_Ten_Table(k);
     if (!(product < kLargestExactInteger)) return false;
     const double whole = static_cast<double>(static_cast<std::uint64_t>(product));  // floor: 0 <= product < 2^52
@@ -132,11 +132,11 @@ constexpr std::array<char, 200> kDigitPairs = [] {
     return pairs;
 }();
 
-void Put_Pair(char* at, unsigned pair) { std::memcpy(at, &kDigitPairs[2 * static_cast<std::size_t>(pair)], 2); }
+[[gnu::always_inline]] inline void Put_Pair(char* at, unsigned pair) { std::memcpy(at, &kDigitPairs[2 * static_cast<std::size_t>(pair)], 2); }
 
 // Writes the decimal digits of v, exactly `count` of them (leading zeros), into buf: eight at a
 // time in 32-bit arithmetic, two a table row.
-void Put_Digits(char* buf, std::uint64_t v, int count) {
+[[gnu::always_inline]] inline void Put_Digits(char* buf, std::uint64_t v, int count) {
     constexpr unsigned kEightDigits = 100000000;
     while (count >= 8) {
         count -= 8;
@@ -166,7 +166,7 @@ constexpr std::array<std::uint64_t, 20> kIntegerPowersOfTen = [] {
 }();
 
 // From the bit length: floor(bits log10 2) (1233 / 4096 ~ log10 2) is the digit count or one more.
-int Decimal_Digit_Count(std::uint64_t v) {
+[[gnu::always_inline]] inline int Decimal_Digit_Count(std::uint64_t v) {
     const int bits = 64 - __builtin_clzll(v | 1);
     const int t = (bits * 1233) >> 12;
     const int n = t + 1 - (v < kIntegerPowersOfTen[static_cast<std::size_t>(t)] ? 1 : 0);
@@ -175,31 +175,25 @@ int Decimal_Digit_Count(std::uint64_t v) {
 
 // The n significant digits of x > 0 (normal) and its decimal exponent, the way "%.*E" rounds them;
 // false when one multiplication cannot settle them.
-bool Fast_Exponent_Digits(double x, int n, std::uint64_t& digits, int& exp10) {
+[[gnu::always_inline]] inline bool Fast_Exponent_Digits(double x, int n, std::uint64_t& digits, int& exp10) {
     if (n > kFastExponentDigits) return false;
     std::uint64_t bits = 0;
     std::memcpy(&bits, &x, sizeof bits);
     const int binary_exponent = static_cast<int>(bits >> 52) - 1023;  // x > 0: no sign bit
     // floor(e2 log10 2) (1233 / 4096 ~ log10 2; the offset keeps the shift on a non-negative
-    // number), at most one below floor(log10 x): settled on the product below.
+    // number) is floor(log10 x) or one below it; the product below settles which.
     exp10 = (((binary_exponent + 4096) * 1233) >> 12) - 1233;
     const double low = Power_Of_Ten_Table(n - 1), high = Power_Of_Ten_Table(n);
-    for (int tries = 0; tries < 3; ++tries) {
-        const int k = n - 1 - exp10;
-        if (k < -kExactPowers || k > kExactPowers) return false;
-        const double product = x * Power_Of_Ten_Table(k);
-        if (product < low) {
-            --exp10;
-        } else if (product >= high) {
-            ++exp10;
-        } else {
-            break;
-        }
+    int k = n - 1 - exp10;
+    if (k < -kExactPowers + 1 || k > kExactPowers) return false;
+    double product = x * Power_Of_Ten_Table(k);
+    if (product >= high) {
+        ++exp10;
+        --k;
+        product = x * Power_Of_Ten_Table(k);
     }
-    const int k = n - 1 - exp10;
-    if (k < -kExactPowers || k > kExactPowers) return false;
+    if (product < low || product >= high) return false;  // the estimate was off by more: the exact path
     if (!Rounded_Scaled(x, k, digits)) return false;
-    if (digits < static_cast<std::uint64_t>(low)) return false;  // the exponent was not settled
     if (digits >= static_cast<std::uint64_t>(high)) {            // 9.99..5 rounded up to 10.0..
         digits /= 10;
         ++exp10;
@@ -639,9 +633,22 @@ std::string Fmt_Real_Adaptive(double value, int w) {
 
 // ---- output files -----------------------------------------------------------------------------
 
+namespace {
+
+// A closed file's state, its buffer kept: a run opens its files again at every call.
+void Reset_Keeping_Buffer(Text_Output& f) {
+    std::unique_ptr<char[]> chars = std::move(f.chars);
+    const std::size_t capacity = chars ? f.capacity : 0;
+    f = Text_Output();
+    f.chars = std::move(chars);
+    f.capacity = capacity;
+}
+
+}  // namespace
+
 bool Out_Open(Text_Output& f, const std::string& path, bool comma) {
     if (f.stream != nullptr) Out_Close(f);
-    f = Text_Output();
+    Reset_Keeping_Buffer(f);
     f.stream = std::fopen(path.c_str(), "w");
     if (f.stream == nullptr) return false;
     Unbuffer(f.stream);
@@ -658,7 +665,7 @@ bool Out_Close(Text_Output& f) {
         f.stream = nullptr;
     }
     bool ok = !f.failed;
-    f = Text_Output();
+    Reset_Keeping_Buffer(f);
     return ok;
 }
 
