@@ -2,6 +2,7 @@
 // The resistances and curves live in sand_core.cpp; this file walks the layer, reads the soil,
 // raises the sand's input errors and warnings, writes the moduli back and prints the curves.
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "base/errors.h"
@@ -402,27 +403,44 @@ bool Reuse_API_Sand_Terms(const PY_Pass& pass, int layer) {
     if (!pass.reuse_depth_values || pass.mode != PY_Mode::Solve) return false;
     if (std::fabs(Batter_And_Slope.Effective_Slope_Angle) > kLevelSlope) return false;
     const PY_Node_Cache_Block& c = PY_Node_Cache;
-    const Pile_Node_Arrays_Block& n = Pile_Node_Arrays;
+    Pile_Node_Arrays_Block& n = Pile_Node_Arrays;
     const int first = pass.first < 1 ? 1 : pass.first;
     const int last = pass.last > kNodeSlots ? kNodeSlots : pass.last;
+    if (last < first) return true;
     for (int i = first; i <= last; ++i)
-        if (!c.Curve_Valid[i] || c.Curve_Layer[i] != layer || !c.Valid[i] || c.X[i] != n.Node_X[i] ||
-            c.Z[i] != n.Node_Z[i])
-            return false;
-    // The frame's point from the kept values: only the deflection is new at this pass.
-    PY_Point pt{};
-    pt.layer = layer;
-    pt.first = pass.first;
+        if (!c.Curve_Valid[i] || c.Curve_Layer[i] != layer || !c.Valid[i]) return false;
+    // The terms hold where the nodes stand, bit for bit, where they were kept.
+    const std::size_t bytes = static_cast<std::size_t>(last - first + 1) * sizeof(double);
+    if (std::memcmp(&c.X[first], &n.Node_X[first], bytes) != 0 || std::memcmp(&c.Z[first], &n.Node_Z[first], bytes) != 0)
+        return false;
+    // Only the deflection is new at this pass: the point's values as the full evaluation forms them.
+    const bool movement = Soil_Movement_On();
+    const double ground = Soil_Layer_Table.Ground_Surface_Depth;
     for (int i = first; i <= last; ++i) {
         if (c.Curve_Warns[i]) Add_Warning(-303);
+        const double s = movement ? n.Node_Soil_Movement[i] : 0.0;
+        const double pm = c.P_Multiplier[i], ym = c.Y_Multiplier[i];
+        const double y_rel = std::fabs(n.Node_Y[i] - s) / ym;
+        const double kx = c.Curve_Term[i][2];
+        double es = kx;
+        if (!(y_rel < kAtRest)) {
+            // Few values live across the curve's tanh: every one of them is saved and reloaded.
+            const double secant_scale = ym * y_rel;
+            es = pm * API_Sand_P(c.Curve_Term[i][0], c.Curve_Term[i][1], kx, n.Node_Z[i] - ground, y_rel) / secant_scale;
+        }
+        if (!movement && !std::isinf(es)) {
+            n.Node_Es[i] = es;
+            continue;
+        }
+        PY_Point pt{};
+        pt.layer = layer;
         pt.index = i;
+        pt.first = pass.first;
         Set_Node_Depths(pt, i);
         pt.b = c.Width[i];
-        pt.pm = c.P_Multiplier[i];
-        pt.ym = c.Y_Multiplier[i];
+        pt.pm = pm;
+        pt.ym = ym;
         Set_Node_Deflections(pt, i);
-        const double A = c.Curve_Term[i][0], pu = c.Curve_Term[i][1], kx = c.Curve_Term[i][2];
-        const double es = pt.y_rel < kAtRest ? kx : PY_Secant(pt, API_Sand_P(A, pu, kx, pt.xg, pt.y_rel));
         Store_PY_Modulus(pt, es);
     }
     return true;

@@ -261,13 +261,6 @@ double API_Sand_A(bool cyclic, double xg, double b) {
     return a > kACyclic ? a : kACyclic;
 }
 
-double API_Sand_P(double A, double Pu, double kx, double xg, double y) {
-    if (xg < 1.0e-10) return 0.0;
-    const double apu = A * Pu;
-    if (!(apu > 0.0)) return 0.0;  // no resistance: p = 0, not 0 x tanh(0/0)
-    return apu * std::tanh(kx * y / apu);
-}
-
 double API_Sand_Print_Step(double A, double Pu, double kx, int units) {
     constexpr double kPiOver16 = 0.19634954084936207;
     if (!(kx > 0.0)) return units == 1 ? 0.05 : 0.00127;

@@ -7,6 +7,8 @@
 // or kN/m. Angles in radians.
 #pragma once
 
+#include <cmath>
+
 // Friction angle and the earth-pressure coefficients derived from it, with the functions of the
 // angles that the resistances use: formed once per friction angle, not at every point.
 struct Sand_Angles {
@@ -95,8 +97,14 @@ void Reese_Sand_Print_Points(const Reese_Sand_Curve& c, double (&y)[17 + 1], dou
 
 // API sand: A = 0.9 cyclic, max(0.9, 3 - 0.8 xg / b) static.
 double API_Sand_A(bool cyclic, double xg, double b);
-// p = A Pu tanh(kx y / (A Pu)); 0 at the ground surface and where Pu is 0.
-double API_Sand_P(double A, double Pu, double kx, double xg, double y);
+// p = A Pu tanh(kx y / (A Pu)); 0 at the ground surface and where Pu is 0. Inline: the solution
+// evaluates it at every node of every pass.
+inline double API_Sand_P(double A, double Pu, double kx, double xg, double y) {
+    if (xg < 1.0e-10) return 0.0;
+    const double apu = A * Pu;
+    if (!(apu > 0.0)) return 0.0;  // no resistance: p = 0, not 0 x tanh(0/0)
+    return apu * std::tanh(kx * y / apu);
+}
 // Step of the 17 printed deflections: the last lands where the tanh argument reaches pi; a fixed
 // step (0.05 in, 0.00127 m) where kx is 0.
 double API_Sand_Print_Step(double A, double Pu, double kx, int units);
