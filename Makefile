@@ -27,6 +27,8 @@ test: build
 # The whole engine under libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer (clang).
 # `make fuzz` runs it for FUZZ_SECONDS, as CI does; `make fuzz-long` runs it for hours in
 # FUZZ_WORKERS processes and keeps going past findings, which land in $(FUZZ_BUILD)/artifacts.
+# The long run leaves the allocator's free memory mapped (no purge every second, which made every
+# case fault its pages in again); -rss_limit_mb still bounds each process.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 90
 FUZZ_LONG_SECONDS ?= 14400
@@ -50,6 +52,7 @@ fuzz: fuzz-build
 fuzz-long: fuzz-build
 	cd $(FUZZ_BUILD) && ./fuzz_input $(FUZZ_FLAGS) -max_total_time=$(FUZZ_LONG_SECONDS) \
 		-fork=$(FUZZ_WORKERS) -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 -print_final_stats=1 \
+		-purge_allocator_interval=-1 \
 		$(CURDIR)/$(FUZZ_BUILD)/corpus $(CURDIR)/$(FUZZ_BUILD)/fuzz-seeds
 
 clean:
