@@ -47,10 +47,12 @@ constexpr std::string_view kCellMinusInfText = " -Infinity";
 // Room for the digits of any double in fixed form with the decimals a report field can hold.
 constexpr int kDigitsCapacity = 512;
 
-// A field of w characters being filled in place.
+// A field of w characters being filled in place; `blank` when it holds blanks already (a row
+// blanked whole), so that a number need not write its leading blanks.
 struct Field {
     char* out;
     int w;
+    bool blank = false;
 };
 
 // The text right-justified in the field, or w asterisks when it is longer.
@@ -436,7 +438,7 @@ bool Put_F_Fast(Field f, double value, int d) {
     char digits[kFastFixedDecimals + 8];  // scaled < 2^52 has at most 16 digits
     Put_Digits(digits, scaled, count);
     char* out = f.out + (f.w - length);
-    for (char* blank = f.out; blank < out; ++blank) *blank = ' ';
+    if (!f.blank) std::memset(f.out, ' ', static_cast<std::size_t>(out - f.out));
     if (negative) *out++ = '-';
     const int whole = count - d;
     for (int i = drop_zero ? 1 : 0; i < whole; ++i) *out++ = digits[i];
@@ -498,7 +500,7 @@ bool Put_ES_Fast(Field f, double value, int d) {
     if (length > f.w) return false;
     // The digits go one place to the right of where they stand, the point takes the first one's.
     char* out = f.out + (f.w - length);
-    for (char* blank = f.out; blank < out; ++blank) *blank = ' ';
+    if (!f.blank) std::memset(f.out, ' ', static_cast<std::size_t>(out - f.out));
     if (negative) *out++ = '-';
     Put_Digits(out + 1, digits, n);
     out[0] = out[1];
@@ -562,7 +564,7 @@ void Put_Real_Adaptive(Field f, double value) {
         const double shown = band.test == Band_Test::Zero ? 0.0 : value;
         f.out[0] = ' ';
         if (w == 1) return;
-        const Field number{f.out + 1, w - 1};
+        const Field number{f.out + 1, w - 1, f.blank};
         if (band.form == Cell_Form::Fixed)
             Put_F(number, shown, decimals);
         else
@@ -725,8 +727,10 @@ void Out_ES(Text_Output& f, double value, int w, int d) {
 
 void Out_ES_Row(Text_Output& f, const double* values, int count, int w, int d) {
     if (w <= 0 || count <= 0) return;
-    char* out = Line_Slot(f, static_cast<std::size_t>(w) * static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) Put_ES(Field{out + static_cast<std::ptrdiff_t>(i) * w, w}, values[i], d);
+    const std::size_t width = static_cast<std::size_t>(w) * static_cast<std::size_t>(count);
+    char* out = Line_Slot(f, width);
+    std::memset(out, ' ', width);  // one fill for the row's leading blanks
+    for (int i = 0; i < count; ++i) Put_ES(Field{out + static_cast<std::ptrdiff_t>(i) * w, w, true}, values[i], d);
     if (f.comma) Decimal_Comma(out, static_cast<std::size_t>(w) * static_cast<std::size_t>(count));
 }
 
@@ -759,12 +763,10 @@ void Write_Real_Adaptive_Row(const double* values, int count, int w, int gap) {
                               static_cast<std::size_t>(gap) * static_cast<std::size_t>(count - 1);
     char* out = Line_Slot(Report_File, width);
     char* const start = out;
+    std::memset(out, ' ', width);  // the gaps and the cells' leading blanks in one fill
     for (int c = 0; c < count; ++c) {
-        if (c > 0) {
-            std::memset(out, ' ', static_cast<std::size_t>(gap));
-            out += gap;
-        }
-        if (w > 0) Put_Real_Adaptive(Field{out, w}, values[c]);
+        if (c > 0) out += gap;
+        if (w > 0) Put_Real_Adaptive(Field{out, w, true}, values[c]);
         out += w;
     }
     if (Report_File.comma) Decimal_Comma(start, width);
