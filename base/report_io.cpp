@@ -306,20 +306,29 @@ constexpr Cell_Band kCellBands[] = {
     {Band_Test::Below_C, Cell_Form::Exponent, 8},
 };
 
-bool Band_Holds(Band_Test test, double x, int w) {
+// The band limits of a cell width, worked out once for a row of cells.
+struct Cell_Bounds {
+    double above_a;     // 10^(w-3) - 1
+    double above_b;     // 10^(9-w)
+    double at_least_c;  // 10^(7-w)
+};
+
+Cell_Bounds Cell_Bounds_For(int w) { return {Power_Of_Ten(w - 3) - 1.0, Power_Of_Ten(9 - w), Power_Of_Ten(7 - w)}; }
+
+bool Band_Holds(Band_Test test, double x, const Cell_Bounds& b) {
     switch (test) {
         case Band_Test::Zero:
             return x == 0.0 || x < kAdaptiveTiny;
         case Band_Test::Above_A:
-            return x > Power_Of_Ten(w - 3) - 1.0;
+            return x > b.above_a;
         case Band_Test::Above_1000:
             return x > 1000.0;
         case Band_Test::Above_B:
-            return x > Power_Of_Ten(9 - w);
+            return x > b.above_b;
         case Band_Test::At_Least_C:
-            return x >= Power_Of_Ten(7 - w);
+            return x >= b.at_least_c;
         case Band_Test::Below_C:
-            return x < Power_Of_Ten(7 - w);
+            return x < b.at_least_c;
     }
     return false;
 }
@@ -548,7 +557,7 @@ void Put_ES(Field f, double value, int d) {
 }
 
 // The adaptive cell into the field (w >= 1).
-void Put_Real_Adaptive(Field f, double value) {
+void Put_Real_Adaptive(Field f, double value, const Cell_Bounds& bounds) {
     const int w = f.w;
     if (std::isnan(value)) return Place_Text(f, kCellNaNText);
     if (std::isinf(value)) return Place_Text(f, value < 0 ? kCellMinusInfText : kCellInfText);
@@ -558,7 +567,7 @@ void Put_Real_Adaptive(Field f, double value) {
         x = 0.0;
     }
     for (const Cell_Band& band : kCellBands) {
-        if (!Band_Holds(band.test, x, w)) continue;
+        if (!Band_Holds(band.test, x, bounds)) continue;
         int decimals = band.decimals_from_w == kNoDecimals ? 0 : w - band.decimals_from_w;
         if (decimals < 0) decimals = 0;
         const double shown = band.test == Band_Test::Zero ? 0.0 : value;
@@ -573,6 +582,8 @@ void Put_Real_Adaptive(Field f, double value) {
     }
     std::memset(f.out, ' ', static_cast<std::size_t>(w));  // not reached: the bands cover every x
 }
+
+void Put_Real_Adaptive(Field f, double value) { Put_Real_Adaptive(f, value, Cell_Bounds_For(f.w)); }
 
 // A field of width w filled by `fill`, as a string.
 template <typename Fill>
@@ -764,9 +775,10 @@ void Write_Real_Adaptive_Row(const double* values, int count, int w, int gap) {
     char* out = Line_Slot(Report_File, width);
     char* const start = out;
     std::memset(out, ' ', width);  // the gaps and the cells' leading blanks in one fill
+    const Cell_Bounds bounds = Cell_Bounds_For(w);
     for (int c = 0; c < count; ++c) {
         if (c > 0) out += gap;
-        if (w > 0) Put_Real_Adaptive(Field{out, w, true}, values[c]);
+        if (w > 0) Put_Real_Adaptive(Field{out, w, true}, values[c], bounds);
         out += w;
     }
     if (Report_File.comma) Decimal_Comma(start, width);
