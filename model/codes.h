@@ -27,14 +27,6 @@ enum class Soil_Type : int {
 };
 constexpr int kSoilTypeCount = 18;
 
-// Section type codes of the SECTIONS section: 0 to 10 are analysed by moment-curvature slicing.
-enum class Section_Type : int {
-    Elastic = 11,                // elastic section, EI from the dimensions
-    Elastic_Plastic = 12,        // elastic section with a plastic moment
-    User_Moment_Curvature = 13,  // EI from the user's moment-curvature curves
-    Micropile = 14
-};
-
 // Pile-head loading types of a load case: the two head conditions it gives.
 enum class Load_Type : int {
     Shear_Moment = 1,

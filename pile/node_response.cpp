@@ -46,7 +46,7 @@ int Section_At(double x) {
 double Fibre_Distance(int section, double x) {
     const double half_width = Pile_Solution_State.Query_Width * 0.5;
     const int type = Type_Of_Section(section);
-    if (type != Code_Of(Section_Type::Elastic) && type != Code_Of(Section_Type::Elastic_Plastic)) return half_width;
+    if (type != Type_Elastic && type != Type_Elastic_Plastic) return half_width;
     const Pile_Section_Record& r = Pile_Section_Table.Section[section];
     switch (r.i_Shape) {
         case Elastic_Rectangle: {
@@ -92,7 +92,7 @@ void Compute_Node_Response(int i) {
 
     if (i <= 2) {
         const int type = Type_Of_Section(section);
-        if (type != Code_Of(Section_Type::Elastic) && type != Code_Of(Section_Type::Elastic_Plastic)) r[2] = r[1];
+        if (type != Type_Elastic && type != Type_Elastic_Plastic) r[2] = r[1];
     }
 
     if (i == 1) {
@@ -183,11 +183,11 @@ void Update_Node_EI(int t, double thrust) {
     // A pile of elastic sections keeps its set-up stiffness: nothing to look at node by node.
     bool any_curves = Pile_Section_Table.i_Number_of_Sections < 1;
     for (int s = 1; s <= kMaxSections && s <= Pile_Section_Table.i_Number_of_Sections; ++s)
-        if (Type_Of_Section(s) != Code_Of(Section_Type::Elastic)) any_curves = true;
+        if (Type_Of_Section(s) != Type_Elastic) any_curves = true;
     if (!any_curves) return;
 
     for (int i = 1; i <= n; ++i) {
-        if (Type_Of_Section(Section_Node_Ranges.Node_Section[i]) == Code_Of(Section_Type::Elastic)) continue;
+        if (Type_Of_Section(Section_Node_Ranges.Node_Section[i]) == Type_Elastic) continue;
         const int s = Section_At(nd.Node_X[i]);
 
         // Thrust rows of the section: its own list when the section stage kept one, else the run's.
@@ -212,7 +212,7 @@ void Update_Node_EI(int t, double thrust) {
         const double m_first = tb.MOMENT[s][row][1];
         const double m_ref = m_first > std::fabs(m) ? m_first : std::fabs(m);
 
-        if (Type_Of_Section(s) == Code_Of(Section_Type::Elastic_Plastic)) {
+        if (Type_Of_Section(s) == Type_Elastic_Plastic) {
             const double mp = us ? nd.Node_Plastic_Moment[i] / kKipsToPounds : nd.Node_Plastic_Moment[i];
             const double phi = Node_Curvature(i);
             if (mp > m_ref || phi == 0.0) {

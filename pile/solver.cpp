@@ -9,6 +9,7 @@
 #include "base/report_io.h"
 #include "model/blocks.h"
 #include "model/codes.h"
+#include "model/section_codes.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ Solver_Work_Block Solver_Work;
 bool Elastic_Section_Type(int section) {
     if (section < 1 || section > kMaxSections) return false;
     const int type = Pile_Section_Table.Section[section].i_Section_Type;
-    return type == Code_Of(Section_Type::Elastic) || type == Code_Of(Section_Type::Elastic_Plastic);
+    return type == Type_Elastic || type == Type_Elastic_Plastic;
 }
 
 // Tip shear force at tip deflection y_tip from Tip_Shear_Curve, signed like the deflection.

@@ -2,6 +2,7 @@
 // specified moment capacity (type 12): one table row per shape, one list of value lines per row.
 #include "model/blocks.h"
 #include "model/codes.h"
+#include "model/section_codes.h"
 #include "report/echo_common.h"
 #include "report/echo_sections.h"
 
@@ -223,7 +224,7 @@ void Echo_Elastic_Section(int k) {
             echo::Value_Line(row.label, Field_Value(s, row.field), Unit_Text(row.unit));
         }
     }
-    if (s.i_Section_Type == Code_Of(Section_Type::Elastic_Plastic)) {
+    if (s.i_Section_Type == Type_Elastic_Plastic) {
         const bool given = s.Shear_Capacity > 0.0;
         echo::Value_Line("   Shear Capacity at top of section", given ? s.Shear_Capacity : 0.0, echo::Force());
         echo::Value_Line("   Shear Capacity at bottom of section", given ? s.Shear_Capacity_Bottom : 0.0,

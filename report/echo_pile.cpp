@@ -5,6 +5,7 @@
 #include "base/errors.h"
 #include "model/blocks.h"
 #include "model/codes.h"
+#include "model/section_codes.h"
 #include "report/echo_common.h"
 #include "report/echo_sections.h"
 
@@ -165,14 +166,14 @@ void Echo_User_Curves(Pile_Section_Record& s) {
 void Echo_Section_Block(int k) {
     Pile_Section_Record& s = Pile_Section_Table.Section[k];
     const int type = s.i_Section_Type;
-    if (type == Code_Of(Section_Type::Elastic) || type == Code_Of(Section_Type::Elastic_Plastic)) {
-        Section_Headline(k, type == Code_Of(Section_Type::Elastic)
+    if (type == Type_Elastic || type == Type_Elastic_Plastic) {
+        Section_Headline(k, type == Type_Elastic
                                 ? " is an elastic pile"
                                 : " is an elastic pile with a specified moment capacity");
         Echo_Elastic_Section(k);
         return;
     }
-    if (type == Code_Of(Section_Type::Micropile)) {
+    if (type == Type_Micropile) {
         echo::Text_At_56("   Section type", "= Micropile");
         echo::Value_Line("   Length of section", s.Section_Length, echo::Long_Length());
         echo::Value_Line("   Section Width", s.Section_Diameter, echo::Length());
@@ -189,7 +190,7 @@ void Echo_Section_Block(int k) {
     for (int i = 0; i < kind->line_count; ++i)
         echo::Value_Line(kind->lines[i].label, Dimension_Value(s, kind->lines[i].field), echo::Length());
     echo::Value_Line("   Shear capacity of section", s.Shear_Capacity > 0.0 ? s.Shear_Capacity : 0.0, echo::Force());
-    if (type == Code_Of(Section_Type::User_Moment_Curvature)) Echo_User_Curves(s);
+    if (type == Type_User_Curves) Echo_User_Curves(s);
 }
 
 void Diameter_Table() {

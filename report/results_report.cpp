@@ -13,6 +13,7 @@
 #include "model/pile_blocks.h"
 #include "model/result_blocks.h"
 #include "model/run_blocks.h"
+#include "model/section_codes.h"
 #include "model/solution_blocks.h"
 #include "model/text_field.h"
 #include "pile/node_response.h"
@@ -256,7 +257,7 @@ void Write_Stress_Note() {
     bool all_elastic = true;
     const int sections = Pile_Section_Table.i_Number_of_Sections;
     for (int s = 1; s <= sections && s <= kMaxSections; ++s)
-        if (Pile_Section_Table.Section[s].i_Section_Type != Code_Of(Section_Type::Elastic)) all_elastic = false;
+        if (Pile_Section_Table.Section[s].i_Section_Type != Type_Elastic) all_elastic = false;
     Write_Blank_Line();
     if (all_elastic) {
         Write_Text_Line("* The above values of total stress are combined axial and bending stresses. ");

@@ -7,6 +7,7 @@
 #include "base/report_io.h"
 #include "model/codes.h"
 #include "model/blocks.h"
+#include "model/section_codes.h"
 #include "pile/node_response.h"
 #include "report/buckling_report.h"
 #include "run/driver_steps.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr int kFirstElasticSectionType = Code_Of(Section_Type::Elastic);  // types below carry capacities
+constexpr int kFirstElasticSectionType = Type_Elastic;  // types below carry capacities
 constexpr int kCapacityWarning = 356;
 constexpr int kSolvedCasesDuringAnalysis = 20;
 constexpr int kFewestFitPoints = 3;

@@ -6,6 +6,7 @@
 #include "base/pile_profile.h"
 #include "model/codes.h"
 #include "model/blocks.h"
+#include "model/section_codes.h"
 #include "pile/mesh.h"
 #include "pile/lrfd_combinations.h"
 #include "pile/node_response.h"
@@ -17,7 +18,7 @@
 namespace {
 
 constexpr double kSeedSoilModulus = 50000.0;  // starting Es below the ground (lb/in2; kN/m2)
-constexpr int kElasticPlasticSectionType = Code_Of(Section_Type::Elastic_Plastic);
+constexpr int kElasticPlasticSectionType = Type_Elastic_Plastic;
 
 // The plastic moment and shear capacity of an elastic-plastic node follow its depth: a mesh that
 // moved (a shortened pile) must not keep the capacities of the full-length mesh.
