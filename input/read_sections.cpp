@@ -378,78 +378,58 @@ struct Shape_Layout {
     Shape_Line lines[11];
 };
 
-// Indexed by shape code 1..6. Lengths, areas and inertias are converted in SI after all lines.
+// The value lines of the shapes, in input order. Lengths, areas and inertias are converted in SI
+// after all lines.
+// Rectangle and circular pipe: widths, depths or walls, areas and inertias at top and bottom.
+constexpr Shape_Layout kTopAndBottomWithDepth = {11,
+                                                 {{&R::Elastic_Modulus, Plain, false},
+                                                  {&R::Plastic_Moment_Top, Plain, true},
+                                                  {&R::Plastic_Moment_Bottom, Plain, true},
+                                                  {&R::Width_Top, Length, false},
+                                                  {&R::Width_Bottom, Length, false},
+                                                  {&R::Depth_Or_Wall_Top, Length, false},
+                                                  {&R::Depth_Or_Wall_Bottom, Length, false},
+                                                  {&R::Area_Top, Area, false},
+                                                  {&R::Area_Bottom, Area, false},
+                                                  {&R::Inertia_Top, Inertia, false},
+                                                  {&R::Inertia_Bottom, Inertia, false}}};
+// Circular pile: the same without depths.
+constexpr Shape_Layout kTopAndBottom = {9,
+                                        {{&R::Elastic_Modulus, Plain, false},
+                                         {&R::Plastic_Moment_Top, Plain, true},
+                                         {&R::Plastic_Moment_Bottom, Plain, true},
+                                         {&R::Width_Top, Length, false},
+                                         {&R::Width_Bottom, Length, false},
+                                         {&R::Area_Top, Area, false},
+                                         {&R::Area_Bottom, Area, false},
+                                         {&R::Inertia_Top, Inertia, false},
+                                         {&R::Inertia_Bottom, Inertia, false}}};
+// H-piles about either axis: uniform, top values only.
+constexpr Shape_Layout kHPile = {8,
+                                 {{&R::Elastic_Modulus, Plain, false},
+                                  {&R::Plastic_Moment_Top, Plain, true},
+                                  {&R::Width_Top, Length, false},
+                                  {&R::Depth_Or_Wall_Top, Length, false},
+                                  {&R::Flange_Thickness, Length, false},
+                                  {&R::Web_Thickness, Length, false},
+                                  {&R::Area_Top, Area, false},
+                                  {&R::Inertia_Top, Inertia, false}}};
+// Embedded pole: the circular pile's lines and the drilled-hole diameter last.
+constexpr Shape_Layout kEmbeddedPole = {10,
+                                        {{&R::Elastic_Modulus, Plain, false},
+                                         {&R::Plastic_Moment_Top, Plain, true},
+                                         {&R::Plastic_Moment_Bottom, Plain, true},
+                                         {&R::Width_Top, Length, false},
+                                         {&R::Width_Bottom, Length, false},
+                                         {&R::Area_Top, Area, false},
+                                         {&R::Area_Bottom, Area, false},
+                                         {&R::Inertia_Top, Inertia, false},
+                                         {&R::Inertia_Bottom, Inertia, false},
+                                         {&R::Section_Diameter, Length, false}}};
+
+// Indexed by shape code 1..6.
 const Shape_Layout kShapes[7] = {
-    {0, {}},
-    // 1 rectangular
-    {11,
-     {{&R::Elastic_Modulus, Plain, false},
-      {&R::Plastic_Moment_Top, Plain, true},
-      {&R::Plastic_Moment_Bottom, Plain, true},
-      {&R::Width_Top, Length, false},
-      {&R::Width_Bottom, Length, false},
-      {&R::Depth_Or_Wall_Top, Length, false},
-      {&R::Depth_Or_Wall_Bottom, Length, false},
-      {&R::Area_Top, Area, false},
-      {&R::Area_Bottom, Area, false},
-      {&R::Inertia_Top, Inertia, false},
-      {&R::Inertia_Bottom, Inertia, false}}},
-    // 2 circular pile
-    {9,
-     {{&R::Elastic_Modulus, Plain, false},
-      {&R::Plastic_Moment_Top, Plain, true},
-      {&R::Plastic_Moment_Bottom, Plain, true},
-      {&R::Width_Top, Length, false},
-      {&R::Width_Bottom, Length, false},
-      {&R::Area_Top, Area, false},
-      {&R::Area_Bottom, Area, false},
-      {&R::Inertia_Top, Inertia, false},
-      {&R::Inertia_Bottom, Inertia, false}}},
-    // 3 circular pipe
-    {11,
-     {{&R::Elastic_Modulus, Plain, false},
-      {&R::Plastic_Moment_Top, Plain, true},
-      {&R::Plastic_Moment_Bottom, Plain, true},
-      {&R::Width_Top, Length, false},
-      {&R::Width_Bottom, Length, false},
-      {&R::Depth_Or_Wall_Top, Length, false},
-      {&R::Depth_Or_Wall_Bottom, Length, false},
-      {&R::Area_Top, Area, false},
-      {&R::Area_Bottom, Area, false},
-      {&R::Inertia_Top, Inertia, false},
-      {&R::Inertia_Bottom, Inertia, false}}},
-    // 4 strong-axis H-pile: uniform, top values only
-    {8,
-     {{&R::Elastic_Modulus, Plain, false},
-      {&R::Plastic_Moment_Top, Plain, true},
-      {&R::Width_Top, Length, false},
-      {&R::Depth_Or_Wall_Top, Length, false},
-      {&R::Flange_Thickness, Length, false},
-      {&R::Web_Thickness, Length, false},
-      {&R::Area_Top, Area, false},
-      {&R::Inertia_Top, Inertia, false}}},
-    // 5 weak-axis H-pile: the same lines
-    {8,
-     {{&R::Elastic_Modulus, Plain, false},
-      {&R::Plastic_Moment_Top, Plain, true},
-      {&R::Width_Top, Length, false},
-      {&R::Depth_Or_Wall_Top, Length, false},
-      {&R::Flange_Thickness, Length, false},
-      {&R::Web_Thickness, Length, false},
-      {&R::Area_Top, Area, false},
-      {&R::Inertia_Top, Inertia, false}}},
-    // 6 embedded pole: the drilled-hole diameter last
-    {10,
-     {{&R::Elastic_Modulus, Plain, false},
-      {&R::Plastic_Moment_Top, Plain, true},
-      {&R::Plastic_Moment_Bottom, Plain, true},
-      {&R::Width_Top, Length, false},
-      {&R::Width_Bottom, Length, false},
-      {&R::Area_Top, Area, false},
-      {&R::Area_Bottom, Area, false},
-      {&R::Inertia_Top, Inertia, false},
-      {&R::Inertia_Bottom, Inertia, false},
-      {&R::Section_Diameter, Length, false}}},
+    {0, {}}, kTopAndBottomWithDepth, kTopAndBottom, kTopAndBottomWithDepth, kHPile, kHPile, kEmbeddedPole,
 };
 
 // Values an elastic section cannot do without, each checked on the line that gives it: the top and
