@@ -134,7 +134,9 @@ constexpr std::array<char, 200> kDigitPairs = [] {
     return pairs;
 }();
 
-[[gnu::always_inline]] inline void Put_Pair(char* at, unsigned pair) { std::memcpy(at, &kDigitPairs[2 * static_cast<std::size_t>(pair)], 2); }
+[[gnu::always_inline]] inline void Put_Pair(char* at, unsigned pair) {
+    std::memcpy(at, &kDigitPairs[2 * static_cast<std::size_t>(pair)], 2);
+}
 
 // Writes the decimal digits of v, exactly `count` of them (leading zeros), into buf: eight at a
 // time in 32-bit arithmetic, two a table row.
@@ -196,7 +198,7 @@ constexpr std::array<std::uint64_t, 20> kIntegerPowersOfTen = [] {
     }
     if (product < low || product >= high) return false;  // the estimate was off by more: the exact path
     if (!Rounded_Scaled(x, k, digits)) return false;
-    if (digits >= static_cast<std::uint64_t>(high)) {            // 9.99..5 rounded up to 10.0..
+    if (digits >= static_cast<std::uint64_t>(high)) {  // 9.99..5 rounded up to 10.0..
         digits /= 10;
         ++exp10;
     }

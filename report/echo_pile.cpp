@@ -167,9 +167,8 @@ void Echo_Section_Block(int k) {
     Pile_Section_Record& s = Pile_Section_Table.Section[k];
     const int type = s.i_Section_Type;
     if (type == Type_Elastic || type == Type_Elastic_Plastic) {
-        Section_Headline(k, type == Type_Elastic
-                                ? " is an elastic pile"
-                                : " is an elastic pile with a specified moment capacity");
+        Section_Headline(
+            k, type == Type_Elastic ? " is an elastic pile" : " is an elastic pile with a specified moment capacity");
         Echo_Elastic_Section(k);
         return;
     }

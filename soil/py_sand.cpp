@@ -411,7 +411,8 @@ bool Reuse_API_Sand_Terms(const PY_Pass& pass, int layer) {
         if (!c.Curve_Valid[i] || c.Curve_Layer[i] != layer || !c.Valid[i]) return false;
     // The terms hold where the nodes stand, bit for bit, where they were kept.
     const std::size_t bytes = static_cast<std::size_t>(last - first + 1) * sizeof(double);
-    if (std::memcmp(&c.X[first], &n.Node_X[first], bytes) != 0 || std::memcmp(&c.Z[first], &n.Node_Z[first], bytes) != 0)
+    if (std::memcmp(&c.X[first], &n.Node_X[first], bytes) != 0 ||
+        std::memcmp(&c.Z[first], &n.Node_Z[first], bytes) != 0)
         return false;
     // Only the deflection is new at this pass: the point's values as the full evaluation forms them.
     const bool movement = Soil_Movement_On();
@@ -426,7 +427,8 @@ bool Reuse_API_Sand_Terms(const PY_Pass& pass, int layer) {
         if (!(y_rel < kAtRest)) {
             // Few values live across the curve's tanh: every one of them is saved and reloaded.
             const double secant_scale = ym * y_rel;
-            es = pm * API_Sand_P(c.Curve_Term[i][0], c.Curve_Term[i][1], kx, n.Node_Z[i] - ground, y_rel) / secant_scale;
+            es =
+                pm * API_Sand_P(c.Curve_Term[i][0], c.Curve_Term[i][1], kx, n.Node_Z[i] - ground, y_rel) / secant_scale;
         }
         if (!movement && !std::isinf(es)) {
             n.Node_Es[i] = es;
