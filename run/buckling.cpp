@@ -60,14 +60,8 @@ bool Run_Trial(int K, double thrust, int& successes, bool& run_error) {
     Set_Pile_Head_Condition(fixity + 1, B.Buckling_Head_Shear, second[fixity]);
     Load_Case_Table.Load_1[K] = B.Buckling_Head_Shear;
     Load_Case_Table.Load_2[K] = second[fixity];
-    if (!Update_Driver_Stiffness()) return false;
-
-    int passes = 0;
-    const Step_End end = Iterate_Driver_Step(false, passes);
-    if (end == Step_End::Run_Error) return false;
-    run_error = false;
     // Non-convergence and excess deflection end the series quietly.
-    if (end != Step_End::Converged) return false;
+    if (!Converge_Trial(run_error)) return false;
 
     const double y_head = Pile_Node_Arrays.Node_Y[1];
     if (!(std::fabs(y_head) <= Run_Options.Max_Deflection_Limit &&

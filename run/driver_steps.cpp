@@ -130,3 +130,12 @@ Step_End Iterate_Driver_Step(bool test_not_a_number, int& passes) {
     }
     return Step_End::Limit_Reached;
 }
+
+bool Converge_Trial(bool& run_error) {
+    if (!Update_Driver_Stiffness()) return false;
+    int passes = 0;
+    const Step_End end = Iterate_Driver_Step(false, passes);
+    if (end == Step_End::Run_Error) return false;
+    run_error = false;
+    return end == Step_End::Converged;
+}

@@ -43,3 +43,8 @@ enum class Step_End {
 // when `test_not_a_number`, the common iteration test, then the p-y update and the nonlinear EI.
 // `passes` receives the last pass run. No trace lines: the drivers report their own way.
 Step_End Iterate_Driver_Step(bool test_not_a_number, int& passes);
+
+// A trial of a series (a pile length, a buckling thrust): the stiffness for its thrust, then its
+// passes. True when it converged; `run_error` is cleared once the passes ended without an error
+// of the run, so that a trial that merely failed to converge ends its series quietly.
+bool Converge_Trial(bool& run_error);

@@ -53,14 +53,8 @@ bool Solve_Length(int c, int b, double length, bool& run_error) {
     Pile_Solution_State.Tip_Shear = 0.0;
     Set_Pile_Head_Condition(lc.Load_Type[c], lc.Load_1[c], lc.Load_2[c]);
     Pile_Solution_State.Axial_Thrust = lc.Case_Axial_Thrust[c];
-    if (!Update_Driver_Stiffness()) return false;
-
-    int passes = 0;
-    const Step_End end = Iterate_Driver_Step(false, passes);
-    if (end == Step_End::Run_Error) return false;
-    run_error = false;
     // A length that does not converge or deflects too far ends the series quietly.
-    if (end != Step_End::Converged) return false;
+    if (!Converge_Trial(run_error)) return false;
     Record_Point(c);
     return true;
 }
