@@ -12,8 +12,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <initializer_list>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/blocks.h"
@@ -96,6 +99,22 @@ double Finite_Beam_Head_Deflection(double V, double L) {
            (std::sinh(l) * std::sinh(l) - std::sin(l) * std::sin(l));
 }
 
+// An example input with texts replaced, each at its first place; a text that is not there fails
+// the test and leaves the input as it was.
+std::string Edited_Example(const char* example, std::initializer_list<std::pair<const char*, const char*>> edits) {
+    std::string text;
+    EXPECT_TRUE(Read_File(Source_Path(example), text)) << example;
+    for (const auto& [from, to] : edits) {
+        const std::size_t at = text.find(from);
+        if (at == std::string::npos) {
+            ADD_FAILURE() << "not in " << example << ": " << from;
+            continue;
+        }
+        text.replace(at, std::strlen(from), to);
+    }
+    return text;
+}
+
 }  // namespace
 
 // Every method and distribution gives the closed-form stiffnesses at every point (a linear pile
@@ -163,15 +182,10 @@ TEST(Stiffness_Matrix, DisplacementsOfLoadCase1AreTheLargestSteps) {
 // not settle within ten passes, the block names the step, no matrix follows and warning 358 says
 // why; the run ends normally otherwise.
 TEST(Stiffness_Matrix, ExcessDeflectionStopsWithAWarning) {
-    std::string text;
-    ASSERT_TRUE(Read_File(Source_Path("examples/elastic_pile_us.dat"), text));
-    auto replace = [&](const std::string& from, const std::string& to) {
-        ASSERT_NE(text.find(from), std::string::npos) << from;
-        text.replace(text.find(from), from.size(), to);
-    };
-    replace("ComputeKmatrix NO", "ComputeKmatrix YES");
-    replace("MaxDeflectionLimit\n100.0", "MaxDeflectionLimit\n2.0");
-    replace("END\n", "FOUNDATION STIFFNESS\n2\n3\n1\n10.0\n0.01\nEND\n");
+    const std::string text =
+        Edited_Example("examples/elastic_pile_us.dat", {{"ComputeKmatrix NO", "ComputeKmatrix YES"},
+                                                        {"MaxDeflectionLimit\n100.0", "MaxDeflectionLimit\n2.0"},
+                                                        {"END\n", "FOUNDATION STIFFNESS\n2\n3\n1\n10.0\n0.01\nEND\n"}});
     const Run_Output run = Run_Input_Text(text);
     EXPECT_EQ(run.result, -358);
     EXPECT_TRUE(Contains(run.report,
@@ -230,15 +244,10 @@ TEST(Pushover, StepsAreProportionalToTheImposedDeflection) {
 // A push-over step that needs more passes than allowed ends the analysis with runtime error 248
 // and no push-over report.
 TEST(Pushover, IterationsLimitIsRuntimeError248) {
-    std::string text;
-    ASSERT_TRUE(Read_File(Source_Path("examples/elastic_pile_us.dat"), text));
-    auto replace = [&](const std::string& from, const std::string& to) {
-        ASSERT_NE(text.find(from), std::string::npos) << from;
-        text.replace(text.find(from), from.size(), to);
-    };
-    replace("ComputePushover NO", "ComputePushover YES");
-    replace("IterationsLimit\n100", "IterationsLimit\n30");
-    replace("END\n", "PILE PUSHOVER ANALYSIS DATA\n0\n0\n4\n40.0\n0.1\n0.0\nEND\n");
+    const std::string text = Edited_Example("examples/elastic_pile_us.dat",
+                                            {{"ComputePushover NO", "ComputePushover YES"},
+                                             {"IterationsLimit\n100", "IterationsLimit\n30"},
+                                             {"END\n", "PILE PUSHOVER ANALYSIS DATA\n0\n0\n4\n40.0\n0.1\n0.0\nEND\n"}});
     const Run_Output run = Run_Input_Text(text);
     EXPECT_EQ(run.result, 248);
     EXPECT_TRUE(Contains(run.report,
@@ -390,11 +399,8 @@ TEST(Length_Study, GroundDepthEndsTheSeriesAndNoPointIsReported) {
 // US customary: the table gives the length in feet, Line 12 in inches; the print options of the
 // input hold again for the next case.
 TEST(Length_Study, UsLengthsInFeetAndInches) {
-    std::string text;
-    ASSERT_TRUE(Read_File(Source_Path("examples/elastic_pile_us.dat"), text));
-    const std::string case2 = "2 1 40000.0 0.0 100000.0 1";
-    ASSERT_NE(text.find(case2), std::string::npos);
-    text.replace(text.find(case2), case2.size(), "2 1 40000.0 0.0 100000.0 0");
+    const std::string text =
+        Edited_Example("examples/elastic_pile_us.dat", {{"2 1 40000.0 0.0 100000.0 1", "2 1 40000.0 0.0 100000.0 0"}});
     const Run_Output run = Run_Input_Text(text);
     ASSERT_EQ(run.result, 0) << run.report;
     const auto rows = Records(run.plot, "Line 12");
@@ -414,11 +420,8 @@ TEST(Length_Study, UsLengthsInFeetAndInches) {
 // elastic-plastic top section (20 ft = 240 in) must carry that section's plastic moment and shear
 // capacity. After a study of the last case the node arrays hold the mesh of its last length.
 TEST(Length_Study, ElasticPlasticCapacitiesFollowTheMovedNodes) {
-    std::string text;
-    ASSERT_TRUE(Read_File(Source_Path("examples/elastic_pile_us.dat"), text));
-    const std::string case3 = "3 2 30000.0 0.0 100000.0 1";
-    ASSERT_NE(text.find(case3), std::string::npos);
-    text.replace(text.find(case3), case3.size(), "3 2 30000.0 0.0 100000.0 0");
+    const std::string text =
+        Edited_Example("examples/elastic_pile_us.dat", {{"3 2 30000.0 0.0 100000.0 1", "3 2 30000.0 0.0 100000.0 0"}});
     const Run_Output run = Run_Input_Text(text);
     ASSERT_EQ(run.result, 0) << run.report;
     const int n = Pile_Solution_State.Node_Count;
@@ -532,15 +535,11 @@ TEST(Buckling, FitStopsWhereTheHeadDeflectionChangesSign) {
 // 1.25 x 80000 + 1.75 x 40000 = 170000 lb), and the push-over steps the factored distributed loads
 // of the last combination solved (combination 3: 1.4 x the wind load).
 TEST(Optional_Analyses, LrfdTakesFactoredLoads) {
-    std::string text;
-    ASSERT_TRUE(Read_File(Source_Path("examples/lrfd_pile_us.dat"), text));
-    auto replace = [&](const std::string& from, const std::string& to) {
-        ASSERT_NE(text.find(from), std::string::npos) << from;
-        text.replace(text.find(from), from.size(), to);
-    };
-    replace("ComputeKmatrix NO", "ComputeKmatrix YES");
-    replace("ComputePushover NO", "ComputePushover YES");
-    replace("\nEND\n", "\nFOUNDATION STIFFNESS\n0\n2\n0\nPILE PUSHOVER ANALYSIS DATA\n0\n1\n2\n1.0\n0.5\n0.0\nEND\n");
+    const std::string text = Edited_Example(
+        "examples/lrfd_pile_us.dat",
+        {{"ComputeKmatrix NO", "ComputeKmatrix YES"},
+         {"ComputePushover NO", "ComputePushover YES"},
+         {"\nEND\n", "\nFOUNDATION STIFFNESS\n0\n2\n0\nPILE PUSHOVER ANALYSIS DATA\n0\n1\n2\n1.0\n0.5\n0.0\nEND\n"}});
     const Run_Output run = Run_Input_Text(text);
     ASSERT_EQ(run.result, 0) << run.report;
     const auto rows = Records(run.plot, "  Line 15");
@@ -625,18 +624,13 @@ TEST(Length_Study, SoilMovementsFollowTheShortenedMesh) {
 // A stiffness step that needs more passes than allowed: the block with the limit message and
 // runtime error 45; the analyses after it do not start (a push-over would stop at its first test).
 TEST(Stiffness_Matrix, IterationsLimitIsRuntimeError45) {
-    std::string text;
-    ASSERT_TRUE(Read_File(Source_Path("examples/elastic_pile_us.dat"), text));
-    auto replace = [&](const std::string& from, const std::string& to) {
-        ASSERT_NE(text.find(from), std::string::npos) << from;
-        text.replace(text.find(from), from.size(), to);
-    };
-    replace("ComputeKmatrix NO", "ComputeKmatrix YES");
-    replace("ComputePushover NO", "ComputePushover YES");
-    replace("IterationsLimit\n100", "IterationsLimit\n30");
-    replace("END\n",
-            "FOUNDATION STIFFNESS\n2\n3\n1\n40.0\n0.01\n"
-            "PILE PUSHOVER ANALYSIS DATA\n0\n0\n4\n2.0\n0.1\n0.0\nEND\n");
+    const std::string text = Edited_Example("examples/elastic_pile_us.dat",
+                                            {{"ComputeKmatrix NO", "ComputeKmatrix YES"},
+                                             {"ComputePushover NO", "ComputePushover YES"},
+                                             {"IterationsLimit\n100", "IterationsLimit\n30"},
+                                             {"END\n",
+                                              "FOUNDATION STIFFNESS\n2\n3\n1\n40.0\n0.01\n"
+                                              "PILE PUSHOVER ANALYSIS DATA\n0\n0\n4\n2.0\n0.1\n0.0\nEND\n"}});
     const Run_Output run = Run_Input_Text(text);
     EXPECT_EQ(run.result, 245);
     EXPECT_TRUE(Contains(run.report,
@@ -654,14 +648,10 @@ TEST(Stiffness_Matrix, IterationsLimitIsRuntimeError45) {
 // 50e6 lb asked for (warning 356), and the largest trial moment is reported against the nominal
 // moment capacity at the first listed thrust.
 TEST(Buckling, ConcreteShaftIsLimitedByItsCapacity) {
-    std::string text;
-    ASSERT_TRUE(Read_File(Source_Path("examples/drilled_shaft_us.dat"), text));
-    auto replace = [&](const std::string& from, const std::string& to) {
-        ASSERT_NE(text.find(from), std::string::npos) << from;
-        text.replace(text.find(from), from.size(), to);
-    };
-    replace("ComputePileBuckling NO", "ComputePileBuckling YES");
-    replace("\nEND\n", "\nPILE BUCKLING ANALYSIS DATA\n0\n6\n20000.0\n0.0\n0.0\n0.0\n50000000.0\nEND\n");
+    const std::string text =
+        Edited_Example("examples/drilled_shaft_us.dat",
+                       {{"ComputePileBuckling NO", "ComputePileBuckling YES"},
+                        {"\nEND\n", "\nPILE BUCKLING ANALYSIS DATA\n0\n6\n20000.0\n0.0\n0.0\n0.0\n50000000.0\nEND\n"}});
     const Run_Output run = Run_Input_Text(text);
     ASSERT_EQ(run.result, -356) << run.report;
     const double capacity = Pile_Section_Table.Section[1].Axial_Compression_Capacity;
