@@ -494,7 +494,7 @@ void Put_F(Field f, double value, int d) {
 // ESw.d of a normal number or zero with a two-digit exponent, written straight into the field;
 // false when the general path must write it (a rounding that one multiplication cannot settle, a
 // three-digit exponent, a field too narrow).
-bool Put_ES_Fast(Field f, double value, int d) {
+[[gnu::always_inline]] inline bool Put_ES_Fast(Field f, double value, int d) {
     const double x = std::fabs(value);
     const int n = d + 1;
     std::uint64_t digits = 0;
@@ -551,12 +551,17 @@ bool Put_ES_Fast(Field f, double value, int d) {
 }
 
 // ESw.d into the field (w >= 1).
-void Put_ES(Field f, double value, int d) {
+[[gnu::always_inline]] inline void Put_ES_Inline(Field f, double value, int d) {
     if (d < 0) d = 0;
     if (!std::isfinite(value)) return Non_Finite_Text(f, value);
     if (d > f.w - 6) return Asterisks(f);  // "d.ddddE+dd" needs d + 6
     if (!Put_ES_Fast(f, value, d)) Put_ES_Exact(f, value, d);
 }
+
+void Put_ES(Field f, double value, int d) { Put_ES_Inline(f, value, d); }
+
+// ESw.7, the plot file's form, with its digit count fixed when compiled: the digit loops unroll.
+void Put_ES7(Field f, double value) { Put_ES_Inline(f, value, 7); }
 
 // The adaptive cell into the field (w >= 1).
 void Put_Real_Adaptive(Field f, double value, const Cell_Bounds& bounds) {
@@ -743,7 +748,13 @@ void Out_ES_Row(Text_Output& f, const double* values, int count, int w, int d) {
     const std::size_t width = static_cast<std::size_t>(w) * static_cast<std::size_t>(count);
     char* out = Line_Slot(f, width);
     std::memset(out, ' ', width);  // one fill for the row's leading blanks
-    for (int i = 0; i < count; ++i) Put_ES(Field{out + static_cast<std::ptrdiff_t>(i) * w, w, true}, values[i], d);
+    for (int i = 0; i < count; ++i) {
+        const Field field{out + static_cast<std::ptrdiff_t>(i) * w, w, true};
+        if (d == 7)
+            Put_ES7(field, values[i]);
+        else
+            Put_ES(field, values[i], d);
+    }
     if (f.comma) Decimal_Comma(out, static_cast<std::size_t>(w) * static_cast<std::size_t>(count));
 }
 

@@ -168,6 +168,25 @@ TEST(FormatterReference, FixedExponentAndAdaptiveFieldsMatchPrintf) {
     }
 }
 
+// A row of exponent fields, as the plot file writes its records (ES15.7 has a path of its own),
+// holds what the field writer gives for each value.
+TEST(FormatterReference, ExponentRowsMatchPrintf) {
+    const std::vector<double> values = Values();
+    constexpr std::size_t kRow = 6;
+    for (int w : {12, 15, 16}) {
+        for (int d : {3, 5, 7, 8}) {
+            for (std::size_t start = 0; start + kRow <= values.size(); start += kRow) {
+                Text_Output f;  // not open: the row stays in its buffer
+                Out_ES_Row(f, &values[start], static_cast<int>(kRow), w, d);
+                std::string expected;
+                for (std::size_t k = 0; k < kRow; ++k) expected += Ref_ES(values[start + k], w, d);
+                ASSERT_EQ(std::string(f.chars.get() + f.line_start, f.size - f.line_start), expected)
+                    << values[start] << " ES" << w << "." << d;
+            }
+        }
+    }
+}
+
 TEST(FormatterReference, VeryWideFieldsAndLargeDecimalCounts) {
     for (double v : {1.0 / 3.0, -2.0 / 3.0, 1e300, -1e-300, 123.456}) {
         EXPECT_EQ(Fmt_F(v, 200, 150), Ref_F(v, 200, 150));
