@@ -432,7 +432,7 @@ void Asterisks(Field f) { std::memset(f.out, '*', static_cast<std::size_t>(f.w))
 // Fw.d of a finite value whose digits one multiplication settles, written straight into the field;
 // false when the general path must write it (more decimals than the fast form holds, a rounding
 // next to a midpoint, a number that does not fit).
-bool Put_F_Fast(Field f, double value, int d) {
+[[gnu::always_inline]] inline bool Put_F_Fast(Field f, double value, int d) {
     if (d > kFastFixedDecimals) return false;
     std::uint64_t scaled = 0;
     const double x = std::fabs(value);
@@ -484,12 +484,14 @@ bool Put_F_Fast(Field f, double value, int d) {
 }
 
 // Fw.d into the field (w >= 1).
-void Put_F(Field f, double value, int d) {
+[[gnu::always_inline]] inline void Put_F_Inline(Field f, double value, int d) {
     if (d < 0) d = 0;
     if (!std::isfinite(value)) return Non_Finite_Text(f, value);
     if (d >= f.w) return Asterisks(f);  // even ".ddd" needs d + 1
     if (!Put_F_Fast(f, value, d)) Put_F_Exact(f, value, d);
 }
+
+void Put_F(Field f, double value, int d) { Put_F_Inline(f, value, d); }
 
 // ESw.d of a normal number or zero with a two-digit exponent, written straight into the field;
 // false when the general path must write it (a rounding that one multiplication cannot settle, a
@@ -564,7 +566,7 @@ void Put_ES(Field f, double value, int d) { Put_ES_Inline(f, value, d); }
 void Put_ES7(Field f, double value) { Put_ES_Inline(f, value, 7); }
 
 // The adaptive cell into the field (w >= 1).
-void Put_Real_Adaptive(Field f, double value, const Cell_Bounds& bounds) {
+[[gnu::always_inline]] inline void Put_Real_Adaptive_Inline(Field f, double value, const Cell_Bounds& bounds) {
     const int w = f.w;
     if (std::isnan(value)) return Place_Text(f, kCellNaNText);
     if (std::isinf(value)) return Place_Text(f, value < 0 ? kCellMinusInfText : kCellInfText);
@@ -582,12 +584,21 @@ void Put_Real_Adaptive(Field f, double value, const Cell_Bounds& bounds) {
         if (w == 1) return;
         const Field number{f.out + 1, w - 1, f.blank};
         if (band.form == Cell_Form::Fixed)
-            Put_F(number, shown, decimals);
+            Put_F_Inline(number, shown, decimals);
         else
-            Put_ES(number, shown, decimals);
+            Put_ES_Inline(number, shown, decimals);
         return;
     }
     std::memset(f.out, ' ', static_cast<std::size_t>(w));  // not reached: the bands cover every x
+}
+
+void Put_Real_Adaptive(Field f, double value, const Cell_Bounds& bounds) { Put_Real_Adaptive_Inline(f, value, bounds); }
+
+// The cell of the wide results table, its width fixed when compiled: the decimal counts of its
+// bands are constants and the digit loops unroll.
+constexpr int kWideCell = 10;
+void Put_Real_Adaptive_Wide(char* out, double value, const Cell_Bounds& bounds) {
+    Put_Real_Adaptive_Inline(Field{out, kWideCell, true}, value, bounds);
 }
 
 void Put_Real_Adaptive(Field f, double value) { Put_Real_Adaptive(f, value, Cell_Bounds_For(f.w)); }
@@ -791,7 +802,10 @@ void Write_Real_Adaptive_Row(const double* values, int count, int w, int gap) {
     const Cell_Bounds bounds = Cell_Bounds_For(w);
     for (int c = 0; c < count; ++c) {
         if (c > 0) out += gap;
-        if (w > 0) Put_Real_Adaptive(Field{out, w, true}, values[c], bounds);
+        if (w == kWideCell)
+            Put_Real_Adaptive_Wide(out, values[c], bounds);
+        else if (w > 0)
+            Put_Real_Adaptive(Field{out, w, true}, values[c], bounds);
         out += w;
     }
     if (Report_File.comma) Decimal_Comma(start, width);

@@ -187,6 +187,29 @@ TEST(FormatterReference, ExponentRowsMatchPrintf) {
     }
 }
 
+// A row of adaptive cells, as the results tables write them (the wide table's cells have a path of
+// their own), holds the reference cell for each value, with the gaps between them.
+TEST(FormatterReference, AdaptiveRowsMatchTheReference) {
+    const std::vector<double> values = Values();
+    constexpr std::size_t kRow = 10;
+    for (int w : {10, 11, 12}) {
+        for (int gap : {1, 2}) {
+            for (std::size_t start = 0; start + kRow <= values.size(); start += kRow) {
+                Report_File = Text_Output();  // not open: the row stays in its buffer
+                Write_Real_Adaptive_Row(&values[start], static_cast<int>(kRow), w, gap);
+                std::string expected;
+                for (std::size_t k = 0; k < kRow; ++k)
+                    expected += (k > 0 ? std::string(static_cast<std::size_t>(gap), ' ') : "") +
+                                Ref_Adaptive(values[start + k], w);
+                const Text_Output& f = Report_File;
+                ASSERT_EQ(std::string(f.chars.get() + f.line_start, f.size - f.line_start), expected)
+                    << values[start] << " cell " << w;
+            }
+        }
+    }
+    Report_File = Text_Output();
+}
+
 TEST(FormatterReference, VeryWideFieldsAndLargeDecimalCounts) {
     for (double v : {1.0 / 3.0, -2.0 / 3.0, 1e300, -1e-300, 123.456}) {
         EXPECT_EQ(Fmt_F(v, 200, 150), Ref_F(v, 200, 150));
