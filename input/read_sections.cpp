@@ -126,13 +126,13 @@ std::string Of_Section(int s) { return " of section " + std::to_string(s); }
 bool Parts_Fit_In_Section(int s, int type) {
     const R& rec = Pile_Section_Table.Section[s];
     const double d = rec.Section_Diameter;
-    const bool casing = type == 2 || type == 3 || type == 4;
+    const bool casing = type == Type_Cased_Shaft || type == Type_Cased_Shaft_With_Core || type == Type_Steel_Pipe;
     if (casing && !(2.0 * rec.Casing_Wall_Thickness < d)) {
         Invalid_Value_Error("casing wall thickness" + Of_Section(s), Value_Text(rec.Casing_Wall_Thickness),
                             "Give a casing wall thinner than half the outside diameter of the casing.");
         return false;
     }
-    if (type == 3) {
+    if (type == Type_Cased_Shaft_With_Core) {
         const double inside = d - 2.0 * rec.Casing_Wall_Thickness;
         if (!(rec.Core_Outside_Diameter < inside)) {
             Invalid_Value_Error("outside diameter of the core" + Of_Section(s), Value_Text(rec.Core_Outside_Diameter),
@@ -145,7 +145,8 @@ bool Parts_Fit_In_Section(int s, int type) {
             return false;
         }
     }
-    const bool void_section = type == 6 || type == 8 || type == 10;
+    const bool void_section = type == Type_Round_Prestressed_Void || type == Type_Square_Prestressed_Void ||
+                              type == Type_Octagonal_Prestressed_Void;
     if (void_section && !(rec.Void_Diameter < d)) {
         Invalid_Value_Error("void diameter" + Of_Section(s), Value_Text(rec.Void_Diameter),
                             "Give a void smaller than the width of the pile.");
@@ -446,6 +447,14 @@ const Positive_Value kPositiveValues[] = {
     {&R::Area_Bottom, "cross-section area at the bottom"},
     {&R::Inertia_Top, "moment of inertia at the top"},
     {&R::Inertia_Bottom, "moment of inertia at the bottom"},
+    // A tapered section's inertia and the soil's pile width come from its dimensions.
+    {&R::Width_Top, "width or diameter at the top"},
+    {&R::Width_Bottom, "width or diameter at the bottom"},
+    {&R::Depth_Or_Wall_Top, "depth or wall thickness at the top"},
+    {&R::Depth_Or_Wall_Bottom, "depth or wall thickness at the bottom"},
+    {&R::Flange_Thickness, "flange thickness"},
+    {&R::Web_Thickness, "web thickness"},
+    {&R::Section_Diameter, "diameter of the drilled hole"},
 };
 
 bool Check_Positive(const R& rec, Field f, int s) {
@@ -455,6 +464,19 @@ bool Check_Positive(const R& rec, Field f, int s) {
         return false;
     }
     return true;
+}
+
+// A pipe's wall is at most half its diameter at either end (half: a solid bar); a thicker one
+// gives a tapered pipe a negative inertia along its length.
+bool Check_Pipe_Wall(const R& rec, Field f, int s) {
+    if (rec.i_Shape != Elastic_Pipe) return true;
+    const bool top = f == &R::Depth_Or_Wall_Top;
+    if (!top && f != &R::Depth_Or_Wall_Bottom) return true;
+    const double wall = rec.*f;
+    if (2.0 * wall <= (top ? rec.Width_Top : rec.Width_Bottom)) return true;
+    Invalid_Value_Error(std::string(top ? "wall thickness at the top" : "wall thickness at the bottom") + Of_Section(s),
+                        Value_Text(wall), "Give a pipe wall no thicker than half the diameter at that end.");
+    return false;
 }
 
 void Read_Elastic_Record(bool plastic) {
@@ -473,7 +495,7 @@ void Read_Elastic_Record(bool plastic) {
     for (int k = 0; k < layout.line_count; ++k) {
         if (layout.lines[k].plastic_only && !plastic) continue;
         if (!Read_Real(rec.*(layout.lines[k].field))) return;
-        if (!Check_Positive(rec, layout.lines[k].field, s)) return;
+        if (!Check_Positive(rec, layout.lines[k].field, s) || !Check_Pipe_Wall(rec, layout.lines[k].field, s)) return;
     }
     const bool h_pile = rec.i_Shape == Elastic_H_Pile_Strong_Axis || rec.i_Shape == Elastic_H_Pile_Weak_Axis;
     if (h_pile) {

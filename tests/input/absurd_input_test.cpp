@@ -79,6 +79,21 @@ TEST(AbsurdInput, EndsWithAnInputErrorNamingTheValueAndItsLine) {
          "          Line 25: \"9.9E-31\""},
         {75, "3 70.0 35.0", "Problem:  The bottom of soil layer 3 (35) lies above its top (70)",
          "          (line 75 of the input data file)."},
+        // The dimensions of an elastic section (46 and 47 the pipe's diameters, 48 and 49 its walls):
+        // a tapered pipe's inertia comes from them, and a wall beyond the radius made it negative.
+        {46, "0",
+         "Problem:  In section \"SECTIONS\" the width or diameter at the top of section 1 is 0, which is not valid",
+         "          (line 46 of the input data file)."},
+        {49, "-0.5",
+         "Problem:  In section \"SECTIONS\" the depth or wall thickness at the bottom of section 1 is -0.5, which is "
+         "not valid",
+         "          (line 49 of the input data file)."},
+        {48, "12.5",
+         "Problem:  In section \"SECTIONS\" the wall thickness at the top of section 1 is 12.5, which is not valid",
+         "          (line 48 of the input data file)."},
+        {49, "13",
+         "Problem:  In section \"SECTIONS\" the wall thickness at the bottom of section 1 is 13, which is not valid",
+         "          (line 49 of the input data file)."},
     };
     for (const Case& c : cases) {
         const Run_Output run = Run_Input_Text(Example_With_Line(c.line, c.text), 1, "", kOneMcName);
@@ -109,6 +124,7 @@ TEST(AbsurdInput, LimitsThatStillPass) {
         {70, "50.0 400.0 1.0E-30"},  // the smallest nonzero magnitude taken, as epsilon-50
         {72, "5 12.0 35.0"},         // a gap of 2 ft under layer 1
         {41, "0.0"},                 // no shear capacity given
+        {48, "12.0"},                // a pipe wall of half the diameter: a solid bar
     };
     for (const Case& c : cases) {
         const Run_Output run = Run_Input_Text(Example_With_Line(c.line, c.text), 1, "", kOneMcName);
