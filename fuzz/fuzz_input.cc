@@ -108,6 +108,26 @@ bool Echoes_Input_Text(std::string_view line, const std::set<std::string>& input
     return false;
 }
 
+// Whether the n characters at `at` of the line are part of the input's own text: of a stretch the
+// line shares with an input text line, eight characters long at least (or that whole line), as a
+// table cell shows a name cut to its width, say.
+bool In_Echoed_Text(std::string_view line, std::size_t at, std::size_t n, const std::set<std::string>& input_lines) {
+    constexpr std::size_t kMinEcho = 8;
+    const std::string_view word = line.substr(at, n);
+    for (const std::string& in : input_lines) {
+        const std::size_t need = in.size() < kMinEcho ? in.size() : kMinEcho;
+        for (std::size_t q = in.find(word); q != std::string::npos; q = in.find(word, q + 1)) {
+            std::size_t left = 0, right = 0;
+            while (left < at && left < q && line[at - left - 1] == in[q - left - 1]) ++left;
+            while (at + n + right < line.size() && q + n + right < in.size() &&
+                   line[at + n + right] == in[q + n + right])
+                ++right;
+            if (left + n + right >= need) return true;
+        }
+    }
+    return false;
+}
+
 // The word `w` (lower case) at `at` of the line, case aside, standing alone: not part of a word
 // such as "information".
 bool Word_At(std::string_view line, std::size_t at, std::string_view w) {
@@ -128,9 +148,10 @@ bool Has_Non_Finite(const std::string& text, const std::set<std::string>& input_
         start = end + 1;
         bool found = false;
         for (std::size_t at = 0; at < line.size() && !found; ++at) {
-            const char c = Lower(line[at]);
-            found = (c == 'n' && (Word_At(line, at, "nan") || Word_At(line, at, "not-a-number"))) ||
-                    (c == 'i' && (Word_At(line, at, "inf") || Word_At(line, at, "infinity")));
+            std::size_t n = 0;
+            for (std::string_view w : {"not-a-number", "nan", "infinity", "inf"})
+                if (n == 0 && Word_At(line, at, w)) n = w.size();
+            found = n > 0 && !In_Echoed_Text(line, at, n, input_lines);
         }
         if (found && !Echoes_Input_Text(line, input_lines)) {
             // Name the line, so that a finding in CI can be read from its log alone.
