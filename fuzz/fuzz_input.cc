@@ -128,8 +128,8 @@ bool In_Echoed_Text(std::string_view line, std::size_t at, std::size_t n, const 
     return false;
 }
 
-// The word `w` (lower case) at `at` of the line, case aside, standing alone: not part of a word
-// such as "information".
+// The word `w` (lower case) at `at` of the line, case aside, with no letter on either side: "inf"
+// but not the start of "information".
 bool Word_At(std::string_view line, std::size_t at, std::string_view w) {
     if (at + w.size() > line.size()) return false;
     for (std::size_t k = 0; k < w.size(); ++k)

@@ -416,17 +416,11 @@ constexpr Shape_Layout kHPile = {8,
                                   {&R::Area_Top, Area, false},
                                   {&R::Inertia_Top, Inertia, false}}};
 // Embedded pole: the circular pile's lines and the drilled-hole diameter last.
-constexpr Shape_Layout kEmbeddedPole = {10,
-                                        {{&R::Elastic_Modulus, Plain, false},
-                                         {&R::Plastic_Moment_Top, Plain, true},
-                                         {&R::Plastic_Moment_Bottom, Plain, true},
-                                         {&R::Width_Top, Length, false},
-                                         {&R::Width_Bottom, Length, false},
-                                         {&R::Area_Top, Area, false},
-                                         {&R::Area_Bottom, Area, false},
-                                         {&R::Inertia_Top, Inertia, false},
-                                         {&R::Inertia_Bottom, Inertia, false},
-                                         {&R::Section_Diameter, Length, false}}};
+constexpr Shape_Layout With_Line_After(Shape_Layout layout, Shape_Line line) {
+    layout.lines[layout.line_count++] = line;
+    return layout;
+}
+constexpr Shape_Layout kEmbeddedPole = With_Line_After(kTopAndBottom, {&R::Section_Diameter, Length, false});
 
 // Indexed by shape code 1..6.
 const Shape_Layout kShapes[7] = {
