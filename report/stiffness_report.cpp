@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/errors.h"
 #include "base/plot_records.h"
 #include "base/report_io.h"
 #include "model/codes.h"
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr int kCellWidth = 13;
+constexpr int kUndefinedStiffnessError = 64;  // runtime error: a step gives no stiffness term
 
 const char* const kMethodLines[] = {"  Computations Based on Loads Defined in Load Case 1",
                                     "  Computations Based Maximum Displacements Computed in Load Case 1",
@@ -39,6 +41,29 @@ void Write_Stiffness_Report(int n) {
     if (2 * n > kMaxCaseResults) n = kMaxCaseResults / 2;
     const Load_Case_Results_Block& r = Load_Case_Results;
     const bool si = SI_Run();
+
+    // Terms by their defining ratios. A step that leaves the head where it was (load case 1 of
+    // method 1 that does not move or turn the head, a given maximum of 0) has no term: the run
+    // ends here rather than print a matrix of infinities or not-a-numbers.
+    auto k22 = [&](int j) { return std::fabs(r.LC_Head_Shear[j] / r.LC_Head_Deflection[j]); };
+    auto k32 = [&](int j) { return std::fabs(r.LC_Head_Moment[j] / r.LC_Head_Deflection[j]); };
+    auto k23 = [&](int j) { return std::fabs(r.LC_Head_Shear[j] / r.LC_Head_Rotation[j]); };
+    auto k33 = [&](int j) { return std::fabs(r.LC_Head_Moment[j] / r.LC_Head_Rotation[j]); };
+    for (int j = 1; j <= 2 * n; ++j) {
+        const bool sideways = j <= n;
+        const bool finite =
+            sideways ? std::isfinite(k22(j)) && std::isfinite(k32(j)) : std::isfinite(k23(j)) && std::isfinite(k33(j));
+        if (finite) continue;
+        Runtime_Error(kUndefinedStiffnessError,
+                      {"Problem:  The pile-head stiffness matrix cannot be computed: the pile-head " +
+                           std::string(sideways ? "deflection" : "rotation"),
+                       "          of stiffness step " + Fmt_I0(j) + " is zero or too small to divide by.",
+                       "Solution: Give steps that move and turn the pile head: with method 1 a load case 1",
+                       "          that deflects and rotates the pile head, with method 2 a maximum",
+                       "          displacement and rotation other than 0."});
+        return;
+    }
+
     const std::string rule(80, '-');
     const std::string indent(19, ' ');
 
@@ -57,13 +82,6 @@ void Write_Stiffness_Report(int n) {
         Write_Text_Line(kMethodLines[method]);
         Write_Blank_Line();
     }
-
-    // Terms by their defining ratios; a zero head deflection or rotation is written as the
-    // infinity or not-a-number it gives.
-    auto k22 = [&](int j) { return std::fabs(r.LC_Head_Shear[j] / r.LC_Head_Deflection[j]); };
-    auto k32 = [&](int j) { return std::fabs(r.LC_Head_Moment[j] / r.LC_Head_Deflection[j]); };
-    auto k23 = [&](int j) { return std::fabs(r.LC_Head_Shear[j] / r.LC_Head_Rotation[j]); };
-    auto k33 = [&](int j) { return std::fabs(r.LC_Head_Moment[j] / r.LC_Head_Rotation[j]); };
 
     Plot_Stiffness_Count(n);
     for (int i = 1; i <= n; ++i)

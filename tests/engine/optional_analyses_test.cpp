@@ -178,6 +178,43 @@ TEST(Stiffness_Matrix, DisplacementsOfLoadCase1AreTheLargestSteps) {
     Expect_Near_Relative(rows[0][6], rows[1][6] / 2.0, 1e-7, "first of two arithmetic steps");
 }
 
+// A step that neither moves nor turns the head has no stiffness term: the run ends with runtime
+// error 64 naming the step, and no infinity or not-a-number reaches the report or the plot file.
+TEST(Stiffness_Matrix, StepWithoutHeadMovementIsRuntimeError64) {
+    struct Case {
+        const char* name;
+        const char* loading;
+        const char* control;
+        const char* problem;  // the end of the block's first line, then its second
+    };
+    const Case cases[] = {
+        {"case 1 without load", "1 1 0.0 0.0 0.0 0", "1\n2\n0\n", "deflection\n          of stiffness step 1 "},
+        {"no given displacement", "1 1 100.0 0.0 0.0 0", "2\n2\n0\n0.0\n0.002\n",
+         "deflection\n          of stiffness step 1 "},
+        {"no given rotation", "1 1 100.0 0.0 0.0 0", "2\n2\n1\n0.01\n0.0\n",
+         "rotation\n          of stiffness step 3 "},
+    };
+    for (const Case& c : cases) {
+        Pile_Input p;
+        p.options = "ComputeKmatrix YES\n";
+        p.loading = c.loading;
+        p.controls = std::string("FOUNDATION STIFFNESS\n") + c.control;
+        const Run_Output run = Run_Input_Text(Input_Of(p));
+        EXPECT_EQ(run.result, 264) << c.name;
+        EXPECT_TRUE(Contains(run.report,
+                             "**** Runtime Error No. 64 ****\n\n"
+                             "Problem:  The pile-head stiffness matrix cannot be computed: the pile-head " +
+                                 std::string(c.problem) + "is zero or too small to divide by.\n"))
+            << c.name << "\n"
+            << run.report;
+        EXPECT_FALSE(Contains(run.report, "Computed Pile-head Stiffness Matrix Values")) << c.name;
+        EXPECT_TRUE(Records(run.plot, "Line 14").empty()) << c.name;
+        for (const std::string* text : {&run.report, &run.plot})
+            for (const char* word : {"Not-a-Number", "Infinity"})
+                EXPECT_FALSE(Contains(*text, word)) << c.name << ": " << word;
+    }
+}
+
 // Fixed displacements far beyond the excess-deflection limit on a nonlinear soil: the step does
 // not settle within ten passes, the block names the step, no matrix follows and warning 358 says
 // why; the run ends normally otherwise.
