@@ -164,6 +164,24 @@ TEST(LoadCaseLoop, NotANumberDeflectionIsRuntimeError28) {
     EXPECT_FALSE(Has_Line_Starting(messages, "Iteration 1,    Y(top)"));
 }
 
+// A given head deflection keeps node 1 a number while the deflections below it are not: the
+// largest change is then not a number either, never a small change that passes for convergence.
+TEST(LoadCaseLoop, NotANumberBelowAGivenHeadDeflectionIsRuntimeError28) {
+    Run_Files files;
+    Set_Up_Run(1);
+    Load_Case_Table.Load_Type[1] = 5;
+    Load_Case_Table.Load_1[1] = 0.5;
+    Load_Case_Table.Load_2[1] = std::numeric_limits<double>::quiet_NaN();
+    Run_Load_Case_Loop();
+    EXPECT_EQ(Error_Word, 228);
+    const auto report = files.Report();
+    EXPECT_TRUE(Has_Line(report, "**** Runtime Error No. 28 has occured when computing change in deflections ****"));
+    EXPECT_TRUE(Has_Line(report, "Maximum change in deflection is Not-A-Number after iteration 1"));
+    const auto messages = varno_test::Read_Lines(files.dir.file("messages.txt"));
+    EXPECT_TRUE(Has_Line(messages, "Iteration 1, computed deflection Y is not-a-number at node 2"));
+    EXPECT_FALSE(Has_Line(messages, "Iteration 1, computed deflection Y is not-a-number at node 1"));
+}
+
 TEST(LoadCaseLoop, PileWithoutSoilIsRuntimeError11) {
     Run_Files files;
     Set_Up_Run(1);

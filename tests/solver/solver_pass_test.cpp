@@ -273,6 +273,18 @@ TEST(SolverPass, ChangeAtTheHeadIsBookedOnNodeTwo) {
     EXPECT_DOUBLE_EQ(Pile_Solution_State.dYmax, 0.25);
 }
 
+// A spring that is not a number halfway down makes every deflection below it not a number;
+// the given head deflection stays, and the largest change reports the not-a-number.
+TEST(SolverPass, NotANumberBelowTheHeadIsTheLargestChange) {
+    Set_Up_Pile(100, kLength, kEI, kK, 5);
+    Pile_Solution_State.Head_Deflection = 0.25;
+    Pile_Node_Arrays.Node_Es[50] = std::nan("");
+    Solve_Pile_Deflections(1);
+    EXPECT_EQ(Pile_Node_Arrays.Node_Y[1], 0.25);
+    EXPECT_TRUE(std::isnan(Pile_Node_Arrays.Node_Y[Pile_Solution_State.Node_Count]));
+    EXPECT_TRUE(std::isnan(Pile_Solution_State.dYmax));
+}
+
 // Tip shear curve (0, 0), (0.1, 100), (0.3, 200): interpolated at |y tip|, signed like y tip, the
 // last force beyond the curve; a curve of one point gives no shear.
 TEST(SolverPass, TipShearFollowsTheCurve) {
