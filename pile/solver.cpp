@@ -311,23 +311,21 @@ void Solve_Pile_Deflections(int pass) {
     double change = std::fabs(y1_old - y[1]);
     const double change2 = std::fabs(y2_old - y[2]);
     if (change2 > change) change = change2;
-    // A not-a-number deflection fails every comparison; it is tracked apart so that it can
-    // never pass for a small change below a given head deflection.
-    bool not_a_number = std::isnan(change2);
     int change_node = 2;
     for (int m = 3; m <= n; ++m) {
         const double old = y[m];
         y[m] = (c[m] + d[m]) + e[m] * y[m - 1] - a[m] * y[m - 2];
         const double dm = std::fabs(old - y[m]);
-        not_a_number |= std::isnan(dm);
         if (dm > change) {
             change = dm;
             change_node = m;
         }
     }
-    // 8. Record the largest change of deflection and its node for the iteration test; a
-    // not-a-number change reaches the callers' not-a-number test.
-    if (not_a_number) change = std::numeric_limits<double>::quiet_NaN();
+    // 8. Record the largest change of deflection and its node for the iteration test. A
+    // not-a-number deflection fails every comparison above, so it could pass for a small change
+    // below a given head deflection; the recurrence carries it down to the tip, where one test
+    // finds it and hands the callers' not-a-number test a not-a-number change.
+    if (std::isnan(y[n])) change = std::numeric_limits<double>::quiet_NaN();
     st.dYmax = change;
     st.dYmax_Node = change_node;
     st.dYmax_Change = std::fabs(change - st.dYmax_Previous);
