@@ -1,6 +1,7 @@
 // The file list and the date and time at the head of the output report.
 #include "report/report_header.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr std::size_t kMaxFullPath = 260;  // longer full paths are not split
 constexpr std::size_t kWrapWidth = 80;
 constexpr std::size_t kWrappedText = 256;
 constexpr int kTimeColumn = 51;
@@ -90,7 +90,7 @@ File_Path_Parts Split_File_Path(std::string_view file_name) {
     std::filesystem::path full = std::filesystem::absolute(std::filesystem::path(std::string(file_name)), ec);
     if (ec || file_name.empty()) return parts;
     const std::string text = full.lexically_normal().string();
-    if (text.size() > kMaxFullPath) return parts;
+    if (text.size() > kFullPathWidth) return parts;
 
     // A drive is a letter and its colon; this platform's full paths have none.
     std::size_t pos = 0;
@@ -119,8 +119,9 @@ File_Path_Parts Split_File_Path(std::string_view file_name) {
 }
 
 void Write_Wrapped_Path(std::string_view text) {
-    const std::string full = Padded(text, kWrappedText);
-    for (std::size_t start = 0; start < kWrappedText; start += kWrapWidth) {
+    const std::size_t width = std::max(kWrappedText, Trim_Right(text).size());
+    const std::string full = Padded(text, width);
+    for (std::size_t start = 0; start < width; start += kWrapWidth) {
         std::string_view piece = std::string_view(full).substr(start, kWrapWidth);
         const bool blank = Trim_Right(piece).empty();
         if (start == 0) {
@@ -164,7 +165,7 @@ void Write_Report_Header() {
     Write_Section_Title("Files Used for Analysis");
     Message_Line("File Path and Names Used for Analysis:");
     Write_Text_Line("Path to file locations on this computer:");
-    Write_Wrapped_Path(input.directory);
+    Write_Wrapped_Path(Trim_Right(input.directory));
     Write_Blank_Line();
     for (int k = 0; k < 4; ++k) {
         const File_Path_Parts parts = Split_File_Path(Trim_Right(File_Name(k)));

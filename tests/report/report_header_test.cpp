@@ -2,6 +2,9 @@
 #include "report/report_header.h"
 #include "report_fixture.h"
 
+#include <cstring>
+#include <filesystem>
+
 namespace {
 
 using report_test::Has_Line;
@@ -99,5 +102,49 @@ TEST_F(Header, NarrowListWrapsAndPads) {
               std::string::npos);
     EXPECT_EQ(messages.size(), 18u);
 }
+
+// A folder deeper than 256 characters: the list still names the folder in full and all four files,
+// in both layouts. The expected lines are the folder cut by hand into pieces of 80.
+class Header_In_Deep_Folder : public Header, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(Header_In_Deep_Folder, NamesEveryFile) {
+    const bool narrow = GetParam();
+    varno_test::Temp_Dir deep;
+    std::string folder = deep.path;
+    while (folder.size() <= 300) {
+        folder += "/" + std::string(60, 'd');
+        std::filesystem::create_directory(folder);
+    }
+    varno_test::Cwd_Guard cwd(folder);
+    Run_Options.ib_PrintNarrowReport = narrow;
+    Set_Field(Run_File_Names.Input_File_Name, "pile.dat");
+    Set_Field(Run_File_Names.Output_File_Name, "pile.out");
+    Set_Field(Run_File_Names.Plot_File_Name, "pile.plot");
+    Set_Field(Run_File_Names.Message_File_Name, "pile.msg");
+    Write_Report_Header();
+    Close();
+    const std::string path = std::filesystem::current_path().string() + "/";
+    ASSERT_GT(path.size(), 300u);
+    std::vector<std::string> path_lines;
+    if (narrow) {
+        for (std::size_t start = 0; start < path.size(); start += 80) path_lines.push_back(path.substr(start, 80));
+    } else {
+        path_lines.push_back(path);
+    }
+    std::vector<std::string> expected = {narrow ? "Path to file locations on this computer:" : "Path to file locations:"};
+    expected.insert(expected.end(), path_lines.begin(), path_lines.end());
+    expected.push_back("");
+    expected.push_back(narrow ? "Name of the input data file:      " : "Name of input data file:      ");
+    expected.push_back(narrow ? "pile.dat" + std::string(72, ' ') : "pile.dat");
+    EXPECT_NE(report_test::Find_Block(report, expected), std::string::npos);
+    for (const char* name : {"pile.out", "pile.plot", "pile.msg"}) {
+        const std::string line = narrow ? name + std::string(80 - std::strlen(name), ' ') : std::string(name);
+        EXPECT_TRUE(Has_Line(report, line)) << name;
+        EXPECT_TRUE(Has_Line(messages, name)) << name;
+    }
+    EXPECT_TRUE(Has_Line(messages, path));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, Header_In_Deep_Folder, ::testing::Values(false, true));
 
 }  // namespace
