@@ -2,6 +2,10 @@
 #ifndef VARNO_H
 #define VARNO_H
 
+/* The engine's version, and the version code that LGO requires. */
+#define VARNO_VERSION "1.0.0"
+#define VARNO_VERSION_CODE 8004
+
 #ifdef __cplusplus
 extern "C" {
 #endif

@@ -423,7 +423,7 @@ TEST(Driver, ExitStatusesAndEndLine) {
     struct Case {
         std::string args;
         int status;
-        std::string end_line;  // the driver's one line on standard output; empty: not checked
+        std::vector<std::string> out_lines;  // the driver's standard output; empty: not checked
     };
     Temp_Dir dir;
     Write_File(dir.file("good.dat"), Example_With({}));
@@ -431,16 +431,19 @@ TEST(Driver, ExitStatusesAndEndLine) {
     Write_File(dir.file("bad.dat"), "not an input file\n");
     Write_File(dir.file("trailing.dat "), "VARNOP8\nEND\n");
     const Case cases[] = {
-        {"--help", 0, ""},
-        {"", 2, ""},
-        {"--bogus x.dat", 2, ""},
-        {dir.file("missing.dat"), 2, ""},
-        {"'" + dir.file("trailing.dat ") + "'", 2, ""},  // NAMES.DAT cannot carry a trailing blank
-        {dir.file("good.dat"), 0, "varno: the analysis ended normally; report: " + dir.file("good.out")},
+        {"--help", 0, {}},
+        {"", 2, {}},
+        {"--bogus x.dat", 2, {}},
+        {dir.file("missing.dat"), 2, {}},
+        {"'" + dir.file("trailing.dat ") + "'", 2, {}},  // NAMES.DAT cannot carry a trailing blank
+        {dir.file("good.dat"), 0, {"varno: the analysis ended normally; report: " + dir.file("good.out")}},
         {"--comma " + dir.file("warned.dat"), 0,
-         "varno: the analysis ended with warning 3041 (code -3041); report: " + dir.file("warned.out")},
+         {"varno: the analysis ended with warning 3041 (code -3041); report: " + dir.file("warned.out")}},
+        // An error shows its "Problem:" lines below the end line.
         {dir.file("bad.dat"), 1,
-         "varno: the analysis ended due to input error 93 (code 193); report: " + dir.file("bad.out")},
+         {"varno: the analysis ended due to input error 93 (code 193); report: " + dir.file("bad.out"),
+          "Problem:  The first line of the input data file does not start with the tag VARNOP8."}},
+        {"--version", 0, {"varno 1.0.0 (version code 8004)"}},
     };
     const std::string out_path = dir.file("stdout.txt");
     for (const Case& c : cases) {
@@ -448,24 +451,20 @@ TEST(Driver, ExitStatusesAndEndLine) {
         const int raw = std::system(cmd.c_str());
         ASSERT_TRUE(WIFEXITED(raw)) << c.args;
         EXPECT_EQ(WEXITSTATUS(raw), c.status) << c.args;
-        if (!c.end_line.empty()) {
-            EXPECT_EQ(Read_Lines(out_path), std::vector<std::string>{c.end_line}) << c.args;
+        if (!c.out_lines.empty()) {
+            EXPECT_EQ(Read_Lines(out_path), c.out_lines) << c.args;
         }
     }
     // --comma reached the engine.
     std::string warned_report;
     ASSERT_TRUE(Read_File(dir.file("warned.out"), warned_report));
     EXPECT_TRUE(Contains(warned_report, "=       60,000 ft\n"));
-    // The driver writes NAMES.DAT and the name list beside the input and runs there.
-    std::vector<std::string> names = Read_Lines(dir.file("NAMES.DAT"));
-    ASSERT_EQ(names.size(), 4u);
-    EXPECT_EQ(names[0], "bad.dat");
-    EXPECT_EQ(names[1], "bad.out");
-    EXPECT_EQ(names[2], "bad.plot");
-    EXPECT_EQ(names[3], "bad.msg");
-    const std::vector<std::string> mc_names = Read_Lines(dir.file("M_vs_EI_report_names.txt"));
-    ASSERT_EQ(mc_names.size(), 2000u);  // 20 sections x 100 thrusts
-    EXPECT_EQ(mc_names.front(), "bad_mc_0001.txt");
-    EXPECT_EQ(mc_names.back(), "bad_mc_2000.txt");
+    // The driver's NAMES.DAT and name list are gone after the run; the report names the run's files.
+    EXPECT_FALSE(File_Exists(dir.file("NAMES.DAT")));
+    EXPECT_FALSE(File_Exists(dir.file("M_vs_EI_report_names.txt")));
+    std::string good_report;
+    ASSERT_TRUE(Read_File(dir.file("good.out"), good_report));
+    for (const char* name : {"\ngood.dat\n", "\ngood.out\n", "\ngood.plot\n", "\ngood.msg\n"})
+        EXPECT_TRUE(Contains(good_report, name)) << name;
     EXPECT_TRUE(File_Exists(dir.file("bad.out")));
 }
