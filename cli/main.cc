@@ -255,7 +255,7 @@ bool Is_Error_Title(std::string line) {
 }
 
 // The "Problem:" paragraph of the last error block of a file: the line that starts it and its
-// indented continuation lines.
+// indented continuation lines, up to the "Solution:" line.
 std::vector<std::string> Problem_Lines(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::vector<std::string> lines;
@@ -273,7 +273,8 @@ std::vector<std::string> Problem_Lines(const fs::path& path) {
             if (Starts_With_Word(lines[i], "Problem:")) problem.push_back(lines[i]);
             continue;
         }
-        if (lines[i].empty() || lines[i][0] != ' ' || Starts_With_Word(lines[i], "Solution:")) break;
+        if (lines[i].empty()) continue;  // some blocks part the paragraph with an empty line
+        if (lines[i][0] != ' ' || Starts_With_Word(lines[i], "Solution:")) break;
         problem.push_back(lines[i]);
     }
     return problem;

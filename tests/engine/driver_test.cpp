@@ -1,0 +1,371 @@
+// The varno driver as a user runs it: several runs in one folder at once, the user's own control
+// files, earlier moment-curvature files, what it prints and what it refuses.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "testkit/run_support.h"
+
+extern char** environ;
+
+using namespace varno_test;
+namespace fs = std::filesystem;
+
+namespace {
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// Starts the driver with `args`, its standard output and error going to out_path and err_path.
+pid_t Start_Driver(const std::vector<std::string>& args, const std::string& out_path, const std::string& err_path) {
+    std::vector<std::string> all = {VARNO_CLI};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, VARNO_CLI, &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+int Wait_For(pid_t pid) {
+    int raw = 0;
+    while (waitpid(pid, &raw, 0) < 0 && errno == EINTR) {
+    }
+    return raw;
+}
+
+struct Driver_Run {
+    int status = -1;  // exit status; -1 when the driver did not exit
+    std::vector<std::string> out;
+    std::string err;
+};
+
+// Runs the driver to its end; its output files live in `scratch`.
+Driver_Run Run_Driver(const std::vector<std::string>& args, const Temp_Dir& scratch) {
+    Driver_Run run;
+    const std::string out = scratch.file("stdout.txt"), err = scratch.file("stderr.txt");
+    const pid_t pid = Start_Driver(args, out, err);
+    if (pid < 0) return run;
+    const int raw = Wait_For(pid);
+    if (WIFEXITED(raw)) run.status = WEXITSTATUS(raw);
+    run.out = Read_Lines(out);
+    Read_File(err, run.err);
+    return run;
+}
+
+std::string Example(const std::string& name) {
+    std::string text;
+    EXPECT_TRUE(Read_File(Source_Path("examples/" + name), text)) << name;
+    return text;
+}
+
+std::string Text_Of(const std::string& path) {
+    std::string text;
+    Read_File(path, text);
+    return text;
+}
+
+// The files of a run that a second run of the same input must reproduce: report, plot file, run
+// messages and moment-curvature files by name, with the lines that change from run to run (date,
+// time and run times) dropped and the run's folder replaced by a token.
+using Run_Files = std::map<std::string, std::vector<std::string>>;
+
+bool Varies_Per_Run(const std::string& line) {
+    static const char* const kPrefixes[] = {"               Date:  ", "Runtime in moment-curvature computations = ",
+                                            "Total runtime for analysis               = "};
+    for (const char* p : kPrefixes)
+        if (line.compare(0, std::char_traits<char>::length(p), p) == 0) return true;
+    return false;
+}
+
+Run_Files Files_Of_Run(const std::string& folder, const std::string& stem) {
+    Run_Files files;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder)) {
+        const std::string name = e.path().filename().string();
+        const bool own = name == stem + ".out" || name == stem + ".plot" || name == stem + ".msg" ||
+                         name.rfind(stem + "_mc_", 0) == 0;
+        if (!own) continue;
+        std::vector<std::string> kept;
+        for (std::string line : Read_Lines(e.path().string())) {
+            if (Varies_Per_Run(line)) continue;
+            for (std::size_t at = line.find(folder); at != std::string::npos; at = line.find(folder, at))
+                line.replace(at, folder.size(), "<folder>");
+            kept.push_back(line);
+        }
+        files[name] = kept;
+    }
+    return files;
+}
+
+// Four examples, each with its own moment-curvature files (1, 2, 6 and 2 of them).
+const char* const kInputs[] = {"drilled_shaft_us", "elastic_pile_us", "lrfd_pile_us", "user_curves_ei_only"};
+
+// The user's own control files, which no run may change.
+const std::string kUserNames = "mine.dat\nmine.out\nmine.plot\nmine.msg\n";
+const std::string kUserList = "mine_curve.txt\n";
+
+// Different inputs started together in one folder each get exactly the files a run of their own
+// in a folder of their own writes, and the user's control files stay as they were. Before the
+// runs took turns, a race like this went wrong several times in twenty.
+TEST(Driver, DifferentInputsAtOnceInOneFolderGetTheirOwnFiles) {
+    std::map<std::string, Run_Files> alone;
+    for (const char* stem : kInputs) {
+        Temp_Dir own;
+        Write_File(own.file(std::string(stem) + ".dat"), Example(std::string(stem) + ".dat"));
+        const Driver_Run run = Run_Driver({own.file(std::string(stem) + ".dat")}, own);
+        ASSERT_EQ(run.status, 0) << stem << run.err;
+        alone[stem] = Files_Of_Run(own.path, stem);
+        ASSERT_GE(alone[stem].size(), 4u) << stem;  // the three run files and at least one curve
+    }
+
+    Temp_Dir shared, scratch;
+    Write_File(shared.file("NAMES.DAT"), kUserNames);
+    Write_File(shared.file("M_vs_EI_report_names.txt"), kUserList);
+    for (const char* stem : kInputs) Write_File(shared.file(std::string(stem) + ".dat"), Example(std::string(stem) + ".dat"));
+    constexpr int kRounds = 10;
+    for (int round = 1; round <= kRounds; ++round) {
+        std::vector<pid_t> pids;
+        for (const char* stem : kInputs)
+            pids.push_back(Start_Driver({shared.file(std::string(stem) + ".dat")},
+                                        scratch.file(std::string(stem) + ".out.txt"),
+                                        scratch.file(std::string(stem) + ".err.txt")));
+        for (std::size_t k = 0; k < pids.size(); ++k) {
+            ASSERT_GT(pids[k], 0);
+            const int raw = Wait_For(pids[k]);
+            ASSERT_TRUE(WIFEXITED(raw)) << kInputs[k];
+            EXPECT_EQ(WEXITSTATUS(raw), 0) << "round " << round << " " << kInputs[k] << ": "
+                                           << Text_Of(scratch.file(std::string(kInputs[k]) + ".err.txt"));
+            EXPECT_EQ(Read_Lines(scratch.file(std::string(kInputs[k]) + ".out.txt")),
+                      std::vector<std::string>{"varno: the analysis ended normally; report: " +
+                                               shared.file(std::string(kInputs[k]) + ".out")})
+                << "round " << round;
+        }
+        for (const char* stem : kInputs) {
+            const Run_Files together = Files_Of_Run(shared.path, stem);
+            ASSERT_EQ(together.size(), alone[stem].size()) << "round " << round << " " << stem;
+            for (const auto& [name, lines] : alone[stem]) {
+                // The run-alone folder's name differs; both were replaced by the token.
+                const auto it = together.find(name);
+                ASSERT_NE(it, together.end()) << name;
+                EXPECT_EQ(it->second, lines) << "round " << round << " " << name;
+            }
+        }
+        EXPECT_EQ(Text_Of(shared.file("NAMES.DAT")), kUserNames) << "round " << round;
+        EXPECT_EQ(Text_Of(shared.file("M_vs_EI_report_names.txt")), kUserList) << "round " << round;
+    }
+}
+
+// The same input twice at once: the two runs never write into one another's files, so the run
+// messages are those of one whole run.
+TEST(Driver, SameInputTwiceAtOnceNeverInterleaves) {
+    Temp_Dir own, shared, scratch;
+    const std::string stem = "elastic_pile_us";
+    Write_File(own.file(stem + ".dat"), Example(stem + ".dat"));
+    ASSERT_EQ(Run_Driver({own.file(stem + ".dat")}, own).status, 0);
+    const Run_Files alone = Files_Of_Run(own.path, stem);
+    Write_File(shared.file(stem + ".dat"), Example(stem + ".dat"));
+    for (int round = 1; round <= 10; ++round) {
+        const pid_t a = Start_Driver({shared.file(stem + ".dat")}, scratch.file("a.txt"), scratch.file("a.err"));
+        const pid_t b = Start_Driver({shared.file(stem + ".dat")}, scratch.file("b.txt"), scratch.file("b.err"));
+        ASSERT_GT(a, 0);
+        ASSERT_GT(b, 0);
+        const int raw_a = Wait_For(a), raw_b = Wait_For(b);
+        EXPECT_TRUE(WIFEXITED(raw_a) && WEXITSTATUS(raw_a) == 0) << Text_Of(scratch.file("a.err"));
+        EXPECT_TRUE(WIFEXITED(raw_b) && WEXITSTATUS(raw_b) == 0) << Text_Of(scratch.file("b.err"));
+        EXPECT_EQ(Files_Of_Run(shared.path, stem), alone) << "round " << round;
+    }
+}
+
+// A user's NAMES.DAT and name list are back as they were after a normal run, after a run that
+// ends with an error, and after a run that is interrupted; the driver leaves nothing of its own.
+TEST(Driver, UserControlFilesAreRestored) {
+    struct Case {
+        const char* what;
+        int signal;  // 0: the run goes to its end
+        std::string input;
+    };
+    const Case cases[] = {
+        {"normal end", 0, Example("elastic_pile_us.dat")},
+        {"input error", 0, "not an input file\n"},
+        {"interrupted", SIGINT, Example("elastic_pile_us.dat")},
+        {"terminated", SIGTERM, Example("elastic_pile_us.dat")},
+    };
+    for (const Case& c : cases) {
+        Temp_Dir dir, scratch;
+        Write_File(dir.file("NAMES.DAT"), kUserNames);
+        Write_File(dir.file("M_vs_EI_report_names.txt"), kUserList);
+        Write_File(dir.file("pile.dat"), c.input);
+        if (c.signal == 0) {
+            const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch);
+            EXPECT_NE(run.status, -1) << c.what;
+        } else {
+            // A pipe as the report holds the engine at the report's open, in the middle of the run,
+            // until someone reads it: the signal surely comes while the driver's files are in place.
+            ASSERT_EQ(mkfifo(dir.file("pile.out").c_str(), 0644), 0);
+            const pid_t pid = Start_Driver({dir.file("pile.dat")}, scratch.file("out"), scratch.file("err"));
+            ASSERT_GT(pid, 0);
+            const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (!File_Exists(dir.file("M_vs_EI_report_names.txt.varno-saved")) &&
+                   std::chrono::steady_clock::now() < give_up)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ASSERT_TRUE(File_Exists(dir.file("M_vs_EI_report_names.txt.varno-saved"))) << c.what;
+            kill(pid, c.signal);
+            const int raw = Wait_For(pid);
+            EXPECT_TRUE(WIFSIGNALED(raw) && WTERMSIG(raw) == c.signal) << c.what;
+        }
+        EXPECT_EQ(Text_Of(dir.file("NAMES.DAT")), kUserNames) << c.what;
+        EXPECT_EQ(Text_Of(dir.file("M_vs_EI_report_names.txt")), kUserList) << c.what;
+        EXPECT_FALSE(File_Exists(dir.file("NAMES.DAT.varno-saved"))) << c.what;
+        EXPECT_FALSE(File_Exists(dir.file("M_vs_EI_report_names.txt.varno-saved"))) << c.what;
+    }
+}
+
+// A file left under the saved name by a run that was killed outright is the user's only copy:
+// the driver runs nothing and says what to do with it.
+TEST(Driver, FileLeftByAKilledRunStopsTheDriver) {
+    Temp_Dir dir, scratch;
+    Write_File(dir.file("NAMES.DAT.varno-saved"), kUserNames);
+    Write_File(dir.file("pile.dat"), Example("elastic_pile_us.dat"));
+    const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(Contains(run.err, "NAMES.DAT.varno-saved is left from an interrupted run")) << run.err;
+    EXPECT_EQ(Text_Of(dir.file("NAMES.DAT.varno-saved")), kUserNames);
+    EXPECT_FALSE(File_Exists(dir.file("NAMES.DAT")));
+    EXPECT_FALSE(File_Exists(dir.file("pile.out")));
+}
+
+// Moment-curvature files of an earlier run of the same stem go; names of any other shape stay.
+TEST(Driver, EarlierCurveFilesOfTheStemAreRemoved) {
+    Temp_Dir dir, scratch;
+    Write_File(dir.file("pile.dat"), Example("elastic_pile_us.dat"));  // writes two curve files
+    for (int k = 1; k <= 6; ++k) Write_File(dir.file("pile_mc_000" + std::to_string(k) + ".txt"), "earlier run\n");
+    const std::vector<std::string> others = {"pile_mc_01.txt",   "pile_mc_00001.txt", "pile_mc_000a.txt",
+                                             "pile_MC_0003.txt", "pile_mc_0003.txt.bak", "other_mc_0003.txt",
+                                             "xpile_mc_0003.txt"};
+    for (const std::string& name : others) Write_File(dir.file(name), "keep\n");
+    ASSERT_EQ(Run_Driver({dir.file("pile.dat")}, scratch).status, 0);
+    std::vector<std::string> left;
+    for (const fs::directory_entry& e : fs::directory_iterator(dir.path)) left.push_back(e.path().filename().string());
+    std::vector<std::string> expected = {"pile.dat", "pile.out", "pile.plot", "pile.msg", "pile_mc_0001.txt",
+                                         "pile_mc_0002.txt"};
+    expected.insert(expected.end(), others.begin(), others.end());
+    std::sort(left.begin(), left.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
+    EXPECT_NE(Text_Of(dir.file("pile_mc_0001.txt")), "earlier run\n");
+    for (const std::string& name : others) EXPECT_EQ(Text_Of(dir.file(name)), "keep\n") << name;
+}
+
+// The end line names the report only when this run wrote it, and an error shows its "Problem:"
+// lines below it.
+TEST(Driver, EndLineAndProblemLines) {
+    Temp_Dir dir, scratch;
+    std::string excess = Example("elastic_pile_us.dat");
+    // 150 kips at the head of case 1 passes the 100-inch deflection limit: runtime error 9.
+    excess.replace(excess.find("1 1 20000.0 0.0 100000.0 1"), 26, "1 1 150000.0 0.0 0.0 1");
+    Write_File(dir.file("excess.dat"), excess);
+    Write_File(dir.file("linked.dat"), Example("elastic_pile_us.dat"));
+    Write_File(dir.file("linked.out"), "report of an earlier run\n");
+    // The plot file is the input itself: the engine refuses the run before it writes anything.
+    ASSERT_EQ(symlink("linked.dat", dir.file("linked.plot").c_str()), 0);
+    Write_File(dir.file("boxed.dat"), Example("elastic_pile_us.dat"));
+    fs::create_directory(dir.file("boxed.out"));  // no report can be opened
+
+    const Driver_Run failed = Run_Driver({dir.file("excess.dat")}, scratch);
+    EXPECT_EQ(failed.status, 1);
+    ASSERT_EQ(failed.out.size(), 5u);
+    EXPECT_EQ(failed.out[0],
+              "varno: the analysis ended due to runtime error 9 (code 209); report: " + dir.file("excess.out"));
+    // The run-message copy of the block of runtime error 9.
+    EXPECT_EQ(failed.out[1], "Problem:  The computed deflection is larger than the specified excess deflection limit.");
+    EXPECT_EQ(failed.out[2].substr(0, 54), "          The computed deflection of the pile head is ");
+    EXPECT_EQ(failed.out[3].substr(0, 54), "          The specified excess deflection limit is    ");
+    EXPECT_EQ(failed.out[4], "          This error may be due to overloading the pile or bad input data.");
+
+    const Driver_Run refused = Run_Driver({dir.file("linked.dat")}, scratch);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, std::vector<std::string>{"varno: the analysis ended due to runtime error 61 (code 261); "
+                                                    "no report was written"});
+    EXPECT_EQ(Text_Of(dir.file("linked.out")), "report of an earlier run\n");
+
+    const Driver_Run boxed = Run_Driver({dir.file("boxed.dat")}, scratch);
+    EXPECT_EQ(boxed.status, 1);
+    EXPECT_EQ(boxed.out, std::vector<std::string>{"varno: the analysis ended due to runtime error 8 (code 208); "
+                                                  "no report was written"});
+}
+
+// Inputs the driver refuses before it touches the folder.
+TEST(Driver, RefusedInputs) {
+    struct Case {
+        std::string name;  // below the folder
+        bool folder;       // a folder of that name rather than a file
+        int status;
+        std::string message;
+    };
+    const std::string rename = "has the name of a file that a run writes; rename it";
+    const Case cases[] = {
+        {"cases", true, 2, "cases is not a regular file"},
+        {"pile.out", false, 2, "the input file pile.out " + rename + " (for example to pile.dat)"},
+        {"pile.plot", false, 2, "the input file pile.plot " + rename},
+        {"pile.msg", false, 2, "the input file pile.msg " + rename},
+        {"pile_mc_0001.txt", false, 2, "the input file pile_mc_0001.txt " + rename},
+        {"NAMES.DAT", false, 2, "the input file NAMES.DAT " + rename},
+        {"M_vs_EI_report_names.txt", false, 2, "the input file M_vs_EI_report_names.txt " + rename},
+    };
+    for (const Case& c : cases) {
+        Temp_Dir dir, scratch;
+        if (c.folder)
+            fs::create_directory(dir.file(c.name));
+        else
+            Write_File(dir.file(c.name), Example("elastic_pile_us.dat"));
+        const Driver_Run run = Run_Driver({dir.file(c.name)}, scratch);
+        EXPECT_EQ(run.status, c.status) << c.name;
+        const std::string message = c.folder ? dir.file(c.name) + " is not a regular file" : c.message;
+        EXPECT_EQ(run.err.rfind("varno: " + message, 0), 0u) << run.err;
+        EXPECT_TRUE(run.out.empty()) << c.name;
+        // Nothing was written beside it.
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator()), 1) << c.name;
+    }
+}
+
+// A folder deeper than 256 characters: the report's file list still names the folder and all
+// four files.
+TEST(Driver, DeepFolderReportNamesItsFiles) {
+    Temp_Dir top, scratch;
+    std::string folder = top.path;
+    while (folder.size() <= 400) {
+        folder += "/" + std::string(50, 'f');
+        fs::create_directory(folder);
+    }
+    Write_File(folder + "/pile.dat", Example("elastic_pile_us.dat"));
+    const Driver_Run run = Run_Driver({folder + "/pile.dat"}, scratch);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> report = Read_Lines(folder + "/pile.out");
+    const auto at = std::find(report.begin(), report.end(), "Path to file locations:");
+    ASSERT_NE(at, report.end());
+    const std::vector<std::string> block(at, std::min(report.end(), at + 14));
+    EXPECT_EQ(block, (std::vector<std::string>{"Path to file locations:", folder + "/", "",
+                                               "Name of input data file:      ", "pile.dat", "",
+                                               "Name of output report file:   ", "pile.out", "",
+                                               "Name of plot output file:     ", "pile.plot", "",
+                                               "Name of runtime message file: ", "pile.msg"}));
+}
+
+}  // namespace
