@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -172,25 +173,68 @@ TEST(Driver, DifferentInputsAtOnceInOneFolderGetTheirOwnFiles) {
     }
 }
 
-// The same input twice at once: the two runs never write into one another's files, so the run
-// messages are those of one whole run.
+// The same input twice at once, once with decimal commas: the two runs never write into one
+// another's files, so the folder holds the files of one whole run, either one.
 TEST(Driver, SameInputTwiceAtOnceNeverInterleaves) {
-    Temp_Dir own, shared, scratch;
     const std::string stem = "elastic_pile_us";
-    Write_File(own.file(stem + ".dat"), Example(stem + ".dat"));
-    ASSERT_EQ(Run_Driver({own.file(stem + ".dat")}, own).status, 0);
-    const Run_Files alone = Files_Of_Run(own.path, stem);
+    const std::vector<std::string> modes[] = {{}, {"--comma"}};
+    std::vector<Run_Files> alone;
+    for (const std::vector<std::string>& mode : modes) {
+        Temp_Dir own;
+        Write_File(own.file(stem + ".dat"), Example(stem + ".dat"));
+        std::vector<std::string> args = mode;
+        args.push_back(own.file(stem + ".dat"));
+        ASSERT_EQ(Run_Driver(args, own).status, 0);
+        alone.push_back(Files_Of_Run(own.path, stem));
+    }
+    ASSERT_NE(alone[0], alone[1]);
+    Temp_Dir shared, scratch;
     Write_File(shared.file(stem + ".dat"), Example(stem + ".dat"));
     for (int round = 1; round <= 10; ++round) {
         const pid_t a = Start_Driver({shared.file(stem + ".dat")}, scratch.file("a.txt"), scratch.file("a.err"));
-        const pid_t b = Start_Driver({shared.file(stem + ".dat")}, scratch.file("b.txt"), scratch.file("b.err"));
+        const pid_t b =
+            Start_Driver({"--comma", shared.file(stem + ".dat")}, scratch.file("b.txt"), scratch.file("b.err"));
         ASSERT_GT(a, 0);
         ASSERT_GT(b, 0);
         const int raw_a = Wait_For(a), raw_b = Wait_For(b);
         EXPECT_TRUE(WIFEXITED(raw_a) && WEXITSTATUS(raw_a) == 0) << Text_Of(scratch.file("a.err"));
         EXPECT_TRUE(WIFEXITED(raw_b) && WEXITSTATUS(raw_b) == 0) << Text_Of(scratch.file("b.err"));
-        EXPECT_EQ(Files_Of_Run(shared.path, stem), alone) << "round " << round;
+        const Run_Files together = Files_Of_Run(shared.path, stem);
+        EXPECT_TRUE(together == alone[0] || together == alone[1]) << "round " << round;
     }
+}
+
+// While another run holds the folder, a run waits before it touches anything there, and goes on
+// once the folder is free. The kernel's lock table shows the driver waiting for the lock.
+TEST(Driver, RunWaitsForTheFolder) {
+    Temp_Dir dir, scratch;
+    Write_File(dir.file("pile.dat"), Example("elastic_pile_us.dat"));
+    Write_File(dir.file("NAMES.DAT"), kUserNames);
+    const int held = open(dir.path.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    const pid_t pid = Start_Driver({dir.file("pile.dat")}, scratch.file("out"), scratch.file("err"));
+    ASSERT_GT(pid, 0);
+    const std::string waiting = "-> FLOCK  ADVISORY  WRITE " + std::to_string(pid) + " ";
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    bool waits = false;
+    while (!waits && std::chrono::steady_clock::now() < give_up) {
+        waits = Contains(Text_Of("/proc/locks"), waiting);
+        if (!waits) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::vector<std::string> seen;
+    for (const fs::directory_entry& e : fs::directory_iterator(dir.path)) seen.push_back(e.path().filename().string());
+    std::sort(seen.begin(), seen.end());
+    const std::string names_seen = Text_Of(dir.file("NAMES.DAT"));
+    flock(held, LOCK_UN);
+    close(held);
+    const int raw = Wait_For(pid);
+    ASSERT_TRUE(waits);
+    EXPECT_EQ(seen, (std::vector<std::string>{"NAMES.DAT", "pile.dat"}));
+    EXPECT_EQ(names_seen, kUserNames);
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << Text_Of(scratch.file("err"));
+    EXPECT_TRUE(File_Exists(dir.file("pile.out")));
+    EXPECT_EQ(Text_Of(dir.file("NAMES.DAT")), kUserNames);
 }
 
 // A user's NAMES.DAT and name list are back as they were after a normal run, after a run that
@@ -225,9 +269,10 @@ TEST(Driver, UserControlFilesAreRestored) {
             while (!File_Exists(dir.file("M_vs_EI_report_names.txt.varno-saved")) &&
                    std::chrono::steady_clock::now() < give_up)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            ASSERT_TRUE(File_Exists(dir.file("M_vs_EI_report_names.txt.varno-saved"))) << c.what;
-            kill(pid, c.signal);
+            const bool in_run = File_Exists(dir.file("M_vs_EI_report_names.txt.varno-saved"));
+            kill(pid, in_run ? c.signal : SIGKILL);
             const int raw = Wait_For(pid);
+            ASSERT_TRUE(in_run) << c.what;
             EXPECT_TRUE(WIFSIGNALED(raw) && WTERMSIG(raw) == c.signal) << c.what;
         }
         EXPECT_EQ(Text_Of(dir.file("NAMES.DAT")), kUserNames) << c.what;
