@@ -382,18 +382,20 @@ int main(int argc, char** argv) {
 
     std::error_code ec;
     const fs::path input_path = fs::absolute(input, ec);
-    if (ec || !fs::exists(input_path, ec)) return Fail("input file " + input + " not found", kExitUsage);
-    if (!fs::is_regular_file(input_path, ec)) return Fail(input + " is not a regular file", kExitUsage);
+    if (ec) return Fail("input file " + input + " not found", kExitUsage);
     const std::string folder = input_path.parent_path().string();
     const std::string name = input_path.filename().string();
     const std::string stem = input_path.stem().string();
+    // The platform opens no longer path, and the report names every file by its full path; the
+    // longest is the plot file or the input.
+    if (folder.size() + 1 + std::max(name.size(), stem.size() + std::strlen(".plot")) > kMaxFullPath)
+        return Fail("the folder path " + folder + " is too long: with the run's file names it must stay within " +
+                        std::to_string(kMaxFullPath) + " characters; move the input to a shorter one",
+                    kExitFailed);
+    if (!fs::exists(input_path, ec)) return Fail("input file " + input + " not found", kExitUsage);
+    if (!fs::is_regular_file(input_path, ec)) return Fail(input + " is not a regular file", kExitUsage);
     const std::string name_problem = Name_Problem(name, stem);
     if (!name_problem.empty()) return Fail(name_problem, kExitUsage);
-    // The report names every file by its full path; the longest is the plot file or the input.
-    if (folder.size() + 1 + std::max(name.size(), stem.size() + std::strlen(".plot")) > kMaxFullPath)
-        return Fail("the path of the folder " + folder + " is too long (the run's files need at most " +
-                        std::to_string(kMaxFullPath) + " characters with the folder); move the input to a shorter one",
-                    kExitFailed);
 
     const int folder_fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder_fd < 0) return Fail("cannot open the folder " + folder + ": " + std::strerror(errno), kExitFailed);

@@ -413,4 +413,38 @@ TEST(Driver, DeepFolderReportNamesItsFiles) {
                                                "Name of runtime message file: ", "pile.msg"}));
 }
 
+// A folder deeper than the platform's path limit: no file of the run could be opened by its path,
+// so the driver says so and runs nothing.
+TEST(Driver, FolderBeyondThePathLimitIsRefused) {
+    Temp_Dir top, scratch;
+    const std::string level(200, 'g');
+    std::string folder = top.path;
+    int depth = 0;
+    {
+        // Made one level at a time from inside, as no call takes the whole path.
+        Cwd_Guard cwd(top.path);
+        while (folder.size() <= 4200) {
+            fs::create_directory(level);
+            fs::current_path(level);
+            folder += "/" + level;
+            ++depth;
+        }
+        Write_File("pile.dat", Example("elastic_pile_us.dat"));
+    }
+    const Driver_Run run = Run_Driver({folder + "/pile.dat"}, scratch);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(Contains(run.err, "is too long: with the run's file names it must stay within 4095 characters"))
+        << run.err;
+    EXPECT_TRUE(run.out.empty());
+    // Removed from the bottom up, each step by a short relative name.
+    Cwd_Guard cwd(top.path);
+    for (int k = 0; k < depth; ++k) fs::current_path(level);
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1);
+    fs::remove("pile.dat");
+    for (int k = 0; k < depth; ++k) {
+        fs::current_path("..");
+        fs::remove(level);
+    }
+}
+
 }  // namespace
