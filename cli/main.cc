@@ -284,7 +284,8 @@ std::vector<std::string> Problem_Lines(const fs::path& path) {
 
 // Empty when `name` can be the input of a run, else the sentence that says why not.
 std::string Name_Problem(const std::string& name, const std::string& stem) {
-    if (name.size() > kNameWidth || stem.size() + std::strlen(kMcInfix) + kMcDigits + std::strlen(kMcSuffix) > kNameWidth)
+    if (name.size() > kNameWidth ||
+        stem.size() + std::strlen(kMcInfix) + kMcDigits + std::strlen(kMcSuffix) > kNameWidth)
         return "input file name is longer than " + std::to_string(kNameWidth) + " characters";
     // NAMES.DAT holds one name per line and the engine drops trailing blanks from each.
     if (name.find_first_of("\r\n") != std::string::npos || name.back() == ' ')
@@ -293,9 +294,8 @@ std::string Name_Problem(const std::string& name, const std::string& stem) {
     for (const char* ext : kOutputExtensions) taken = taken || name == stem + ext;
     for (const Control_File& f : g_control) taken = taken || name == f.name || name == f.aside;
     if (taken)
-        return "the input file " + name +
-               " has the name of a file that a run writes; rename it (for example to " + stem +
-               ".dat) and run it again";
+        return "the input file " + name + " has the name of a file that a run writes; rename it (for example to " +
+               stem + ".dat) and run it again";
     return "";
 }
 

@@ -139,7 +139,8 @@ TEST(Driver, DifferentInputsAtOnceInOneFolderGetTheirOwnFiles) {
     Temp_Dir shared, scratch;
     Write_File(shared.file("NAMES.DAT"), kUserNames);
     Write_File(shared.file("M_vs_EI_report_names.txt"), kUserList);
-    for (const char* stem : kInputs) Write_File(shared.file(std::string(stem) + ".dat"), Example(std::string(stem) + ".dat"));
+    for (const char* stem : kInputs)
+        Write_File(shared.file(std::string(stem) + ".dat"), Example(std::string(stem) + ".dat"));
     constexpr int kRounds = 10;
     for (int round = 1; round <= kRounds; ++round) {
         std::vector<pid_t> pids;
@@ -301,15 +302,15 @@ TEST(Driver, EarlierCurveFilesOfTheStemAreRemoved) {
     Temp_Dir dir, scratch;
     Write_File(dir.file("pile.dat"), Example("elastic_pile_us.dat"));  // writes two curve files
     for (int k = 1; k <= 6; ++k) Write_File(dir.file("pile_mc_000" + std::to_string(k) + ".txt"), "earlier run\n");
-    const std::vector<std::string> others = {"pile_mc_01.txt",   "pile_mc_00001.txt", "pile_mc_000a.txt",
+    const std::vector<std::string> others = {"pile_mc_01.txt",   "pile_mc_00001.txt",    "pile_mc_000a.txt",
                                              "pile_MC_0003.txt", "pile_mc_0003.txt.bak", "other_mc_0003.txt",
                                              "xpile_mc_0003.txt"};
     for (const std::string& name : others) Write_File(dir.file(name), "keep\n");
     ASSERT_EQ(Run_Driver({dir.file("pile.dat")}, scratch).status, 0);
     std::vector<std::string> left;
     for (const fs::directory_entry& e : fs::directory_iterator(dir.path)) left.push_back(e.path().filename().string());
-    std::vector<std::string> expected = {"pile.dat", "pile.out", "pile.plot", "pile.msg", "pile_mc_0001.txt",
-                                         "pile_mc_0002.txt"};
+    std::vector<std::string> expected = {"pile.dat", "pile.out",         "pile.plot",
+                                         "pile.msg", "pile_mc_0001.txt", "pile_mc_0002.txt"};
     expected.insert(expected.end(), others.begin(), others.end());
     std::sort(left.begin(), left.end());
     std::sort(expected.begin(), expected.end());
@@ -406,11 +407,10 @@ TEST(Driver, DeepFolderReportNamesItsFiles) {
     const auto at = std::find(report.begin(), report.end(), "Path to file locations:");
     ASSERT_NE(at, report.end());
     const std::vector<std::string> block(at, std::min(report.end(), at + 14));
-    EXPECT_EQ(block, (std::vector<std::string>{"Path to file locations:", folder + "/", "",
-                                               "Name of input data file:      ", "pile.dat", "",
-                                               "Name of output report file:   ", "pile.out", "",
-                                               "Name of plot output file:     ", "pile.plot", "",
-                                               "Name of runtime message file: ", "pile.msg"}));
+    EXPECT_EQ(block, (std::vector<std::string>{
+                         "Path to file locations:", folder + "/", "", "Name of input data file:      ", "pile.dat", "",
+                         "Name of output report file:   ", "pile.out", "", "Name of plot output file:     ",
+                         "pile.plot", "", "Name of runtime message file: ", "pile.msg"}));
 }
 
 // A folder deeper than the platform's path limit: no file of the run could be opened by its path,

@@ -131,7 +131,8 @@ TEST_P(Header_In_Deep_Folder, NamesEveryFile) {
     } else {
         path_lines.push_back(path);
     }
-    std::vector<std::string> expected = {narrow ? "Path to file locations on this computer:" : "Path to file locations:"};
+    std::vector<std::string> expected = {narrow ? "Path to file locations on this computer:"
+                                                : "Path to file locations:"};
     expected.insert(expected.end(), path_lines.begin(), path_lines.end());
     expected.push_back("");
     expected.push_back(narrow ? "Name of the input data file:      " : "Name of input data file:      ");
