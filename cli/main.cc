@@ -284,6 +284,7 @@ std::vector<std::string> Problem_Lines(const fs::path& path) {
 
 // Empty when `name` can be the input of a run, else the sentence that says why not.
 std::string Name_Problem(const std::string& name, const std::string& stem) {
+    if (name.empty()) return "input file has no name";
     if (name.size() > kNameWidth ||
         stem.size() + std::strlen(kMcInfix) + kMcDigits + std::strlen(kMcSuffix) > kNameWidth)
         return "input file name is longer than " + std::to_string(kNameWidth) + " characters";
@@ -404,7 +405,10 @@ int main(int argc, char** argv) {
     int locked;
     while ((locked = flock(folder_fd, LOCK_EX)) != 0 && errno == EINTR) {
     }
-    if (locked != 0) return Fail("cannot lock the folder " + folder + ": " + std::strerror(errno), kExitFailed);
+    if (locked != 0)
+        return Fail("cannot lock the folder " + folder +
+                        " (runs in one folder take turns through a lock on it): " + std::strerror(errno),
+                    kExitFailed);
 
     const std::string report_name = stem + ".out";
     const std::string message_name = stem + ".msg";
