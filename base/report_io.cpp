@@ -742,10 +742,8 @@ bool Out_Open_Claimed(Text_Output& f, Output_Claim& claim, const std::string& pa
 }
 
 bool Out_Open(Text_Output& f, const std::string& path, bool comma) {
-    if (f.stream != nullptr) Out_Close(f);
-    Reset_Keeping_Buffer(f);
     Output_Claim claim;
-    if (Out_Claim(path, claim) != Claim_Refusal::None) return false;
+    Out_Claim(path, claim);  // a refused claim holds no file: f is closed and stays closed
     return Out_Open_Claimed(f, claim, path, comma);
 }
 

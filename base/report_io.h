@@ -68,7 +68,7 @@ struct Text_Output {
     bool comma = false;
     bool failed = false;     // a write failed; checked when the file is closed
     std::size_t column = 0;  // 0-based position of the next character in the open line
-    std::string path;        // the file's name, kept to truncate it on a rewind
+    std::string path;        // the file's name, kept to truncate it on a rewind or remove it
     std::chrono::steady_clock::time_point last_hand_over;  // see Out_Hand_Over
 };
 
@@ -94,8 +94,8 @@ enum class Claim_Refusal {
 Claim_Refusal Out_Claim(const std::string& path, Output_Claim& claim);
 // Gives a claim up: closes it, and removes the file when the claim created it.
 void Out_Release(Output_Claim& claim, const std::string& path);
-// Opens f on a claimed file, truncating a regular file; the claim is used up either way. False
-// when the file cannot be truncated (the claim is then released).
+// Closes f if it is open and opens it on a claimed file, truncating a regular file; the claim is
+// used up either way. False when the claim holds no file or the file cannot be truncated.
 bool Out_Open_Claimed(Text_Output& f, Output_Claim& claim, const std::string& path, bool comma);
 // Opens (creates or truncates) the file, closing it first if it is open: Out_Claim, then
 // Out_Open_Claimed. False when it cannot be opened (the file then stays closed, and its lines go to

@@ -400,8 +400,9 @@ bool Check_Run_File_Names() {
 void Output_Refused(const char* what, const std::string& name, Claim_Refusal why) {
     const std::string problem = "Problem:  The " + std::string(what) + " " + name;
     if (why == Claim_Refusal::Not_A_File)
-        Early_Runtime_Error(8, {problem, "          is a folder, a pipe or another kind of file that cannot hold output.",
-                                "Solution: Name a regular file in NAMES.DAT. No file was written."});
+        Early_Runtime_Error(8,
+                            {problem, "          is a folder, a pipe or another kind of file that cannot hold output.",
+                             "Solution: Name a regular file in NAMES.DAT. No file was written."});
     else
         Early_Runtime_Error(8, {problem, "          cannot be created or written.",
                                 "Solution: Check that the folder exists and can be written and that the name in",
