@@ -153,6 +153,11 @@ const Warning_Text kWarningTexts[] = {
      {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.",
       "defined using the stiff clay without free water criteria using k.",
       "The input value is greater than 383.04 kPa.", "Please check your input data for correctness.", ""}},
+    {360,
+     {"", "**** Warning ****", "", "Moment-curvature files listed in M_vs_EI_report_names.txt could not be created",
+      "or written. The number of times above is the number of files not written; the",
+      "run-message file names each of them. Please check that their folders exist and",
+      "can be written and that the disk is not full.", ""}},
 };
 
 const Warning_Text* Find_Warning_Text(int number) {

@@ -9,12 +9,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 Text_Output Report_File;
 Text_Output Plot_File;
@@ -677,15 +682,69 @@ void Reset_Keeping_Buffer(Text_Output& f) {
 
 }  // namespace
 
-bool Out_Open(Text_Output& f, const std::string& path, bool comma) {
+namespace {
+
+bool Can_Hold_Output(mode_t mode) { return S_ISREG(mode) || S_ISCHR(mode); }
+
+}  // namespace
+
+Claim_Refusal Out_Claim(const std::string& path, Output_Claim& claim) {
+    claim = Output_Claim();
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0 && !Can_Hold_Output(st.st_mode)) return Claim_Refusal::Not_A_File;
+    // Without blocking: a pipe put under the name since the test above fails, or opens at once and
+    // is refused below, instead of waiting for a reader.
+    int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd < 0 && errno == ENOENT) {
+        // Exclusive, so that `created` is true only for a file this claim made.
+        fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CREAT | O_EXCL, 0666);
+        if (fd >= 0) claim.created = true;
+    }
+    if (fd < 0) return errno == EISDIR || errno == ENXIO ? Claim_Refusal::Not_A_File : Claim_Refusal::Cannot_Open;
+    claim.fd = fd;
+    if (::fstat(fd, &st) != 0 || !Can_Hold_Output(st.st_mode)) {
+        Out_Release(claim, path);
+        return Claim_Refusal::Not_A_File;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        Out_Release(claim, path);
+        return Claim_Refusal::Cannot_Open;
+    }
+    claim.regular = S_ISREG(st.st_mode);
+    return Claim_Refusal::None;
+}
+
+void Out_Release(Output_Claim& claim, const std::string& path) {
+    if (claim.fd >= 0) ::close(claim.fd);
+    if (claim.created) ::unlink(path.c_str());
+    claim = Output_Claim();
+}
+
+bool Out_Open_Claimed(Text_Output& f, Output_Claim& claim, const std::string& path, bool comma) {
     if (f.stream != nullptr) Out_Close(f);
     Reset_Keeping_Buffer(f);
-    f.stream = std::fopen(path.c_str(), "w");
-    if (f.stream == nullptr) return false;
+    if (claim.fd < 0) return false;
+    if (claim.regular && ::ftruncate(claim.fd, 0) != 0) {
+        Out_Release(claim, path);
+        return false;
+    }
+    f.stream = ::fdopen(claim.fd, "w");
+    if (f.stream == nullptr) {
+        Out_Release(claim, path);
+        return false;
+    }
+    claim = Output_Claim();  // the stream owns the descriptor now
     Unbuffer(f.stream);
     f.path = path;
     f.comma = comma;
     return true;
+}
+
+bool Out_Open(Text_Output& f, const std::string& path, bool comma) {
+    Output_Claim claim;
+    Out_Claim(path, claim);  // a refused claim holds no file: f is closed and stays closed
+    return Out_Open_Claimed(f, claim, path, comma);
 }
 
 bool Out_Close(Text_Output& f) {
@@ -698,6 +757,24 @@ bool Out_Close(Text_Output& f) {
     bool ok = !f.failed;
     Reset_Keeping_Buffer(f);
     return ok;
+}
+
+bool Out_Close_Whole(Text_Output& f) {
+    struct stat written;
+    const bool regular = f.stream != nullptr && ::fstat(fileno(f.stream), &written) == 0 && S_ISREG(written.st_mode);
+    const std::string path = f.path;
+    if (Out_Close(f)) return true;
+    // Removed only while the name still holds the file that was written, never a device.
+    struct stat now;
+    if (regular && ::stat(path.c_str(), &now) == 0 && now.st_dev == written.st_dev && now.st_ino == written.st_ino)
+        ::unlink(path.c_str());
+    return false;
+}
+
+void Out_Hand_Over(Text_Output& f, std::chrono::steady_clock::time_point now) {
+    if (f.stream == nullptr || now - f.last_hand_over < kHandOverInterval) return;
+    Flush_Pending(f);
+    f.last_hand_over = now;
 }
 
 bool Out_Flush(Text_Output& f) {

@@ -5,6 +5,7 @@
 // and the decimal comma of the call's decimal mode is applied here, per file, never by callers.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdio>
 #include <memory>
@@ -67,22 +68,54 @@ struct Text_Output {
     bool comma = false;
     bool failed = false;     // a write failed; checked when the file is closed
     std::size_t column = 0;  // 0-based position of the next character in the open line
-    std::string path;        // the file's name, kept to truncate it on a rewind
+    std::string path;        // the file's name, kept to truncate it on a rewind or remove it
+    std::chrono::steady_clock::time_point last_hand_over;  // see Out_Hand_Over
 };
 
 extern Text_Output Report_File;   // the output report
 extern Text_Output Plot_File;     // the plot output file (always decimal points)
 extern Text_Output Message_File;  // the run-message file
 
-// Opens (creates or truncates) the file, closing it first if it is open; false when it cannot be
-// created (the file then stays closed, and its lines go to standard error).
+// An output file held open for writing but not yet changed, so that a run can make sure of all its
+// outputs before it truncates any of them.
+struct Output_Claim {
+    int fd = -1;
+    bool created = false;  // the claim made the file: giving the claim up removes it again
+    bool regular = false;  // a regular file (truncated when opened); otherwise a character device
+};
+enum class Claim_Refusal {
+    None,
+    Not_A_File,   // a folder, a pipe, a socket or a block device: it cannot hold a run's output
+    Cannot_Open,  // missing folder, no permission, read-only file system, ...
+};
+// Opens the file for writing without truncating it, creating it when it does not exist. Only a
+// regular file or a character device is accepted; any other kind is refused without being opened,
+// so a pipe never holds the run up waiting for a reader.
+Claim_Refusal Out_Claim(const std::string& path, Output_Claim& claim);
+// Gives a claim up: closes it, and removes the file when the claim created it.
+void Out_Release(Output_Claim& claim, const std::string& path);
+// Closes f if it is open and opens it on a claimed file, truncating a regular file; the claim is
+// used up either way. False when the claim holds no file or the file cannot be truncated.
+bool Out_Open_Claimed(Text_Output& f, Output_Claim& claim, const std::string& path, bool comma);
+// Opens (creates or truncates) the file, closing it first if it is open: Out_Claim, then
+// Out_Open_Claimed. False when it cannot be opened (the file then stays closed, and its lines go to
+// standard error).
 bool Out_Open(Text_Output& f, const std::string& path, bool comma);
 // Ends the open line, writes what is buffered and closes; false when any write failed. A file that
 // is not open only has its open line ended (to standard error). The state is cleared for the next run.
 bool Out_Close(Text_Output& f);
+// As Out_Close, and a regular file that could not be written to its end is removed, so that no
+// cut or empty file is left under its name. False when any write failed.
+bool Out_Close_Whole(Text_Output& f);
 // Hands what is buffered to the file (the open line stays open); false when any write to it has
 // failed so far, so a run can say so in its other files before it ends.
 bool Out_Flush(Text_Output& f);
+// The completed lines are handed to the file system at the end of a step of the run (a section, a
+// load case) so that its progress can be followed, but not more often than this.
+constexpr std::chrono::milliseconds kHandOverInterval{250};
+// Hands the completed lines to the file when at least kHandOverInterval has passed since the last
+// hand-over (`now` is the time of the call); the open line stays in the buffer.
+void Out_Hand_Over(Text_Output& f, std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now());
 // Discards everything written to the file so far, the open line included (the report proper starts
 // after the echo); false when the file is not open or cannot be truncated.
 bool Out_Rewind(Text_Output& f);

@@ -224,11 +224,21 @@ void Cannot_Open(int n, const char* what, const std::string& name) {
 // with the others. `note` receives what the run-message file should say about a list that is
 // missing or unreadable. False when the run must end.
 bool Read_MC_Name_List(const char*& note) {
+    static constexpr const char* kNameList = "M_vs_EI_report_names.txt";
     note = nullptr;
     Run_File_Names.MC_File_Name_Count = 0;
-    std::FILE* list = std::fopen("M_vs_EI_report_names.txt", "rb");
+    const char* const unreadable =
+        "The list of moment-curvature file names M_vs_EI_report_names.txt could not be read.";
+    struct stat st;
+    if (::stat(kNameList, &st) != 0) {
+        note = errno == ENOENT ? "The list of moment-curvature file names M_vs_EI_report_names.txt was not found."
+                               : unreadable;
+        return true;
+    }
+    // A pipe would hold the run up waiting for a writer, and a folder holds no lines.
+    std::FILE* list = S_ISREG(st.st_mode) || S_ISCHR(st.st_mode) ? std::fopen(kNameList, "rb") : nullptr;
     if (!list) {
-        note = "The list of moment-curvature file names M_vs_EI_report_names.txt was not found.";
+        note = unreadable;
         return true;
     }
     std::string line;
@@ -238,14 +248,14 @@ bool Read_MC_Name_List(const char*& note) {
         ++number;
         if (too_long) {
             std::fclose(list);
-            Name_Too_Long("M_vs_EI_report_names.txt", number);
+            Name_Too_Long(kNameList, number);
             return false;
         }
         if (Run_File_Names.MC_File_Name_Count >= kMaxMcFileNames) break;  // more names than slots: ignored
         const int k = ++Run_File_Names.MC_File_Name_Count;
         Set_Field(Run_File_Names.MC_File_Name[k], line);
     }
-    if (failed) note = "The list of moment-curvature file names M_vs_EI_report_names.txt could not be read.";
+    if (failed) note = unreadable;
     std::fclose(list);
     return true;
 }
@@ -385,28 +395,56 @@ bool Check_Run_File_Names() {
     return true;
 }
 
+// Runtime error 8 found before any output is opened: nothing on disk has changed, so the block
+// goes to standard error.
+void Output_Refused(const char* what, const std::string& name, Claim_Refusal why) {
+    const std::string problem = "Problem:  The " + std::string(what) + " " + name;
+    if (why == Claim_Refusal::Not_A_File)
+        Early_Runtime_Error(8,
+                            {problem, "          is a folder, a pipe or another kind of file that cannot hold output.",
+                             "Solution: Name a regular file in NAMES.DAT. No file was written."});
+    else
+        Early_Runtime_Error(8, {problem, "          cannot be created or written.",
+                                "Solution: Check that the folder exists and can be written and that the name in",
+                                "          NAMES.DAT is right. No file was written."});
+}
+
 // The four run files. False when the run must end.
 bool Open_Run_Files(bool comma, const char* name_list_note) {
     const std::string input = Name_Of(Run_File_Names.Input_File_Name);
-    const std::string report = Name_Of(Run_File_Names.Output_File_Name);
-    const std::string plot = Name_Of(Run_File_Names.Plot_File_Name);
-    const std::string message = Name_Of(Run_File_Names.Message_File_Name);
-
     Input_Data_File = std::fopen(input.c_str(), "rb");
     if (!Input_Data_File) {
         Cannot_Open(7, "input data file", input);
         return false;
     }
-    if (!Out_Open(Report_File, report, comma)) {
-        Cannot_Open(8, "output report file", report);
+    struct Output {
+        Text_Output* file;
+        const char* what;
+        std::string name;
+        bool comma;
+        Output_Claim claim;
+    };
+    Output outputs[] = {
+        {&Report_File, "output report file", Name_Of(Run_File_Names.Output_File_Name), comma, {}},
+        {&Plot_File, "plot output file", Name_Of(Run_File_Names.Plot_File_Name), false, {}},
+        {&Message_File, "run message file", Name_Of(Run_File_Names.Message_File_Name), comma, {}},
+    };
+    const auto release_all = [&outputs] {
+        for (Output& o : outputs) Out_Release(o.claim, o.name);
+    };
+    // Every output is made sure of before any is truncated: a run that cannot write one of them
+    // leaves the earlier run's files as they were.
+    for (Output& o : outputs) {
+        const Claim_Refusal why = Out_Claim(o.name, o.claim);
+        if (why == Claim_Refusal::None) continue;
+        release_all();
+        Output_Refused(o.what, o.name, why);
         return false;
     }
-    if (!Out_Open(Plot_File, plot, false)) {
-        Cannot_Open(8, "plot output file", plot);
-        return false;
-    }
-    if (!Out_Open(Message_File, message, comma)) {
-        Cannot_Open(8, "run message file", message);
+    for (Output& o : outputs) {
+        if (Out_Open_Claimed(*o.file, o.claim, o.name, o.comma)) continue;
+        release_all();
+        Cannot_Open(8, o.what, o.name);
         return false;
     }
     if (name_list_note) Out_Line(Message_File, name_list_note);
@@ -517,6 +555,7 @@ void EI_Only_Stage(Run_Clock& clock) {
         if (Error_Word > 0) return;
         Out_Line(Message_File, "Completed computing nonlinear bending stiffness of EI only section " + Fmt_I0(s));
         Out_Line(Message_File, "");
+        Out_Hand_Over(Message_File);
     }
     clock.section_stage_end = Now_Seconds();
     clock.section_stage_done = true;
@@ -544,6 +583,8 @@ void Full_Analysis_Stage(Run_Clock& clock) {
             if (Error_Word > 0) return;
             Out_Line(Message_File, "Completed computation of nonlinear bending stiffness for section " + Fmt_I0(s));
             Out_Line(Message_File, "");
+            // The section's lines reach the file as it ends, so that the run's progress can be followed.
+            Out_Hand_Over(Message_File);
         }
         clock.section_stage_end = Now_Seconds();
         clock.section_stage_done = true;

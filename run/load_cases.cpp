@@ -298,8 +298,10 @@ void Run_Load_Case_Loop() {
             // the run still ends with its code.
             if (Pile_Solution_State.Head_Loading_Type != Code_Of(Load_Type::Deflection_Moment)) return;
             Hold_Type4_Error();
-            continue;
+        } else if (!After_Convergence(c, passes, print_switch, py_output_pending)) {
+            return;
         }
-        if (!After_Convergence(c, passes, print_switch, py_output_pending)) return;
+        // The case's lines reach the file as it ends, so that the run's progress can be followed.
+        Out_Hand_Over(Message_File);
     }
 }

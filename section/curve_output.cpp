@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/errors.h"
 #include "base/report_io.h"
 #include "model/codes.h"
 #include "model/run_blocks.h"
@@ -33,6 +34,16 @@ void Note_Skipped_File(int s, int t, std::string_view why) {
                                " was not written: " + std::string(why));
 }
 
+// A listed file that could not be written: besides the note, a warning of the run, so that its
+// result does not say that all went well. Registered once per file, so the summary's count is
+// the number of files not written.
+constexpr int kWarningFilesNotWritten = -360;
+
+void Note_Unwritten_File(int s, int t, std::string_view why) {
+    Note_Skipped_File(s, t, why);
+    Add_Warning(kWarningFilesNotWritten);
+}
+
 }  // namespace
 
 void Write_Moment_Curvature_Files(int s) {
@@ -52,7 +63,7 @@ void Write_Moment_Curvature_Files(int s) {
         }
         Text_Output file;
         if (!Out_Open(file, std::string(name), false)) {
-            Note_Skipped_File(s, t, "file " + std::string(name) + " could not be created.");
+            Note_Unwritten_File(s, t, "file " + std::string(name) + " could not be created.");
             continue;
         }
         for (int p = 1; p <= tables.NPTS[s][t]; ++p) {
@@ -63,6 +74,6 @@ void Write_Moment_Curvature_Files(int s) {
             Out_ES(file, curvature, kFileFieldWidth, kFileDecimals);
             Out_End_Line(file);
         }
-        if (!Out_Close(file)) Note_Skipped_File(s, t, "writing file " + std::string(name) + " failed.");
+        if (!Out_Close_Whole(file)) Note_Unwritten_File(s, t, "writing file " + std::string(name) + " failed.");
     }
 }

@@ -9,6 +9,8 @@ void Plot_Section_Curves(int s, Curve_Kind kind);
 
 // One moment-curvature file per thrust row of section s: a line per curve point with the moment
 // (in-lb in US runs, kN-m in SI runs) and the curvature, each ES15.8, always with a decimal point.
-// A row without a listed file name, or whose file cannot be created, is noted in the run-message
-// file and skipped: the files are a by-product for the front end's graphs, not part of the solution.
+// A row without a listed file name is noted in the run-message file and skipped: the files are a
+// by-product for the front end's graphs, not part of the solution. A listed file that cannot be
+// created or written is noted too and registers warning 360; one cut short by a failed write is
+// removed, so that no empty or partial curve is left under its name.
 void Write_Moment_Curvature_Files(int s);

@@ -6,12 +6,15 @@
 
 #include <climits>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "testkit/run_support.h"
 
@@ -417,6 +420,118 @@ TEST(Out_Files, OpenFailureAndWriteFailureAreReported) {
     Out_Line(f, "a line that cannot be stored");
     EXPECT_FALSE(Out_Close(f));
     EXPECT_EQ(f.stream, nullptr);
+}
+
+// A claim changes nothing on disk: an existing file keeps its bytes and a file made for the claim
+// goes again on release. What cannot hold output is refused, by Out_Open too, without being opened:
+// a pipe would otherwise hold the run up until a reader came.
+TEST(Out_Files, ClaimsChangeNothingAndRefuseWhatCannotHoldOutput) {
+    Temp_Dir dir;
+    varno_test::Write_File(dir.file("earlier.txt"), "an earlier run\n");
+    ASSERT_EQ(::mkdir(dir.file("folder").c_str(), 0755), 0);
+    ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0644), 0);
+    struct Case {
+        std::string path;
+        Claim_Refusal expected;
+        bool created;
+    };
+    const Case cases[] = {
+        {dir.file("earlier.txt"), Claim_Refusal::None, false},
+        {dir.file("new.txt"), Claim_Refusal::None, true},
+        {dir.file("folder"), Claim_Refusal::Not_A_File, false},
+        {dir.file("pipe"), Claim_Refusal::Not_A_File, false},
+        {dir.file("no-such-folder/report.txt"), Claim_Refusal::Cannot_Open, false},
+    };
+    for (const Case& c : cases) {
+        Output_Claim claim;
+        EXPECT_EQ(Out_Claim(c.path, claim), c.expected) << c.path;
+        EXPECT_EQ(claim.fd >= 0, c.expected == Claim_Refusal::None) << c.path;
+        EXPECT_EQ(claim.created, c.created) << c.path;
+        Out_Release(claim, c.path);
+        if (c.expected == Claim_Refusal::None) continue;
+        Text_Output f;
+        EXPECT_FALSE(Out_Open(f, c.path, false)) << c.path;
+        EXPECT_EQ(f.stream, nullptr) << c.path;
+    }
+    std::string text;
+    ASSERT_TRUE(Read_File(dir.file("earlier.txt"), text));
+    EXPECT_EQ(text, "an earlier run\n");
+    EXPECT_FALSE(varno_test::File_Exists(dir.file("new.txt")));
+    struct stat st;
+    ASSERT_EQ(::stat(dir.file("pipe").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+
+    if (!varno_test::File_Exists("/dev/null")) GTEST_SKIP() << "no /dev/null";
+    Output_Claim device;
+    ASSERT_EQ(Out_Claim("/dev/null", device), Claim_Refusal::None);
+    EXPECT_FALSE(device.regular);
+    Out_Release(device, "/dev/null");
+    EXPECT_TRUE(varno_test::File_Exists("/dev/null"));
+}
+
+// A file cut short by a failed write is removed, so no partial file stays under its name; a file
+// written whole stays, and a device is never removed. The file size limit makes the write fail
+// as a full disk does (the engine runs as root here, so permissions cannot).
+TEST(Out_Files, AFileCutShortIsRemovedByCloseWhole) {
+    Temp_Dir dir;
+    const std::string line(79, 'x');
+    Text_Output whole, cut;
+    ASSERT_TRUE(Out_Open(whole, dir.file("whole.txt"), false));
+    ASSERT_TRUE(Out_Open(cut, dir.file("cut.txt"), false));
+    Out_Line(whole, line);
+    for (int k = 0; k < 100; ++k) Out_Line(cut, line);  // 8000 bytes, held in the buffer until the close
+
+    rlimit saved;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    void (*previous)(int) = std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool whole_written = Out_Close_Whole(whole);
+    const bool cut_written = Out_Close_Whole(cut);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_TRUE(whole_written);
+    EXPECT_FALSE(cut_written);
+    EXPECT_EQ(Read_Lines(dir.file("whole.txt")), std::vector<std::string>{line});
+    EXPECT_FALSE(varno_test::File_Exists(dir.file("cut.txt")));
+
+    if (!varno_test::File_Exists("/dev/full")) GTEST_SKIP() << "no /dev/full to make writes fail";
+    Text_Output device;
+    ASSERT_TRUE(Out_Open(device, "/dev/full", false));
+    Out_Line(device, line);
+    EXPECT_FALSE(Out_Close_Whole(device));
+    EXPECT_TRUE(varno_test::File_Exists("/dev/full"));
+}
+
+// The completed lines reach the file at a hand-over, at most once per interval; the open line waits
+// for its end. The times are given, so the test does not depend on the machine's speed.
+TEST(Out_Files, HandOverAtMostOncePerInterval) {
+    Temp_Dir dir;
+    const std::string path = dir.file("messages.txt");
+    Text_Output f;
+    ASSERT_TRUE(Out_Open(f, path, false));
+    const auto t0 = std::chrono::steady_clock::now();
+    f.last_hand_over = t0;
+    const auto on_disk = [&path] {
+        std::string text;
+        Read_File(path, text);
+        return text;
+    };
+    Out_Line(f, "section 1");
+    Out_Hand_Over(f, t0 + kHandOverInterval / 2);
+    EXPECT_EQ(on_disk(), "");
+    Out_Hand_Over(f, t0 + kHandOverInterval);
+    EXPECT_EQ(on_disk(), "section 1\n");
+    Out_Line(f, "section 2");
+    Out_Text(f, "an open line");
+    Out_Hand_Over(f, t0 + kHandOverInterval * 3 / 2);
+    EXPECT_EQ(on_disk(), "section 1\n");
+    Out_Hand_Over(f, t0 + kHandOverInterval * 2);
+    EXPECT_EQ(on_disk(), "section 1\nsection 2\n");
+    EXPECT_TRUE(Out_Close(f));
+    EXPECT_EQ(on_disk(), "section 1\nsection 2\nan open line\n");
 }
 
 // ---- unit labels ----------------------------------------------------------------------------------

@@ -1,11 +1,15 @@
 // The run's file names and its output files: no output may be the input, a control file or another
-// output; a name longer than its field is refused, never cut; an output that cannot be written to
-// its end ends the run with runtime error 8 in every file that can still be written.
+// output; a name longer than its field is refused, never cut; an output that cannot be opened ends
+// the run before any output is changed; an output that cannot be written to its end ends the run
+// with runtime error 8 in every file that can still be written; moment-curvature files that cannot
+// be written are a warning of the run.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "run/lgo.h"
@@ -40,6 +44,25 @@ std::string Example() {
     EXPECT_TRUE(Read_File(Source_Path("examples/elastic_pile_us.dat"), text));
     return text;
 }
+
+// What a folder holds: a file by its bytes, anything else by its kind; to see that a run changed
+// nothing on disk.
+std::map<std::string, std::string> Folder_Contents(const std::string& dir) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        std::string& what = contents[entry.path().filename().string()];
+        if (entry.is_regular_file())
+            Read_File(entry.path().string(), what);
+        else
+            what = entry.is_directory() ? "<folder>" : entry.is_fifo() ? "<pipe>" : "<other>";
+    }
+    return contents;
+}
+
+int Make_Folder(const char* path) { return ::mkdir(path, 0755); }
+int Make_Pipe(const char* path) { return ::mkfifo(path, 0644); }
+
+const char* kNotAFile = "          is a folder, a pipe or another kind of file that cannot hold output.";
 
 }  // namespace
 
@@ -211,5 +234,110 @@ TEST(RunFileNames, AnOutputThatCannotBeWrittenIsRuntimeError8InTheOthers) {
         if (Read_File(dir.file("case.msg"), msg)) {
             EXPECT_TRUE(Contains(msg, "\nThe analysis ended due to runtime error No. 8.\n")) << c.names;
         }
+    }
+}
+
+// An output that cannot be opened is found before any output is truncated: the earlier run's files
+// keep every byte, no file appears, and the block on standard error names the file. A pipe is
+// refused without being opened, so the run never waits for a reader.
+TEST(RunFileNames, AnOutputThatCannotBeOpenedLeavesTheEarlierRunsFilesAsTheyWere) {
+    const char* const what[] = {"output report file", "plot output file", "run message file"};
+    struct Kind {
+        const char* name;
+        int (*make)(const char* path);  // null: nothing is made
+        const char* reason;
+    };
+    const Kind kinds[] = {
+        {"folder", Make_Folder, kNotAFile},
+        {"pipe", Make_Pipe, kNotAFile},
+        {"no-such-folder/case.new", nullptr, "          cannot be created or written."},
+    };
+    for (int role = 0; role < 3; ++role) {
+        for (const Kind& k : kinds) {
+            Temp_Dir dir;
+            Write_File(dir.file("NAMES.DAT"), "case.dat\ncase.out\ncase.plot\ncase.msg\n");
+            Write_File(dir.file("M_vs_EI_report_names.txt"), "mc1.txt\n");
+            Write_File(dir.file("case.dat"), Example());
+            std::string err;
+            ASSERT_EQ(Run_Capturing(dir.path, err), 0) << err;
+            if (k.make) {
+                ASSERT_EQ(k.make(dir.file(k.name).c_str()), 0);
+            }
+            std::string outputs[3] = {"case.out", "case.plot", "case.msg"};
+            outputs[role] = k.name;
+            Write_File(dir.file("NAMES.DAT"), "case.dat\n" + outputs[0] + "\n" + outputs[1] + "\n" + outputs[2] + "\n");
+            const auto before = Folder_Contents(dir.path);
+
+            EXPECT_EQ(Run_Capturing(dir.path, err), 208) << what[role] << " " << k.name;
+            EXPECT_TRUE(Folder_Contents(dir.path) == before) << what[role] << " " << k.name;
+            EXPECT_TRUE(Contains(err, std::string("\n\n**** Runtime Error No. 8 ****\n\nProblem:  The ") + what[role] +
+                                          " " + k.name + "\n" + k.reason + "\n"))
+                << err;
+            EXPECT_TRUE(Contains(err, "The analysis ended due to runtime error No. 8.")) << err;
+        }
+    }
+}
+
+// A listed moment-curvature file that cannot be created or written is warning 360, once per file:
+// the result is its code, the summary's count is the number of files not written, and the
+// run-message file names each of them. The file that can be written is; the folder stays as it was.
+TEST(RunFileNames, MomentCurvatureFilesNotWrittenAreWarning360) {
+    if (!File_Exists("/dev/full")) GTEST_SKIP() << "no /dev/full to make writes fail";
+    Temp_Dir dir;
+    ASSERT_EQ(Make_Folder(dir.file("folder").c_str()), 0);
+    Write_File(dir.file("NAMES.DAT"), "case.dat\ncase.out\ncase.plot\ncase.msg\n");
+    Write_File(dir.file("M_vs_EI_report_names.txt"), "mc1.txt\nno-such-folder/mc2.txt\nfolder\n/dev/full\n");
+    // Case 3 at 50 kips of thrust beside 100 kips: two thrusts, so the two sections write four files.
+    std::string input = Example();
+    const std::string case_3 = "3 2 30000.0 0.0 100000.0 1";
+    ASSERT_NE(input.find(case_3), std::string::npos);
+    input.replace(input.find(case_3), case_3.size(), "3 2 30000.0 0.0 50000.0 1");
+    Write_File(dir.file("case.dat"), input);
+    std::string err;
+    EXPECT_EQ(Run_Capturing(dir.path, err), -360) << err;
+
+    std::string report, messages;
+    ASSERT_TRUE(Read_File(dir.file("case.out"), report));
+    ASSERT_TRUE(Read_File(dir.file("case.msg"), messages));
+    EXPECT_TRUE(Contains(report,
+                         "The following warning was reported 3 times\n\n\n**** Warning ****\n\n"
+                         "Moment-curvature files listed in M_vs_EI_report_names.txt could not be created\n"
+                         "or written. The number of times above is the number of files not written; the\n"))
+        << report;
+    EXPECT_TRUE(Contains(report, "\nThe analysis ended normally. \n"));
+    for (const char* note :
+         {"Moment-curvature file of section 1, axial thrust 2 was not written: file no-such-folder/mc2.txt could "
+          "not be created.\n",
+          "Moment-curvature file of section 2, axial thrust 1 was not written: file folder could not be created.\n",
+          "Moment-curvature file of section 2, axial thrust 2 was not written: writing file /dev/full failed.\n",
+          "The analysis ended with one or more warning messages. See the output report file for more details.\n"})
+        EXPECT_TRUE(Contains(messages, note)) << note;
+    EXPECT_EQ(Read_Lines(dir.file("mc1.txt")).size(), 150u);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.file("folder")));
+}
+
+// A missing name list and one that cannot be read say which they are; a pipe of that name is not
+// opened (it would wait for a writer). Neither is a warning: no file is listed to be written.
+TEST(RunFileNames, AMissingNameListIsToldFromAnUnreadableOne) {
+    struct Case {
+        int (*make)(const char* path);  // null: no list
+        const char* note;
+    };
+    const Case cases[] = {
+        {nullptr, "The list of moment-curvature file names M_vs_EI_report_names.txt was not found.\n"},
+        {Make_Folder, "The list of moment-curvature file names M_vs_EI_report_names.txt could not be read.\n"},
+        {Make_Pipe, "The list of moment-curvature file names M_vs_EI_report_names.txt could not be read.\n"},
+    };
+    for (const Case& c : cases) {
+        Temp_Dir dir;
+        Write_File(dir.file("NAMES.DAT"), "case.dat\ncase.out\ncase.plot\ncase.msg\n");
+        Write_File(dir.file("case.dat"), Example());
+        if (c.make) {
+            ASSERT_EQ(c.make(dir.file("M_vs_EI_report_names.txt").c_str()), 0);
+        }
+        std::string err, messages;
+        EXPECT_EQ(Run_Capturing(dir.path, err), 0) << err;
+        ASSERT_TRUE(Read_File(dir.file("case.msg"), messages));
+        EXPECT_TRUE(Contains(messages, c.note)) << messages;
     }
 }

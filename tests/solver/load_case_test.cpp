@@ -50,6 +50,21 @@ TEST(LoadCaseLoop, LinearCaseConvergesAtPassSix) {
     EXPECT_EQ(Pile_Node_Arrays.Node_X[101], 1000.0);
 }
 
+// The run-message file is handed to the file system as a case ends, so that the progress of a long
+// run can be followed and an interrupted run shows where it stopped: the case's lines are on disk
+// while the file is still open. The last hand-over is set long ago, so the interval has passed.
+TEST(LoadCaseLoop, ACaseLinesReachTheFileAsItEnds) {
+    Run_Files files;
+    Set_Up_Run(1);
+    Message_File.last_hand_over = {};
+    Run_Load_Case_Loop();
+    ASSERT_EQ(Error_Word, 0);
+    ASSERT_NE(Message_File.stream, nullptr);
+    const auto on_disk = varno_test::Read_Lines(files.dir.file("messages.txt"));
+    EXPECT_TRUE(Has_Line(on_disk, "Computing lateral response of pile for load number 1"));
+    EXPECT_TRUE(Has_Line(on_disk, "Completed Analysis for Load Case 1"));
+}
+
 TEST(LoadCaseLoop, ExcessiveDeflectionAfterTenPassesIsRuntimeError9) {
     Run_Files files;
     Set_Up_Run(1);
