@@ -171,7 +171,7 @@ std::string Blanks(std::size_t n) { return std::string(n, ' '); }
 const Long_Line_Case kLongLines[] = {
     // "1 2" fills columns 1-3; the third value starts in column 255 and is cut to "3." by the field.
     {"value across column 256", "1 2" + Blanks(251) + "3.25\n", false},
-    {"value past column 256", "1 2" + Blanks(260) + "3\n", false},
+    {"value past column 256", "1 2" + Blanks(260) + "3\n4\n", false},  // not 4 for the third
     {"text past 256 after a complete group", "1 2 3" + Blanks(260) + "x\n", false},
     {"blank field with a value past it", "1 2\n" + Blanks(256) + "3\n4\n", false},
     {"blanks past column 256", "1 2 3" + Blanks(300) + "\nNEXT\n", true},
