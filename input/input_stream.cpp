@@ -89,10 +89,10 @@ void Value_Error(std::string_view token, const char* expected) {
 
 // Text past the field of a line that values or an option word are read from.
 void Overflow_Error() {
-    const std::string where = Section_Name == "keyword lines" ? std::string("Line ")
-                                                              : "In section \"" + Section_Name + "\", line ";
-    Input_Error(90, {"Problem:  " + where + std::to_string(Line_Number) + " of the input data file holds text in column " +
-                         std::to_string(Overflow_Column) + ",",
+    const std::string where =
+        Section_Name == "keyword lines" ? std::string("Line ") : "In section \"" + Section_Name + "\", line ";
+    Input_Error(90, {"Problem:  " + where + std::to_string(Line_Number) +
+                         " of the input data file holds text in column " + std::to_string(Overflow_Column) + ",",
                      "          past the " + std::to_string(kInputLineWidth) + " columns that are read of a line.",
                      "Solution: Write the values and option words of a line within its first " +
                          std::to_string(kInputLineWidth) + " columns."});

@@ -85,8 +85,8 @@ TEST(Byte_Order_Mark, IsPassedOverBeforeTheTag) {
     EXPECT_EQ(marked.plot, plain.plot);
 
     // Only one whole mark at the very start is passed over.
-    for (const std::string& start : {std::string("\xEF\xBB"), std::string("\xEF\xBB\xBF\xEF\xBB\xBF"),
-                                     std::string(" \xEF\xBB\xBF")}) {
+    for (const std::string& start :
+         {std::string("\xEF\xBB"), std::string("\xEF\xBB\xBF\xEF\xBB\xBF"), std::string(" \xEF\xBB\xBF")}) {
         const Run_Output run = Run_Engine(start + Base_File());
         EXPECT_EQ(run.result, 193);
         EXPECT_TRUE(Has_Text(run.report, "does not start with the tag VARNOP8") ||

@@ -110,9 +110,14 @@ TEST(Group_Read_Range, MagnitudesBeyondADouble) {
         const char* text;
         int error_word;
     } cases[] = {
-        {"1 1e-400 3\n", 192},  {"1 -1D-400 3\n", 192}, {"1 0.000001e-320 3\n", 192},
-        {"1 1e-310 3\n", 192},  {"1 1e400 3\n", 190},   {"1 1797.7e305 3\n", 190},
-        {"1 0e999999 3\n", 0},  {"1 1e-30 3\n", 0},
+        {"1 1e-400 3\n", 192},         // below the smallest double, yet not zero
+        {"1 -1D-400 3\n", 192},        // the same, negative and with a D exponent
+        {"1 0.000001e-320 3\n", 192},  // small through its mantissa
+        {"1 1e-310 3\n", 192},         // a subnormal double
+        {"1 1e400 3\n", 190},          // above the largest double
+        {"1 1797.7e305 3\n", 190},     // large through its mantissa
+        {"1 0e999999 3\n", 0},         // zero whatever its exponent
+        {"1 1e-30 3\n", 0},            // the smallest magnitude taken
     };
     for (const Case& c : cases) {
         Source_File src(c.text);

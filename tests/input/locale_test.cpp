@@ -41,12 +41,12 @@ private:
 };
 
 // A machine without the locale skips these tests; CI installs it, and there a missing locale fails.
-#define REQUIRE_DECIMAL_COMMA(guard)                                                            \
-    do {                                                                                        \
-        if (!(guard).active()) {                                                                \
-            if (std::getenv("CI") != nullptr) FAIL() << "no de_DE locale on this CI machine";   \
-            GTEST_SKIP() << "no de_DE locale (localedef -i de_DE -f UTF-8 de_DE.UTF-8)";        \
-        }                                                                                       \
+#define REQUIRE_DECIMAL_COMMA(guard)                                                          \
+    do {                                                                                      \
+        if (!(guard).active()) {                                                              \
+            if (std::getenv("CI") != nullptr) FAIL() << "no de_DE locale on this CI machine"; \
+            GTEST_SKIP() << "no de_DE locale (localedef -i de_DE -f UTF-8 de_DE.UTF-8)";      \
+        }                                                                                     \
     } while (0)
 
 TEST(Caller_Locale, NumbersOfAGroupKeepTheirFractions) {
