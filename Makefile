@@ -31,7 +31,7 @@ test: build
 # case fault its pages in again); -rss_limit_mb still bounds each process.
 # -timeout is a hang, not a slow case: the largest valid inputs (100 load cases of 500 increments
 # with length studies, 40 thrusts of a concrete section, the stiffness matrix, push-over and
-# buckling series at 101 points) take up to 18 s under the sanitizers.
+# buckling series at 101 points) took 10 to 18 s each under the sanitizers on a busy machine.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 90
 FUZZ_LONG_SECONDS ?= 14400
