@@ -29,12 +29,15 @@ test: build
 # FUZZ_WORKERS processes and keeps going past findings, which land in $(FUZZ_BUILD)/artifacts.
 # The long run leaves the allocator's free memory mapped (no purge every second, which made every
 # case fault its pages in again); -rss_limit_mb still bounds each process.
+# -timeout is a hang, not a slow case: the largest valid inputs (100 load cases of 500 increments
+# with length studies, 40 thrusts of a concrete section, the stiffness matrix, push-over and
+# buckling series at 101 points) took 10 to 18 s each under the sanitizers on a busy machine.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 90
 FUZZ_LONG_SECONDS ?= 14400
 FUZZ_WORKERS ?= 2
 FUZZ_RSS_MB ?= 2048
-FUZZ_FLAGS = -dict=$(CURDIR)/fuzz/varno.dict -timeout=10 -rss_limit_mb=$(FUZZ_RSS_MB) \
+FUZZ_FLAGS = -dict=$(CURDIR)/fuzz/varno.dict -timeout=60 -rss_limit_mb=$(FUZZ_RSS_MB) \
 	-artifact_prefix=$(CURDIR)/$(FUZZ_BUILD)/artifacts/
 
 fuzz-build:

@@ -8,6 +8,8 @@
 //     number in the report or the plot file is a not-a-number or an infinity;
 //   - a run ended by an input error has written its error block, and a run ended by an error has
 //     its closing line in the report with nothing but the warning summary after it.
+// Inputs of odd length run with the decimal comma in the report, the others with the point: the mode
+// follows from the input alone, so a finding replays from its file, and a byte past "END" switches it.
 // A broken invariant aborts, so libFuzzer keeps the input as a finding.
 #include <cstddef>
 #include <cstdint>
@@ -25,6 +27,8 @@
 namespace {
 
 constexpr int kMcNames = 40;  // moment-curvature file names offered to the run
+constexpr int kDecimalPoint = 1;
+constexpr int kDecimalComma = 2;
 
 // The run folder: NAMES.DAT, the moment-curvature name list, and the input file written anew for
 // every case. The engine reads NAMES.DAT from the current folder; a memory-backed folder when
@@ -251,7 +255,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (input == nullptr) return 0;
     if (size > 0) std::fwrite(data, 1, size, input);
     std::fclose(input);
-    const int result = Run_LGO(8004, 1);
+    const int decimal_mode = size % 2 == 1 ? kDecimalComma : kDecimalPoint;
+    const int result = Run_LGO(8004, decimal_mode);
     Check_Run(result, Text_Lines_Of(data, size));
     return 0;
 }

@@ -1,8 +1,7 @@
 // Input errors 91 and 92 of the reader.
 #include "input/input_checks.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include <charconv>
 
 #include "base/errors.h"
 #include "input/input_stream.h"
@@ -53,13 +52,17 @@ bool Check_Count(std::string_view item, int count, int capacity, int lowest) {
     return true;
 }
 
+// The text of "%.*g" without the process's locale, which could write 2.5 as "2,5".
 std::string Value_Text(double value) {
     char buf[40];
+    char* end = buf;
     for (int digits = 6; digits <= 17; ++digits) {
-        std::snprintf(buf, sizeof buf, "%.*g", digits, value);
-        if (std::strtod(buf, nullptr) == value) break;
+        end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits).ptr;
+        double back = 0.0;
+        std::from_chars(buf, end, back);
+        if (back == value) break;
     }
-    return buf;
+    return std::string(buf, end);
 }
 
 void Write_Unrecognized_Line_Block(Block_Target to, const std::string& line) {

@@ -1,9 +1,8 @@
 // Line reader and free-format group reader of the input data file.
 #include "input/input_stream.h"
 
-#include <cerrno>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -17,22 +16,41 @@ int Line_Number = 0;
 std::string Section_Name = "keyword lines";
 std::string Current_Line;  // the last line read, as stored (at most 256 characters)
 
-// Reads one physical line. False at the end of the file (no character left).
+// Column (1-based) of the first text past the field on the line just read; 0 when the rest of the
+// line is blank. A value or option word there would otherwise be dropped without a word.
+int Overflow_Column = 0;
+constexpr std::size_t kMaxColumn = static_cast<std::size_t>(std::numeric_limits<int>::max());
+
+bool Is_Blank(char c) { return c == ' ' || c == '\t'; }
+bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
+
+// Reads one physical line of any length; the field keeps its first 256 characters. False at the end
+// of the file (no character left).
 bool Next_Line() {
     Current_Line.clear();
+    Overflow_Column = 0;
     if (Source == nullptr) return false;
     int c = std::getc(Source);
     if (c == EOF) return false;
+    constexpr std::size_t kWidth = static_cast<std::size_t>(kInputLineWidth);
     std::size_t length = 0;  // characters of the physical line
     int last = 0;
     while (c != EOF && c != '\n') {
-        if (length < static_cast<std::size_t>(kInputLineWidth)) Current_Line.push_back(static_cast<char>(c));
         ++length;
+        if (length <= kWidth)
+            Current_Line.push_back(static_cast<char>(c));
+        else if (Overflow_Column == 0 && !Is_Blank(static_cast<char>(c)))
+            Overflow_Column = static_cast<int>(length < kMaxColumn ? length : kMaxColumn);
         last = c;
         c = std::getc(Source);
     }
     // The carriage return of a CRLF line is no part of the text.
-    if (last == '\r' && length <= static_cast<std::size_t>(kInputLineWidth)) Current_Line.pop_back();
+    if (last == '\r') {
+        if (length <= kWidth)
+            Current_Line.pop_back();
+        else if (static_cast<std::size_t>(Overflow_Column) == length)
+            Overflow_Column = 0;
+    }
     ++Line_Number;
     return true;
 }
@@ -69,6 +87,31 @@ void Value_Error(std::string_view token, const char* expected) {
              "          form, separated by blanks or commas."});
 }
 
+// Text past the field of a line that values or an option word are read from.
+void Overflow_Error() {
+    const std::string where =
+        Section_Name == "keyword lines" ? std::string("Line ") : "In section \"" + Section_Name + "\", line ";
+    Input_Error(90, {"Problem:  " + where + std::to_string(Line_Number) +
+                         " of the input data file holds text in column " + std::to_string(Overflow_Column) + ",",
+                     "          past the " + std::to_string(kInputLineWidth) + " columns that are read of a line.",
+                     "Solution: Write the values and option words of a line within its first " +
+                         std::to_string(kInputLineWidth) + " columns."});
+}
+
+// Reads the next line for a read: false after input error 90 at the end of the file, or for text
+// past the field of a line that is no text field.
+bool Next_Read_Line(bool text_field) {
+    if (!Next_Line()) {
+        End_Of_File_Error();
+        return false;
+    }
+    if (Overflow_Column > 0 && !text_field) {
+        Overflow_Error();
+        return false;
+    }
+    return true;
+}
+
 // No length, force, stress or soil property of a pile comes near these magnitudes; beyond them,
 // products and quotients such as E x I, P / A and the soil springs would leave the range of a
 // double and the run would print infinities. Zero stays a value of its own.
@@ -83,9 +126,6 @@ void Magnitude_Error(std::string_view token) {
     std::string line = "          Line " + std::to_string(Line_Number) + ": " + Quoted(Current_Line);
     Input_Error(92, {problem, detail, line, "Solution: Check the value and the units of the input data file."});
 }
-
-bool Is_Blank(char c) { return c == ' ' || c == '\t'; }
-bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
 
 // Integer: optional sign and digits only; must fit 4 bytes.
 bool Parse_Integer(std::string_view t, int& out) {
@@ -106,36 +146,58 @@ bool Parse_Integer(std::string_view t, int& out) {
 
 // Real: sign, digits with at most one decimal point (at least one digit), optional exponent
 // (E or D, optional sign, digits). Words such as INF or NAN are no numbers here; neither is a value
-// whose magnitude overflows a double.
+// whose magnitude overflows a double. The conversion is the same whatever the process's locale: a
+// caller under a decimal-comma locale would otherwise have "62.6" read as 62.
 bool Parse_Real(std::string_view t, double& out) {
-    std::string s;
+    std::string s;  // the number as from_chars reads it: no plus sign, "e" for the exponent
     std::size_t i = 0;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) s.push_back(t[i++]);
-    int digits = 0;
+    const bool negative = i < t.size() && t[i] == '-';
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    if (negative) s.push_back('-');
+    long digits = 0;
+    long integer_digits = 0;
+    long first_significant = -1;  // index among the digits of the first nonzero one
     bool point = false;
     while (i < t.size() && (Is_Digit(t[i]) || (t[i] == '.' && !point))) {
-        if (t[i] == '.')
+        if (t[i] == '.') {
             point = true;
-        else
+        } else {
+            if (first_significant < 0 && t[i] != '0') first_significant = digits;
             ++digits;
+            if (!point) ++integer_digits;
+        }
         s.push_back(t[i++]);
     }
     if (digits == 0) return false;
+    long exponent = 0;  // held within a bound far beyond any double's, for the range test below
     if (i < t.size() && (t[i] == 'e' || t[i] == 'E' || t[i] == 'd' || t[i] == 'D')) {
         s.push_back('e');
         ++i;
+        const bool exponent_negative = i < t.size() && t[i] == '-';
         if (i < t.size() && (t[i] == '+' || t[i] == '-')) s.push_back(t[i++]);
         int exp_digits = 0;
         while (i < t.size() && Is_Digit(t[i])) {
+            if (exponent < 100000) exponent = exponent * 10 + (t[i] - '0');
             s.push_back(t[i++]);
             ++exp_digits;
         }
         if (exp_digits == 0) return false;
+        if (exponent_negative) exponent = -exponent;
     }
     if (i != t.size()) return false;
-    errno = 0;
-    double v = std::strtod(s.c_str(), nullptr);
-    if (!std::isfinite(v)) return false;
+    double v = 0.0;
+    const char* last = s.data() + s.size();
+    const std::from_chars_result read = std::from_chars(s.data(), last, v);
+    if (read.ec == std::errc::result_out_of_range) {
+        // Decimal order of the value: 250 -> 2, 0.05 -> -2. Above the largest double it is no
+        // number; below the smallest it is kept nonzero, so that the magnitude check refuses it
+        // rather than the run taking it as zero.
+        const long order = integer_digits - 1 - first_significant + exponent;
+        if (order > 0) return false;
+        v = negative ? -std::numeric_limits<double>::denorm_min() : std::numeric_limits<double>::denorm_min();
+    } else if (read.ec != std::errc() || read.ptr != last) {
+        return false;
+    }
     out = v;
     return true;
 }
@@ -183,6 +245,7 @@ void Begin_Input(std::FILE* file, int lines_already_read) {
     Source = file;
     Line_Number = lines_already_read;
     Current_Line.clear();
+    Overflow_Column = 0;
     Section_Name = "keyword lines";
 }
 
@@ -193,33 +256,29 @@ void Set_Input_Section(std::string_view name) { Section_Name = std::string(name)
 std::string_view Input_Section() { return Section_Name; }
 
 bool Read_Text_Line(std::string& line) {
-    if (!Next_Line()) {
-        End_Of_File_Error();
-        line.clear();
-        return false;
-    }
-    line = Current_Line;
-    return true;
+    const bool read = Next_Read_Line(true);
+    line = read ? Current_Line : std::string();
+    return read;
+}
+
+bool Read_Word_Line(std::string& line) {
+    const bool read = Next_Read_Line(false);
+    line = read ? Current_Line : std::string();
+    return read;
 }
 
 bool Read_Group(const Group_Target* targets, std::size_t count) {
     const Group_Target* target = targets;
     const Group_Target* end = targets + count;
     if (target == end) return true;
-    if (!Next_Line()) {
-        End_Of_File_Error();
-        return false;
-    }
+    if (!Next_Read_Line(false)) return false;
     std::size_t pos = 0;
     bool after_separator = true;  // the start of the group counts as a separator: ",5" is an empty value, then 5
     while (target != end) {
         while (pos < Current_Line.size() && Is_Blank(Current_Line[pos])) ++pos;
         if (pos >= Current_Line.size()) {
             // The end of a line separates values like a blank; empty lines give no values.
-            if (!Next_Line()) {
-                End_Of_File_Error();
-                return false;
-            }
+            if (!Next_Read_Line(false)) return false;
             pos = 0;
             continue;
         }

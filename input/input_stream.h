@@ -1,7 +1,9 @@
 // The two kinds of read of the input data file: whole text lines and free-format groups.
 //
-// Text line: one line into a 256-character field (a trailing carriage return is dropped, characters
-// past 256 are ignored, leading blanks kept).
+// Lines may be of any length. Text line: one line into a 256-character field (a trailing carriage
+// return is dropped, leading blanks kept); a text field (a title line, a combination name) is cut
+// there, while a line of option words or keywords with text past column 256 is input error 90, as
+// is every line of a free-format group: a value out there would be lost.
 // Free-format group: the values of one read request, list-directed: separated by blanks, tabs or a
 // comma; continued over lines; empty lines passed over; r*v repeats v, r* gives r empty values; an
 // empty value keeps its target; "/" ends the group and keeps the rest; text is one word or quoted;
@@ -28,9 +30,13 @@ int Input_Line_Number();
 void Set_Input_Section(std::string_view name);
 std::string_view Input_Section();
 
-// Reads the next line into `line` (at most 256 characters, trailing blanks kept as in the file).
-// At the end of the file raises input error 90 and returns false.
+// Reads the next line of a text field into `line` (at most 256 characters, trailing blanks kept as in
+// the file; the rest of a longer line is cut). At the end of the file raises input error 90 and
+// returns false.
 bool Read_Text_Line(std::string& line);
+// The same for a line of keywords or option words, whose text must end by column 256: beyond it
+// raises input error 90 naming the line and the column, and returns false.
+bool Read_Word_Line(std::string& line);
 
 // One target of a free-format group.
 struct Group_Target {

@@ -1,4 +1,5 @@
 // The input data file frame: keyword lines, the section bodies, and the checks at "END".
+#include <cstdio>
 #include <string>
 
 #include "base/errors.h"
@@ -87,6 +88,17 @@ bool Check_Complete_Input() {
 
 }  // namespace
 
+void Skip_Byte_Order_Mark(std::FILE* file) {
+    constexpr unsigned char kMark[] = {0xEF, 0xBB, 0xBF};
+    const long start = std::ftell(file);
+    for (unsigned char byte : kMark) {
+        if (std::getc(file) != byte) {
+            if (start >= 0) std::fseek(file, start, SEEK_SET);
+            return;
+        }
+    }
+}
+
 void Read_Input_Data() {
     Out_Line(Message_File, "Input of data begun");
     Out_Line(Message_File, "");
@@ -94,7 +106,7 @@ void Read_Input_Data() {
     std::string line;
     for (;;) {
         Set_Input_Section("keyword lines");
-        if (!Read_Text_Line(line)) return;
+        if (!Read_Word_Line(line)) return;
         const Keyword* match = nullptr;
         for (const Keyword& k : kKeywords) {
             if (Line_Is(line, k.line)) {

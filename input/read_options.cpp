@@ -199,7 +199,7 @@ void Read_Analysis_Options() {
     Out_Line(Message_File, "Reading analysis options");
     std::string line;
     for (;;) {
-        if (!Read_Text_Line(line)) return;
+        if (!Read_Word_Line(line)) return;
         if (Line_Is(line, "END OPTIONS")) return;
         // A line that matches no option is passed over without a message.
         for (const Option_Line& option : kOptionLines) {

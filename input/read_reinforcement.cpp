@@ -236,7 +236,7 @@ void Read_Concrete_Data() {
     if (SI_Run()) rec.Max_Aggregate_Size /= kMillimetres;
 
     std::string line;
-    if (!Read_Text_Line(line)) return;
+    if (!Read_Word_Line(line)) return;
     if (Line_Is(line, "Override concrete tensile strength")) {
         double tensile_strength = 0.0;  // read and not used
         if (!Read_Real(tensile_strength)) return;
@@ -245,7 +245,7 @@ void Read_Concrete_Data() {
         return;
     }
 
-    if (!Read_Text_Line(line)) return;
+    if (!Read_Word_Line(line)) return;
     if (Line_Is(line, "Use internal stress-strain curve for concrete")) return;
     if (!Line_Is(line, "Input stress-strain curve for concrete")) {
         Option_Line_Error({"", "INPUT ERROR - Unrecognized input for concrete stress-strain option"}, line, true);
@@ -275,7 +275,7 @@ void Read_Rebar_Data() {
     R& rec = Current_Record();
     Out_Line(Message_File, "Reading rebar property data for Section " + Fmt_I0(s));
     std::string line;
-    if (!Read_Text_Line(line)) return;
+    if (!Read_Word_Line(line)) return;
     if (Line_Is(line, "No rebar")) {
         rec.i_Number_of_Bars = 0;
         return;
@@ -286,7 +286,7 @@ void Read_Rebar_Data() {
         Input_Error_95({"", "INPUT ERROR - Unrecognized command for rebar continuation from section above option"});
         return;
     }
-    if (!Read_Text_Line(line)) return;
+    if (!Read_Word_Line(line)) return;
     if (Line_Is(line, "Rebar in circle")) {
         Read_Bar_Circle();
     } else if (Line_Is(line, "Rebar in noncircular pattern")) {
@@ -301,7 +301,7 @@ void Read_Strand_Data() {
     const int s = Run_State.Current_Section;
     Out_Line(Message_File, "Reading prestressing strand data for Section " + Fmt_I0(s));
     std::string line;
-    if (!Read_Text_Line(line)) return;
+    if (!Read_Word_Line(line)) return;
     if (Line_Is(line, "Autoposition strands")) {
         Read_Autopositioned_Strands(s);
     } else if (Line_Is(line, "Manually-positioned strands")) {

@@ -1,6 +1,11 @@
 // The input data reader and the one-time unit scaling.
 #pragma once
 
+#include <cstdio>
+
+// Passes over a UTF-8 byte-order mark at the current position of the input data file (its start,
+// before the tag line), which editors put before the text; without one the position stays.
+void Skip_Byte_Order_Mark(std::FILE* file);
 // Reads the input data file from its second line (the tag line has been read) to "END" into the
 // input blocks. Errors end the read through Error_Word.
 void Read_Input_Data();

@@ -491,6 +491,7 @@ bool Input_Stage() {
     }
     std::string tag;
     bool failed = false;
+    Skip_Byte_Order_Mark(Input_Data_File);
     const bool read = Read_Name_Line(Input_Data_File, tag, failed);
     if (failed) {
         // Opened but unreadable (a folder, say): the same failure as a file that cannot be opened.

@@ -103,6 +103,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, Group_Read, ::testing::ValuesIn(kCases),
                              return n;
                          });
 
+// Magnitudes beyond what a double holds. A value too large for a double is no number (input error
+// 90); one too small for it is refused by the magnitude check (92) like 1e-31, not taken as zero.
+TEST(Group_Read_Range, MagnitudesBeyondADouble) {
+    struct Case {
+        const char* text;
+        int error_word;
+    } cases[] = {
+        {"1 1e-400 3\n", 192},         // below the smallest double, yet not zero
+        {"1 -1D-400 3\n", 192},        // the same, negative and with a D exponent
+        {"1 0.000001e-320 3\n", 192},  // small through its mantissa
+        {"1 1e-310 3\n", 192},         // a subnormal double
+        {"1 1e400 3\n", 190},          // above the largest double
+        {"1 1797.7e305 3\n", 190},     // large through its mantissa
+        {"1 0e999999 3\n", 0},         // zero whatever its exponent
+        {"1 1e-30 3\n", 0},            // the smallest magnitude taken
+    };
+    for (const Case& c : cases) {
+        Source_File src(c.text);
+        int a = 0;
+        double b = 0.0;
+        double d = 0.0;
+        EXPECT_EQ(Read_Group({a, b, d}), c.error_word == 0) << c.text;
+        EXPECT_EQ(Error_Word, c.error_word) << c.text;
+    }
+}
+
 TEST(Group_Read_Text, OneWordOrQuoted) {
     struct Case {
         const char* text;
@@ -135,6 +161,69 @@ TEST(Text_Line, KeepsLeadingBlanksAndCutsAt256) {
     EXPECT_EQ(Input_Line_Number(), 2);
     EXPECT_FALSE(Read_Text_Line(line));
     EXPECT_EQ(Error_Word, 190);
+}
+
+// Lines longer than the 256-character field. Only blanks (and the carriage return of a CRLF line)
+// may stand past column 256 of a line that values or option words are read from.
+struct Long_Line_Case {
+    const char* name;
+    std::string text;
+    bool ok;
+};
+
+std::string Blanks(std::size_t n) { return std::string(n, ' '); }
+
+const Long_Line_Case kLongLines[] = {
+    // "1 2" fills columns 1-3; the third value starts in column 255 and is cut to "3." by the field.
+    {"value across column 256", "1 2" + Blanks(251) + "3.25\n", false},
+    {"value past column 256", "1 2" + Blanks(260) + "3\n4\n", false},  // not 4 for the third
+    {"text past 256 after a complete group", "1 2 3" + Blanks(260) + "x\n", false},
+    {"blank field with a value past it", "1 2\n" + Blanks(256) + "3\n4\n", false},
+    {"blanks past column 256", "1 2 3" + Blanks(300) + "\nNEXT\n", true},
+    {"tab past column 256", "1 2 3" + Blanks(300) + "\t\n", true},
+    {"256 characters and a carriage return", "1 2 3" + Blanks(248) + "4.0\r\n", true},
+    {"blanks and a carriage return past 256", "1 2 3" + Blanks(300) + "\r\n", true},
+    {"carriage return inside the text past 256", "1 2 3" + Blanks(300) + "\rx\n", false},
+};
+
+class Long_Line_Group : public ::testing::TestWithParam<Long_Line_Case> {};
+
+TEST_P(Long_Line_Group, ReadsOrRejects) {
+    const Long_Line_Case& c = GetParam();
+    Source_File src(c.text);
+    int a = kKeepInt;
+    double b = kKeepReal;
+    double d = kKeepReal;
+    ASSERT_EQ(Read_Group({a, b, d}), c.ok);
+    EXPECT_EQ(Error_Word, c.ok ? 0 : 190);
+    if (c.ok) {
+        EXPECT_EQ(Input_Line_Number(), 1);  // the group took one line, however long
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Long_Line_Group, ::testing::ValuesIn(kLongLines),
+                         [](const ::testing::TestParamInfo<Long_Line_Case>& info) {
+                             std::string n;
+                             for (const char* p = info.param.name; *p; ++p)
+                                 n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return n;
+                         });
+
+TEST(Text_Line, OptionWordLineEndsByColumn256) {
+    std::string line;
+    {
+        Source_File src("END OPTIONS" + Blanks(300) + "\r\nNEXT\n");
+        ASSERT_TRUE(Read_Word_Line(line));
+        EXPECT_TRUE(Line_Is(line, "END OPTIONS"));
+        EXPECT_EQ(line.size(), 256u);
+        ASSERT_TRUE(Read_Word_Line(line));
+        EXPECT_EQ(line, "NEXT");
+    }
+    {
+        Source_File src("Units USCS" + Blanks(250) + "SI\n");
+        EXPECT_FALSE(Read_Word_Line(line));
+        EXPECT_EQ(Error_Word, 190);
+    }
 }
 
 TEST(Text_Line, KeywordMatchNeedsTheExactWordAndTrailingBlanksOnly) {
