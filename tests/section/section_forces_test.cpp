@@ -166,7 +166,10 @@ TEST_F(Section_Forces, ConcreteWithBarsAgreesWithTheSeparateWalks) {
     struct Case {
         double phi, c;
         bool cracked_by_tension;
-        bool expect_cracked, expect_yielded;  // by hand: edge strains (c - y) phi against e_cr and fy / Es
+        // By hand: the edge strain (c - y) phi against e_cr; against fy / Es the strains of the outer
+        // slices holding bars, centres 2.34 and 33.66 in (the circles of the top and bottom bars,
+        // radius 0.564 in about 3 and 33 in, reach into slices 7 and 94).
+        bool expect_cracked, expect_yielded;
         const char* why;
     } cases[] = {
         {1e-6, 18.0, false, false, false, "small curvature: concrete uncracked, bars elastic"},
@@ -177,6 +180,7 @@ TEST_F(Section_Forces, ConcreteWithBarsAgreesWithTheSeparateWalks) {
         {1e-5, 60.0, false, false, false, "every slice in compression (2.4e-4 to 6.0e-4)"},
         {1e-5, -40.0, false, true, false, "every slice in tension, steel at most 22 ksi"},
         {1e-6, 18.0, true, true, false, "cracked by axial tension from the start"},
+        {6.5e-5, 2.0, false, true, false, "edge slice past yield (-2.20e-3), outer bar slice not (-2.06e-3)"},
     };
     const int n = w.Slice_Count;
     for (const Case& c : cases) {
