@@ -38,9 +38,8 @@ TEST(Bars_And_Strands, SymmetricReinforcedSectionBendsAboutMidDepthAtTheFirstSte
     // circle of their area is 1.003 in). At zero thrust and a curvature this small every material
     // is on the odd part of its law about mid-depth, so the force vanishes there: NA = D / 2.
     Section_Stage stage(1, 3);
-    Rectangular_RC(1, 24.0, 24.0, 4.0, {{-9.48, 9.48, 0.79}, {9.48, 9.48, 0.79}, {-9.48, -9.48, 0.79},
-                                        {9.48, -9.48, 0.79}},
-                   60.0, 29000.0);
+    Rectangular_RC(1, 24.0, 24.0, 4.0,
+                   {{-9.48, 9.48, 0.79}, {9.48, 9.48, 0.79}, {-9.48, -9.48, 0.79}, {9.48, -9.48, 0.79}}, 60.0, 29000.0);
     Nominal_Diameter(1.128);
     Thrust_Rows(1, {0.0});
     Analyse(1);
@@ -53,11 +52,11 @@ TEST(Bars_And_Strands, SymmetricReinforcedSectionBendsAboutMidDepthAtTheFirstSte
 // ---- prestressed square pile against a fibre computation ------------------------------------------
 
 constexpr double kWidth = 24.0;
-constexpr double kFc = 6.0;                // ksi
-constexpr double kStrandArea = 0.153;      // 0.5 in 7-wire strand, sq. in.
-constexpr double kStrandModulus = 28500.0; // PCI 270 line, ksi
-constexpr double kRing = 9.0;              // strand centres, in from the axes
-constexpr double kPe = 400.0;              // effective prestress, kips
+constexpr double kFc = 6.0;                 // ksi
+constexpr double kStrandArea = 0.153;       // 0.5 in 7-wire strand, sq. in.
+constexpr double kStrandModulus = 28500.0;  // PCI 270 line, ksi
+constexpr double kRing = 9.0;               // strand centres, in from the axes
+constexpr double kPe = 400.0;               // effective prestress, kips
 
 // Twelve strands on a square ring: the corners and two on each side, symmetric about both axes.
 std::vector<Bar> Twelve_Strands() {
@@ -74,8 +73,7 @@ std::vector<Bar> Twelve_Strands() {
 
 void Prestressed_Square_Pile() {
     const std::vector<Bar> s = Twelve_Strands();
-    Prestressed_Square(1, kWidth, kFc,
-                       {s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], s[8], s[9], s[10], s[11]},
+    Prestressed_Square(1, kWidth, kFc, {s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7], s[8], s[9], s[10], s[11]},
                        kPe * 1000.0 / 0.8, 0.2);
     Nominal_Diameter(0.5);
 }
