@@ -245,6 +245,32 @@ TEST_F(Section_Forces, ConcreteWithBarsAgreesWithTheSeparateWalks) {
     }
 }
 
+TEST_F(Section_Forces, ReversedCurvatureMarksYieldOnlyWhereABarIs) {
+    // The shaft above bent the other way (phi < 0: the strains rise downwards), which the walks
+    // take slice by slice. At c = 34 in and phi = -6.5e-5 the top edge slice (centre 0.18 in) is
+    // at -2.20e-3, past fy / Es = 2.07e-3, while the top bar's outer slice (centre 2.34 in) is at
+    // -2.06e-3 and the bottom one (33.66 in) nearly unstrained: nothing yields. At phi = -7e-5 that slice
+    // reaches -2.22e-3 and yields.
+    Concrete(4.0);
+    Circle(Shape_Circle, 36.0);
+    w.Steel_Modulus = 29000.0;
+    w.Steel_Yield_Stress = 60.0;
+    for (int j = 0; j < 8; ++j) Bar(15.0 * std::cos(j * kPi / 4.0), 15.0 * std::sin(j * kPi / 4.0), 1.128, 1.0);
+    Init();
+    ASSERT_EQ(Error_Word, 0);
+    for (const double phi : {-6.5e-5, -7e-5}) {
+        const bool yields = phi < -6.6e-5;
+        Step(1, 1, phi, 34.0);
+        w.Steel_Yielded = false;
+        Compute_Axial_Thrust_Force(34.0);
+        EXPECT_EQ(w.Steel_Slice_Stress[1], -60.0) << phi;  // the law itself runs on every slice
+        EXPECT_EQ(w.Steel_Yielded, yields) << phi;
+        w.Steel_Yielded = false;
+        Mark_Material_States(34.0);
+        EXPECT_EQ(w.Steel_Yielded, yields) << phi;
+    }
+}
+
 TEST_F(Section_Forces, StrandSumsOfTheSearchAgreeWithTheFullEvaluation) {
     // An 18 in square pile of f'c 6 ksi with eight PCI 270 strands (0.153 sq. in.) prestressed to
     // 0.7 fpu with 20 % loss: the sums the neutral-axis search takes visit only the compressed and
