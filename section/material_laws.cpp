@@ -129,33 +129,40 @@ bool Concrete_Walk(const Section_Slice_Arrays_Block& w, const Concrete_Law& law,
     return cracked;
 }
 
-// The strains (c - y_i) phi of the two edge slices.
-struct Edge_Strains {
-    double top = 0.0, bottom = 0.0;
-};
-
 // Whether the strains (c - y_i) phi of the slices fall from the compression edge down, all finite,
 // with a finite positive steel modulus: the slice centres lie ever deeper, so with phi > 0 every
 // strain and every elastic steel stress Es eps lies at or below the one of the slice above. Then the
-// edge slices alone tell whether any fibre yields, and below a crack every slice is cracked too.
-// Leaves the edge strains in `edges`.
-bool Strains_Fall_Downwards(const Section_Slice_Arrays_Block& w, double phi, double c, Edge_Strains& edges) {
+// first and last slices holding bars alone tell whether any bar yields, and below a crack every
+// slice is cracked too.
+bool Strains_Fall_Downwards(const Section_Slice_Arrays_Block& w, double phi, double c) {
     const int n = w.Slice_Count;
     if (n < 1 || n > kMaxSlices) return false;
     if (!(phi > 0.0) || !std::isfinite(phi)) return false;
     if (!(w.Steel_Modulus > 0.0) || !std::isfinite(w.Steel_Modulus)) return false;
-    edges.top = (c - w.Slice_Centre_Depth[1]) * phi;
-    edges.bottom = (c - w.Slice_Centre_Depth[n]) * phi;
-    return std::isfinite(edges.top) && std::isfinite(edges.bottom);
+    const double top = (c - w.Slice_Centre_Depth[1]) * phi;
+    const double bottom = (c - w.Slice_Centre_Depth[n]) * phi;
+    return std::isfinite(top) && std::isfinite(bottom);
 }
 
-// The yield mark of the elastic-plastic bars over every slice, from the two edge slices.
-bool Any_Fibre_Yields(const Section_Slice_Arrays_Block& w, const Edge_Strains& edges) {
-    const double es = w.Steel_Modulus, fy = w.Steel_Yield_Stress;
+// Whether the mild-bar law clips the stress at strain eps.
+bool Bar_Yields(const Section_Slice_Arrays_Block& w, double eps) {
     bool yielded = false;
-    Elastic_Plastic(es, fy, edges.top, yielded);
-    Elastic_Plastic(es, fy, edges.bottom, yielded);
+    Elastic_Plastic(w.Steel_Modulus, w.Steel_Yield_Stress, eps, yielded);
     return yielded;
+}
+
+// The yield mark of the mild bars at trial depth c. The law runs on every slice, but only a slice
+// that holds bar area can show yielded steel; beyond the outermost bar the strain is larger than
+// any bar's. Where the strains fall downwards the first and last of those slices carry the extreme
+// strains.
+bool Bar_Slices_Yield(const Section_Slice_Arrays_Block& w, double phi, double c, bool strains_fall) {
+    const double* depth = w.Steel_Slice_Depth_Packed;
+    const int count = std::min(w.Steel_Slice_Count, w.Slice_Count);
+    if (count < 1) return false;
+    if (strains_fall) return Bar_Yields(w, (c - depth[1]) * phi) || Bar_Yields(w, (c - depth[count]) * phi);
+    for (int j = 1; j <= count; ++j)
+        if (Bar_Yields(w, (c - depth[j]) * phi)) return true;
+    return false;
 }
 
 // Whether the concrete law takes compressive strain eps > 0 on its rising parabola. Once a slice
@@ -259,8 +266,8 @@ void Store_Pair(double* p, Slice_Pair v) { std::memcpy(p, &v, sizeof v); }
 // The full walk of plain concrete and mild bars where the strains fall downwards: pass by pass over
 // the slice arrays, two slices at a time, each value by the very operations of the one walk; then
 // the sums in slice order from the stored forces.
-void Walk_Falling_Strains(Section_Slice_Arrays_Block& w, double phi, double c, double x, const Edge_Strains& edges,
-                          double& concrete_force, double& rebar_force) {
+void Walk_Falling_Strains(Section_Slice_Arrays_Block& w, double phi, double c, double x, double& concrete_force,
+                          double& rebar_force) {
     const int n = w.Slice_Count;
     const double* depth = w.Slice_Centre_Depth;
     double* strain = w.Slice_Strain;
@@ -319,7 +326,7 @@ void Walk_Falling_Strains(Section_Slice_Arrays_Block& w, double phi, double c, d
     for (int j = 1; j <= bar_slices; ++j) fs_sum += steel_force[w.Steel_Slice_Index[j]];
 
     w.Concrete_Cracked = cracked;
-    if (Any_Fibre_Yields(w, edges) && w.Bar_Count >= 1) w.Steel_Yielded = true;
+    if (Bar_Slices_Yield(w, phi, c, true)) w.Steel_Yielded = true;
     concrete_force = fc_sum;
     rebar_force = fs_sum;
 }
@@ -330,9 +337,8 @@ bool Concrete_And_Mild_Bar_Walk(double phi, double c, double x, double& concrete
     if (w.Concrete_Model_Code != Concrete_Plain || w.Steel_Model_Code != Steel_Mild_Bars) return false;
     const int n = Slices();
     if (n > kMaxSlices) return false;
-    Edge_Strains edges;
-    if (Strains_Fall_Downwards(w, phi, c, edges)) {
-        Walk_Falling_Strains(w, phi, c, x, edges, concrete_force, rebar_force);
+    if (Strains_Fall_Downwards(w, phi, c)) {
+        Walk_Falling_Strains(w, phi, c, x, concrete_force, rebar_force);
         return true;
     }
     const double extreme_tension = (x - w.Working_Depth) * phi + w.Concrete_Prestrain;
@@ -349,7 +355,9 @@ bool Concrete_And_Mild_Bar_Walk(double phi, double c, double x, double& concrete
         const double fcs = sc * w.Concrete_Slice_Area[i];
         w.Concrete_Slice_Force[i] = fcs;
         fc_sum += fcs;
-        const double ss = Elastic_Plastic(es, fy, eps, yielded);
+        bool clipped = false;
+        const double ss = Elastic_Plastic(es, fy, eps, clipped);
+        if (clipped && w.Steel_Slice_Area[i] != 0.0) yielded = true;
         w.Steel_Slice_Stress[i] = ss;
         const double fss = w.Steel_Slice_Area[i] * ss;
         w.Steel_Slice_Force[i] = fss;
@@ -357,7 +365,7 @@ bool Concrete_And_Mild_Bar_Walk(double phi, double c, double x, double& concrete
     }
     for (int i = n + 1; i <= kMaxSlices; ++i) w.Steel_Slice_Stress[i] = 0.0;
     w.Concrete_Cracked = cracked;
-    if (yielded && w.Bar_Count >= 1) w.Steel_Yielded = true;
+    if (yielded) w.Steel_Yielded = true;
     concrete_force = fc_sum;
     rebar_force = fs_sum;
     return true;
@@ -368,8 +376,7 @@ bool Concrete_And_Bar_Forces(double phi, double c, double x, double& concrete_fo
     if (w.Concrete_Model_Code != Concrete_Plain) return false;
     const bool mild = w.Steel_Model_Code == Steel_Mild_Bars;
     if (!mild && !Find_Law(w.Steel_Model_Code)) return false;
-    Edge_Strains edges;
-    if (!Strains_Fall_Downwards(w, phi, c, edges)) return false;
+    if (!Strains_Fall_Downwards(w, phi, c)) return false;
     const int n = w.Slice_Count;
     const double* depth = w.Slice_Centre_Depth;
 
@@ -399,7 +406,7 @@ bool Concrete_And_Bar_Forces(double phi, double c, double x, double& concrete_fo
 
     w.Concrete_Cracked = cracked;
     // The laws of strands and high-strength bars leave no yield mark.
-    if (mild && Any_Fibre_Yields(w, edges) && w.Bar_Count >= 1) w.Steel_Yielded = true;
+    if (mild && Bar_Slices_Yield(w, phi, c, true)) w.Steel_Yielded = true;
     concrete_force = fc_sum;
     rebar_force = fs_sum;
     return true;
@@ -410,17 +417,8 @@ bool Bar_Yield_Mark(double phi, double c) {
     if (w.Concrete_Model_Code != Concrete_Plain) return false;
     // The laws of strands and high-strength bars leave no yield mark.
     if (w.Steel_Model_Code != Steel_Mild_Bars) return Find_Law(w.Steel_Model_Code) != nullptr;
-    const int n = Slices();
-    if (n > kMaxSlices) return false;
-    bool yielded = false;
-    Edge_Strains edges;
-    if (Strains_Fall_Downwards(w, phi, c, edges)) {
-        yielded = Any_Fibre_Yields(w, edges);
-    } else {
-        const double es = w.Steel_Modulus, fy = w.Steel_Yield_Stress;
-        for (int i = 1; i <= n; ++i) Elastic_Plastic(es, fy, (c - w.Slice_Centre_Depth[i]) * phi, yielded);
-    }
-    if (yielded && w.Bar_Count >= 1) w.Steel_Yielded = true;
+    if (Slices() > kMaxSlices) return false;
+    if (Bar_Slices_Yield(w, phi, c, Strains_Fall_Downwards(w, phi, c))) w.Steel_Yielded = true;
     return true;
 }
 
@@ -461,11 +459,15 @@ void Reinforcement_Slice_Stresses() {
     // Slices past the section's own carry no steel; the ones within are all written below.
     for (int i = n + 1; i <= kMaxSlices; ++i) stress[i] = 0.0;
     if (w.Steel_Model_Code == Steel_Mild_Bars) {
-        // Every depth of the section is tested, so the first yield shows as soon as any fibre yields.
+        // The law runs on every slice; the yield mark only where a slice holds bar area.
         bool yielded = false;
         const double es = w.Steel_Modulus, fy = w.Steel_Yield_Stress;
-        for (int i = 1; i <= n; ++i) stress[i] = Elastic_Plastic(es, fy, strain[i], yielded);
-        if (yielded && w.Bar_Count >= 1) w.Steel_Yielded = true;
+        for (int i = 1; i <= n; ++i) {
+            bool clipped = false;
+            stress[i] = Elastic_Plastic(es, fy, strain[i], clipped);
+            if (clipped && w.Steel_Slice_Area[i] != 0.0) yielded = true;
+        }
+        if (yielded) w.Steel_Yielded = true;
         return;
     }
     const High_Strength_Law* law = Find_Law(w.Steel_Model_Code);

@@ -1,6 +1,7 @@
 // Moment-curvature analysis of a sliced pile section.
 #include "section/moment_curvature.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -165,37 +166,47 @@ void Set_Axial_Tension_State(double thrust) {
 // tie (+0 and -0), and the number when the other is not a number.
 double Larger(double a, double b) { return a > b || std::isnan(b) ? a : b; }
 
+// The signed value of largest magnitude of stress_of(j) for j = first..last (0 when the range is
+// empty); a later value replaces the current one only when strictly larger in magnitude.
+template <typename Stress_Of>
+double Largest_Magnitude(int first, int last, Stress_Of stress_of) {
+    if (first > last) return 0.0;
+    double v = stress_of(first), size = std::fabs(v);
+    for (int j = first + 1; j <= last; ++j) {
+        const double s = stress_of(j);
+        if (std::fabs(s) > size) {
+            v = s;
+            size = std::fabs(s);
+        }
+    }
+    return v;
+}
+
 // Largest concrete stress and the signed steel, casing and core stresses of largest magnitude of
 // the last force evaluation.
 void Record_Stress_Extremes(int k, int t) {
     const Section_Slice_Arrays_Block& w = W();
     Moment_Curvature_Work_Block& m = Work();
     const int n = w.Slice_Count;
-    auto largest_magnitude = [](const double* stress, int first, int last) {
-        double v = stress[first], size = std::fabs(v);
-        for (int i = first + 1; i <= last; ++i) {
-            const double s = std::fabs(stress[i]);
-            if (s > size) {
-                v = stress[i];
-                size = s;
-            }
-        }
-        return v;
-    };
+    auto each_slice = [](const double* stress) { return [stress](int i) { return stress[i]; }; };
     const int shape = w.Section_Shape_Code;
     if (shape != Shape_Steel_Pipe) {
         double c = w.Concrete_Slice_Stress[1];
         for (int i = 2; i <= n; ++i) c = Larger(c, w.Concrete_Slice_Stress[i]);
         m.Sigma_Concrete[k][t] = c;
-        m.Sigma_Steel[k][t] = largest_magnitude(w.Steel_Slice_Stress, 1, n);
+        // Only the slices that hold bars or strands: the law also gives a stress where there is no
+        // steel, and at the section's edge it would exceed that of any bar.
+        const int bar_slices = std::min(w.Steel_Slice_Count, n);
+        m.Sigma_Steel[k][t] =
+            Largest_Magnitude(1, bar_slices, [&w](int j) { return w.Steel_Slice_Stress[w.Steel_Slice_Index[j]]; });
     }
     if (shape == Shape_Cased_Circle || shape == Shape_Casing_With_Core || shape == Shape_Steel_Pipe)
-        m.Sigma_Casing[k][t] = largest_magnitude(w.Casing_Slice_Stress, 1, n);
+        m.Sigma_Casing[k][t] = Largest_Magnitude(1, n, each_slice(w.Casing_Slice_Stress));
     if (shape == Shape_Casing_With_Core) {
         // Only the slices of the core range hold core stresses of this section.
         const int first = w.Core_First_Slice < 1 ? 1 : w.Core_First_Slice;
         const int last = w.Core_Last_Slice > n ? n : w.Core_Last_Slice;
-        m.Sigma_Core[k][t] = first <= last ? largest_magnitude(w.Core_Slice_Stress, first, last) : 0.0;
+        m.Sigma_Core[k][t] = Largest_Magnitude(first, last, each_slice(w.Core_Slice_Stress));
     }
 }
 

@@ -28,7 +28,7 @@ int Slice_Of_Circle_End(double y) {
 // Adds (sign +1) or subtracts (sign -1) the slices of a circle of diameter d whose top lies at yt to
 // `target`: the part of slice k is the circle above the lower edge of slice k less the part above
 // the lower edge of slice k - 1. The slices crossed run from the one holding yt to the one holding
-// y_bottom (for a bar, the bottom of its nominal circle). Returns the first and last slice.
+// y_bottom. Returns the first and last slice.
 void Slice_Circle(double d, double yt, double y_bottom, double sign, Slice_Array& target, int* first = nullptr,
                   int* last = nullptr) {
     Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
@@ -93,9 +93,12 @@ void Compute_Rebar_Slice_Areas() {
     }
     for (int b = 1; b <= w.Bar_Count; ++b) {
         const double area = w.Bar_Area[b];
+        // A circle of the bar's area about the bar's own centre. Hung from the top of the nominal
+        // circle instead, a strand whose area falls short of its nominal circle would move towards
+        // the compression edge, and a symmetric pattern would carry a false eccentricity.
         const double equivalent_d = area > 0.0 ? std::sqrt(4.0 * area / kPi) : 0.0;
-        const double top = w.Bar_Y_Transformed[b] + w.Bar_Diameter[b] / 2.0;
-        Slice_Circle(equivalent_d, top, top - w.Bar_Diameter[b], 1.0, w.Steel_Slice_Area);
+        const double centre = w.Bar_Y_Transformed[b];
+        Slice_Circle(equivalent_d, centre + equivalent_d / 2.0, centre - equivalent_d / 2.0, 1.0, w.Steel_Slice_Area);
     }
     for (int i = 1; i <= w.Slice_Count; ++i) w.Concrete_Slice_Area[i] -= w.Steel_Slice_Area[i];
 }

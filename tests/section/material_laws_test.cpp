@@ -218,7 +218,7 @@ TEST_F(Steel_Laws, StrandsTakeThePrestrainAndSIStresses) {
     EXPECT_NEAR(w.Steel_Slice_Stress[1], 1689905.012, 1e-3);  // 245.1 x 6894.757291 kPa
 }
 
-TEST_F(Steel_Laws, MildBarsYieldOnlyWithBars) {
+TEST_F(Steel_Laws, MildBarsYieldOnlyInSlicesThatHoldBars) {
     w.Steel_Model_Code = Steel_Mild_Bars;
     w.Steel_Modulus = 29000.0;
     w.Steel_Yield_Stress = 60.0;
@@ -229,9 +229,14 @@ TEST_F(Steel_Laws, MildBarsYieldOnlyWithBars) {
     EXPECT_FALSE(w.Steel_Yielded);
     w.Slice_Strain[100] = -2.0 * 60.0 / 29000.0;
     Reinforcement_Slice_Stresses();
-    EXPECT_EQ(w.Steel_Slice_Stress[100], -60.0);
-    EXPECT_FALSE(w.Steel_Yielded);  // no bars
+    EXPECT_EQ(w.Steel_Slice_Stress[100], -60.0);  // the law runs on every slice
+    EXPECT_FALSE(w.Steel_Yielded);                // no bars
+    // A bar in slice 50, at 0.001: the edge slice beyond yield holds no steel, so nothing yielded.
     w.Bar_Count = 1;
+    w.Steel_Slice_Area[50] = 0.79;
+    Reinforcement_Slice_Stresses();
+    EXPECT_FALSE(w.Steel_Yielded);
+    w.Steel_Slice_Area[100] = 0.79;
     Reinforcement_Slice_Stresses();
     EXPECT_TRUE(w.Steel_Yielded);
     // Any other code leaves every stress 0.

@@ -166,7 +166,10 @@ TEST_F(Section_Forces, ConcreteWithBarsAgreesWithTheSeparateWalks) {
     struct Case {
         double phi, c;
         bool cracked_by_tension;
-        bool expect_cracked, expect_yielded;  // by hand: edge strains (c - y) phi against e_cr and fy / Es
+        // By hand: the edge strain (c - y) phi against e_cr; against fy / Es the strains of the outer
+        // slices holding bars, centres 2.34 and 33.66 in (the circles of the top and bottom bars,
+        // radius 0.564 in about 3 and 33 in, reach into slices 7 and 94).
+        bool expect_cracked, expect_yielded;
         const char* why;
     } cases[] = {
         {1e-6, 18.0, false, false, false, "small curvature: concrete uncracked, bars elastic"},
@@ -177,6 +180,7 @@ TEST_F(Section_Forces, ConcreteWithBarsAgreesWithTheSeparateWalks) {
         {1e-5, 60.0, false, false, false, "every slice in compression (2.4e-4 to 6.0e-4)"},
         {1e-5, -40.0, false, true, false, "every slice in tension, steel at most 22 ksi"},
         {1e-6, 18.0, true, true, false, "cracked by axial tension from the start"},
+        {6.5e-5, 2.0, false, true, false, "edge slice past yield (-2.20e-3), outer bar slice not (-2.06e-3)"},
     };
     const int n = w.Slice_Count;
     for (const Case& c : cases) {
@@ -238,6 +242,32 @@ TEST_F(Section_Forces, ConcreteWithBarsAgreesWithTheSeparateWalks) {
         EXPECT_EQ(w.Concrete_Cracked, cracked) << c.why;
         EXPECT_EQ(w.Steel_Yielded, yielded) << c.why;
         EXPECT_EQ(w.Concrete_Slice_Stress[1], -1.0) << c.why;
+    }
+}
+
+TEST_F(Section_Forces, ReversedCurvatureMarksYieldOnlyWhereABarIs) {
+    // The shaft above bent the other way (phi < 0: the strains rise downwards), which the walks
+    // take slice by slice. At c = 34 in and phi = -6.5e-5 the top edge slice (centre 0.18 in) is
+    // at -2.20e-3, past fy / Es = 2.07e-3, while the top bar's outer slice (centre 2.34 in) is at
+    // -2.06e-3 and the bottom one (33.66 in) nearly unstrained: nothing yields. At phi = -7e-5 that slice
+    // reaches -2.22e-3 and yields.
+    Concrete(4.0);
+    Circle(Shape_Circle, 36.0);
+    w.Steel_Modulus = 29000.0;
+    w.Steel_Yield_Stress = 60.0;
+    for (int j = 0; j < 8; ++j) Bar(15.0 * std::cos(j * kPi / 4.0), 15.0 * std::sin(j * kPi / 4.0), 1.128, 1.0);
+    Init();
+    ASSERT_EQ(Error_Word, 0);
+    for (const double phi : {-6.5e-5, -7e-5}) {
+        const bool yields = phi < -6.6e-5;
+        Step(1, 1, phi, 34.0);
+        w.Steel_Yielded = false;
+        Compute_Axial_Thrust_Force(34.0);
+        EXPECT_EQ(w.Steel_Slice_Stress[1], -60.0) << phi;  // the law itself runs on every slice
+        EXPECT_EQ(w.Steel_Yielded, yields) << phi;
+        w.Steel_Yielded = false;
+        Mark_Material_States(34.0);
+        EXPECT_EQ(w.Steel_Yielded, yields) << phi;
     }
 }
 

@@ -77,8 +77,9 @@ TEST_F(Slicing, PolygonStripsSumToTheOutlineArea) {
 }
 
 TEST_F(Slicing, BarsLandInTheirSlices) {
-    // Rectangle 24 x 12: boundaries 12 - 0.24 i. A bar of diameter 1 centred at Y = 9 spans 9.5 (slice 11,
-    // 9.36 < 9.5 <= 9.6) to 8.5 (slice 15, 8.4 < 8.5 <= 8.64).
+    // Rectangle 24 x 12: boundaries 12 - 0.24 i. A bar of 0.79 sq. in. centred at Y = 9 is sliced as
+    // the circle of its area, de = sqrt(4 A / pi) = 1.00293, about its centre: from 9.50146 (slice
+    // 11, 9.36 < y <= 9.6) to 8.49854 (slice 15, 8.4 < y <= 8.64).
     Concrete(4.0);
     Rectangle(24.0, 12.0);
     Bar(3.0, 9.0, 1.0, 0.79);
@@ -94,21 +95,39 @@ TEST_F(Slicing, BarsLandInTheirSlices) {
     EXPECT_NEAR(w.Steel_Slice_Area[11] + w.Steel_Slice_Area[12] + w.Steel_Slice_Area[13] + w.Steel_Slice_Area[14] +
                     w.Steel_Slice_Area[15],
                 0.79, 1e-12);
-    // Slice 11 holds the part of the equivalent circle (d = sqrt(4 A / pi)) above 9.36, from the top 9.5.
-    EXPECT_NEAR(w.Steel_Slice_Area[11], Circle_Segment_Area(std::sqrt(4 * 0.79 / kPi), 0.14), 1e-12);
+    // Slice 11 holds the part of the equivalent circle above 9.36, from its top 9 + de / 2.
+    const double de = std::sqrt(4 * 0.79 / kPi);
+    EXPECT_NEAR(w.Steel_Slice_Area[11], Circle_Segment_Area(de, 9.0 + de / 2.0 - 9.36), 1e-12);
     EXPECT_NEAR(Sum(w.Concrete_Slice_Area), 288.0 - 0.82, 1e-9);
 }
 
 TEST_F(Slicing, BarOnABoundaryIsSplitInHalves) {
-    // Centre on boundary 25 (Y = 6) and A = pi d^2 / 4: the equivalent circle is the bar, split evenly.
+    // Centre on boundary 25 (Y = 6): the circle of the bar's area lies about the bar's centre, half
+    // above and half below, whether or not the area fills the nominal circle.
+    struct Case {
+        double d, area;
+        const char* why;
+    } cases[] = {
+        {1.0, Circle_Area(1.0), "area of the nominal circle"},
+        {0.5, 0.153, "0.5 in strand, 0.153 sq. in. (equivalent diameter 0.441 in)"},
+        {1.0, 1.0, "1.128 in circle of area in a 1 in nominal bar"},
+    };
     Concrete(4.0);
     Rectangle(24.0, 12.0);
-    Bar(0.0, 6.0, 1.0, Circle_Area(1.0));
-    Init();
-    EXPECT_NEAR(w.Steel_Slice_Area[25] + w.Steel_Slice_Area[24] + w.Steel_Slice_Area[23], Circle_Area(1.0) / 2.0,
-                1e-12);
-    EXPECT_NEAR(w.Steel_Slice_Area[26] + w.Steel_Slice_Area[27] + w.Steel_Slice_Area[28], Circle_Area(1.0) / 2.0,
-                1e-12);
+    for (const Case& c : cases) {
+        w.Bar_Count = 0;
+        Bar(0.0, 6.0, c.d, c.area);
+        Init();
+        double above = 0.0, below = 0.0;
+        for (int i = 1; i <= 25; ++i) above += w.Steel_Slice_Area[i];
+        for (int i = 26; i <= 100; ++i) below += w.Steel_Slice_Area[i];
+        EXPECT_NEAR(above, c.area / 2.0, 1e-12) << c.why;
+        EXPECT_NEAR(below, c.area / 2.0, 1e-12) << c.why;
+        // The steel's first moment about the bar's centre vanishes: the slices mirror about it.
+        double moment = 0.0;
+        for (int i = 1; i <= 100; ++i) moment += w.Steel_Slice_Area[i] * ((12.0 - w.Slice_Centre_Depth[i]) - 6.0);
+        EXPECT_NEAR(moment, 0.0, 1e-12) << c.why;
+    }
 }
 
 TEST_F(Slicing, BarsOutsideTheOutlineStayInTheEdgeSlices) {
