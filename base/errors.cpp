@@ -153,6 +153,12 @@ const Warning_Text kWarningTexts[] = {
      {"", "**** Warning ****", "", "An unreasonable input value for shear strength has been specified for a layer.",
       "defined using the stiff clay without free water criteria using k.",
       "The input value is greater than 383.04 kPa.", "Please check your input data for correctness.", ""}},
+    {361,
+     {"", "**** Warning - Possible Modelling Error ****", "",
+      "One or more soil layers were too thin to contain a nodal point of the pile.",
+      "Such a layer has no p-y spring, so its soil takes no part in the solution.",
+      "The warning written where the layer was found names the layer, its thickness",
+      "and the number of pile increments that puts a nodal point in it.", ""}},
 };
 
 const Warning_Text* Find_Warning_Text(int number) {
