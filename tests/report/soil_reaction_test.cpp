@@ -22,7 +22,7 @@ constexpr const char* kNoMovement = "2\n1 0.0 0.0\n2 20.0 0.0\n";
 // 10 lb/in over the top 20 ft of the pile.
 constexpr const char* kDistributedLoad = "2\n1 0.0 10.0\n2 20.0 10.0\n";
 
-constexpr int kNodes = 101;               // 100 increments
+constexpr int kNodes = 101;                   // 100 increments
 constexpr double kSpacing = 60.0 * 12 / 100;  // in
 constexpr int kPrintIncrement = 5;
 
@@ -106,8 +106,7 @@ TEST(Soil_Reaction, OneProfileForAllCasesAndOneForEachCaseAgree) {
 // The soft clay and the sand both carry the movement in their load term. Case 2 moves the soil,
 // cases 1 and 3 do not.
 TEST(Soil_Reaction, EachCaseTakesItsOwnMovements) {
-    const Run_Output run =
-        Run_Input_Text(Example_Input("ALL", std::string(kNoMovement) + kHeadMovement + kNoMovement));
+    const Run_Output run = Run_Input_Text(Example_Input("ALL", std::string(kNoMovement) + kHeadMovement + kNoMovement));
     ASSERT_EQ(run.result, 0) << run.report;
     struct Row {
         int c;
