@@ -158,6 +158,12 @@ const Warning_Text kWarningTexts[] = {
       "or written. The number of times above is the number of files not written; the",
       "run-message file names each of them. Please check that their folders exist and",
       "can be written and that the disk is not full.", ""}},
+    {361,
+     {"", "**** Warning - Possible Modelling Error ****", "",
+      "One or more soil layers were too thin to contain a nodal point of the pile.",
+      "Such a layer has no p-y spring, so its soil takes no part in the solution.",
+      "The warning written where the layer was found names the layer, its thickness",
+      "and the number of pile increments that puts a nodal point in it.", ""}},
 };
 
 const Warning_Text* Find_Warning_Text(int number) {

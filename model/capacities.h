@@ -6,6 +6,7 @@ constexpr int kMaxSections = 20;           // pile sections
 constexpr int kMaxLayers = 40;             // soil layers read from the input
 constexpr int kMaxProfilePoints = 80;      // soil profile points: top and bottom of each layer
 constexpr int kLayerSlots = 80;            // per-layer arrays: room past the last layer (slot L + 1)
+constexpr int kMaxPileIncrements = 500;    // pile increments of a mesh (N = n + 1 nodes)
 constexpr int kMaxNodes = 505;             // finite-difference node slots (a mesh uses at most 501)
 constexpr int kNodeSlots = kMaxNodes + 1;  // node arrays also hold slot N + 1 below the tip
 constexpr int kMaxLoadCases = 100;         // conventional load cases, LRFD combinations

@@ -10,8 +10,9 @@
 
 namespace {
 
-constexpr int kMinIncrements = 3;              // the tip and head rows need four nodes
-constexpr int kMaxIncrements = kMaxNodes - 5;  // 500: N + 1 slots and the tip extension fit
+constexpr int kMinIncrements = 3;  // the tip and head rows need four nodes
+constexpr int kMaxIncrements = kMaxPileIncrements;
+static_assert(kMaxIncrements + 2 <= kMaxNodes, "the node arrays hold N + 1 slots and the tip extension");
 
 // A mesh that cannot hold the pile: an internal error with its own block, so the run ends cleanly
 // instead of writing past the node arrays or dividing by a zero spacing.

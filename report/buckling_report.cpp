@@ -84,32 +84,74 @@ void Write_Buckling_Moment_Ratio(double percent) {
     Write_Blank_Line();
 }
 
+namespace {
+
+// Why no capacity could be estimated, in place of the fitted values.
+void Write_No_Fit_Reason(const Buckling_Fit_Lines& fit) {
+    constexpr const char* kLead = "No pile buckling capacity could be estimated: ";
+    switch (fit.no_fit) {
+        case Buckling_No_Fit::None:
+            break;
+        case Buckling_No_Fit::No_Head_Load:
+            Lines({std::string(kLead) + "the buckling analysis gives no",
+                   "lateral load at the pile head, so the pile head does not deflect and the",
+                   "hyperbolic curve has no point to fit."});
+            break;
+        case Buckling_No_Fit::Head_Not_Deflected:
+            Lines({std::string(kLead) + "the pile head does not deflect",
+                   "at zero axial thrust, so the hyperbolic curve has no point to fit."});
+            break;
+        case Buckling_No_Fit::Sign_Change:
+            Lines({std::string(kLead) + "the pile-head deflection of",
+                   "trial " + Fmt_I0(fit.sign_change_trial) +
+                       " has the opposite sign to that at zero axial thrust, or is zero,",
+                   "so the hyperbolic curve has fewer than two points to fit."});
+            break;
+        case Buckling_No_Fit::Too_Few_Trials:
+            Lines({std::string(kLead) + "only " + Fmt_I0(fit.successes) +
+                       (fit.successes == 1 ? " trial was successful," : " trials were successful,"),
+                   "and the hyperbolic curve needs at least three."});
+            break;
+    }
+}
+
+}  // namespace
+
 void Write_Buckling_Fit(const Buckling_Fit_Lines& fit) {
     const Buckling_Results_Block& r = Buckling_Results;
+    const bool fitted = fit.no_fit == Buckling_No_Fit::None;
     const int c = fit.points;
-    const double peak = c >= 1 ? r.Buckling_Trial_Thrust[c] : 0.0;
     Write_Blank_Line();
     Write_Blank_Line();
     Write_Text_Line("Hyperbolic Fit of Pile Buckling Behavior: Thrust Force = [y-y(1)]/(b+a[y-y(1)]");
     Write_Blank_Line();
-    Out_Text(Report_File, "Pile buckling capacity estimated from hyperbolic curve = ");
-    Write_Real_Adaptive(fit.estimated_capacity, kCellWidth);
-    Out_Text(Report_File, " ");
-    Out_Line(Report_File, echo::Force());
-    echo::Value_Line("Maximum axial thrust from analysis", peak, echo::Force());
-    if (fit.limited_by_capacity) {
+    if (fitted) {
+        const double peak = c >= 1 ? r.Buckling_Trial_Thrust[c] : 0.0;
+        Out_Text(Report_File, "Pile buckling capacity estimated from hyperbolic curve = ");
+        Write_Real_Adaptive(fit.estimated_capacity, kCellWidth);
+        Out_Text(Report_File, " ");
+        Out_Line(Report_File, echo::Force());
+        echo::Value_Line("Maximum axial thrust from analysis", peak, echo::Force());
+        if (fit.limited_by_capacity) {
+            Write_Blank_Line();
+            Lines({"Axial Buckling capacity is limited by the axial structural capacity of the ", "pile.", ""});
+        }
+        if (fit.limited_by_peak) {
+            Write_Blank_Line();
+            Lines({"Axial Buckling capacity is limited by the peak axial thrust reached in the ", "buckling analysis.",
+                   ""});
+        }
+        echo::Value_Line("Fitting parameter a (slope)", r.Buckling_Fit_A, echo::Force());
+        echo::Value_Line("Fitting parameter b (intercept)", r.Buckling_Fit_B, echo::Force());
+    } else {
+        Write_No_Fit_Reason(fit);
         Write_Blank_Line();
-        Lines({"Axial Buckling capacity is limited by the axial structural capacity of the ", "pile.", ""});
+        // The largest thrust that any trial carried, whether the fit could use it or not.
+        const double reached = fit.successes >= 1 ? r.Buckling_Trial_Thrust[fit.successes] : 0.0;
+        echo::Value_Line("Maximum axial thrust from analysis", reached, echo::Force());
     }
-    if (fit.limited_by_peak) {
-        Write_Blank_Line();
-        Lines(
-            {"Axial Buckling capacity is limited by the peak axial thrust reached in the ", "buckling analysis.", ""});
-    }
-    echo::Value_Line("Fitting parameter a (slope)", r.Buckling_Fit_A, echo::Force());
-    echo::Value_Line("Fitting parameter b (intercept)", r.Buckling_Fit_B, echo::Force());
     echo::Value_Line("Lateral pile deflection at zero axial thrust, y(1)", fit.head_deflection_0, echo::Length());
-    echo::Value_Line_Suffix("R-squared for fitted curve", fit.r_squared, "");
+    if (fitted) echo::Value_Line_Suffix("R-squared for fitted curve", fit.r_squared, "");
     Write_Blank_Line();
     Write_Blank_Line();
     Lines({"Note: The axial buckling capacity is a function of pile-head loading, pile-head ",
@@ -125,6 +167,10 @@ void Write_Buckling_Fit(const Buckling_Fit_Lines& fit) {
            "values are close, report the buckling capacity as the last computed value of ",
            "axial thrust for which a solution was reported. ", ""});
 
+    if (!fitted) {
+        Plot_Buckling_None();
+        return;
+    }
     Plot_Buckling_Fit(c, r.Buckling_Capacity, r.Buckling_Fit_A, r.Buckling_Fit_B);
     for (int j = 1; j <= c; ++j)
         Plot_Buckling_Row(r.Buckling_Trial_Thrust[j], r.Buckling_Trial_Deflection[j], r.Buckling_Trial_Max_Moment[j],

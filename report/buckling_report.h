@@ -14,6 +14,15 @@ void Write_Buckling_Trials(int count);
 // "Maximum moment is ...% of the plastic moment capacity of pile section 1".
 void Write_Buckling_Moment_Ratio(double percent);
 
+// Why the hyperbola could not be fitted, so that no capacity was estimated.
+enum class Buckling_No_Fit {
+    None,                // fitted
+    No_Head_Load,        // no lateral load at the pile head: the head does not deflect
+    Head_Not_Deflected,  // the head does not deflect at zero thrust under the loads given
+    Sign_Change,         // the head deflection changes sign (or reaches zero) too early
+    Too_Few_Trials,      // fewer trials succeeded than the fit needs
+};
+
 // What the fit report shows besides Buckling_Results.
 struct Buckling_Fit_Lines {
     int points;                 // trials kept for the fit (cut where the deflection changes sign)
@@ -22,7 +31,11 @@ struct Buckling_Fit_Lines {
     double r_squared;
     bool limited_by_capacity;  // the capacity equals the largest compression load
     bool limited_by_peak;      // the capacity equals the largest thrust reached
+    Buckling_No_Fit no_fit;
+    int sign_change_trial;  // Sign_Change: the first trial whose deflection left the side of trial 1
+    int successes;          // trials that succeeded, kept for the fit or not
 };
 
-// The fit report, the notes and plot records Line 17a and Line 18 (one per kept trial).
+// The fit report (or why no capacity could be estimated), the notes and the plot records: Line 17a
+// and one Line 18 per kept trial, or Line 17b alone when there is no fit.
 void Write_Buckling_Fit(const Buckling_Fit_Lines& fit);

@@ -20,6 +20,7 @@
 #include "report/equilibrium.h"
 #include "report/lrfd_performance.h"
 #include "report/stiffness_report.h"
+#include "soil/py_frame.h"
 
 namespace {
 
@@ -346,7 +347,7 @@ void Write_Load_Case_Results(int k, int passes) {
 
     if (!summary_only) Write_Node_Heading();
 
-    const bool one_movement_profile = Run_Options.ib_SoilMovement_One;
+    const bool soil_movement = Soil_Movement_On();
     const bool case_rows = In_Range(k, kMaxLoadCases);
     const int increment = Run_Options.i_Print_Increment;
     int next_printed = 1;
@@ -376,8 +377,11 @@ void Write_Load_Case_Results(int k, int passes) {
             }
         }
 
+        // Under soil movement a criterion puts the soil's pull s Es into the load term, where the
+        // solution took it: the reaction is -Es (y - s), with the case's own movements, at the nodes of
+        // such a criterion and -Es y at the others. The applied distributed load is no soil reaction.
         double p = -n.Node_Es[i] * n.Node_Y[i];
-        if (one_movement_profile) p = -n.Node_Es[i] * (n.Node_Y[i] - n.Node_Soil_Movement[i]) - Node_Base_Load(i);
+        if (soil_movement) p += n.Node_W[i] - Node_Base_Load(i);
         if (std::isnan(p) && n.Node_Y[i] == 0.0) p = 0.0;
         n.Node_P[i] = p;
 

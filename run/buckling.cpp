@@ -116,6 +116,25 @@ double Fit_Hyperbola(int c) {
     return std::isnan(r_squared) ? 0.0 : r_squared;
 }
 
+// A lateral load at the pile head: the shear, or the moment or slope of the fixity (a rotational
+// restraint carries no load of its own).
+bool Has_Head_Load() {
+    const Buckling_Control_Block& B = Buckling_Control;
+    if (B.Buckling_Head_Shear != 0.0) return true;
+    if (B.Buckling_Fixity == 0) return B.Buckling_Head_Moment != 0.0;
+    if (B.Buckling_Fixity == 1) return B.Buckling_Head_Slope != 0.0;
+    return false;
+}
+
+// Why the successful trials leave the hyperbola nothing to fit: a line through the points
+// (y - y(1), (y - y(1)) / P) needs two of them, that is three trials on the side of trial 1.
+Buckling_No_Fit No_Fit_Reason(const Buckling_Fit_Lines& fit) {
+    if (fit.head_deflection_0 == 0.0)
+        return Has_Head_Load() ? Buckling_No_Fit::Head_Not_Deflected : Buckling_No_Fit::No_Head_Load;
+    if (fit.points >= kFewestFitPoints) return Buckling_No_Fit::None;
+    return fit.sign_change_trial > 0 ? Buckling_No_Fit::Sign_Change : Buckling_No_Fit::Too_Few_Trials;
+}
+
 }  // namespace
 
 void Pile_Buckling_Analysis() {
@@ -158,23 +177,25 @@ void Pile_Buckling_Analysis() {
     }
 
     Buckling_Fit_Lines fit{};
+    fit.successes = c;
     fit.head_deflection_0 = r.Buckling_Trial_Deflection[1];
-    if (c >= kFewestFitPoints) {
-        // The hyperbola holds only while the head deflects to the side of the unloaded trial.
-        for (int j = 2; j <= c; ++j) {
-            if (r.Buckling_Trial_Deflection[j] * fit.head_deflection_0 <= 0.0) {
-                c = j - 1;
-                break;
-            }
+    // The hyperbola holds only while the head deflects to the side of the unloaded trial.
+    for (int j = 2; j <= c; ++j) {
+        if (r.Buckling_Trial_Deflection[j] * fit.head_deflection_0 <= 0.0) {
+            fit.sign_change_trial = j;
+            break;
         }
-        fit.r_squared = Fit_Hyperbola(c);
     }
-    fit.points = c;
-    fit.estimated_capacity = r.Buckling_Capacity;
-    const double peak = r.Buckling_Trial_Thrust[c];
-    r.Buckling_Capacity = p_max > peak ? peak : std::fmin(p_max, r.Buckling_Capacity);
-    fit.limited_by_capacity = r.Buckling_Capacity == p_max;
-    fit.limited_by_peak = r.Buckling_Capacity == peak;
+    fit.points = fit.sign_change_trial > 0 ? fit.sign_change_trial - 1 : c;
+    fit.no_fit = No_Fit_Reason(fit);
+    if (fit.no_fit == Buckling_No_Fit::None) {
+        fit.r_squared = Fit_Hyperbola(fit.points);
+        fit.estimated_capacity = r.Buckling_Capacity;
+        const double peak = r.Buckling_Trial_Thrust[fit.points];
+        r.Buckling_Capacity = p_max > peak ? peak : std::fmin(p_max, r.Buckling_Capacity);
+        fit.limited_by_capacity = r.Buckling_Capacity == p_max;
+        fit.limited_by_peak = r.Buckling_Capacity == peak;
+    }
     Write_Buckling_Fit(fit);
 
     Run_Options.ib_PrintSummaryOnly = false;

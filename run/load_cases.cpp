@@ -284,6 +284,8 @@ void Run_Load_Case_Loop() {
     for (int c = 1; c <= cases; ++c) {
         Run_State.Current_Load_Case = c;
         if (!Set_Up_Nodes(c, pile_length)) return;
+        // Every case has the same mesh: its layers without a node are told once.
+        if (c == 1) Warn_Of_Layers_Without_Nodes();
         Set_Up_Pile_Head(c);
         if (!Update_Stiffness()) return;
         // Starting soil moduli; an error here is found by the test after the first pass. The cases

@@ -2,10 +2,13 @@
 #include "soil/py_dispatch.h"
 
 #include <cmath>
+#include <string>
 
 #include "base/errors.h"
 #include "base/report_io.h"
+#include "model/codes.h"
 #include "model/input_blocks.h"
+#include "model/pile_blocks.h"
 #include "model/run_blocks.h"
 #include "model/soil_blocks.h"
 #include "model/solution_blocks.h"
@@ -80,6 +83,54 @@ int Assign_Ranges(const double* depth, int n, bool deepest_to_upper, const char*
     return last_layer;
 }
 
+// The node ranges of the layers for node depths z[1..n], as Assign_Nodes_To_Layers keeps them.
+void Assign_Node_Ranges(const double* z, int n, int* top, int* bottom) {
+    static const char* labels[3] = {"i_layer             = ", "k_layer             = ", "JLastLayer          = "};
+    Assign_Ranges(z, n, true, "ERROR 2 in computing i_BottomNodeInLayer in subroutine Assign_Nodes_To_Layers", labels,
+                  top, bottom);
+}
+
+// The smallest number of pile increments above `increments` whose mesh puts a node into `layer`,
+// with the nodes placed as the load-case set-up places them; 0 when no count the input allows does.
+int Increments_Reaching_Layer(int layer, int increments) {
+    const double length = Pile_Section_Table.Total_Pile_Length;
+    const double cos_batter = std::cos(Batter_And_Slope.Pile_Batter_Angle);
+    double z[kNodeSlots + 1];
+    int top[kLayerSlots + 1], bottom[kLayerSlots + 1];
+    for (int n = increments + 1; n <= kMaxPileIncrements; ++n) {
+        const double h = length / n;
+        for (int i = 1; i <= n; ++i) z[i] = static_cast<double>(i - 1) * h * cos_batter;
+        z[n + 1] = length * cos_batter;
+        Assign_Node_Ranges(z, n + 1, top, bottom);
+        if (top[layer] > 0) return n;
+    }
+    return 0;
+}
+
+// The warning block of a layer without a node, to one file; lengths in ft or m.
+void Write_Thin_Layer_Block(Text_Output& f, int layer, double thickness, double spacing, int increments, int needed) {
+    const std::string L = Fmt_I0(layer);
+    const std::string unit = " " + std::string(Trimmed(Unit_Labels.Label_Long_Length));
+    Out_Line(f, "");
+    Out_Line(f, "**** Warning - Possible Modelling Error ****");
+    Out_Line(f, "");
+    Out_Line(f, "Soil layer " + L + " is too thin to contain a nodal point: it has no p-y spring.");
+    Out_Text(f, "The thickness of layer " + L + " is ");
+    Out_Shortest_F(f, thickness, 3);
+    Out_Text(f, unit + " and the pile increment length is ");
+    Out_Shortest_F(f, spacing, 3);
+    Out_Line(f, unit + ".");
+    Out_Line(f, "The current number of pile increments is " + Fmt_I0(increments) + ".");
+    if (needed > 0) {
+        Out_Line(f, "Increasing the pile increments to " + Fmt_I0(needed) + " puts a nodal point in layer " + L + ".");
+    } else {
+        Out_Line(f, "No larger number of pile increments, up to " + Fmt_I0(kMaxPileIncrements) +
+                        ", puts a nodal point in layer " + L + ":");
+        Out_Line(f, "combine the layer with an adjacent layer.");
+    }
+    Out_Line(f, "");
+}
+
 void Apply_Rock_Rule(Rock_Rule rule, int layer) {
     Rock_Layer_Marks_Block& m = Rock_Layer_Marks;
     switch (rule) {
@@ -103,16 +154,34 @@ void Apply_Rock_Rule(Rock_Rule rule, int layer) {
 
 void Assign_Nodes_To_Layers(int node_count) {
     if (node_count > kMaxNodes) node_count = kMaxNodes;
-    static const char* labels[3] = {"i_layer             = ", "k_layer             = ", "JLastLayer          = "};
     Layer_Node_Ranges_Block& r = Layer_Node_Ranges;
-    Assign_Ranges(Pile_Node_Arrays.Node_Z, node_count, true,
-                  "ERROR 2 in computing i_BottomNodeInLayer in subroutine Assign_Nodes_To_Layers", labels,
-                  r.i_TopNodeInLayer, r.i_BottomNodeInLayer);
+    Assign_Node_Ranges(Pile_Node_Arrays.Node_Z, node_count, r.i_TopNodeInLayer, r.i_BottomNodeInLayer);
     for (int i = 1; i <= node_count; ++i) r.Node_Layer[i] = 0;
     const int layers = Layer_Count();
     for (int L = 1; L <= layers; ++L) {
         if (r.i_TopNodeInLayer[L] <= 0) continue;
         for (int i = r.i_TopNodeInLayer[L]; i <= r.i_BottomNodeInLayer[L] && i <= node_count; ++i) r.Node_Layer[i] = L;
+    }
+}
+
+void Warn_Of_Layers_Without_Nodes() {
+    constexpr int kThinLayerWarning = 361;
+    const Soil_Layer_Table_Block& t = Soil_Layer_Table;
+    const Pile_Solution_State_Block& st = Pile_Solution_State;
+    const int n = st.Node_Count;
+    if (n < 2 || n > kMaxNodes) return;
+    const double head = Pile_Node_Arrays.Node_Z[1], tip = Pile_Node_Arrays.Node_Z[n];
+    const double to_long = US_Run() ? 1.0 / 12.0 : 1.0;  // in to ft; m stays m
+    const int layers = Layer_Count();
+    for (int L = 1; L <= layers; ++L) {
+        const double thickness = t.XLayerBottom[L] - t.XLayerTop[L];
+        // Only soil along the pile needs a spring; a layer of no thickness has no soil.
+        if (Layer_Node_Ranges.i_TopNodeInLayer[L] > 0 || !(thickness > 0.0)) continue;
+        if (!(t.XLayerTop[L] < tip && t.XLayerBottom[L] > head)) continue;
+        const int needed = Increments_Reaching_Layer(L, n - 1);
+        for (Text_Output* f : {&Message_File, &Report_File})
+            Write_Thin_Layer_Block(*f, L, thickness * to_long, st.Node_Spacing * to_long, n - 1, needed);
+        Add_Warning(-kThinLayerWarning);
     }
 }
 

@@ -6,6 +6,11 @@
 // the lower layer, except the tip node, which stays with the layer whose bottom it lies on; a layer
 // that holds no node gets i_TopNodeInLayer = 0 and is never dispatched.
 void Assign_Nodes_To_Layers(int node_count);
+// After the first node assignment of a run: every soil layer within the pile length that holds no
+// node has no p-y spring. Each one gets a warning block (to the run-message file and the report)
+// naming the layer, its thickness and the number of pile increments that would put a node in it,
+// and registers warning 361; the run goes on.
+void Warn_Of_Layers_Without_Nodes();
 // Runs every layer's p-y criterion on the current deflections: writes Node_Es (and Node_W under
 // soil movement). Errors end through Error_Word. Pass 1 sets the starting moduli and clears moduli
 // that are not a number; any later pass is the per-pass update of the iteration drivers. Later

@@ -348,7 +348,7 @@ TEST(Buckling, FitMatchesTheClosedFormBeamColumn) {
     EXPECT_TRUE(Contains(run.report, "\n       1             0.0000       0.003037     117."));
 }
 
-// One level: the unloaded trial alone, no fit (its values stay 0); too small a deflection limit:
+// One level: the unloaded trial alone, so no fit and Line 17b alone; too small a deflection limit:
 // no trial succeeds, runtime error 47 and the zero Line 18.
 TEST(Buckling, OneLevelAndNoSuccess) {
     Pile_Input one;
@@ -356,12 +356,13 @@ TEST(Buckling, OneLevelAndNoSuccess) {
     one.controls = "PILE BUCKLING ANALYSIS DATA\n0\n1\n100.0\n0.0\n0.0\n0.0\n5000.0\n";
     const Run_Output run = Run_Input_Text(Input_Of(one));
     ASSERT_EQ(run.result, 0) << run.report;
-    const auto fit = Records(run.plot, "Line 17a");
-    ASSERT_EQ(fit.size(), 1u);
-    EXPECT_EQ(fit[0], (std::vector<double>{1, 0.0, 0.0, 0.0}));
-    const auto rows = Records(run.plot, "Line 18: axial");
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0][0], 0.0);
+    EXPECT_TRUE(Records(run.plot, "Line 17a").empty());
+    EXPECT_EQ(Records(run.plot, "Line 17b"), (std::vector<std::vector<double>>{{0}}));
+    EXPECT_TRUE(Records(run.plot, "Line 18").empty());
+    EXPECT_TRUE(Contains(run.report,
+                         "No pile buckling capacity could be estimated: only 1 trial was successful,\n"
+                         "and the hyperbolic curve needs at least three.\n"));
+    EXPECT_TRUE(Contains(run.report, "\n       1             0.0000       0.003037     117."));
     EXPECT_TRUE(Contains(run.message, "Computing lateral response of pile buckling trial 1\n"));
     EXPECT_FALSE(Contains(run.message, "Computing lateral response of pile buckling trial 2\n"));
 
@@ -375,6 +376,51 @@ TEST(Buckling, OneLevelAndNoSuccess) {
                          "Problem: No computations for pile buckling were successful.\n"));
     EXPECT_EQ(Records(failed.plot, "Line 18: Number"), (std::vector<std::vector<double>>{{0, 0.0, 0.0}}));
     EXPECT_TRUE(Records(failed.plot, "Line 17a").empty());
+}
+
+// Trials that leave the hyperbola no point to fit: the report says that no capacity could be
+// estimated and why, in place of a capacity of 0, and the plot file carries Line 17b alone.
+// Without a lateral head load the pile never deflects; a head moment of -345 kN-m against the
+// shear of 100 kN turns the head deflection negative at 30000 kN (trial 2 of 0, 30000, 60000 kN).
+TEST(Buckling, NoFitSaysWhyAndWritesLine17b) {
+    struct Row {
+        const char* name;
+        const char* controls;
+        const char* reason;
+        const char* reached;  // the largest thrust of a successful trial
+    };
+    const Row rows[] = {
+        {"no head load", "0\n11\n0.0\n0.0\n0.0\n0.0\n5000.0\n",
+         "No pile buckling capacity could be estimated: the buckling analysis gives no\n"
+         "lateral load at the pile head, so the pile head does not deflect and the\n"
+         "hyperbolic curve has no point to fit.\n",
+         "5000."},
+        {"sign change at trial 2", "0\n3\n100.0\n-345.0\n0.0\n0.0\n60000.0\n",
+         "No pile buckling capacity could be estimated: the pile-head deflection of\n"
+         "trial 2 has the opposite sign to that at zero axial thrust, or is zero,\n"
+         "so the hyperbolic curve has fewer than two points to fit.\n",
+         "60000."},
+    };
+    for (const Row& r : rows) {
+        Pile_Input p;
+        p.options = "ComputePileBuckling YES\n";
+        p.controls = std::string("PILE BUCKLING ANALYSIS DATA\n") + r.controls;
+        const Run_Output run = Run_Input_Text(Input_Of(p));
+        ASSERT_EQ(run.result, 0) << r.name << "\n" << run.report;
+        EXPECT_TRUE(Contains(run.report, std::string("y(1)]\n\n") + r.reason + "\nMaximum axial thrust from analysis"))
+            << r.name;
+        EXPECT_TRUE(Contains(run.report, std::string("Maximum axial thrust from analysis                     = ") +
+                                             std::string(12 - std::strlen(r.reached), ' ') + r.reached + " kN\n"))
+            << r.name;
+        EXPECT_FALSE(Contains(run.report, "Pile buckling capacity estimated from hyperbolic curve")) << r.name;
+        EXPECT_FALSE(Contains(run.report, "Axial Buckling capacity is limited")) << r.name;
+        EXPECT_FALSE(Contains(run.report, "Fitting parameter")) << r.name;
+        EXPECT_TRUE(Contains(run.plot, "    0" + std::string(99, ' ') +
+                                           "Line 17b: Num. points on pile buckling curve for load case 0\n"))
+            << r.name;
+        EXPECT_TRUE(Records(run.plot, "Line 17a").empty()) << r.name;
+        EXPECT_TRUE(Records(run.plot, "Line 18").empty()) << r.name;
+    }
 }
 
 // Length study: each shortened pile deflects as a finite beam on an elastic foundation (Hetenyi),
