@@ -2,15 +2,49 @@
 #ifndef VARNO_H
 #define VARNO_H
 
+/* The engine's version, and the version code that LGO requires. */
+#define VARNO_VERSION "1.0.0"
+#define VARNO_VERSION_CODE 8004
+
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-/* Runs one analysis named by NAMES.DAT in the current directory.
-   version_code must be 8004 (else 99 is returned at once); decimal_mode 2 writes decimal commas
-   in the report and the run-message file.
-   Returns 0, the error code (101..299, 999, 99) of an error that ended the run, the negative code
-   of the one warning registered, or -300 for several warnings. */
+/* Runs one analysis. What the caller must know:
+
+   Files. LGO reads two files from the process's current folder.
+   - NAMES.DAT, four lines, one file name each (at most 256 characters; relative names are taken
+     from the current folder): 1 the input data file, 2 the output report, 3 the plot output
+     file, 4 the run-message file. A missing NAMES.DAT gives 202, a blank or missing name 217, a
+     longer name 262. The outputs are created or overwritten; none may be the same file as the
+     input, NAMES.DAT, the name list below or another output (261, and nothing is written).
+   - M_vs_EI_report_names.txt, one file name a line: line (s - 1) x T + t names the
+     moment-curvature file of pile section s at axial thrust t, T being the number of thrusts of
+     the run. Without the file, or with fewer lines, the analysis still runs and its result is
+     the same; the moment-curvature files it cannot name are not written, and the run-message
+     file says so.
+
+   Messages. The run-message file and the report say how the run ended. An error found before the
+   run-message file is open (NAMES.DAT, the names, a run file that cannot be opened or created)
+   and a failure to write an output at the end go to the standard error stream instead.
+
+   Threads. The engine keeps its state in global blocks: one call at a time per process; run
+   processes in parallel. Calls may follow one another in one process; each starts afresh.
+   LGO never ends the process: every failure is a result.
+
+   version_code must be VARNO_VERSION_CODE, else LGO returns 99 at once and touches no file.
+   decimal_mode 2 writes decimal commas in the report and the run-message file (the plot file
+   always has points); any other value writes points.
+
+   Result:
+     0            the analysis ended normally;
+     -N           it ended with warning number N alone (for instance -302), the report tells why;
+     -300         it ended with several different warnings;
+     101 to 199   input error N - 100 ended the run;
+     201 to 299   runtime error N - 200 ended the run (202 and 217 above: NAMES.DAT);
+     999          the run reached a limit of the engine (too many load cases, a pile mesh it
+                  cannot build, ...); the report or the run-message file says which;
+     99           version_code was wrong. */
 int LGO(int version_code, int decimal_mode);
 
 #ifdef __cplusplus
