@@ -26,7 +26,8 @@ extern "C" {
 
    Messages. The run-message file and the report say how the run ended. An error found before the
    run-message file is open (NAMES.DAT, the names, a run file that cannot be opened or created)
-   and a failure to write an output at the end go to the standard error stream instead.
+   goes to the standard error stream; so does a failure to write an output, which the outputs
+   that can still be written also carry.
 
    Threads. The engine keeps its state in global blocks: one call at a time per process; run
    processes in parallel. Calls may follow one another in one process; each starts afresh.
@@ -36,12 +37,12 @@ extern "C" {
    decimal_mode 2 writes decimal commas in the report and the run-message file (the plot file
    always has points); any other value writes points.
 
-   Result:
+   Result R:
      0            the analysis ended normally;
-     -N           it ended with warning number N alone (for instance -302), the report tells why;
+     -N           it ended with warnings of the one number N (for instance -302), see the report;
      -300         it ended with several different warnings;
-     101 to 199   input error N - 100 ended the run;
-     201 to 299   runtime error N - 200 ended the run (202 and 217 above: NAMES.DAT);
+     101 to 199   input error R - 100 ended the run;
+     201 to 299   runtime error R - 200 ended the run (202, 217, 261, 262: see above);
      999          the run reached a limit of the engine (too many load cases, a pile mesh it
                   cannot build, ...); the report or the run-message file says which;
      99           version_code was wrong. */
