@@ -1,22 +1,27 @@
 # Two commands on a fresh machine: `make run` (library and driver only, no GoogleTest needed) and
-# `make test` (everything, then ctest). CMAKE_ARGS passes options to the first configure, e.g.
-# `make test CMAKE_ARGS=-DVARNO_WERROR=ON` as CI does.
+# `make test` (everything, then ctest). Both use every core unless JOBS=N says otherwise.
+# CMAKE_ARGS passes options to CMake, e.g. `make test CMAKE_ARGS=-DVARNO_WERROR=ON` as CI does;
+# given, they are applied again to an existing build folder (CMake keeps them from then on).
+# The build type is Release unless CMAKE_ARGS names another.
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 EXAMPLE ?= examples/elastic_pile_us.dat
 CMAKE_ARGS ?=
 
-.PHONY: all build run test clean fuzz-build fuzz fuzz-long
+.PHONY: all configure build run test clean fuzz-build fuzz fuzz-long
 
 all: build
 
-$(BUILD)/CMakeCache.txt:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_ARGS)
+configure:
+	@if [ ! -f $(BUILD)/CMakeCache.txt ] || [ -n "$(strip $(CMAKE_ARGS))" ]; then \
+		echo "cmake -S . -B $(BUILD) $(CMAKE_ARGS)"; \
+		cmake -S . -B $(BUILD) $(CMAKE_ARGS); \
+	fi
 
-build: $(BUILD)/CMakeCache.txt
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: $(BUILD)/CMakeCache.txt
+run: configure
 	cmake --build $(BUILD) -j $(JOBS) --target varno_cli
 	$(BUILD)/varno $(EXAMPLE)
 

@@ -10,11 +10,42 @@
 extern "C" {
 #endif
 
-/* Runs one analysis named by NAMES.DAT in the current directory.
-   version_code must be 8004 (else 99 is returned at once); decimal_mode 2 writes decimal commas
-   in the report and the run-message file.
-   Returns 0, the error code (101..299, 999, 99) of an error that ended the run, the negative code
-   of the one warning registered, or -300 for several warnings. */
+/* Runs one analysis. What the caller must know:
+
+   Files. LGO reads two files from the process's current folder.
+   - NAMES.DAT, four lines, one file name each (at most 256 characters; relative names are taken
+     from the current folder): 1 the input data file, 2 the output report, 3 the plot output
+     file, 4 the run-message file. A missing NAMES.DAT gives 202, a blank or missing name 217, a
+     longer name 262. The outputs are created or overwritten; none may be the same file as the
+     input, NAMES.DAT, the name list below or another output (261, and nothing is written).
+   - M_vs_EI_report_names.txt, one file name a line: line (s - 1) x T + t names the
+     moment-curvature file of pile section s at axial thrust t, T being the number of thrusts of
+     the run. Without the file, or with fewer lines, the analysis still runs and its result is
+     the same; the moment-curvature files it cannot name are not written, and the run-message
+     file says so.
+
+   Messages. The run-message file and the report say how the run ended. An error found before the
+   run-message file is open (NAMES.DAT, the names, a run file that cannot be opened or created)
+   goes to the standard error stream; so does a failure to write an output, which the outputs
+   that can still be written also carry.
+
+   Threads. The engine keeps its state in global blocks: one call at a time per process; run
+   processes in parallel. Calls may follow one another in one process; each starts afresh.
+   LGO never ends the process: every failure is a result.
+
+   version_code must be VARNO_VERSION_CODE, else LGO returns 99 at once and touches no file.
+   decimal_mode 2 writes decimal commas in the report and the run-message file (the plot file
+   always has points); any other value writes points.
+
+   Result R:
+     0            the analysis ended normally;
+     -N           it ended with warnings of the one number N (for instance -302), see the report;
+     -300         it ended with several different warnings;
+     101 to 199   input error R - 100 ended the run;
+     201 to 299   runtime error R - 200 ended the run (202, 217, 261, 262: see above);
+     999          the run reached a limit of the engine (too many load cases, a pile mesh it
+                  cannot build, ...); the report or the run-message file says which;
+     99           version_code was wrong. */
 int LGO(int version_code, int decimal_mode);
 
 #ifdef __cplusplus

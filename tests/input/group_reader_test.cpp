@@ -37,6 +37,9 @@ struct Group_Case {
     const char* next_line;  // the line a text read gets after the group ("" when none is checked)
 };
 
+// Test names and failure messages show the case by its name.
+void PrintTo(const Group_Case& c, std::ostream* os) { *os << c.name; }
+
 // Each group reads (integer, real, real); targets start at -7, -7.5, -7.5 so a kept value shows.
 const Group_Case kCases[] = {
     {"blanks", "1 2.5 3e2\nNEXT\n", true, 1, 2.5, 300.0, "NEXT"},

@@ -68,6 +68,9 @@ struct Option_Error_Case {
     bool in_message;  // the block also goes to the run-message file
 };
 
+// Test names and failure messages show the case by its name.
+void PrintTo(const Option_Error_Case& c, std::ostream* os) { *os << c.name; }
+
 const Option_Error_Case kOptionErrors[] = {
     {"increments_below_40",
      "NumberPileIncrements\n39\n",

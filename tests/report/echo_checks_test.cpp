@@ -38,6 +38,9 @@ struct Check_Case {
     std::vector<std::string> block;  // lines expected in a row in the run-message file
 };
 
+// Test names and failure messages show the case by its name.
+void PrintTo(const Check_Case& c, std::ostream* os) { *os << c.name; }
+
 class Echo_Check : public report_test::Report_Files, public testing::WithParamInterface<Check_Case> {};
 
 TEST_P(Echo_Check, RecordsTheFirstFailingCheck) {
@@ -173,6 +176,9 @@ struct Report_Mode {
     bool summary_only;
 };
 
+// Test names and failure messages show the case by its name.
+void PrintTo(const Report_Mode& c, std::ostream* os) { *os << c.name; }
+
 const Report_Mode kModes[] = {
     {"WideUS", 1, false, false}, {"NarrowUS", 1, true, false},           {"SummaryOnlyUS", 1, false, true},
     {"WideSI", 2, false, false}, {"NarrowSummaryOnlySI", 2, true, true},
@@ -301,6 +307,9 @@ struct Depth_Case {
     int error;
     int switch_after;
 };
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const Depth_Case& c, std::ostream* os) { *os << c.name; }
 
 // Requested p-y depths through the whole echo, in a wide and in a narrow summary-only report.
 class PY_Depths : public report_test::Report_Files, public testing::WithParamInterface<std::tuple<Depth_Case, bool>> {};

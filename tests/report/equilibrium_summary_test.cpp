@@ -115,6 +115,9 @@ struct Threshold_Case {
     std::string message_line;              // the moment line of the run-message block
 };
 
+// Test names and failure messages show the case by its name.
+void PrintTo(const Threshold_Case& c, std::ostream* os) { *os << c.name; }
+
 class Equilibrium_Threshold : public report_test::Report_Files, public testing::WithParamInterface<Threshold_Case> {};
 
 TEST_P(Equilibrium_Threshold, VerdictAtTheLimit) {

@@ -45,6 +45,9 @@ struct Golden_Case {
     bool compare_mc = false;
 };
 
+// Test names and failure messages show the case by its name.
+void PrintTo(const Golden_Case& c, std::ostream* os) { *os << c.name; }
+
 bool Updating() {
     const char* v = std::getenv("VARNO_UPDATE_GOLDEN");
     return v != nullptr && std::string(v) == "1";

@@ -42,6 +42,9 @@ struct Record_Case {
     std::string label;
 };
 
+// Test names and failure messages show the case by its name.
+void PrintTo(const Record_Case& c, std::ostream* os) { *os << c.name; }
+
 // ES15.7 by hand: 123.45 -> "  1.2345000E+02", -0.00067 -> " -6.7000000E-04", 0 -> "  0.0000000E+00".
 const std::string kES_123 = "  1.2345000E+02";
 const std::string kES_m67 = " -6.7000000E-04";

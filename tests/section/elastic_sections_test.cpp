@@ -17,6 +17,9 @@ struct Elastic_Case {
     double mn;      // expected nominal moment capacity (in-lb; kN-m)
 };
 
+// Test names and failure messages show the case by its name.
+void PrintTo(const Elastic_Case& c, std::ostream* os) { *os << c.name; }
+
 // EI rows are E x I, in kips in US runs; M(j) = 10 j EI; MN = M(150) (x 1000 in US runs).
 const Elastic_Case kElasticCases[] = {
     // 1000 psi x 1000 in4 = 1.0e6 lb-in2 = 1000 kip-in2; M(150) = 1500 x 1000 = 1.5e6 in-kips.
@@ -119,6 +122,9 @@ struct Plastic_Case {
     double yield_ei;        // table units
     const char* header;     // expected Line 4f record
 };
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const Plastic_Case& c, std::ostream* os) { *os << c.name; }
 
 const Plastic_Case kPlasticCases[] = {
     // Mp 1000 kN-m, EI 1.0e6 kN-m2: dphi = 1e-5, yield at 1e-3, end at 1.1e-2.

@@ -53,6 +53,9 @@ struct Capacity_Error_Case {
     int code;
 };
 
+// Test names and failure messages show the case by its name.
+void PrintTo(const Capacity_Error_Case& c, std::ostream* os) { *os << c.name; }
+
 const Capacity_Error_Case kCapacityErrors[] = {
     {"compression",
      false,

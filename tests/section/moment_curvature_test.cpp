@@ -234,6 +234,9 @@ struct Mn_Case {
     bool warning;
 };
 
+// Test names and failure messages show the case by its name.
+void PrintTo(const Mn_Case& c, std::ostream* os) { *os << c.name; }
+
 const Mn_Case kMnCases[] = {
     // Strain passes 0.003 between steps 3 and 4: 250 + 50 x 0.0005 / 0.001.
     {"interpolated",

@@ -122,6 +122,9 @@ struct Mixing_Case {
     double other_curve_thrust;  // second thrust of section 2's curves when it is a user-curve section
 };
 
+// Test names and failure messages show the case by its name.
+void PrintTo(const Mixing_Case& c, std::ostream* os) { *os << c.name; }
+
 // The list the other sections are analysed for is 0 and 50 kN (LRFD: the factored thrusts 0, 50).
 const Mixing_Case kMixing[] = {
     {"moment_curvature_section", false, 1, 0.0},

@@ -18,6 +18,13 @@ struct Density_Case {
     int npts;
 };
 
+std::string Density_Name(const Density_Case& c) {
+    return std::to_string(c.points) + (c.starts_at_zero ? "_from_zero" : "_with_lead");
+}
+
+// Test names and failure messages show the case by its points and start.
+void PrintTo(const Density_Case& c, std::ostream* os) { *os << Density_Name(c); }
+
 // k and NPTS by hand: work points w = points + (starts_at_zero ? 0 : 1); NPTS = (w - 1) k + 1, or the
 // input points when k = 0.
 const Density_Case kDensity[] = {
@@ -58,9 +65,8 @@ TEST_P(Densification, InputPointsLandEveryKthPoint) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Points, Densification, ::testing::ValuesIn(kDensity), [](const auto& info) {
-    return std::to_string(info.param.points) + (info.param.starts_at_zero ? "_from_zero" : "_with_lead");
-});
+INSTANTIATE_TEST_SUITE_P(Points, Densification, ::testing::ValuesIn(kDensity),
+                         [](const auto& info) { return Density_Name(info.param); });
 
 // Two points (0, EI 200) and (1480, EI 52): k = 148, so each step adds 10 to the moment and -1 to EI,
 // both exact in binary; point p holds M = 10 (p - 1), EI = 201 - p, curvature M / EI.
@@ -143,6 +149,9 @@ struct Refusal {
     int code;
     const char* problem;
 };
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
 
 const Refusal kRefusals[] = {
     {"no_curve", [](Pile_Section_Record&) {}, 192,
