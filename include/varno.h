@@ -17,12 +17,16 @@ extern "C" {
      from the current folder): 1 the input data file, 2 the output report, 3 the plot output
      file, 4 the run-message file. A missing NAMES.DAT gives 202, a blank or missing name 217, a
      longer name 262. The outputs are created or overwritten; none may be the same file as the
-     input, NAMES.DAT, the name list below or another output (261, and nothing is written).
+     input, NAMES.DAT, the name list below or another output (261, and nothing is written). Each
+     output must be a regular file or a character device that can be opened for writing; all
+     three are checked before any is truncated, and when one fails the result is 208 and no file
+     on disk changes.
    - M_vs_EI_report_names.txt, one file name a line: line (s - 1) x T + t names the
      moment-curvature file of pile section s at axial thrust t, T being the number of thrusts of
      the run. Without the file, or with fewer lines, the analysis still runs and its result is
      the same; the moment-curvature files it cannot name are not written, and the run-message
-     file says so.
+     file says so. A named file that cannot be created or written is warning 360 (a file cut
+     short by a failed write is removed).
 
    Messages. The run-message file and the report say how the run ended. An error found before the
    run-message file is open (NAMES.DAT, the names, a run file that cannot be opened or created)
