@@ -685,13 +685,32 @@ void Reset_Keeping_Buffer(Text_Output& f) {
 namespace {
 
 bool Can_Hold_Output(mode_t mode) { return S_ISREG(mode) || S_ISCHR(mode); }
+bool Can_Be_Read(mode_t mode) { return S_ISREG(mode); }
+
+// The kind test before a file is opened: only what exists under the name and is of a kind that
+// `accepts` refuses is refused, so that a pipe is never opened at all.
+bool Refused_By_Name(const std::string& path, bool (*accepts)(mode_t)) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && !accepts(st.st_mode);
+}
+
+// The kind test again on the file opened without blocking, which closes the gap after the test by
+// name: something put under the name in between opens at once and is refused here. An accepted
+// file is made blocking again for its ordinary use; `mode` receives its kind.
+Claim_Refusal Check_Opened(int fd, bool (*accepts)(mode_t), mode_t& mode) {
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !accepts(st.st_mode)) return Claim_Refusal::Not_A_File;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return Claim_Refusal::Cannot_Open;
+    mode = st.st_mode;
+    return Claim_Refusal::None;
+}
 
 }  // namespace
 
 Claim_Refusal Out_Claim(const std::string& path, Output_Claim& claim) {
     claim = Output_Claim();
-    struct stat st;
-    if (::stat(path.c_str(), &st) == 0 && !Can_Hold_Output(st.st_mode)) return Claim_Refusal::Not_A_File;
+    if (Refused_By_Name(path, Can_Hold_Output)) return Claim_Refusal::Not_A_File;
     // Without blocking: a pipe put under the name since the test above fails, or opens at once and
     // is refused below, instead of waiting for a reader.
     int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
@@ -702,17 +721,31 @@ Claim_Refusal Out_Claim(const std::string& path, Output_Claim& claim) {
     }
     if (fd < 0) return errno == EISDIR || errno == ENXIO ? Claim_Refusal::Not_A_File : Claim_Refusal::Cannot_Open;
     claim.fd = fd;
-    if (::fstat(fd, &st) != 0 || !Can_Hold_Output(st.st_mode)) {
+    mode_t mode = 0;
+    const Claim_Refusal why = Check_Opened(fd, Can_Hold_Output, mode);
+    if (why != Claim_Refusal::None) {
         Out_Release(claim, path);
-        return Claim_Refusal::Not_A_File;
+        return why;
     }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        Out_Release(claim, path);
-        return Claim_Refusal::Cannot_Open;
-    }
-    claim.regular = S_ISREG(st.st_mode);
+    claim.regular = S_ISREG(mode);
     return Claim_Refusal::None;
+}
+
+Claim_Refusal In_Open(const std::string& path, std::FILE*& file) {
+    file = nullptr;
+    if (Refused_By_Name(path, Can_Be_Read)) return Claim_Refusal::Not_A_File;
+    // Without blocking, as an output's claim: a pipe put under the name since the test above opens
+    // at once and is refused below instead of waiting for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return Claim_Refusal::Cannot_Open;
+    mode_t mode = 0;
+    const Claim_Refusal why = Check_Opened(fd, Can_Be_Read, mode);
+    if (why == Claim_Refusal::None) file = ::fdopen(fd, "rb");
+    if (file != nullptr) return Claim_Refusal::None;
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return why == Claim_Refusal::None ? Claim_Refusal::Cannot_Open : why;
 }
 
 void Out_Release(Output_Claim& claim, const std::string& path) {
@@ -790,12 +823,18 @@ bool Out_Rewind(Text_Output& f) {
     f.line_open = false;
     f.column = 0;
     if (f.stream == nullptr) return false;
-    f.stream = std::freopen(f.path.c_str(), "w", f.stream);
-    if (f.stream == nullptr) {
+    // The open file itself is cut, never the name opened again: a pipe put under the name during
+    // the run would hold the run up. A device has nothing to cut; its writes went where they went.
+    struct stat st;
+    if (::fstat(fileno(f.stream), &st) != 0) {
         f.failed = true;
         return false;
     }
-    Unbuffer(f.stream);
+    if (!S_ISREG(st.st_mode)) return true;
+    if (::ftruncate(fileno(f.stream), 0) != 0 || std::fseek(f.stream, 0, SEEK_SET) != 0) {
+        f.failed = true;
+        return false;
+    }
     return true;
 }
 

@@ -68,7 +68,7 @@ struct Text_Output {
     bool comma = false;
     bool failed = false;     // a write failed; checked when the file is closed
     std::size_t column = 0;  // 0-based position of the next character in the open line
-    std::string path;        // the file's name, kept to truncate it on a rewind or remove it
+    std::string path;        // the file's name, kept to remove a file that was not written whole
     std::chrono::steady_clock::time_point last_hand_over;  // see Out_Hand_Over
 };
 
@@ -92,6 +92,11 @@ enum class Claim_Refusal {
 // regular file or a character device is accepted; any other kind is refused without being opened,
 // so a pipe never holds the run up waiting for a reader.
 Claim_Refusal Out_Claim(const std::string& path, Output_Claim& claim);
+// Opens an input file of the run for reading. Only a regular file is accepted: a pipe would hold
+// the run up waiting for a writer, a device may never end, and a folder holds no lines. Anything
+// else is refused (Not_A_File) without being opened, as Out_Claim refuses it. Cannot_Open leaves
+// errno as the open left it (ENOENT: no such file).
+Claim_Refusal In_Open(const std::string& path, std::FILE*& file);
 // Gives a claim up: closes it, and removes the file when the claim created it.
 void Out_Release(Output_Claim& claim, const std::string& path);
 // Closes f if it is open and opens it on a claimed file, truncating a regular file; the claim is

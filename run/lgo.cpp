@@ -129,12 +129,16 @@ void Name_Too_Long(const char* file, int line) {
 
 // NAMES.DAT: the four run file names. False when the run must end.
 bool Read_Names_File() {
-    std::FILE* f = std::fopen("NAMES.DAT", "rb");
-    if (!f) {
-        // A missing file is not a corrupted one: say which it is.
-        const bool missing = errno == ENOENT;
-        Early_Block("**** Runtime Error No. 2 ****", missing ? "The file NAMES.DAT was not found in the current folder."
-                                                             : "Contents of file NAMES.DAT is corrupted.");
+    std::FILE* f = nullptr;
+    const Claim_Refusal refused = In_Open("NAMES.DAT", f);
+    if (refused != Claim_Refusal::None) {
+        // A missing file, or a folder or a pipe of that name, is not a corrupted file: say which it is.
+        const char* text = "Contents of file NAMES.DAT is corrupted.";
+        if (refused == Claim_Refusal::Not_A_File)
+            text = "NAMES.DAT in the current folder is not a regular file (a folder, a pipe or a device).";
+        else if (errno == ENOENT)
+            text = "The file NAMES.DAT was not found in the current folder.";
+        Early_Block("**** Runtime Error No. 2 ****", text);
         Set_Error_Code("RUN00002", 202);
         return false;
     }
@@ -229,16 +233,12 @@ bool Read_MC_Name_List(const char*& note) {
     Run_File_Names.MC_File_Name_Count = 0;
     const char* const unreadable =
         "The list of moment-curvature file names M_vs_EI_report_names.txt could not be read.";
-    struct stat st;
-    if (::stat(kNameList, &st) != 0) {
-        note = errno == ENOENT ? "The list of moment-curvature file names M_vs_EI_report_names.txt was not found."
-                               : unreadable;
-        return true;
-    }
-    // A pipe would hold the run up waiting for a writer, and a folder holds no lines.
-    std::FILE* list = S_ISREG(st.st_mode) || S_ISCHR(st.st_mode) ? std::fopen(kNameList, "rb") : nullptr;
-    if (!list) {
-        note = unreadable;
+    std::FILE* list = nullptr;
+    const Claim_Refusal refused = In_Open(kNameList, list);
+    if (refused != Claim_Refusal::None) {
+        note = refused == Claim_Refusal::Cannot_Open && errno == ENOENT
+                   ? "The list of moment-curvature file names M_vs_EI_report_names.txt was not found."
+                   : unreadable;
         return true;
     }
     std::string line;
@@ -395,14 +395,20 @@ bool Check_Run_File_Names() {
     return true;
 }
 
+// A run file of a kind that cannot serve the run (runtime error n), refused before any output is
+// opened: nothing on disk has changed, so the block goes to standard error.
+void Not_A_Regular_File(int n, const char* what, const std::string& name, const char* kind) {
+    Early_Runtime_Error(n, {"Problem:  The " + std::string(what) + " " + name, kind,
+                            "Solution: Name a regular file in NAMES.DAT. No file was written."});
+}
+
 // Runtime error 8 found before any output is opened: nothing on disk has changed, so the block
 // goes to standard error.
 void Output_Refused(const char* what, const std::string& name, Claim_Refusal why) {
     const std::string problem = "Problem:  The " + std::string(what) + " " + name;
     if (why == Claim_Refusal::Not_A_File)
-        Early_Runtime_Error(8,
-                            {problem, "          is a folder, a pipe or another kind of file that cannot hold output.",
-                             "Solution: Name a regular file in NAMES.DAT. No file was written."});
+        Not_A_Regular_File(8, what, name,
+                           "          is a folder, a pipe or another kind of file that cannot hold output.");
     else
         Early_Runtime_Error(8, {problem, "          cannot be created or written.",
                                 "Solution: Check that the folder exists and can be written and that the name in",
@@ -412,8 +418,13 @@ void Output_Refused(const char* what, const std::string& name, Claim_Refusal why
 // The four run files. False when the run must end.
 bool Open_Run_Files(bool comma, const char* name_list_note) {
     const std::string input = Name_Of(Run_File_Names.Input_File_Name);
-    Input_Data_File = std::fopen(input.c_str(), "rb");
-    if (!Input_Data_File) {
+    const Claim_Refusal refused = In_Open(input, Input_Data_File);
+    if (refused == Claim_Refusal::Not_A_File) {
+        Not_A_Regular_File(7, "input data file", input,
+                           "          is not a regular file (a folder, a pipe or a device) and cannot be read.");
+        return false;
+    }
+    if (refused != Claim_Refusal::None) {
         Cannot_Open(7, "input data file", input);
         return false;
     }
@@ -494,7 +505,7 @@ bool Input_Stage() {
     Skip_Byte_Order_Mark(Input_Data_File);
     const bool read = Read_Name_Line(Input_Data_File, tag, failed);
     if (failed) {
-        // Opened but unreadable (a folder, say): the same failure as a file that cannot be opened.
+        // Opened but unreadable (a fault of the disk, say): the same failure as a file that cannot be opened.
         Cannot_Open(7, "input data file", Name_Of(Run_File_Names.Input_File_Name));
         return false;
     }

@@ -76,33 +76,6 @@ TEST(Lgo, MissingNamesFileIsRuntimeError2) {
     EXPECT_TRUE(std::filesystem::is_empty(dir.path));
 }
 
-// Files that open but cannot be read (folders here) are failures of their own, never an empty name
-// or a file without its tag.
-TEST(Lgo, UnreadableNamesOrInputFile) {
-    struct Case {
-        const char* folder;  // made a folder instead of a file
-        int result;
-        const char* block;
-        const char* block_file;  // where the block goes: "" for standard error
-    };
-    const Case cases[] = {
-        {"NAMES.DAT", 203, "\n\n**** Runtime Error No. 3 ****\n\nThe name of the input data file is corrupted.\n", ""},
-        {"case.dat", 207, "\n\n**** Runtime Error No. 7 ****\n\nProblem:  The input data file case.dat\n", "case.msg"},
-    };
-    for (const Case& c : cases) {
-        Temp_Dir dir;
-        if (std::string(c.folder) != "NAMES.DAT") Write_Names(dir, kNames);
-        std::filesystem::create_directory(dir.file(c.folder));
-        std::string err;
-        EXPECT_EQ(Run_In(dir.path, 8004, &err), c.result) << c.folder;
-        std::string text = err;
-        if (*c.block_file) {
-            ASSERT_TRUE(Read_File(dir.file(c.block_file), text));
-        }
-        EXPECT_TRUE(Contains(text, c.block)) << text;
-    }
-}
-
 TEST(Lgo, BlankNameLinesAreRuntimeError17) {
     struct Case {
         const char* names;

@@ -4,8 +4,10 @@
 
 #include "base/report_io.h"
 
+#include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <csignal>
 #include <cstring>
 #include <limits>
@@ -280,6 +282,32 @@ TEST_F(Report_Files, RewindDiscardsEverythingWrittenBefore) {
     EXPECT_EQ(Report_Text(), "report proper\n    1.000000\n");  // the open cell is ended on close
 }
 
+// The rewind cuts the file that is open, never what stands under its name by then: a pipe put there
+// during the run would hold the run up. Here a regular file takes the name, so the test cannot hang.
+TEST_F(Report_Files, RewindCutsTheOpenFileNotTheFileUnderItsName) {
+    for (int i = 0; i < 3; ++i) Out_Line(Report_File, "echo line");
+    ASSERT_TRUE(Out_Flush(Report_File));
+    ASSERT_EQ(std::rename(dir.file("report.txt").c_str(), dir.file("moved.txt").c_str()), 0);
+    varno_test::Write_File(dir.file("report.txt"), "another file\n");
+    ASSERT_TRUE(Out_Rewind(Report_File));
+    Out_Line(Report_File, "report proper");
+    ASSERT_TRUE(Out_Close(Report_File));
+    std::string moved, named;
+    ASSERT_TRUE(Read_File(dir.file("moved.txt"), moved));
+    ASSERT_TRUE(Read_File(dir.file("report.txt"), named));
+    EXPECT_EQ(moved, "report proper\n");
+    EXPECT_EQ(named, "another file\n");
+
+    // A device has nothing to cut: its rewind succeeds and it takes lines after it.
+    if (!varno_test::File_Exists("/dev/null")) GTEST_SKIP() << "no /dev/null";
+    Text_Output device;
+    ASSERT_TRUE(Out_Open(device, "/dev/null", false));
+    Out_Line(device, "echo line");
+    EXPECT_TRUE(Out_Rewind(device));
+    Out_Line(device, "report proper");
+    EXPECT_TRUE(Out_Close(device));
+}
+
 TEST_F(Report_Files, TabPlacesTheNextCharacterInItsColumn) {
     // A label/value line: "= " from column 56, the cell in columns 58..69, the unit from column 71.
     Out_Text(Report_File, "Pile length");
@@ -467,6 +495,41 @@ TEST(Out_Files, ClaimsChangeNothingAndRefuseWhatCannotHoldOutput) {
     EXPECT_FALSE(device.regular);
     Out_Release(device, "/dev/null");
     EXPECT_TRUE(varno_test::File_Exists("/dev/null"));
+}
+
+// An input of the run is read only from a regular file: what is not one is refused without being
+// read, and a missing file is told from one that cannot be opened by errno.
+TEST(Out_Files, InputsAreOnlyRegularFiles) {
+    Temp_Dir dir;
+    varno_test::Write_File(dir.file("input.dat"), "VARNOP8\n");
+    ASSERT_EQ(::mkdir(dir.file("folder").c_str(), 0755), 0);
+    ASSERT_EQ(::mkfifo(dir.file("pipe").c_str(), 0644), 0);
+    struct Case {
+        std::string path;
+        Claim_Refusal expected;
+        int error;  // errno after Cannot_Open
+    };
+    const Case cases[] = {
+        {dir.file("input.dat"), Claim_Refusal::None, 0},
+        {dir.file("folder"), Claim_Refusal::Not_A_File, 0},
+        {dir.file("pipe"), Claim_Refusal::Not_A_File, 0},
+        {"/dev/null", Claim_Refusal::Not_A_File, 0},  // a device: /dev/zero would never end a line
+        {dir.file("missing.dat"), Claim_Refusal::Cannot_Open, ENOENT},
+    };
+    for (const Case& c : cases) {
+        std::FILE* file = nullptr;
+        errno = 0;
+        EXPECT_EQ(In_Open(c.path, file), c.expected) << c.path;
+        if (c.expected == Claim_Refusal::Cannot_Open) {
+            EXPECT_EQ(errno, c.error) << c.path;
+        }
+        EXPECT_EQ(file != nullptr, c.expected == Claim_Refusal::None) << c.path;
+        if (file == nullptr) continue;
+        char line[16] = {};
+        EXPECT_NE(std::fgets(line, sizeof line, file), nullptr);
+        EXPECT_STREQ(line, "VARNOP8\n");
+        std::fclose(file);
+    }
 }
 
 // A file cut short by a failed write is removed, so no partial file stays under its name; a file

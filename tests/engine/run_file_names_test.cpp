@@ -1,13 +1,17 @@
-// The run's file names and its output files: no output may be the input, a control file or another
-// output; a name longer than its field is refused, never cut; an output that cannot be opened ends
+// The run's file names and its files: no output may be the input, a control file or another
+// output; a name longer than its field is refused, never cut; an input that is not a regular file
+// ends the run before any output is opened; an output that cannot be opened ends
 // the run before any output is changed; an output that cannot be written to its end ends the run
 // with runtime error 8 in every file that can still be written; moment-curvature files that cannot
 // be written are a warning of the run.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -61,6 +65,46 @@ std::map<std::string, std::string> Folder_Contents(const std::string& dir) {
 
 int Make_Folder(const char* path) { return ::mkdir(path, 0755); }
 int Make_Pipe(const char* path) { return ::mkfifo(path, 0644); }
+int Make_Device_Link(const char* path) { return ::symlink("/dev/null", path); }
+
+// Run_Capturing in a child process that the alarm ends, so that a run waiting on a pipe for ever
+// fails the test instead of holding it up. False when the run did not end by itself.
+bool Run_In_Child(const std::string& dir, int& result, std::string& err) {
+    constexpr unsigned kHangGuardSeconds = 20;  // far beyond a run refused before it reads anything
+    int channel[2];
+    if (::pipe(channel) != 0) return false;
+    const pid_t child = ::fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        ::close(channel[0]);
+        ::alarm(kHangGuardSeconds);
+        std::string text;
+        const int r = Run_Capturing(dir, text);
+        bool sent = ::write(channel[1], &r, sizeof r) == static_cast<ssize_t>(sizeof r);
+        for (size_t at = 0; sent && at < text.size();) {
+            const ssize_t n = ::write(channel[1], text.data() + at, text.size() - at);
+            sent = n > 0;
+            at += sent ? static_cast<size_t>(n) : 0;
+        }
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(channel[1]);
+    std::string received;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(channel[0], buffer, sizeof buffer)) != 0;) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) break;
+        received.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(channel[0]);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || received.size() < sizeof result) return false;
+    std::memcpy(&result, received.data(), sizeof result);
+    err = received.substr(sizeof result);
+    return true;
+}
 
 const char* kNotAFile = "          is a folder, a pipe or another kind of file that cannot hold output.";
 
@@ -278,6 +322,50 @@ TEST(RunFileNames, AnOutputThatCannotBeOpenedLeavesTheEarlierRunsFilesAsTheyWere
     }
 }
 
+// NAMES.DAT or the input data file that is not a regular file ends the run at once with the error
+// of a file that cannot be opened, before any output is opened: the earlier run's files keep every
+// byte. A pipe is refused without being opened, so the run never waits for a writer.
+TEST(RunFileNames, AnInputThatIsNotARegularFileEndsTheRunBeforeAnyOutput) {
+    struct Case {
+        const char* name;
+        int (*make)(const char* path);
+        int result;
+        const char* block;
+    };
+    const char* const names_block =
+        "\n\n**** Runtime Error No. 2 ****\n\n"
+        "NAMES.DAT in the current folder is not a regular file (a folder, a pipe or a device).\n";
+    const char* const input_block =
+        "\n\n**** Runtime Error No. 7 ****\n\nProblem:  The input data file case.dat\n"
+        "          is not a regular file (a folder, a pipe or a device) and cannot be read.\n"
+        "Solution: Name a regular file in NAMES.DAT. No file was written.\n";
+    const Case cases[] = {
+        {"NAMES.DAT", Make_Folder, 202, names_block},     {"NAMES.DAT", Make_Pipe, 202, names_block},
+        {"case.dat", Make_Folder, 207, input_block},      {"case.dat", Make_Pipe, 207, input_block},
+        {"case.dat", Make_Device_Link, 207, input_block},
+    };
+    for (const Case& c : cases) {
+        Temp_Dir dir;
+        Write_File(dir.file("M_vs_EI_report_names.txt"), "mc1.txt\n");
+        for (const char* earlier : {"case.out", "case.plot", "case.msg"})
+            Write_File(dir.file(earlier), "earlier run\n");
+        if (std::string(c.name) != "NAMES.DAT")
+            Write_File(dir.file("NAMES.DAT"), "case.dat\ncase.out\ncase.plot\ncase.msg\n");
+        ASSERT_EQ(c.make(dir.file(c.name).c_str()), 0) << c.name;
+        const auto before = Folder_Contents(dir.path);
+
+        int result = 0;
+        std::string err;
+        ASSERT_TRUE(Run_In_Child(dir.path, result, err)) << c.name << ": the run did not end";
+        EXPECT_EQ(result, c.result) << c.name;
+        EXPECT_TRUE(Contains(err, c.block)) << err;
+        EXPECT_TRUE(
+            Contains(err, "The analysis ended due to runtime error No. " + std::to_string(c.result - 200) + "."))
+            << err;
+        EXPECT_TRUE(Folder_Contents(dir.path) == before) << c.name;
+    }
+}
+
 // A listed moment-curvature file that cannot be created or written is warning 360, once per file:
 // the result is its code, the summary's count is the number of files not written, and the
 // run-message file names each of them. The file that can be written is; the folder stays as it was.
@@ -327,6 +415,8 @@ TEST(RunFileNames, AMissingNameListIsToldFromAnUnreadableOne) {
         {nullptr, "The list of moment-curvature file names M_vs_EI_report_names.txt was not found.\n"},
         {Make_Folder, "The list of moment-curvature file names M_vs_EI_report_names.txt could not be read.\n"},
         {Make_Pipe, "The list of moment-curvature file names M_vs_EI_report_names.txt could not be read.\n"},
+        // A device is no list either: /dev/zero would never end its first line.
+        {Make_Device_Link, "The list of moment-curvature file names M_vs_EI_report_names.txt could not be read.\n"},
     };
     for (const Case& c : cases) {
         Temp_Dir dir;
