@@ -151,18 +151,15 @@ bool Bar_Yields(const Section_Slice_Arrays_Block& w, double eps) {
     return yielded;
 }
 
-// The yield mark of the mild bars at trial depth c. The law runs on every slice, but only a slice
-// that holds bar area can show yielded steel; beyond the outermost bar the strain is larger than
-// any bar's. Where the strains fall downwards the first and last of those slices carry the extreme
+// The yield mark of the mild bars at trial depth c, where the strains fall downwards. The law runs
+// on every slice, but only a slice that holds bar area can show yielded steel; beyond the outermost
+// bar the strain is larger than any bar's. The first and last of those slices carry the extreme
 // strains.
-bool Bar_Slices_Yield(const Section_Slice_Arrays_Block& w, double phi, double c, bool strains_fall) {
+bool Bar_Slices_Yield(const Section_Slice_Arrays_Block& w, double phi, double c) {
     const double* depth = w.Steel_Slice_Depth_Packed;
     const int count = std::min(w.Steel_Slice_Count, w.Slice_Count);
     if (count < 1) return false;
-    if (strains_fall) return Bar_Yields(w, (c - depth[1]) * phi) || Bar_Yields(w, (c - depth[count]) * phi);
-    for (int j = 1; j <= count; ++j)
-        if (Bar_Yields(w, (c - depth[j]) * phi)) return true;
-    return false;
+    return Bar_Yields(w, (c - depth[1]) * phi) || Bar_Yields(w, (c - depth[count]) * phi);
 }
 
 // Whether the concrete law takes compressive strain eps > 0 on its rising parabola. Once a slice
@@ -326,7 +323,7 @@ void Walk_Falling_Strains(Section_Slice_Arrays_Block& w, double phi, double c, d
     for (int j = 1; j <= bar_slices; ++j) fs_sum += steel_force[w.Steel_Slice_Index[j]];
 
     w.Concrete_Cracked = cracked;
-    if (Bar_Slices_Yield(w, phi, c, true)) w.Steel_Yielded = true;
+    if (Bar_Slices_Yield(w, phi, c)) w.Steel_Yielded = true;
     concrete_force = fc_sum;
     rebar_force = fs_sum;
 }
@@ -406,19 +403,9 @@ bool Concrete_And_Bar_Forces(double phi, double c, double x, double& concrete_fo
 
     w.Concrete_Cracked = cracked;
     // The laws of strands and high-strength bars leave no yield mark.
-    if (mild && Bar_Slices_Yield(w, phi, c, true)) w.Steel_Yielded = true;
+    if (mild && Bar_Slices_Yield(w, phi, c)) w.Steel_Yielded = true;
     concrete_force = fc_sum;
     rebar_force = fs_sum;
-    return true;
-}
-
-bool Bar_Yield_Mark(double phi, double c) {
-    Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
-    if (w.Concrete_Model_Code != Concrete_Plain) return false;
-    // The laws of strands and high-strength bars leave no yield mark.
-    if (w.Steel_Model_Code != Steel_Mild_Bars) return Find_Law(w.Steel_Model_Code) != nullptr;
-    if (Slices() > kMaxSlices) return false;
-    if (Bar_Slices_Yield(w, phi, c, Strains_Fall_Downwards(w, phi, c))) w.Steel_Yielded = true;
     return true;
 }
 

@@ -26,10 +26,6 @@ bool Concrete_And_Mild_Bar_Walk(double phi, double c, double x, double& concrete
 // slices holding steel (Steel_Slice_Index). False (nothing done) when the section holds other
 // materials, or when phi is not positive or a strain not finite; the full walks then serve.
 bool Concrete_And_Bar_Forces(double phi, double c, double x, double& concrete_force, double& rebar_force);
-// The yield mark the force evaluation of plain concrete with bars or strands would leave at depth c
-// (strands leave none), and nothing else; false (nothing done) when the section holds other
-// materials.
-bool Bar_Yield_Mark(double phi, double c);
 void Reinforcement_Slice_Stresses();  // bars or strands, by Steel_Model_Code
 void Steel_Slice_Stresses_All();      // casing or pipe wall, every slice
 void Steel_Slice_Stresses_Range();    // steel core wall, slices of the core range

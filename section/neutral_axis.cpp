@@ -43,12 +43,20 @@ struct Search {
     double tol;
     Step_Forces forces;
     Evaluation last;
+    bool yielded_before;  // the yield mark of the thrust's earlier steps
 };
+
+// Every evaluation marks yield on top of the earlier steps' mark only, so a step keeps the mark of its
+// last evaluation, the one its moment and stresses come from. A trial depth far from the root (the
+// estimate of the step before, a Newton step overshooting, a bracketing depth) can strain steel past
+// yield where the step's own state leaves it elastic.
+void Clear_Trial_Yield_Mark(const Search& s) { Section_Slice_Arrays.Steel_Yielded = s.yielded_before; }
 
 double Section_Force(Search& s, double c) {
     Moment_Curvature_Work.NA_Trial_Depth = c;
     s.last.c = c;
     s.last.estimate = Moment_Curvature_Work.NA_Estimate;
+    Clear_Trial_Yield_Mark(s);
     return Axial_Force_At(s.forces, c, s.last.slices_left);
 }
 
@@ -157,10 +165,7 @@ Neutral_Axis_Outcome Find_Neutral_Axis(int t) {
     s.dx = kSlopeOffsetInches * scale;
     s.tol = kToleranceInches * scale;
     s.forces = Current_Step_Forces();
-
-    // The material laws at mid-depth first: their crack and yield marks belong to the step.
-    m.NA_Trial_Depth = s.depth / 2.0;
-    Mark_Material_States(s.depth / 2.0);
+    s.yielded_before = w.Steel_Yielded;
 
     double x = m.NA_Estimate;
     if (!(std::fabs(x) <= std::fabs(s.depth))) x = s.depth / 2.0;

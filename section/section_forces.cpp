@@ -205,16 +205,6 @@ double Axial_Force_At(const Step_Forces& step, double c, bool& slices_left) {
     return w.Total_Axial_Force;
 }
 
-void Mark_Material_States(double c) {
-    // Of plain concrete with bars or strands, the evaluations that follow rewrite every force and the
-    // cracked mark, and the slice arrays before they are read: only the sticky yield mark of mild
-    // bars outlives them.
-    if (Concrete_And_Bars_Only(Materials_Of(Section_Slice_Arrays.Section_Shape_Code)) &&
-        Bar_Yield_Mark(Current_Curvature(), c))
-        return;
-    Compute_Axial_Thrust_Force(c);
-}
-
 // The moment sums run in locals: a store into the block inside the loop would make the compiler
 // reload the slice count and arrays at every slice.
 void Calc_Concrete_Moment() {

@@ -20,10 +20,6 @@ Step_Forces Current_Step_Forces();
 // true (otherwise they hold whatever they held). `step` as Current_Step_Forces gives it.
 double Axial_Force_At(const Step_Forces& step, double c, bool& slices_left);
 
-// The crack and yield marks of the materials at trial depth c, as a force evaluation there leaves
-// them for the evaluation that follows it.
-void Mark_Material_States(double c);
-
 // Component forces (each slice force stored).
 void Compute_Rebar_Force();
 void Compute_Casing_Force();

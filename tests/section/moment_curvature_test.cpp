@@ -516,3 +516,57 @@ TEST(Moment_Curvature, AThrustNoDepthCanCarryAtTheFirstStepEndsTheRunWithRuntime
 }
 
 }  // namespace
+
+namespace {
+
+// ---- the yield mark of the step ------------------------------------------------------------------
+
+TEST(Moment_Curvature, TheYieldMarkComesFromTheBarsAtTheStepsNeutralAxis) {
+    // 24 x 24 in, f'c 4 ksi: two bars of 0.79 sq. in. 21.5 in deep and two of 1.56 sq. in. 8 in
+    // deep, so the section's stiff centre stays near mid-depth. Each bar is spread as a circle of
+    // its area over the slices of 0.24 in: the slices holding the lower bars have their centres
+    // down to 21.96 in, those of the upper bars from 7.32 in.
+    constexpr double kUpperBarSlice = 7.32, kLowerBarSlice = 21.96;
+    const double yield_strain = kFy / kEs;  // 0.00207
+    struct Case {
+        double thrust;
+        bool bars_yield;
+        const char* why;
+    } cases[] = {
+        // Heavy compression crushes the concrete first. With the top at 0.0038 and c = 15.3 in:
+        // concrete 3.19 ksi (the law's mean stress from 0 to 0.0038) x 24 x 15.3 = 1171 kips, less
+        // 12 displaced by the upper bars; upper bars at 0.0018 (52.6 ksi) 164; lower bars at -0.0015
+        // (-44.7 ksi) -71: 1252 kips. Below yield at the neutral axis of every step, while the
+        // curvature of the last steps (2.1e-4 to 2.5e-4) would strain the lowest bar slice past it,
+        // 9.96 x 2.1e-4 = 0.00209, were the axis put at mid-depth.
+        {1250.0, false, "crushed before the bars yield"},
+        // No thrust: the lower bars yield in tension long before the concrete crushes.
+        {0.0, true, "bars yield in tension"},
+    };
+    for (const Case& c : cases) {
+        Section_Stage stage(1, 3);
+        Rectangular_RC(1, kDepth, kWidth, 4.0,
+                       {{-kBarY, -9.5, kBarArea}, {kBarY, -9.5, kBarArea}, {-kBarY, 4.0, 1.56}, {kBarY, 4.0, 1.56}},
+                       kFy, kEs);
+        Thrust_Rows(1, {c.thrust});
+        Analyse(1);
+        ASSERT_EQ(Error_Word, 0) << c.why;
+        const int n = Work().NPTS[1];
+        ASSERT_GT(n, 1) << c.why;
+        // The mark of step k: a slice holding bar area strained past yield at NA(k), at this step or
+        // an earlier one.
+        bool yielded = false, yielded_at_mid_depth = false;
+        for (int k = 1; k <= n; ++k) {
+            const double phi = Work().Phi[k][1], na = Work().NA[k][1];
+            yielded =
+                yielded || phi * (kLowerBarSlice - na) > yield_strain || phi * (na - kUpperBarSlice) > yield_strain;
+            yielded_at_mid_depth = yielded_at_mid_depth || phi * (kLowerBarSlice - kDepth / 2.0) > yield_strain;
+            EXPECT_EQ(Work().Letters[k][1][1], yielded ? 'Y' : ' ') << c.why << ", step " << k;
+        }
+        EXPECT_EQ(yielded, c.bars_yield) << c.why;
+        EXPECT_TRUE(yielded_at_mid_depth) << c.why;
+        EXPECT_GE(Work().Eps_Comp[n][1], 0.0038) << c.why;
+    }
+}
+
+}  // namespace

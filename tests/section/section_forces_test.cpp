@@ -222,12 +222,6 @@ TEST_F(Section_Forces, ConcreteWithBarsAgreesWithTheSeparateWalks) {
             ASSERT_EQ(w.Steel_Slice_Stress[i], stress_s[i]) << c.why << " slice " << i;
             ASSERT_EQ(w.Steel_Slice_Force[i], i <= n ? force_s[i] : -1.0) << c.why << " slice " << i;
         }
-        // The marks alone at that depth: the same yield mark, nothing else touched.
-        w.Steel_Yielded = false;
-        w.Total_Axial_Force = -1.0;
-        Mark_Material_States(c.c);
-        EXPECT_EQ(w.Steel_Yielded, yielded) << c.why;
-        EXPECT_EQ(w.Total_Axial_Force, -1.0) << c.why;
         // The sums the neutral-axis search takes, which skip cracked slices and slices without
         // bars: the same bits and marks, the slice arrays untouched.
         for (int i = 1; i <= kMaxSlices; ++i) w.Concrete_Slice_Stress[i] = -1.0;
@@ -264,9 +258,6 @@ TEST_F(Section_Forces, ReversedCurvatureMarksYieldOnlyWhereABarIs) {
         w.Steel_Yielded = false;
         Compute_Axial_Thrust_Force(34.0);
         EXPECT_EQ(w.Steel_Slice_Stress[1], -60.0) << phi;  // the law itself runs on every slice
-        EXPECT_EQ(w.Steel_Yielded, yields) << phi;
-        w.Steel_Yielded = false;
-        Mark_Material_States(34.0);
         EXPECT_EQ(w.Steel_Yielded, yields) << phi;
     }
 }
