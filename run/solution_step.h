@@ -26,10 +26,12 @@ struct Step_Options {
     // drivers give the elastic-plastic nodes the capacities of their depths again; the load cases
     // keep the capacities the nodes hold.
     bool refresh_elastic_plastic;
+    // A rock error of a load case follows the case's name; a series names a trial only once its
+    // set-up has passed. The stiffness and push-over steps, on the load cases' mesh, go as a case.
     Step_Line_At line_at;
-    // Once the nodes are on the soil layers: warn of every layer within the pile that holds no node.
-    // The load cases share one mesh, so the first case alone warns; a driver's trial mesh is no
-    // model the user gave, and no driver warns.
+    // Once the nodes are on the soil layers, a warning for every layer along the pile that holds no
+    // node. The first load case alone gives it: the later cases share its mesh, and a driver's mesh
+    // is the same pile again or a trial length the user did not give.
     bool warn_of_layers_without_nodes;
     // The load cases start from the curves at the case's own EI, the series trials from the curves
     // at the elastic EI (massive rock reads the EI), the stiffness and push-over steps from the seeds.
@@ -108,8 +110,8 @@ enum class Step_End {
 // loads of its combination), elastic EI, sections, soil layers and soil movements; zero deflections,
 // the seed moduli and the rock pre-pass; the thin-layer warning when asked for; the pile head; the
 // starting EI and moduli; then passes 1..limit, each a solution pass, the not-a-number test and the
-// trace when asked for, the common iteration test, the p-y update and the nonlinear EI. `passes`
-// receives the last pass run.
+// trace when asked for, the common iteration test, the p-y update and the nonlinear EI (a full
+// analysis only: the EI comes from its moment-curvature curves). `passes` receives the last pass run.
 Step_End Solve_Step(const Step_Data& data, const Step_Options& options, int& passes);
 
 // Under LRFD, the combination whose factored distributed loads the push-over and buckling steps
