@@ -5,10 +5,13 @@
 
 #include <cmath>
 #include <limits>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "base/errors.h"
 #include "run/solution_step.h"
+#include "testkit/run_support.h"
 #include "tests/solver/solver_fixture.h"
 
 namespace {
@@ -92,6 +95,65 @@ TEST(SolutionStep, NotANumberStopsOnlyTheSetsThatTestIt) {
         EXPECT_EQ(Error_Word, 0);
         EXPECT_EQ(Count_Lines_Starting(files.Report(), "****"), 0);
     }
+}
+
+// A 24 ft elastic pile through a soft-clay seam 10.0-10.1 ft, on a mesh of 40 increments (0.6 ft)
+// whose nodes at 9.6 and 10.2 ft straddle the seam. Case 1 also asks for its length study, so the
+// run sets up the mesh again for every trial length and for case 2.
+std::string Seam_Run_Input() {
+    return "VARNOP8\nTITLE\nElastic pile through a thin soft-clay seam\n\n\n\n\n"
+           "OPTIONS\nUnits USCS\nComputeEIOnly NO\nUseLRFD NO\nLoading STATIC\nUsePYModifiers NO\n"
+           "UseTipShear NO\nUseDistributedLoading NO\nUseSoilMovement NO\nComputeKmatrix NO\n"
+           "ComputePushover NO\nComputePileBuckling NO\nNumberPileIncrements\n40\n"
+           "IterationsLimit\n100\nMaxDeflectionLimit\n100.0\nConvergenceTolerance\n1.0E-5\n"
+           "PrintPYCurves NO\nPrintSummaryOnly YES\nPrintNarrowReport NO\nComputeShearCapacity NO\n"
+           "ComputeInteraction NO\nEND OPTIONS\n"
+           "SECTIONS\n1\n1\n11\n24.0\n3\n29000000.0\n24.0\n24.0\n0.5\n0.5\n36.91\n36.91\n2843.2\n2843.2\n"
+           "SOIL LAYERS\n3\n1 0.0 10.0\n50.0 400.0 0.02\n50.0 400.0 0.02\n1 10.0 10.1\n50.0 300.0 0.02\n"
+           "50.0 300.0 0.02\n5 10.1 30.0\n57.6 32.0 60.0\n57.6 32.0 60.0\n"
+           "LOADING\n2\n1 1 10000.0 0.0 0.0 0\n2 1 20000.0 0.0 0.0 1\nEND\n";
+}
+
+std::vector<std::string> Lines_Of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The warning of a layer without a node stands once in the run-message file, between the name of
+// load case 1 and its first pass, however often the run sets up a mesh. The increments that reach
+// the seam, 43, are counted by hand: node k of 24 / n ft lies in [10.0, 10.1) when k / n lies in
+// [0.41667, 0.42083), which n = 41 and 42 miss and n = 43 meets with k = 18.
+TEST(SolutionStep, LayerWithoutNodeIsToldOnceBeforeTheFirstPass) {
+    const varno_test::Run_Output run = varno_test::Run_Input_Text(Seam_Run_Input());
+    ASSERT_EQ(run.result, -361) << run.report;
+    const auto lines = Lines_Of(run.message);
+    const std::vector<std::string> expected = {
+        "Computing lateral response of pile for load number 1",
+        "",
+        "**** Warning - Possible Modelling Error ****",
+        "",
+        "Soil layer 2 is too thin to contain a nodal point: it has no p-y spring.",
+        "The thickness of layer 2 is 0.100 ft and the pile increment length is 0.600 ft.",
+        "The current number of pile increments is 40.",
+        "Increasing the pile increments to 43 puts a nodal point in layer 2.",
+        "",
+    };
+    int named = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i] != expected[0]) continue;
+        ++named;
+        ASSERT_LE(i + expected.size() + 1, lines.size());
+        for (size_t j = 0; j < expected.size(); ++j) EXPECT_EQ(lines[i + j], expected[j]) << "line " << j;
+        EXPECT_EQ(lines[i + expected.size()].rfind("Iteration 1,", 0), 0u) << lines[i + expected.size()];
+    }
+    EXPECT_EQ(named, 1);
+    EXPECT_EQ(Count_Lines_Starting(lines, "**** Warning - Possible Modelling Error ****"), 1);
+    // The meshes set up after the first: the trial lengths and case 2.
+    EXPECT_GT(Count_Lines_Starting(lines, "Computing lateral response of pile for load case number 1, trial length "),
+              1);
+    EXPECT_EQ(Count_Lines_Starting(lines, "Computing lateral response of pile for load number 2"), 1);
 }
 
 }  // namespace
