@@ -10,10 +10,8 @@
 #include "model/section_codes.h"
 #include "pile/node_response.h"
 #include "report/buckling_report.h"
-#include "run/driver_steps.h"
-#include "run/load_cases.h"
 #include "run/optional_analyses.h"
-#include "soil/py_dispatch.h"
+#include "run/solution_step.h"
 
 namespace {
 
@@ -45,23 +43,25 @@ double Max_Compression_Load() {
 bool Run_Trial(int K, double thrust, int& successes, bool& run_error) {
     const Buckling_Control_Block& B = Buckling_Control;
     Pile_Solution_State_Block& st = Pile_Solution_State;
-    run_error = true;
-    if (!Set_Up_Driver_Step(Pile_Section_Table.Total_Pile_Length,
-                            {Run_State.Distributed_Load_Profile, 0, Last_Solved_Combination()}))
-        return false;
-    Out_Line(Message_File, "Computing lateral response of pile buckling trial " + Fmt_I0(K));
-    Compute_PY_Curves_All_Layers(1);
-    if (Error_Word > 0) return false;
-
-    st.Tip_Shear = 0.0;
-    st.Axial_Thrust = thrust;
     const double second[] = {B.Buckling_Head_Moment, B.Buckling_Head_Slope, B.Buckling_Head_Rot_Stiffness};
     const int fixity = B.Buckling_Fixity >= 0 && B.Buckling_Fixity <= 2 ? B.Buckling_Fixity : 0;
-    Set_Pile_Head_Condition(fixity + 1, B.Buckling_Head_Shear, second[fixity]);
+    Step_Data step{};
+    step.pile_length = Pile_Section_Table.Total_Pile_Length;
+    step.distributed_load_profile = Run_State.Distributed_Load_Profile;
+    step.soil_movement_profile = kCommonMovementProfile;
+    step.lrfd_combination = Last_Solved_Combination();
+    step.head_type = fixity + 1;
+    step.head_load_1 = B.Buckling_Head_Shear;
+    step.head_load_2 = second[fixity];
+    step.axial_thrust = thrust;
+    step.line = "Computing lateral response of pile buckling trial " + Fmt_I0(K);
     Load_Case_Table.Load_1[K] = B.Buckling_Head_Shear;
     Load_Case_Table.Load_2[K] = second[fixity];
+    int passes = 0;
+    const Step_End end = Solve_Step(step, kSeriesTrialOptions, passes);
+    run_error = end == Step_End::Run_Error;
     // Non-convergence and excess deflection end the series quietly.
-    if (!Converge_Trial(run_error)) return false;
+    if (end != Step_End::Converged) return false;
 
     const double y_head = Pile_Node_Arrays.Node_Y[1];
     if (!(std::fabs(y_head) <= Run_Options.Max_Deflection_Limit &&

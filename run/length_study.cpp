@@ -7,9 +7,7 @@
 #include "model/blocks.h"
 #include "pile/node_response.h"
 #include "report/length_study_report.h"
-#include "run/driver_steps.h"
-#include "run/load_cases.h"
-#include "soil/py_dispatch.h"
+#include "run/solution_step.h"
 
 namespace {
 
@@ -41,20 +39,13 @@ void Record_Point(int c) {
 
 // One length of the series; false when the series ends (`run_error` tells whether the run ends).
 bool Solve_Length(int c, int b, double length, bool& run_error) {
-    run_error = true;
-    Pile_Section_Table.Total_Pile_Length = length;
-    const Step_Loads loads{Run_State.Distributed_Load_Profile, Soil_Movement_Profile_Of_Case(c), c};
-    if (!Set_Up_Driver_Step(length, loads)) return false;
-    Out_Line(Message_File,
-             "Computing lateral response of pile for load case number " + Fmt_I0(c) + ", trial length " + Fmt_I0(b));
-    Compute_PY_Curves_All_Layers(1);
-    if (Error_Word > 0) return false;
-    const Load_Case_Table_Block& lc = Load_Case_Table;
-    Pile_Solution_State.Tip_Shear = 0.0;
-    Set_Pile_Head_Condition(lc.Load_Type[c], lc.Load_1[c], lc.Load_2[c]);
-    Pile_Solution_State.Axial_Thrust = lc.Case_Axial_Thrust[c];
+    Step_Data step = Step_Of_Row(c, length, Soil_Movement_Profile_Of_Case(c), c);
+    step.line = "Computing lateral response of pile for load case number " + Fmt_I0(c) + ", trial length " + Fmt_I0(b);
+    int passes = 0;
+    const Step_End end = Solve_Step(step, kSeriesTrialOptions, passes);
+    run_error = end == Step_End::Run_Error;
     // A length that does not converge or deflects too far ends the series quietly.
-    if (!Converge_Trial(run_error)) return false;
+    if (end != Step_End::Converged) return false;
     Record_Point(c);
     return true;
 }

@@ -9,10 +9,8 @@
 #include "model/blocks.h"
 #include "pile/node_response.h"
 #include "report/pushover_report.h"
-#include "run/driver_steps.h"
-#include "run/load_cases.h"
 #include "run/optional_analyses.h"
-#include "soil/py_dispatch.h"
+#include "run/solution_step.h"
 
 namespace {
 
@@ -126,21 +124,13 @@ void Record_Step(int j) {
 }
 
 // Solves step j; false when the analysis stops.
-bool Solve_Step(int j) {
-    Pile_Solution_State_Block& st = Pile_Solution_State;
-    Clear_Pass_Maxima();
-    Out_Line(Message_File, "Computing pile response for pushover case " + Fmt_I0(j));
-    if (!Set_Up_Driver_Step(Pile_Section_Table.Total_Pile_Length,
-                            {Run_State.Distributed_Load_Profile, 0, Last_Solved_Combination()}))
-        return false;
-    st.Tip_Shear = 0.0;
-    st.Axial_Thrust = Pushover_Control.Pushover_Axial_Thrust;
-    Set_Pile_Head_Condition(Load_Case_Table.Load_Type[j], Load_Case_Table.Load_1[j], Load_Case_Table.Load_2[j]);
-    if (!Update_Driver_Stiffness()) return false;
-    Clear_Pass_Maxima();
-
+bool Solve_Pushover_Step(int j) {
+    Step_Data step =
+        Step_Of_Row(j, Pile_Section_Table.Total_Pile_Length, kCommonMovementProfile, Last_Solved_Combination());
+    step.axial_thrust = Pushover_Control.Pushover_Axial_Thrust;
+    step.line = "Computing pile response for pushover case " + Fmt_I0(j);
     int passes = 0;
-    switch (Iterate_Driver_Step(true, passes)) {
+    switch (Solve_Step(step, kAnalysisStepOptions, passes)) {
         case Step_End::Converged:
             Record_Step(j);
             return true;
@@ -175,7 +165,7 @@ void Pushover_Analysis() {
     const int kept_cases = Load_Case_Table.Number_Of_Load_Cases;
     Load_Case_Table.Number_Of_Load_Cases = steps;
     for (int j = 1; j <= steps; ++j) {
-        if (!Solve_Step(j)) {
+        if (!Solve_Pushover_Step(j)) {
             Load_Case_Table.Number_Of_Load_Cases = kept_cases;
             return;
         }

@@ -9,10 +9,8 @@
 #include "model/codes.h"
 #include "model/blocks.h"
 #include "report/results_report.h"
-#include "run/driver_steps.h"
-#include "run/load_cases.h"
 #include "run/optional_analyses.h"
-#include "soil/py_dispatch.h"
+#include "run/solution_step.h"
 
 namespace {
 
@@ -138,20 +136,11 @@ void Not_A_Number_Error(int pass) {
 }
 
 // Solves step s; false when the analysis stops (an error, or a step it cannot solve).
-bool Solve_Step(int s) {
-    Pile_Solution_State_Block& st = Pile_Solution_State;
-    Clear_Pass_Maxima();
-    Out_Line(Message_File, "Computing pile response for pile-head stiffness case " + Fmt_I0(s));
-    if (!Set_Up_Driver_Step(Pile_Section_Table.Total_Pile_Length,
-                            {Run_State.Distributed_Load_Profile, 0, kFirstCombination}))
-        return false;
-    st.Tip_Shear = 0.0;
-    st.Axial_Thrust = Load_Case_Table.Case_Axial_Thrust[s];
-    Set_Pile_Head_Condition(Load_Case_Table.Load_Type[s], Load_Case_Table.Load_1[s], Load_Case_Table.Load_2[s]);
-    if (!Update_Driver_Stiffness()) return false;
-
+bool Solve_Stiffness_Step(int s) {
+    Step_Data step = Step_Of_Row(s, Pile_Section_Table.Total_Pile_Length, kCommonMovementProfile, kFirstCombination);
+    step.line = "Computing pile response for pile-head stiffness case " + Fmt_I0(s);
     int passes = 0;
-    switch (Iterate_Driver_Step(true, passes)) {
+    switch (Solve_Step(step, kAnalysisStepOptions, passes)) {
         case Step_End::Converged:
             Run_State.ib_Stiffness_Step = true;
             Write_Load_Case_Results(s, passes);
@@ -185,6 +174,6 @@ void Compute_Pile_Head_Stiffness_Matrix() {
     Run_Options.ib_PrintPYCurves = false;
     Run_Options.ib_PrintSummaryOnly = true;
     for (int s = 1; s <= 2 * count; ++s)
-        if (!Solve_Step(s)) break;
+        if (!Solve_Stiffness_Step(s)) break;
     Load_Case_Table.Number_Of_Load_Cases = kept_cases;
 }

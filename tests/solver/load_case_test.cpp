@@ -10,6 +10,7 @@
 #include "base/runtime_errors.h"
 #include "pile/node_response.h"
 #include "run/load_cases.h"
+#include "run/solution_step.h"
 #include "tests/solver/solver_fixture.h"
 
 namespace {
