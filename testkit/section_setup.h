@@ -12,6 +12,7 @@
 #include "model/text_field.h"
 #include "section/section_driver.h"
 #include "testkit/run_support.h"
+#include "testkit/text_checks.h"
 
 namespace section_test {
 
@@ -122,10 +123,6 @@ inline void Mesh(int nodes, double spacing) {
     for (int i = 1; i <= nodes; ++i) Pile_Node_Arrays.Node_X[i] = (i - 1) * spacing;
 }
 
-inline bool Contains(const std::vector<std::string>& lines, const std::string& text) {
-    for (const std::string& l : lines)
-        if (l.find(text) != std::string::npos) return true;
-    return false;
-}
+using varno_test::Contains;
 
 }  // namespace section_test

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "testkit/run_support.h"
+#include "testkit/text_checks.h"
 
 extern char** environ;
 
@@ -25,8 +26,6 @@ using namespace varno_test;
 namespace fs = std::filesystem;
 
 namespace {
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // Starts the driver with `args`, its standard output and error going to out_path and err_path.
 pid_t Start_Driver(const std::vector<std::string>& args, const std::string& out_path, const std::string& err_path) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "testkit/run_support.h"
+#include "testkit/text_checks.h"
 
 using namespace varno_test;
 
@@ -47,8 +48,6 @@ int Run_In(const std::string& dir, int version, std::string* err = nullptr, int 
 void Write_Names(const Temp_Dir& dir, const std::string& text) { Write_File(dir.file("NAMES.DAT"), text); }
 
 const char* kNames = "case.dat\ncase.out\ncase.plot\ncase.msg\n";
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 }  // namespace
 

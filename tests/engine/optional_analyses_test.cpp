@@ -22,6 +22,7 @@
 #include "model/blocks.h"
 #include "run/optional_analyses.h"
 #include "testkit/run_support.h"
+#include "testkit/text_checks.h"
 
 using namespace varno_test;
 
@@ -30,8 +31,6 @@ namespace {
 constexpr double kEI = 25.0e6 * 32209000000.0e-12;  // kN-m2
 constexpr double kK = 20000.0 * 0.9;                // kN/m2
 const double kLambda = std::pow(kK / (4.0 * kEI), 0.25);
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 struct Pile_Input {
     std::string options = "";  // option lines added before END OPTIONS

@@ -10,12 +10,11 @@
 
 #include "run/lgo.h"
 #include "testkit/run_support.h"
+#include "testkit/text_checks.h"
 
 using namespace varno_test;
 
 namespace {
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // Runs the engine in dir; what it writes to standard error lands in `err`.
 int Run_Capturing(const std::string& dir, std::string& err) {

@@ -17,6 +17,7 @@
 #include "soil/py_pass.h"
 #include "tests/output_files_fixture.h"
 #include "testkit/run_support.h"
+#include "testkit/text_checks.h"
 
 namespace soil_test {
 
@@ -121,9 +122,7 @@ protected:
         criterion(Solve_Pass(node, node), 1);
         return Pile_Node_Arrays.Node_Es[node];
     }
-    bool Report_Has(const std::string& line) const {
-        return std::find(report.begin(), report.end(), line) != report.end();
-    }
+    bool Report_Has(const std::string& line) const { return varno_test::Has_Line(report, line); }
 };
 
 }  // namespace soil_test

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "testkit/run_support.h"
+#include "testkit/text_checks.h"
 
 using namespace varno_test;
 
@@ -30,8 +31,6 @@ Run_Output Run_Example(const std::string& first_case) {
     text.replace(at, case1.size(), first_case);
     return Run_Input_Text(text);
 }
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 }  // namespace
 
