@@ -1,4 +1,5 @@
-// Expectations on the files the engine writes: the error blocks of spoiled cases of a routine.
+// Expectations on the files the engine writes: the error blocks of spoiled cases of a routine, and
+// the pieces of text a whole run writes or must not write.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -28,6 +29,22 @@ void Expect_Error_Blocks(Output_Files& files, const Row (&rows)[N], Run run) {
         EXPECT_TRUE(Has_Block(files.messages, r.block)) << r.what;
     }
     ASSERT_TRUE(files.Open());
+}
+
+// Each piece of `present` stands in its file of the run, no piece of `absent` does, and each piece
+// of `once` stands there exactly once; `name` names the case in a failure.
+inline void Expect_Fragments(const Run_Output& run, const std::string& name, const std::vector<Fragment>& present,
+                             const std::vector<Fragment>& absent, const std::vector<Fragment>& once = {}) {
+    for (const Fragment& f : present) EXPECT_TRUE(Contains(Text_Of(run, f.file), f.text)) << name << ": " << f.text;
+    for (const Fragment& f : absent) EXPECT_FALSE(Contains(Text_Of(run, f.file), f.text)) << name << ": " << f.text;
+    for (const Fragment& f : once) {
+        const std::string& text = Text_Of(run, f.file);
+        const std::size_t first = text.find(f.text);
+        EXPECT_NE(first, std::string::npos) << name << ": " << f.text;
+        if (first != std::string::npos) {
+            EXPECT_EQ(text.find(f.text, first + 1), std::string::npos) << name << ": " << f.text;
+        }
+    }
 }
 
 }  // namespace varno_test

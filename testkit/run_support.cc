@@ -100,6 +100,10 @@ Run_Output Read_Run_Output(const std::string& dir, const std::string& base) {
     return out;
 }
 
+const std::string& Text_Of(const Run_Output& run, Run_File file) {
+    return file == Run_File::Report ? run.report : file == Run_File::Plot ? run.plot : run.message;
+}
+
 Run_Output Run_Input_Text(const std::string& input, int decimal_mode, const std::string& dir, const Run_Names& names) {
     std::optional<Temp_Dir> fresh;
     if (dir.empty()) fresh.emplace();

@@ -51,6 +51,14 @@ struct Run_Output {
     std::string report, plot, message;
 };
 
+// One of the three output files of a run, and a piece of text looked for in it.
+enum class Run_File { Report, Plot, Message };
+struct Fragment {
+    Run_File file;
+    std::string text;
+};
+const std::string& Text_Of(const Run_Output& run, Run_File file);
+
 // Writes NAMES.DAT, the name list and `input` as <base>.dat into `dir`.
 void Write_Run_Folder(const std::string& dir, const std::string& input, const Run_Names& names = {});
 // The three output files of a run in `dir` (a file that is missing reads as empty); result stays 0.
