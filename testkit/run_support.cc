@@ -100,6 +100,14 @@ Run_Output Read_Run_Output(const std::string& dir, const std::string& base) {
     return out;
 }
 
+bool Varies_Per_Run(const std::string& line) {
+    static const char* const kPrefixes[] = {"               Date:  ", "Runtime in moment-curvature computations = ",
+                                            "Total runtime for analysis               = "};
+    for (const char* p : kPrefixes)
+        if (line.compare(0, std::char_traits<char>::length(p), p) == 0) return true;
+    return false;
+}
+
 const std::string& Text_Of(const Run_Output& run, Run_File file) {
     return file == Run_File::Report ? run.report : file == Run_File::Plot ? run.plot : run.message;
 }

@@ -59,6 +59,9 @@ struct Fragment {
 };
 const std::string& Text_Of(const Run_Output& run, Run_File file);
 
+// Lines whose text changes from run to run: the date and time of the analysis and the run times.
+bool Varies_Per_Run(const std::string& line);
+
 // Writes NAMES.DAT, the name list and `input` as <base>.dat into `dir`.
 void Write_Run_Folder(const std::string& dir, const std::string& input, const Run_Names& names = {});
 // The three output files of a run in `dir` (a file that is missing reads as empty); result stays 0.

@@ -87,14 +87,6 @@ std::string Text_Of(const std::string& path) {
 // time and run times) dropped and the run's folder replaced by a token.
 using Run_Files = std::map<std::string, std::vector<std::string>>;
 
-bool Varies_Per_Run(const std::string& line) {
-    static const char* const kPrefixes[] = {"               Date:  ", "Runtime in moment-curvature computations = ",
-                                            "Total runtime for analysis               = "};
-    for (const char* p : kPrefixes)
-        if (line.compare(0, std::char_traits<char>::length(p), p) == 0) return true;
-    return false;
-}
-
 Run_Files Files_Of_Run(const std::string& folder, const std::string& stem) {
     Run_Files files;
     for (const fs::directory_entry& e : fs::directory_iterator(folder)) {
