@@ -2,6 +2,7 @@
 // engine on an input text, and the engine's output files opened for a routine under test.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,6 +59,10 @@ struct Fragment {
     std::string text;
 };
 const std::string& Text_Of(const Run_Output& run, Run_File file);
+
+// Calls `run` with `dir` as working directory and standard error going to a file there, which is
+// removed afterwards; what `run` wrote to it lands in `err` when that is given. Returns run's result.
+int Run_With_Stderr_In(const std::string& dir, const std::function<int()>& run, std::string* err = nullptr);
 
 // Lines whose text changes from run to run: the date and time of the analysis and the run times.
 bool Varies_Per_Run(const std::string& line);
