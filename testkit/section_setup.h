@@ -18,12 +18,7 @@ namespace section_test {
 
 constexpr double kPi = 3.141592653589793;
 
-// The label column of plot records and the blanks before it.
-inline std::string Plot_Line(const std::string& data, const std::string& label) {
-    std::string text = data;
-    text.append(104 - text.size(), ' ');
-    return text + label;
-}
+using varno_test::Plot_Line;
 
 inline std::string ES15_7(double v) { return Fmt_ES(v, 15, 7); }
 

@@ -1,5 +1,5 @@
 // What the tests look for in the files a run writes: a part of the whole text, a part of some
-// line, a whole line, a line's start, a run of consecutive lines.
+// line, a whole line, a line's start, a plot record, a run of consecutive lines.
 #pragma once
 
 #include <algorithm>
@@ -22,6 +22,12 @@ inline bool Has_Line(const std::vector<std::string>& lines, const std::string& l
 inline bool Has_Line_Starting(const std::vector<std::string>& lines, const std::string& start) {
     return std::any_of(lines.begin(), lines.end(),
                        [&](const std::string& l) { return l.compare(0, start.size(), start) == 0; });
+}
+
+// A plot record: its data padded with blanks to column 104; column 105 onwards holds its label.
+inline std::string Plot_Line(std::string data, const std::string& label) {
+    data.resize(104, ' ');
+    return data + label;
 }
 
 // True when `block` stands as consecutive lines of `lines`.

@@ -94,12 +94,7 @@ inline void Use_Multipliers(double pm, double ym) {
     m.Y_Multiplier[1] = m.Y_Multiplier[2] = ym;
 }
 
-// Column 105 onwards of a plot record holds its label.
-inline std::string Plot_Line(const std::string& data, const std::string& label) {
-    std::string s = data;
-    s.resize(104, ' ');
-    return s + label;
-}
+using varno_test::Plot_Line;
 
 // Prints the p-y curves at the given depths as a run that asks for them does.
 inline void Print_Curves_At(std::initializer_list<double> depths) {
