@@ -100,6 +100,35 @@ Run_Output Read_Run_Output(const std::string& dir, const std::string& base) {
     return out;
 }
 
+int Run_With_Stderr_In(const std::string& dir, const std::function<int()>& run, std::string* err) {
+    Cwd_Guard cwd(dir);
+    std::fflush(stderr);
+    const int saved = dup(fileno(stderr));
+    const std::string err_path = dir + "/stderr.txt";
+    std::FILE* capture = std::fopen(err_path.c_str(), "w");
+    dup2(fileno(capture), fileno(stderr));
+    const int result = run();
+    std::fflush(stderr);
+    dup2(saved, fileno(stderr));
+    close(saved);
+    std::fclose(capture);
+    if (err) Read_File(err_path, *err);
+    std::remove(err_path.c_str());
+    return result;
+}
+
+bool Varies_Per_Run(const std::string& line) {
+    static const char* const kPrefixes[] = {"               Date:  ", "Runtime in moment-curvature computations = ",
+                                            "Total runtime for analysis               = "};
+    for (const char* p : kPrefixes)
+        if (line.compare(0, std::char_traits<char>::length(p), p) == 0) return true;
+    return false;
+}
+
+const std::string& Text_Of(const Run_Output& run, Run_File file) {
+    return file == Run_File::Report ? run.report : file == Run_File::Plot ? run.plot : run.message;
+}
+
 Run_Output Run_Input_Text(const std::string& input, int decimal_mode, const std::string& dir, const Run_Names& names) {
     std::optional<Temp_Dir> fresh;
     if (dir.empty()) fresh.emplace();

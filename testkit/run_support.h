@@ -2,6 +2,7 @@
 // engine on an input text, and the engine's output files opened for a routine under test.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -50,6 +51,21 @@ struct Run_Output {
     int result = 0;
     std::string report, plot, message;
 };
+
+// One of the three output files of a run, and a piece of text looked for in it.
+enum class Run_File { Report, Plot, Message };
+struct Fragment {
+    Run_File file;
+    std::string text;
+};
+const std::string& Text_Of(const Run_Output& run, Run_File file);
+
+// Calls `run` with `dir` as working directory and standard error going to a file there, which is
+// removed afterwards; what `run` wrote to it lands in `err` when that is given. Returns run's result.
+int Run_With_Stderr_In(const std::string& dir, const std::function<int()>& run, std::string* err = nullptr);
+
+// Lines whose text changes from run to run: the date and time of the analysis and the run times.
+bool Varies_Per_Run(const std::string& line);
 
 // Writes NAMES.DAT, the name list and `input` as <base>.dat into `dir`.
 void Write_Run_Folder(const std::string& dir, const std::string& input, const Run_Names& names = {});

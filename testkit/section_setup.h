@@ -12,17 +12,13 @@
 #include "model/text_field.h"
 #include "section/section_driver.h"
 #include "testkit/run_support.h"
+#include "testkit/text_checks.h"
 
 namespace section_test {
 
 constexpr double kPi = 3.141592653589793;
 
-// The label column of plot records and the blanks before it.
-inline std::string Plot_Line(const std::string& data, const std::string& label) {
-    std::string text = data;
-    text.append(104 - text.size(), ' ');
-    return text + label;
-}
+using varno_test::Plot_Line;
 
 inline std::string ES15_7(double v) { return Fmt_ES(v, 15, 7); }
 
@@ -115,6 +111,29 @@ inline int Curve(Pile_Section_Record& r, double thrust, std::initializer_list<st
     return t;
 }
 
+// Section 1 as a US record of `type`, 40 ft long with a 24-inch outline, with the steel of every
+// concrete and steel type: casing 0.5 in, a filled core 10 x 0.375 in, a void of 11 in, and bars
+// of 60 ksi. The tests add the width, the concrete and the bars or strands.
+inline Pile_Section_Record& Us_Concrete_Outline(int type) {
+    Pile_Section_Record& r = Section(1);
+    r.i_Section_Type = type;
+    r.Section_Length = 480.0;  // inches, as after the unit scaling
+    r.Section_Diameter = 24.0;
+    r.Section_Depth = 24.0;
+    r.Casing_Wall_Thickness = 0.5;
+    r.Casing_Yield_Stress = 36000.0;
+    r.Casing_Elastic_Modulus = 29.0e6;
+    r.Core_Outside_Diameter = 10.0;
+    r.Core_Wall_Thickness = 0.375;
+    r.Core_Yield_Stress = 50000.0;
+    r.Core_Elastic_Modulus = 29.0e6;
+    r.b_FillCoreWithConcrete = true;
+    r.Void_Diameter = 11.0;
+    r.Rebar_Yield_Stress = 60000.0;
+    r.Reinforcement_Elastic_Modulus = 29.0e6;
+    return r;
+}
+
 // A straight mesh of n nodes at spacing h from the head, with the nodes' section ranges.
 inline void Mesh(int nodes, double spacing) {
     Pile_Solution_State.Node_Count = nodes;
@@ -122,10 +141,6 @@ inline void Mesh(int nodes, double spacing) {
     for (int i = 1; i <= nodes; ++i) Pile_Node_Arrays.Node_X[i] = (i - 1) * spacing;
 }
 
-inline bool Contains(const std::vector<std::string>& lines, const std::string& text) {
-    for (const std::string& l : lines)
-        if (l.find(text) != std::string::npos) return true;
-    return false;
-}
+using varno_test::Contains;
 
 }  // namespace section_test

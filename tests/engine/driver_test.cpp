@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "testkit/run_support.h"
+#include "testkit/text_checks.h"
 
 extern char** environ;
 
@@ -25,8 +26,6 @@ using namespace varno_test;
 namespace fs = std::filesystem;
 
 namespace {
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // Starts the driver with `args`, its standard output and error going to out_path and err_path.
 pid_t Start_Driver(const std::vector<std::string>& args, const std::string& out_path, const std::string& err_path) {
@@ -87,14 +86,6 @@ std::string Text_Of(const std::string& path) {
 // messages and moment-curvature files by name, with the lines that change from run to run (date,
 // time and run times) dropped and the run's folder replaced by a token.
 using Run_Files = std::map<std::string, std::vector<std::string>>;
-
-bool Varies_Per_Run(const std::string& line) {
-    static const char* const kPrefixes[] = {"               Date:  ", "Runtime in moment-curvature computations = ",
-                                            "Total runtime for analysis               = "};
-    for (const char* p : kPrefixes)
-        if (line.compare(0, std::char_traits<char>::length(p), p) == 0) return true;
-    return false;
-}
 
 Run_Files Files_Of_Run(const std::string& folder, const std::string& stem) {
     Run_Files files;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "testkit/run_support.h"
+#include "testkit/text_checks.h"
 
 using namespace varno_test;
 
@@ -28,27 +29,13 @@ Lgo_Fn Load_Lgo() {
 int Run_In(const std::string& dir, int version, std::string* err = nullptr, int decimal_mode = 1) {
     Lgo_Fn lgo = Load_Lgo();
     if (!lgo) return -99999;
-    Cwd_Guard cwd(dir);
-    std::fflush(stderr);
-    const int saved = dup(fileno(stderr));
-    const std::string err_path = dir + "/stderr.txt";
-    std::FILE* capture = std::fopen(err_path.c_str(), "w");
-    dup2(fileno(capture), fileno(stderr));
-    const int result = lgo(version, decimal_mode);
-    std::fflush(stderr);
-    dup2(saved, fileno(stderr));
-    close(saved);
-    std::fclose(capture);
-    if (err) Read_File(err_path, *err);
-    std::remove(err_path.c_str());
-    return result;
+    return Run_With_Stderr_In(
+        dir, [&] { return lgo(version, decimal_mode); }, err);
 }
 
 void Write_Names(const Temp_Dir& dir, const std::string& text) { Write_File(dir.file("NAMES.DAT"), text); }
 
 const char* kNames = "case.dat\ncase.out\ncase.plot\ncase.msg\n";
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 }  // namespace
 

@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -21,7 +20,9 @@
 
 #include "model/blocks.h"
 #include "run/optional_analyses.h"
+#include "testkit/expect_output.h"
 #include "testkit/run_support.h"
+#include "testkit/text_checks.h"
 
 using namespace varno_test;
 
@@ -30,8 +31,6 @@ namespace {
 constexpr double kEI = 25.0e6 * 32209000000.0e-12;  // kN-m2
 constexpr double kK = 20000.0 * 0.9;                // kN/m2
 const double kLambda = std::pow(kK / (4.0 * kEI), 0.25);
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 struct Pile_Input {
     std::string options = "";  // option lines added before END OPTIONS
@@ -101,7 +100,7 @@ double Finite_Beam_Head_Deflection(double V, double L) {
 
 // An example input with texts replaced, each at its first place; a text that is not there fails
 // the test and leaves the input as it was.
-std::string Edited_Example(const char* example, std::initializer_list<std::pair<const char*, const char*>> edits) {
+std::string Edited_Example(const char* example, const std::vector<std::pair<const char*, const char*>>& edits) {
     std::string text;
     EXPECT_TRUE(Read_File(Source_Path(example), text)) << example;
     for (const auto& [from, to] : edits) {
@@ -215,24 +214,90 @@ TEST(Stiffness_Matrix, StepWithoutHeadMovementIsRuntimeError64) {
     }
 }
 
-// Fixed displacements far beyond the excess-deflection limit on a nonlinear soil: the step does
-// not settle within ten passes, the block names the step, no matrix follows and warning 358 says
-// why; the run ends normally otherwise.
-TEST(Stiffness_Matrix, ExcessDeflectionStopsWithAWarning) {
-    const std::string text =
-        Edited_Example("examples/elastic_pile_us.dat", {{"ComputeKmatrix NO", "ComputeKmatrix YES"},
-                                                        {"MaxDeflectionLimit\n100.0", "MaxDeflectionLimit\n2.0"},
-                                                        {"END\n", "FOUNDATION STIFFNESS\n2\n3\n1\n10.0\n0.01\nEND\n"}});
-    const Run_Output run = Run_Input_Text(text);
-    EXPECT_EQ(run.result, -358);
-    EXPECT_TRUE(Contains(run.report,
-                         "\n\n\nA computational error occurred when computing the pile-head stiffness matrix\n\n"
-                         "Loading step = 1\nIteration Count = 11\n\n"
-                         "Shear Force =            3.33\nMoment      =            0.00\n\n"));
-    EXPECT_FALSE(Contains(run.report, "Computed Pile-head Stiffness Matrix Values"));
-    EXPECT_TRUE(Records(run.plot, "Line 14").empty());
-    EXPECT_TRUE(Contains(run.report, "The pile-head stiffness matrix analysis stopped at a loading step"));
+// Analyses that end the run: an example with texts replaced, the run's result, the pieces its
+// files hold and do not hold, and the plot record that is not written.
+namespace {
+
+struct Ending_Case {
+    const char* name;
+    const char* example;
+    std::vector<std::pair<const char*, const char*>> edits;
+    int result;
+    std::vector<Fragment> present, absent;
+    const char* no_record;
+};
+
+const Ending_Case kEndingCases[] = {
+    // Fixed displacements far beyond the excess-deflection limit on a nonlinear soil: the step does
+    // not settle within ten passes, the block names the step, no matrix follows and warning 358
+    // says why; the run ends normally otherwise.
+    {"StiffnessExcessDeflectionStopsWithAWarning",
+     "examples/elastic_pile_us.dat",
+     {{"ComputeKmatrix NO", "ComputeKmatrix YES"},
+      {"MaxDeflectionLimit\n100.0", "MaxDeflectionLimit\n2.0"},
+      {"END\n", "FOUNDATION STIFFNESS\n2\n3\n1\n10.0\n0.01\nEND\n"}},
+     -358,
+     {{Run_File::Report,
+       "\n\n\nA computational error occurred when computing the pile-head stiffness matrix\n\n"
+       "Loading step = 1\nIteration Count = 11\n\n"
+       "Shear Force =            3.33\nMoment      =            0.00\n\n"},
+      {Run_File::Report, "The pile-head stiffness matrix analysis stopped at a loading step"}},
+     {{Run_File::Report, "Computed Pile-head Stiffness Matrix Values"}},
+     "Line 14"},
+    // A push-over step that needs more passes than allowed ends the analysis with runtime error
+    // 248 and no push-over report.
+    {"PushoverIterationsLimitIsRuntimeError248",
+     "examples/elastic_pile_us.dat",
+     {{"ComputePushover NO", "ComputePushover YES"},
+      {"IterationsLimit\n100", "IterationsLimit\n30"},
+      {"END\n", "PILE PUSHOVER ANALYSIS DATA\n0\n0\n4\n40.0\n0.1\n0.0\nEND\n"}},
+     248,
+     {{Run_File::Report,
+       "\n\n\n**** Runtime Error No. 248 ****\n\n"
+       "The limit on iterations has been reached in computing pile pushover analysis. \n"
+       "Please increase the maximum number of iterations to 1000 in the Program Options \n"
+       "and Settings and repeat the analysis.\n\n"}},
+     {{Run_File::Report, "Results of Push-over Analysis"}},
+     "Line 16"},
+    // A stiffness step that needs more passes than allowed: the block with the limit message and
+    // runtime error 45; the analyses after it do not start (a push-over would stop at its first
+    // test).
+    {"StiffnessIterationsLimitIsRuntimeError45",
+     "examples/elastic_pile_us.dat",
+     {{"ComputeKmatrix NO", "ComputeKmatrix YES"},
+      {"ComputePushover NO", "ComputePushover YES"},
+      {"IterationsLimit\n100", "IterationsLimit\n30"},
+      {"END\n",
+       "FOUNDATION STIFFNESS\n2\n3\n1\n40.0\n0.01\n"
+       "PILE PUSHOVER ANALYSIS DATA\n0\n0\n4\n2.0\n0.1\n0.0\nEND\n"}},
+     245,
+     {{Run_File::Report,
+       "\n\n\nA computational error occurred when computing the pile-head stiffness matrix\n\n"
+       "Loading step = 1\nIteration Count = 30\n\n"
+       "The analysis has reached the iterations limit. Please increase the maximum "
+       "iterations allowed and repeat the analysis.\n\n\n"
+       "Varno ended prematurely due to runtime error number RUN00045\n"}},
+     {{Run_File::Message, "Computing pile response for pushover case"}},
+     "Line 16"},
+};
+
+// Failures name the row.
+void PrintTo(const Ending_Case& c, std::ostream* os) { *os << c.name; }
+
+class Optional_Analyses_Ending : public testing::TestWithParam<Ending_Case> {};
+
+}  // namespace
+
+TEST_P(Optional_Analyses_Ending, EndsWithItsResultAndTexts) {
+    const Ending_Case& c = GetParam();
+    const Run_Output run = Run_Input_Text(Edited_Example(c.example, c.edits));
+    EXPECT_EQ(run.result, c.result);
+    Expect_Fragments(run, c.name, c.present, c.absent);
+    EXPECT_TRUE(Records(run.plot, c.no_record).empty()) << c.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, Optional_Analyses_Ending, testing::ValuesIn(kEndingCases),
+                         [](const testing::TestParamInfo<Ending_Case>& info) { return info.param.name; });
 
 // Push-over of the linear pile: every step's head shear is the imposed deflection times the head
 // stiffness, k / (2 lambda) with a free head and K22 with a fixed head; the deflections follow the
@@ -276,24 +341,6 @@ TEST(Pushover, StepsAreProportionalToTheImposedDeflection) {
                          "-------- ---------- ---------- ---------- ---------- ---------- ---------- ----------\n"
                          "    1     Free-head    0.00500 "));
     EXPECT_TRUE(Contains(run.report, "\n    5    Fixed-head    0.00500 "));
-}
-
-// A push-over step that needs more passes than allowed ends the analysis with runtime error 248
-// and no push-over report.
-TEST(Pushover, IterationsLimitIsRuntimeError248) {
-    const std::string text = Edited_Example("examples/elastic_pile_us.dat",
-                                            {{"ComputePushover NO", "ComputePushover YES"},
-                                             {"IterationsLimit\n100", "IterationsLimit\n30"},
-                                             {"END\n", "PILE PUSHOVER ANALYSIS DATA\n0\n0\n4\n40.0\n0.1\n0.0\nEND\n"}});
-    const Run_Output run = Run_Input_Text(text);
-    EXPECT_EQ(run.result, 248);
-    EXPECT_TRUE(Contains(run.report,
-                         "\n\n\n**** Runtime Error No. 248 ****\n\n"
-                         "The limit on iterations has been reached in computing pile pushover analysis. \n"
-                         "Please increase the maximum number of iterations to 1000 in the Program Options \n"
-                         "and Settings and repeat the analysis.\n\n"));
-    EXPECT_FALSE(Contains(run.report, "Results of Push-over Analysis"));
-    EXPECT_TRUE(Records(run.plot, "Line 16").empty());
 }
 
 // Buckling of the linear pile: each trial's head deflection is that of the beam-column in closed
@@ -702,28 +749,6 @@ TEST(Length_Study, SoilMovementsFollowTheShortenedMesh) {
     for (int i : {1, n / 2, n})
         EXPECT_NEAR(Pile_Node_Arrays.Node_Soil_Movement[i], 0.010 * (1.0 - Pile_Node_Arrays.Node_X[i] / 40.0), 1e-12)
             << "node " << i;
-}
-
-// A stiffness step that needs more passes than allowed: the block with the limit message and
-// runtime error 45; the analyses after it do not start (a push-over would stop at its first test).
-TEST(Stiffness_Matrix, IterationsLimitIsRuntimeError45) {
-    const std::string text = Edited_Example("examples/elastic_pile_us.dat",
-                                            {{"ComputeKmatrix NO", "ComputeKmatrix YES"},
-                                             {"ComputePushover NO", "ComputePushover YES"},
-                                             {"IterationsLimit\n100", "IterationsLimit\n30"},
-                                             {"END\n",
-                                              "FOUNDATION STIFFNESS\n2\n3\n1\n40.0\n0.01\n"
-                                              "PILE PUSHOVER ANALYSIS DATA\n0\n0\n4\n2.0\n0.1\n0.0\nEND\n"}});
-    const Run_Output run = Run_Input_Text(text);
-    EXPECT_EQ(run.result, 245);
-    EXPECT_TRUE(Contains(run.report,
-                         "\n\n\nA computational error occurred when computing the pile-head stiffness matrix\n\n"
-                         "Loading step = 1\nIteration Count = 30\n\n"
-                         "The analysis has reached the iterations limit. Please increase the maximum "
-                         "iterations allowed and repeat the analysis.\n\n\n"
-                         "Varno ended prematurely due to runtime error number RUN00045\n"));
-    EXPECT_FALSE(Contains(run.message, "Computing pile response for pushover case"));
-    EXPECT_TRUE(Records(run.plot, "Line 16").empty());
 }
 
 // A concrete drilled shaft through the run entry: its nominal compression capacity, about

@@ -18,29 +18,16 @@
 
 #include "run/lgo.h"
 #include "testkit/run_support.h"
+#include "testkit/text_checks.h"
 
 using namespace varno_test;
 
 namespace {
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 // Runs the engine in dir; what it writes to standard error lands in `err`.
 int Run_Capturing(const std::string& dir, std::string& err) {
-    Cwd_Guard cwd(dir);
-    std::fflush(stderr);
-    const int saved = dup(fileno(stderr));
-    const std::string err_path = dir + "/stderr.txt";
-    std::FILE* capture = std::fopen(err_path.c_str(), "w");
-    dup2(fileno(capture), fileno(stderr));
-    const int result = Run_LGO(8004, 1);
-    std::fflush(stderr);
-    dup2(saved, fileno(stderr));
-    close(saved);
-    std::fclose(capture);
-    Read_File(err_path, err);
-    std::remove(err_path.c_str());
-    return result;
+    return Run_With_Stderr_In(
+        dir, [] { return Run_LGO(8004, 1); }, &err);
 }
 
 std::string Example() {

@@ -6,12 +6,11 @@
 #include <string>
 
 #include "testkit/run_support.h"
+#include "testkit/text_checks.h"
 
 using namespace varno_test;
 
 namespace {
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // The example with line `number` (1-based) replaced by `text`.
 std::string Example_With_Line(int number, const std::string& text) {

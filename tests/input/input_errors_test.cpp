@@ -43,7 +43,7 @@ TEST(Input_Errors, KeywordsMatchOnlyAsWritten) {
     for (const char* end : {" END", "end", "END OPTIONS"}) {
         Run_Output run = Run_Engine(Base_With("END\n", std::string(end) + "\n"));
         EXPECT_EQ(run.result, 199) << end;
-        EXPECT_TRUE(Has_Text(run.report, std::string(end) + std::string(256 - std::string(end).size(), ' '))) << end;
+        EXPECT_TRUE(Contains(run.report, std::string(end) + std::string(256 - std::string(end).size(), ' '))) << end;
     }
 }
 
@@ -227,7 +227,7 @@ TEST(Input_Errors, UnreadableInputNamesSectionLineAndText) {
 
     Run_Output inside = Run_Engine(Base_File().substr(0, Base_File().find("62.6")));
     EXPECT_EQ(inside.result, 190);
-    EXPECT_TRUE(Has_Text(inside.report, "while section \"SOIL LAYERS\" is being read"));
+    EXPECT_TRUE(Contains(inside.report, "while section \"SOIL LAYERS\" is being read"));
 }
 
 // Counts one beyond their capacity: input error 91 naming the count and the capacity.
@@ -272,10 +272,10 @@ TEST(Input_Errors, EachCapacityOneBeyond) {
         Run_Output run = Run_Engine(c.file);
         EXPECT_EQ(run.result, 191) << c.name;
         EXPECT_TRUE(
-            Has_Text(run.report, std::string("the number of ") + c.item + " is " + std::to_string(c.count) + ","))
+            Contains(run.report, std::string("the number of ") + c.item + " is " + std::to_string(c.count) + ","))
             << c.name;
-        EXPECT_TRUE(Has_Text(run.report, "more than the capacity of " + std::to_string(c.capacity))) << c.name;
-        EXPECT_TRUE(Has_Text(run.message, "**** Input Data Error No. 91 ****")) << c.name;
+        EXPECT_TRUE(Contains(run.report, "more than the capacity of " + std::to_string(c.capacity))) << c.name;
+        EXPECT_TRUE(Contains(run.message, "**** Input Data Error No. 91 ****")) << c.name;
     }
 }
 
@@ -361,8 +361,8 @@ TEST(Input_Errors, InvalidCodesAndValues) {
     for (const Invalid_Case& c : Invalid_Cases()) {
         Run_Output run = Run_Engine(c.file);
         EXPECT_EQ(run.result, 192) << c.name;
-        EXPECT_TRUE(Has_Text(run.report, c.text)) << c.name;
-        EXPECT_TRUE(Has_Text(run.message, "**** Input Data Error No. 92 ****")) << c.name;
+        EXPECT_TRUE(Contains(run.report, c.text)) << c.name;
+        EXPECT_TRUE(Contains(run.message, "**** Input Data Error No. 92 ****")) << c.name;
         Expect_Closing_Lines(run, 92);
     }
 }
@@ -379,5 +379,5 @@ TEST(Input_Errors, TopLayerDepthsAreCheckedBeforeItsSoilType) {
     // A first layer from 2 ft above the head to the head, of an unknown soil type: input error 61.
     Run_Output run = Run_Engine(Base_With("5 0.0 40.0\n", "19 -2.0 0.0\n"));
     EXPECT_EQ(run.result, 161);
-    EXPECT_TRUE(Has_Text(run.report, "**** INPUT ERROR NO. 61 ****"));
+    EXPECT_TRUE(Contains(run.report, "**** INPUT ERROR NO. 61 ****"));
 }

@@ -52,23 +52,6 @@ Run_Output Run_Engine(const std::string& file_text) {
     return out;
 }
 
-bool Has_Block(const std::vector<std::string>& lines, const std::vector<std::string>& b) {
-    if (b.size() > lines.size()) return false;
-    for (std::size_t i = 0; i + b.size() <= lines.size(); ++i) {
-        std::size_t k = 0;
-        while (k < b.size() && lines[i + k] == b[k]) ++k;
-        if (k == b.size()) return true;
-    }
-    return false;
-}
-
-bool Has_Text(const std::vector<std::string>& lines, const std::string& part) {
-    for (const std::string& l : lines) {
-        if (l.find(part) != std::string::npos) return true;
-    }
-    return false;
-}
-
 std::string Base_File() {
     return "VARNOP8\n"
            "TITLE\n"

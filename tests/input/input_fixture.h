@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "testkit/text_checks.h"
+
 namespace input_test {
 
 struct Run_Output {
@@ -20,10 +22,8 @@ Run_Output Read_Fixture(const std::string& name);
 // Runs the whole engine (Run_LGO(8004, 1)) on `file_text` in a fresh folder.
 Run_Output Run_Engine(const std::string& file_text);
 
-// True when `block` appears as consecutive lines of `lines`.
-bool Has_Block(const std::vector<std::string>& lines, const std::vector<std::string>& block);
-// True when some line contains `part`.
-bool Has_Text(const std::vector<std::string>& lines, const std::string& part);
+using varno_test::Contains;
+using varno_test::Has_Block;
 
 // A complete small US input file: options of a full analysis, one elastic section 40 ft long, one
 // sand layer, one load case. Tests replace parts of it.

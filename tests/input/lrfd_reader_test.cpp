@@ -63,8 +63,8 @@ TEST(LRFD_Reader, StoresGroupsPointsAndCombinations) {
     // The name line is taken whole, leading blanks included.
     EXPECT_EQ(std::string(Field(C.LRFD_Combination_Name[1])), "  Strength I");
     EXPECT_EQ(std::string(Field(C.LRFD_Combination_Name[2])), "Wind");
-    EXPECT_TRUE(Has_Text(run.message, "Reading LRFD unfactored load data"));
-    EXPECT_TRUE(Has_Text(run.message, "Reading LRFD load and resistance factor data "));
+    EXPECT_TRUE(Contains(run.message, "Reading LRFD unfactored load data"));
+    EXPECT_TRUE(Contains(run.message, "Reading LRFD load and resistance factor data "));
 }
 
 TEST(LRFD_Reader, HundredPointsFitTheGroup) {
@@ -152,10 +152,10 @@ TEST(LRFD_Reader, InputErrors) {
         EXPECT_TRUE(Has_Block(run.report, c.block)) << c.name;
         char id[16];
         std::snprintf(id, sizeof id, "INP%05d", c.code - 100);
-        EXPECT_TRUE(Has_Text(run.report, std::string("Varno ended prematurely due to input error number ") + id))
+        EXPECT_TRUE(Contains(run.report, std::string("Varno ended prematurely due to input error number ") + id))
             << c.name;
         // These blocks go to the report only.
-        EXPECT_FALSE(Has_Text(run.message, "Input Data Error No.")) << c.name;
+        EXPECT_FALSE(Contains(run.message, "Input Data Error No.")) << c.name;
     }
 }
 
@@ -167,8 +167,8 @@ TEST(LRFD_Reader, FactorErrorsNameEveryFaultyCombinationAndReadOn) {
                    Combination(4, kFactorsDL, "0.8 0.9", "Fourth"));
     const Run_Output run = Read_Text(text);
     EXPECT_EQ(run.result, 173);  // the last error raised
-    EXPECT_TRUE(Has_Text(run.report, "***** Input Data Error No. 72 *****"));
-    EXPECT_TRUE(Has_Text(run.report, "***** Input Data Error No. 73 *****"));
+    EXPECT_TRUE(Contains(run.report, "***** Input Data Error No. 72 *****"));
+    EXPECT_TRUE(Contains(run.report, "***** Input Data Error No. 73 *****"));
     EXPECT_TRUE(Has_Block(run.report, {"The number of the LRFD load combination in error is 1"}));
     EXPECT_TRUE(Has_Block(run.report, {"The number of the LRFD load combination in error is 3"}));
     EXPECT_EQ(std::string(Field(LRFD_Combinations.LRFD_Combination_Name[4])), "Fourth");

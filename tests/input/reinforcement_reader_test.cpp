@@ -189,7 +189,7 @@ TEST(Reinforcement_Reader, AutopositionedStrandsUS) {
     EXPECT_NEAR(r.Bar_X[2], -3.25, 1e-12);
     EXPECT_NEAR(r.Bar_Y[2], -9.75, 1e-12);
     EXPECT_NEAR(r.Bar_Y[5], -3.25, 1e-12);
-    EXPECT_TRUE(Has_Text(run.message, "Reading prestressing strand data for Section 1"));
+    EXPECT_TRUE(Contains(run.message, "Reading prestressing strand data for Section 1"));
 }
 
 TEST(Reinforcement_Reader, AutopositionedStrandsSI) {
@@ -417,9 +417,9 @@ TEST(Reinforcement_Reader, MessageFileCopiesOfTheOptionErrors) {
     // Tensile option: the message file gets block 99 alone; stress-strain option: its lead line too.
     Run_Output run = Read_Text(Us(Shaft("4000.0\n0.75\nUse some tensile strength\n", "")));
     EXPECT_TRUE(Has_Block(run.message, {"", "", "***** Input Error No. 99 *****"}));
-    EXPECT_FALSE(Has_Text(run.message, "INPUT ERROR - Unrecognized command for concrete tensile strength option"));
+    EXPECT_FALSE(Contains(run.message, "INPUT ERROR - Unrecognized command for concrete tensile strength option"));
     run = Read_Text(Us(Shaft("4000.0\n0.75\nUse default concrete tensile strength\nUse my curve\n", "")));
-    EXPECT_TRUE(Has_Text(run.message, "INPUT ERROR - Unrecognized input for concrete stress-strain option"));
+    EXPECT_TRUE(Contains(run.message, "INPUT ERROR - Unrecognized input for concrete stress-strain option"));
 }
 
 TEST(Reinforcement_Reader, RecordedPlacementErrorsStillPlaceAndEndTheReading) {
@@ -438,8 +438,8 @@ TEST(Reinforcement_Reader, ConcreteSectionThroughTheWholeRun) {
                                  "1\n1\n40.0\n0.0\n36.0\n" + kConcrete + Circle("8", "1", "1.0\n0.79\n3.0\n0.0\n"));
     Run_Output run = Run_Engine(file);
     EXPECT_EQ(run.result, 0);
-    EXPECT_TRUE(Has_Text(run.report, "Dimensions and Properties of Drilled Shaft (Bored Pile):"));
-    EXPECT_TRUE(Has_Text(run.report, "   Summary of Results for Nominal (Unfactored) Moment Capacity for Section 1"));
+    EXPECT_TRUE(Contains(run.report, "Dimensions and Properties of Drilled Shaft (Bored Pile):"));
+    EXPECT_TRUE(Contains(run.report, "   Summary of Results for Nominal (Unfactored) Moment Capacity for Section 1"));
 }
 
 }  // namespace

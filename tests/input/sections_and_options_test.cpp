@@ -39,7 +39,7 @@ std::string Before_End(const std::string& file, const std::string& lines) {
 TEST(Frame, TagAndEndAloneLacksTheUnitSystem) {
     Run_Output run = Read_Text("VARNOP8\nEND\n");
     EXPECT_EQ(run.result, 192);
-    EXPECT_TRUE(Has_Text(run.report, "the unit system is not given,"));
+    EXPECT_TRUE(Contains(run.report, "the unit system is not given,"));
 }
 
 TEST(Frame, BodyLinesOfAnOptionThatIsOffMeetTheKeywordLoop) {
@@ -136,7 +136,7 @@ TEST(Loads, CountsBeyondProfileCapacity) {
     file.replace(file.find("1 1 10000.0 0.0 0.0 1\n"), 22, "1 1 10000.0 0.0 0.0 1\n51\n");
     Run_Output run = Read_Text(file);
     EXPECT_EQ(run.result, 191);
-    EXPECT_TRUE(Has_Text(run.report, "the number of points of the distributed-load profile of load case 1 is 51,"));
+    EXPECT_TRUE(Contains(run.report, "the number of points of the distributed-load profile of load case 1 is 51,"));
 }
 
 TEST(Loads, AxialThrustCountZeroBecomesOne) {

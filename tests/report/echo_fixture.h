@@ -14,6 +14,7 @@
 #include "model/text_field.h"
 #include "report/echo_sections.h"
 #include "testkit/run_support.h"
+#include "testkit/text_checks.h"
 
 namespace echo_test {
 
@@ -57,9 +58,7 @@ inline std::size_t Find(const Lines& lines, const Lines& block) {
     return std::string::npos;
 }
 
-inline bool Has(const Lines& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
+inline bool Has(const Lines& lines, const std::string& line) { return varno_test::Has_Line(lines, line); }
 
 // A label/value line as the report builds it: label padded to column 55, "= ", then the rest.
 inline std::string At56(const std::string& label, const std::string& rest) {

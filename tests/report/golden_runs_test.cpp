@@ -53,14 +53,7 @@ bool Updating() {
     return v != nullptr && std::string(v) == "1";
 }
 
-// Lines whose text changes from run to run: the date and time of the analysis and the run times.
-bool Varies_Per_Run(const std::string& line) {
-    static const char* const kPrefixes[] = {"               Date:  ", "Runtime in moment-curvature computations = ",
-                                            "Total runtime for analysis               = "};
-    for (const char* p : kPrefixes)
-        if (line.compare(0, std::char_traits<char>::length(p), p) == 0) return true;
-    return false;
-}
+using varno_test::Varies_Per_Run;
 
 Lines Without_Run_Folder(Lines lines, const std::string& folder) {
     for (std::string& line : lines) {

@@ -14,6 +14,7 @@
 #include "model/text_field.h"
 #include "tests/output_files_fixture.h"
 #include "testkit/run_support.h"
+#include "testkit/text_checks.h"
 
 namespace report_test {
 
@@ -36,8 +37,6 @@ inline std::size_t Find_Block(const std::vector<std::string>& lines, const std::
     return std::string::npos;
 }
 
-inline bool Has_Line(const std::vector<std::string>& lines, const std::string& line) {
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
+using varno_test::Has_Line;
 
 }  // namespace report_test

@@ -10,20 +10,14 @@
 #include "model/blocks.h"
 #include "section/bar_placement.h"
 #include "tests/output_files_fixture.h"
+#include "testkit/text_checks.h"
 
 namespace {
 
 constexpr double kPi = 3.141592653589793;
 constexpr double kTol = 1e-12;
 
-bool Contains_Block(const std::vector<std::string>& lines, const std::vector<std::string>& block) {
-    for (std::size_t i = 0; i + block.size() <= lines.size(); ++i) {
-        std::size_t k = 0;
-        while (k < block.size() && lines[i + k] == block[k]) ++k;
-        if (k == block.size()) return true;
-    }
-    return false;
-}
+using varno_test::Has_Block;
 
 class Bar_Placement : public varno_test::Output_Files_Test {
 protected:
@@ -131,7 +125,7 @@ TEST_F(Bar_Placement, ErrorsThatStopPlaceNothing) {
         EXPECT_EQ(x[1], 7.0) << c.name;
         EXPECT_EQ(y[kMaxBars], 7.0) << c.name;
         Close();
-        EXPECT_TRUE(Contains_Block(report, {c.heading, "", c.problem})) << c.name;
+        EXPECT_TRUE(Has_Block(report, {c.heading, "", c.problem})) << c.name;
     }
 }
 
@@ -160,12 +154,12 @@ TEST_F(Bar_Placement, CoverAndRadiusErrorsAreRecordedAndTheBarsStillPlaced) {
     const std::vector<std::string> block41 = {"**** RUNTIME ERROR NO. 41 ****", "",
                                               "Problem:  Clear cover over rebar is less than zero.",
                                               "Solution: Correct pile geometry data.", ""};
-    EXPECT_TRUE(Contains_Block(report, block41));
-    EXPECT_TRUE(Contains_Block(report, {"**** RUNTIME ERROR NO. 44 ****", "",
-                                        "Problem:  Computed diameter of rebar circle is less than or equal to zero.",
-                                        "Solution: Correct pile geometry data.", ""}));
+    EXPECT_TRUE(Has_Block(report, block41));
+    EXPECT_TRUE(Has_Block(report, {"**** RUNTIME ERROR NO. 44 ****", "",
+                                   "Problem:  Computed diameter of rebar circle is less than or equal to zero.",
+                                   "Solution: Correct pile geometry data.", ""}));
     // The placement's blocks go to the report only.
-    EXPECT_FALSE(Contains_Block(messages, block41));
+    EXPECT_FALSE(Has_Block(messages, block41));
 }
 
 TEST_F(Bar_Placement, AnAbsurdBarDiameterIsTakenAsNone) {

@@ -49,28 +49,13 @@ struct Stage : Section_Stage {
 
 // A US section record of every field the concrete and steel types read: 24-inch outline, 40 ft long.
 Pile_Section_Record& Us_Section(int type) {
-    Pile_Section_Record& r = Section(1);
-    r.i_Section_Type = type;
-    r.Section_Length = 480.0;  // inches, as after the unit scaling
-    r.Section_Diameter = 24.0;
-    r.Section_Depth = 24.0;
+    Pile_Section_Record& r = Us_Concrete_Outline(type);
     r.Section_Width = 36.0;
-    r.Casing_Wall_Thickness = 0.5;
-    r.Casing_Yield_Stress = 36000.0;
-    r.Casing_Elastic_Modulus = 29.0e6;
-    r.Core_Outside_Diameter = 10.0;
-    r.Core_Wall_Thickness = 0.375;
-    r.Core_Yield_Stress = 50000.0;
-    r.Core_Elastic_Modulus = 29.0e6;
-    r.b_FillCoreWithConcrete = true;
     r.Concrete_Strength = 4000.0;
     r.Max_Aggregate_Size = 0.75;
-    r.Rebar_Yield_Stress = 60000.0;
-    r.Reinforcement_Elastic_Modulus = 29.0e6;
     r.Rebar_Diameter = 1.0;
     r.Rebar_Area = 0.79;
     r.Rebar_Cover = 3.0;
-    r.Void_Diameter = 11.0;
     r.Corner_Chamfer = 1.0;
     return r;
 }

@@ -9,6 +9,7 @@
 #include "section/curve_output.h"
 #include "section/mc_report.h"
 #include "testkit/mc_sections.h"
+#include "testkit/text_checks.h"
 
 namespace {
 
@@ -28,14 +29,7 @@ void Rectangle(double bar_area = 0.79) {
 }
 
 // True when `block` stands in `lines` as consecutive lines.
-bool Has_Block(const std::vector<std::string>& lines, const std::vector<std::string>& block) {
-    for (std::size_t i = 0; i + block.size() <= lines.size(); ++i) {
-        bool all = true;
-        for (std::size_t j = 0; j < block.size() && all; ++j) all = lines[i + j] == block[j];
-        if (all) return true;
-    }
-    return false;
-}
+using varno_test::Has_Block;
 
 std::string Repeat(const std::string& piece, int n) {
     std::string s;

@@ -19,23 +19,10 @@ double Sum(const double* a) { return std::accumulate(a + 1, a + kMaxSlices + 1, 
 // A US record of type `type` with a 24-inch outline: two bars or strands of 0.153 sq. in. at
 // (1, -1) and (2, -2), casing 0.5, core 10 x 0.375 filled, void 11, chamfer `chamfer`.
 Pile_Section_Record& Record(int type, double chamfer) {
-    Pile_Section_Record& r = Section(1);
-    r.i_Section_Type = type;
-    r.Section_Length = 480.0;
-    r.Section_Diameter = r.Section_Depth = r.Section_Width = 24.0;
+    Pile_Section_Record& r = Us_Concrete_Outline(type);
+    r.Section_Width = 24.0;
     r.Corner_Chamfer = chamfer;
-    r.Casing_Wall_Thickness = 0.5;
-    r.Casing_Yield_Stress = 36000.0;
-    r.Casing_Elastic_Modulus = 29.0e6;
-    r.Core_Outside_Diameter = 10.0;
-    r.Core_Wall_Thickness = 0.375;
-    r.Core_Yield_Stress = 50000.0;
-    r.Core_Elastic_Modulus = 29.0e6;
-    r.b_FillCoreWithConcrete = true;
-    r.Void_Diameter = 11.0;
     r.Concrete_Strength = 6000.0;
-    r.Rebar_Yield_Stress = 60000.0;
-    r.Reinforcement_Elastic_Modulus = 29.0e6;
     const bool prestressed = type >= Type_Round_Prestressed;
     if (prestressed) {
         r.i_Strand_Grade = 1;

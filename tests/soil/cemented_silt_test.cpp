@@ -6,6 +6,7 @@
 
 #include "soil/cemented_silt_core.h"
 #include "soil/py_criteria.h"
+#include "testkit/expect_output.h"
 #include "tests/soil/soil_fixture.h"
 
 namespace {
@@ -263,10 +264,6 @@ TEST_F(Silt, SIRunGivesTheSameCurve) {
 
 namespace {
 
-bool Has_Block(const std::vector<std::string>& file, const std::vector<std::string>& block) {
-    return std::search(file.begin(), file.end(), block.begin(), block.end()) != file.end();
-}
-
 TEST_F(Silt, ErrorBlocksLineByLine) {
     struct Row {
         const char* what;
@@ -303,18 +300,11 @@ TEST_F(Silt, ErrorBlocksLineByLine) {
           "than the internal friction angle of cohesionless silt.", "",
           "Solution:  Set the value for slope angle to be less than ", "the angle of friction.", ""}},
     };
-    for (const Row& r : rows) {
-        Close();
-        Open();
+    varno_test::Expect_Error_Blocks(*this, rows, [&](const Row& r) {
         SetUp();
         r.spoil();
         Es(r.node, 0.5);
-        Close();
-        EXPECT_GT(Error_Word, 0) << r.what;
-        EXPECT_TRUE(Has_Block(report, r.block)) << r.what;
-        EXPECT_TRUE(Has_Block(messages, r.block)) << r.what;
-    }
-    Open();
+    });
 }
 
 TEST_F(Silt, SlopeAtTheFrictionAngleWithCohesionPasses) {

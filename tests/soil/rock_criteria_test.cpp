@@ -7,6 +7,7 @@
 #include "soil/py_criteria.h"
 #include "soil/py_dispatch.h"
 #include "soil/rock_core.h"
+#include "testkit/expect_output.h"
 #include "tests/soil/soil_fixture.h"
 
 namespace {
@@ -605,10 +606,6 @@ TEST_F(Rock, MassiveRockBelowTheLastSectionPrintsWithItsStiffness) {
 
 namespace {
 
-bool Has_Block(const std::vector<std::string>& file, const std::vector<std::string>& block) {
-    return std::search(file.begin(), file.end(), block.begin(), block.end()) != file.end();
-}
-
 TEST_F(Rock, ErrorBlocksLineByLine) {
     struct Row {
         const char* what;
@@ -629,21 +626,14 @@ TEST_F(Rock, ErrorBlocksLineByLine) {
           "Problem:  The input value for k_rm is less than or equal to zero. ",
           "Solution: Check the input values for weak rock properties in soil layer 1", ""}},
     };
-    for (const Row& r : rows) {
-        Close();
-        Open();
+    varno_test::Expect_Error_Blocks(*this, rows, [&](const Row& r) {
         Reset_Run(1);
         Make_Pile(100.0, 12.0, 10);
         Weak_Rock_Layer(0.0, 100.0);
         r.spoil();
         Pile_Node_Arrays.Node_Y[5] = Pile_Node_Arrays.Node_Y[6] = 0.1;
         Compute_PY_Weak_Rock(Solve_Pass(5, r.node), 1);
-        Close();
-        EXPECT_GT(Error_Word, 0) << r.what;
-        EXPECT_TRUE(Has_Block(report, r.block)) << r.what;
-        EXPECT_TRUE(Has_Block(messages, r.block)) << r.what;
-    }
-    Open();
+    });
 }
 
 }  // namespace

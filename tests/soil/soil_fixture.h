@@ -17,6 +17,7 @@
 #include "soil/py_pass.h"
 #include "tests/output_files_fixture.h"
 #include "testkit/run_support.h"
+#include "testkit/text_checks.h"
 
 namespace soil_test {
 
@@ -93,12 +94,7 @@ inline void Use_Multipliers(double pm, double ym) {
     m.Y_Multiplier[1] = m.Y_Multiplier[2] = ym;
 }
 
-// Column 105 onwards of a plot record holds its label.
-inline std::string Plot_Line(const std::string& data, const std::string& label) {
-    std::string s = data;
-    s.resize(104, ' ');
-    return s + label;
-}
+using varno_test::Plot_Line;
 
 // Prints the p-y curves at the given depths as a run that asks for them does.
 inline void Print_Curves_At(std::initializer_list<double> depths) {
@@ -121,9 +117,7 @@ protected:
         criterion(Solve_Pass(node, node), 1);
         return Pile_Node_Arrays.Node_Es[node];
     }
-    bool Report_Has(const std::string& line) const {
-        return std::find(report.begin(), report.end(), line) != report.end();
-    }
+    bool Report_Has(const std::string& line) const { return varno_test::Has_Line(report, line); }
 };
 
 }  // namespace soil_test

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "base/errors.h"
 #include "base/runtime_errors.h"
@@ -166,47 +168,79 @@ TEST(LoadCaseLoop, NoConvergenceIsRuntimeError10WithTheLastFivePasses) {
                                "The following lines are a few of the results from the last five iterations.", ""});
 }
 
-TEST(LoadCaseLoop, NotANumberDeflectionIsRuntimeError28) {
+// Loops that end with a runtime error: the spoiled input of the plain run, the error, the lines
+// its files hold and do not hold.
+struct Line_Check {
+    varno_test::Run_File file;
+    std::string text;
+    bool start_only = false;  // the text is the start of a line
+};
+
+struct Ending_Case {
+    const char* name;
+    void (*spoil)();
+    int error;
+    std::vector<Line_Check> present, absent;
+};
+
+constexpr varno_test::Run_File kReport = varno_test::Run_File::Report, kMessage = varno_test::Run_File::Message;
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+const Ending_Case kEndingCases[] = {
+    {"NotANumberDeflectionIsRuntimeError28",
+     [] { Load_Case_Table.Load_1[1] = kNaN; },
+     228,
+     {{kReport, "**** Runtime Error No. 28 has occured when computing top deflection ****"},
+      {kReport, "Top deflection is Not-A-Number after iteration 1"},
+      {kMessage, "Iteration 1, computed deflection Y is not-a-number at node 1"}},
+     {{kMessage, "Iteration 1,    Y(top)", true}}},
+    // A given head deflection keeps node 1 a number while the deflections below it are not: the
+    // largest change is then not a number either, never a small change that passes for
+    // convergence.
+    {"NotANumberBelowAGivenHeadDeflectionIsRuntimeError28",
+     [] {
+         Load_Case_Table.Load_Type[1] = 5;
+         Load_Case_Table.Load_1[1] = 0.5;
+         Load_Case_Table.Load_2[1] = kNaN;
+     },
+     228,
+     {{kReport, "**** Runtime Error No. 28 has occured when computing change in deflections ****"},
+      {kReport, "Maximum change in deflection is Not-A-Number after iteration 1"},
+      {kMessage, "Iteration 1, computed deflection Y is not-a-number at node 2"}},
+     {{kMessage, "Iteration 1, computed deflection Y is not-a-number at node 1"}}},
+    {"PileWithoutSoilIsRuntimeError11",
+     [] {
+         Soil_Layer_Table.Ground_Surface_Depth = 5000.0;  // below the tip: no spring anywhere
+         Load_Case_Table.Load_Type[1] = 2;
+     },
+     211,
+     {{kReport, "**** Runtime Error No. 11 ****"}},
+     {}},
+};
+
+// Failures name the row.
+void PrintTo(const Ending_Case& c, std::ostream* os) { *os << c.name; }
+
+class LoadCaseLoopEnding : public testing::TestWithParam<Ending_Case> {};
+
+TEST_P(LoadCaseLoopEnding, EndsWithItsErrorAndLines) {
+    const Ending_Case& c = GetParam();
     Run_Files files;
     Set_Up_Run(1);
-    Load_Case_Table.Load_1[1] = std::numeric_limits<double>::quiet_NaN();
+    c.spoil();
     Run_Load_Case_Loop();
-    EXPECT_EQ(Error_Word, 228);
-    const auto report = files.Report();
-    EXPECT_TRUE(Has_Line(report, "**** Runtime Error No. 28 has occured when computing top deflection ****"));
-    EXPECT_TRUE(Has_Line(report, "Top deflection is Not-A-Number after iteration 1"));
-    const auto messages = varno_test::Read_Lines(files.dir.file("messages.txt"));
-    EXPECT_TRUE(Has_Line(messages, "Iteration 1, computed deflection Y is not-a-number at node 1"));
-    EXPECT_FALSE(Has_Line_Starting(messages, "Iteration 1,    Y(top)"));
+    EXPECT_EQ(Error_Word, c.error);
+    const std::vector<std::string> report = files.Report(), messages = files.Messages();
+    auto has = [&](const Line_Check& l) {
+        const std::vector<std::string>& lines = l.file == kReport ? report : messages;
+        return l.start_only ? Has_Line_Starting(lines, l.text) : Has_Line(lines, l.text);
+    };
+    for (const Line_Check& l : c.present) EXPECT_TRUE(has(l)) << l.text;
+    for (const Line_Check& l : c.absent) EXPECT_FALSE(has(l)) << l.text;
 }
 
-// A given head deflection keeps node 1 a number while the deflections below it are not: the
-// largest change is then not a number either, never a small change that passes for convergence.
-TEST(LoadCaseLoop, NotANumberBelowAGivenHeadDeflectionIsRuntimeError28) {
-    Run_Files files;
-    Set_Up_Run(1);
-    Load_Case_Table.Load_Type[1] = 5;
-    Load_Case_Table.Load_1[1] = 0.5;
-    Load_Case_Table.Load_2[1] = std::numeric_limits<double>::quiet_NaN();
-    Run_Load_Case_Loop();
-    EXPECT_EQ(Error_Word, 228);
-    const auto report = files.Report();
-    EXPECT_TRUE(Has_Line(report, "**** Runtime Error No. 28 has occured when computing change in deflections ****"));
-    EXPECT_TRUE(Has_Line(report, "Maximum change in deflection is Not-A-Number after iteration 1"));
-    const auto messages = varno_test::Read_Lines(files.dir.file("messages.txt"));
-    EXPECT_TRUE(Has_Line(messages, "Iteration 1, computed deflection Y is not-a-number at node 2"));
-    EXPECT_FALSE(Has_Line(messages, "Iteration 1, computed deflection Y is not-a-number at node 1"));
-}
-
-TEST(LoadCaseLoop, PileWithoutSoilIsRuntimeError11) {
-    Run_Files files;
-    Set_Up_Run(1);
-    Soil_Layer_Table.Ground_Surface_Depth = 5000.0;  // below the tip: no spring anywhere
-    Load_Case_Table.Load_Type[1] = 2;
-    Run_Load_Case_Loop();
-    EXPECT_EQ(Error_Word, 211);
-    EXPECT_TRUE(Has_Line(files.Report(), "**** Runtime Error No. 11 ****"));
-}
+INSTANTIATE_TEST_SUITE_P(Cases, LoadCaseLoopEnding, testing::ValuesIn(kEndingCases),
+                         [](const testing::TestParamInfo<Ending_Case>& info) { return info.param.name; });
 
 // A run starts without the solution of an earlier run: the solution vector printed by a pivot
 // failure on the first pass is zero, not the last solve of the run before.

@@ -14,20 +14,14 @@
 #include "soil/py_frame.h"
 #include "tests/output_files_fixture.h"
 #include "testkit/run_support.h"
+#include "testkit/text_checks.h"
 
 namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-bool Has_Block(const std::vector<std::string>& lines, const std::vector<std::string>& block) {
-    for (std::size_t i = 0; i + block.size() <= lines.size(); ++i) {
-        std::size_t k = 0;
-        while (k < block.size() && lines[i + k] == block[k]) ++k;
-        if (k == block.size()) return true;
-    }
-    return false;
-}
-bool Has_Line(const std::vector<std::string>& lines, const std::string& line) { return Has_Block(lines, {line}); }
+using varno_test::Has_Block;
+using varno_test::Has_Line;
 
 void Reset(int units) {
     Reset_All_Blocks();

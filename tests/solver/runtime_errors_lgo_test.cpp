@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "testkit/expect_output.h"
 #include "testkit/run_support.h"
+#include "testkit/text_checks.h"
 
 using namespace varno_test;
 
@@ -31,50 +34,72 @@ Run_Output Run_Example(const std::string& first_case) {
     return Run_Input_Text(text);
 }
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+// A run that ends with a runtime error of the loop: load case 1 of the example, the run's result,
+// the pieces its files hold and do not hold.
+struct Ending_Case {
+    const char* name;
+    const char* first_case;
+    int result;
+    std::vector<Fragment> present, absent, once;  // once: stands exactly once
+};
+
+constexpr Run_File kReport = Run_File::Report, kPlot = Run_File::Plot, kMessage = Run_File::Message;
+
+const Ending_Case kEndingCases[] = {
+    // 150 kips at the head of a 24-inch pipe: the head passes the 100-inch limit after pass 10.
+    {"ExcessDeflectionIsError9",
+     "1 1 150000.0 0.0 0.0 1",
+     209,
+     {{kReport, "**** Runtime Error No. 9 ****\n\nAn error in the analysis was detected by the program. \n"},
+      {kReport, "Problem:  The computed deflection is larger than the specified excess deflection limit."},
+      {kReport, "          The specified excess deflection limit is      1.0000E+02 in \n"},
+      {kMessage, "**** Runtime Error No. 9 ****"},
+      {kReport, "Varno ended prematurely due to runtime error number RUN00009"},
+      {kMessage, "The analysis ended due to runtime error No. 9."}},
+     {},
+     {}},
+    // 100 kips: still creeping at 30 passes against a 1e-10 in tolerance. The run stops at the
+    // failing case: case 2 is never started.
+    {"IterationsLimitIsError10WithItsAdvice",
+     "1 1 100000.0 0.0 0.0 1",
+     210,
+     {{kReport, "Analysis Case 1 has failed to converge within 30 iterations."},
+      {kReport, "  ****  Runtime Error No. 10  ****  \n"},
+      {kReport, "The analysis failed to converge within the limit of 30 iterations."},
+      {kReport, "Specified convergence tolerance on nodal deflections     =   1.0000E-10 in"},
+      {kReport, "Modification of Iterations Limit and Convergence Tolerance"},
+      {kReport, "The analysis ended due to runtime error No. 10."}},
+     {{kMessage, "Computing lateral response of pile for load number 2"}},
+     {}},
+    // Case 1 imposes a 5-inch head deflection (type 4) and does not converge in 30 passes; cases 2
+    // and 3 are still solved and reported, and the run ends with 210. Line 6 (no p-y output
+    // asked) goes with case 2, the first case reported, exactly once.
+    {"FailedDeflectionCaseDoesNotStopTheNextCases",
+     "1 4 5.0 0.0 0.0 1",
+     210,
+     {{kReport, "  ****  Runtime Error No. 10  ****  \n"},
+      {kMessage, "The convergence criteria have been met for load case 2"},
+      {kMessage, "The convergence criteria have been met for load case 3"},
+      {kReport, "  1  y, in     5.0000  M, in-lb        0.00       0.00 not converged\n"},
+      {kReport, "The analysis ended due to runtime error No. 10."},
+      {kPlot, "Line 6 : number of output p-y curves"}},
+     {{kReport, "The analysis ended normally."}},
+     {{kPlot, "Line 6 :"}}},
+};
+
+// Failures name the row.
+void PrintTo(const Ending_Case& c, std::ostream* os) { *os << c.name; }
+
+class RuntimeErrorsThroughLgo : public testing::TestWithParam<Ending_Case> {};
+
+TEST_P(RuntimeErrorsThroughLgo, EndsWithItsResultAndTexts) {
+    const Ending_Case& c = GetParam();
+    const Run_Output run = Run_Example(c.first_case);
+    EXPECT_EQ(run.result, c.result);
+    Expect_Fragments(run, c.name, c.present, c.absent, c.once);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RuntimeErrorsThroughLgo, testing::ValuesIn(kEndingCases),
+                         [](const testing::TestParamInfo<Ending_Case>& info) { return info.param.name; });
 
 }  // namespace
-
-TEST(RuntimeErrorsThroughLgo, ExcessDeflectionIsError9) {
-    // 150 kips at the head of a 24-inch pipe: the head passes the 100-inch limit after pass 10.
-    const Run_Output run = Run_Example("1 1 150000.0 0.0 0.0 1");
-    EXPECT_EQ(run.result, 209);
-    EXPECT_TRUE(Contains(run.report,
-                         "**** Runtime Error No. 9 ****\n\nAn error in the analysis was detected by the program. \n"));
-    EXPECT_TRUE(Contains(run.report,
-                         "Problem:  The computed deflection is larger than the specified excess deflection limit."));
-    EXPECT_TRUE(Contains(run.report, "          The specified excess deflection limit is      1.0000E+02 in \n"));
-    EXPECT_TRUE(Contains(run.message, "**** Runtime Error No. 9 ****"));
-    EXPECT_TRUE(Contains(run.report, "Varno ended prematurely due to runtime error number RUN00009"));
-    EXPECT_TRUE(Contains(run.message, "The analysis ended due to runtime error No. 9."));
-}
-
-TEST(RuntimeErrorsThroughLgo, IterationsLimitIsError10WithItsAdvice) {
-    // 100 kips: still creeping at 30 passes against a 1e-10 in tolerance.
-    const Run_Output run = Run_Example("1 1 100000.0 0.0 0.0 1");
-    EXPECT_EQ(run.result, 210);
-    EXPECT_TRUE(Contains(run.report, "Analysis Case 1 has failed to converge within 30 iterations."));
-    EXPECT_TRUE(Contains(run.report, "  ****  Runtime Error No. 10  ****  \n"));
-    EXPECT_TRUE(Contains(run.report, "The analysis failed to converge within the limit of 30 iterations."));
-    EXPECT_TRUE(Contains(run.report, "Specified convergence tolerance on nodal deflections     =   1.0000E-10 in"));
-    EXPECT_TRUE(Contains(run.report, "Modification of Iterations Limit and Convergence Tolerance"));
-    // The run stops at the failing case: case 2 is never started.
-    EXPECT_FALSE(Contains(run.message, "Computing lateral response of pile for load number 2"));
-    EXPECT_TRUE(Contains(run.report, "The analysis ended due to runtime error No. 10."));
-}
-
-TEST(RuntimeErrorsThroughLgo, FailedDeflectionCaseDoesNotStopTheNextCases) {
-    // Case 1 imposes a 5-inch head deflection (type 4) and does not converge in 30 passes; cases 2
-    // and 3 are still solved and reported, and the run ends with 210.
-    const Run_Output run = Run_Example("1 4 5.0 0.0 0.0 1");
-    EXPECT_EQ(run.result, 210);
-    EXPECT_TRUE(Contains(run.report, "  ****  Runtime Error No. 10  ****  \n"));
-    EXPECT_TRUE(Contains(run.message, "The convergence criteria have been met for load case 2"));
-    EXPECT_TRUE(Contains(run.message, "The convergence criteria have been met for load case 3"));
-    EXPECT_TRUE(Contains(run.report, "  1  y, in     5.0000  M, in-lb        0.00       0.00 not converged\n"));
-    EXPECT_TRUE(Contains(run.report, "The analysis ended due to runtime error No. 10."));
-    EXPECT_FALSE(Contains(run.report, "The analysis ended normally."));
-    // Line 6 (no p-y output asked) goes with case 2, the first case reported, exactly once.
-    EXPECT_NE(run.plot.find("Line 6 : number of output p-y curves"), std::string::npos);
-    EXPECT_EQ(run.plot.find("Line 6 :", run.plot.find("Line 6 :") + 1), std::string::npos);
-}

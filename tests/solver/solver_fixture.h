@@ -10,6 +10,7 @@
 #include "base/report_io.h"
 #include "model/blocks.h"
 #include "testkit/run_support.h"
+#include "testkit/text_checks.h"
 
 namespace solver_test {
 
@@ -64,17 +65,8 @@ struct Run_Files {
     }
 };
 
-inline bool Has_Line(const std::vector<std::string>& lines, const std::string& text) {
-    for (const std::string& l : lines)
-        if (l == text) return true;
-    return false;
-}
-
-inline bool Has_Line_Starting(const std::vector<std::string>& lines, const std::string& start) {
-    for (const std::string& l : lines)
-        if (l.compare(0, start.size(), start) == 0) return true;
-    return false;
-}
+using varno_test::Has_Line;
+using varno_test::Has_Line_Starting;
 
 inline int Count_Lines_Starting(const std::vector<std::string>& lines, const std::string& start) {
     int n = 0;
