@@ -58,8 +58,8 @@ TEST(Long_Lines, BlanksPastTheFieldAndALongTitlePass) {
     const std::string title = "Base case" + std::string(300, 'x');
     const Run_Output long_title = Run_Engine(Base_With("Base case\n", title + "\n"));
     EXPECT_EQ(long_title.result, 0);
-    EXPECT_TRUE(Has_Text(long_title.report, title.substr(0, 256)));
-    EXPECT_FALSE(Has_Text(long_title.report, title.substr(0, 257)));
+    EXPECT_TRUE(Contains(long_title.report, title.substr(0, 256)));
+    EXPECT_FALSE(Contains(long_title.report, title.substr(0, 257)));
 
     const Run_Output blanks =
         Run_Engine(Base_With("1 1 10000.0 0.0 0.0 1\n", "1 1 10000.0 0.0 0.0 1" + Blanks(400) + "\r\n"));
@@ -89,8 +89,8 @@ TEST(Byte_Order_Mark, IsPassedOverBeforeTheTag) {
          {std::string("\xEF\xBB"), std::string("\xEF\xBB\xBF\xEF\xBB\xBF"), std::string(" \xEF\xBB\xBF")}) {
         const Run_Output run = Run_Engine(start + Base_File());
         EXPECT_EQ(run.result, 193);
-        EXPECT_TRUE(Has_Text(run.report, "does not start with the tag VARNOP8") ||
-                    Has_Text(run.message, "does not start with the tag VARNOP8"));
+        EXPECT_TRUE(Contains(run.report, "does not start with the tag VARNOP8") ||
+                    Contains(run.message, "does not start with the tag VARNOP8"));
     }
 }
 
