@@ -7,6 +7,7 @@
 
 #include "base/plot_records.h"
 #include "model/codes.h"
+#include "soil/layer_resistance.h"
 #include "soil/py_pass.h"
 
 // A column of the soil property profile that an input value group can fill. Per-point columns take
@@ -51,22 +52,13 @@ enum class Rock_Rule {
     User        // no error test, no mark
 };
 
-// How the layering correction treats a layer. Rock stops the correction for itself and every layer
-// below; Other takes no part.
-enum class Layering_Class {
-    Soft_Clay,
-    Soft_Clay_J,
-    Stiff_Clay_Free_Water,
-    Stiff_Clay_No_Water,
-    Sand,
-    API_Sand,
-    Cemented_Silt,
-    Liquefied_Sand,
-    Hybrid_Liquefied_Sand,
-    Loess,
-    User_Curves,
-    Rock,
-    Other
+// What the layering correction asks of a criterion. A rock layer stops the correction for itself
+// and every layer below; a criterion without a resistance adds 0 to the integrals, and one without
+// a search keeps its layer at its true depth. Both routines stand in the criterion's own file.
+struct Layering_Routines {
+    bool rock;
+    Layer_Resistance_Routine resistance;
+    Equivalent_Depth_Routine equivalent_depth;
 };
 
 // The soil category that decides the value of a property on an interface between two layers.
@@ -122,7 +114,7 @@ struct Soil_Criterion {
     PY_Curve_Routine curves;  // null: no criterion, the reader refuses the type
     Rock_Rule rock_rule;
     bool rock_prepass;  // run before the first pass of a case to mark the layers below
-    Layering_Class layering;
+    Layering_Routines layering;
     Interface_Category interface;
     PY_Plot_Labels plot;        // Line 7 and Line 8 texts of a printed curve
     Echo_Block echo;            // the layer's block of the input echo

@@ -4,8 +4,15 @@
 
 #include <cmath>
 
+#include "base/pile_profile.h"
 #include "model/soil_blocks.h"
+#include "model/solution_blocks.h"
 #include "soil/stiff_clay_core.h"
+
+double Pile_Width_At(double x) {
+    Get_Section_Properties_At_Depth(x);
+    return Pile_Solution_State.Query_Width;
+}
 
 double Clay_Layer_Resistance(double c, double b, double g, double xg, double xe, double J) {
     constexpr double kNpFlowAround = 9.0;

@@ -53,6 +53,44 @@ double Residual_Strength_From_Blowcount(double N, int units);
 // linear in z between the layer's top and bottom.
 double Hybrid_Residual_Strength_At(int layer, double z, int units);
 
+// ---- what the layering correction asks of a criterion --------------------------------------------
+
+// A sample point of a layer's integral: the layer's own soil at depth x below the pile head, the
+// wedge at the equivalent depth xe below the ground surface.
+struct Layer_Sample {
+    int layer;
+    double x;
+    double xe;
+    double xg;  // x below the ground surface: the overburden
+    double b;   // pile width at x
+    bool cyclic;
+};
+// The ultimate resistance of a criterion at a sample point; `ok` turns false when a query the
+// criterion makes recorded an error (the integral then counts 0).
+using Layer_Resistance_Routine = double (*)(const Layer_Sample& s, bool& ok);
+
+// The equivalent-depth search of a layer: its soil taken once at its top, the target F0 and the
+// search's step and reach.
+struct Layer_Search {
+    int layer;
+    double T;    // top below the pile head
+    double Tg;   // top below the ground surface: the tests at the top compare depths below ground
+    double c;    // cohesion of the layer's top point
+    double phi;  // friction angle of the layer's top point [rad]
+    double b;    // pile width at the top
+    bool cyclic;
+    double target;
+    double dz;
+    double max_depth;
+};
+// The depth below the ground surface at which the criterion's soil integrates to s.target; false
+// when the layer needs no correction (its top already lies where flow governs) or the search
+// cannot reach its target.
+using Equivalent_Depth_Routine = bool (*)(const Layer_Search& s, double& depth);
+
+// The pile width at depth x below the pile head.
+double Pile_Width_At(double x);
+
 // ---- the equivalent-depth search -----------------------------------------------------------------
 
 // Finds the depth E below the ground surface at which the integral of q from the surface reaches

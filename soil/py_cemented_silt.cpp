@@ -297,3 +297,37 @@ void Compute_PY_Cemented_Silt(const PY_Pass& pass, int layer) {
         return true;
     });
 }
+
+// ---- layering correction ---------------------------------------------------------------------------
+
+namespace {
+
+constexpr double kDegToRad = 0.017453292519943295;
+
+// The correction takes the frictional part alone, the API sand wedge (its overburden too at the
+// equivalent depth) and flow under the Reese sand A at xe / b.
+double Cemented_Silt_Layering_Pu(const Sand_API_Coefficients& C, double g, double b, double xg, double xe,
+                                 bool cyclic) {
+    const double wedge = g * xe * (C.C1 * xe + C.C2 * b), flow = C.C3 * b * g * xg;
+    double A, B;
+    Reese_Sand_Table_Factors(xe / b, cyclic, A, B);
+    return A * (wedge < flow ? wedge : flow);
+}
+
+}  // namespace
+
+double Layering_Pu_Cemented_Silt(const Layer_Sample& s, bool&) {
+    const Sand_Angles a = Sand_Angles_For(Friction_Angle_At_Depth(s.x) * kDegToRad);
+    const double g = Average_Effective_Unit_Weight_To_Depth(s.x);
+    return Cemented_Silt_Layering_Pu(Sand_API_Coefficients_For(a, a.Ka), g, s.b, s.xg, s.xe, s.cyclic);
+}
+
+bool Equivalent_Depth_Cemented_Silt(const Layer_Search& s, double& depth) {
+    const double g = Average_Effective_Unit_Weight_To_Depth(s.T);
+    const Sand_Angles a = Sand_Angles_For(s.phi);
+    const Sand_API_Coefficients C = Sand_API_Coefficients_For(a, a.Ka);
+    if ((C.C1 * s.Tg + C.C2 * s.b) * g * s.Tg > C.C3 * s.b * g * s.Tg) return false;  // flow governs at the top
+    return Search_Equivalent_Depth(
+        s.target, s.dz, s.max_depth, [&](double x) { return Cemented_Silt_Layering_Pu(C, g, s.b, x, x, s.cyclic); },
+        depth);
+}

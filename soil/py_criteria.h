@@ -4,6 +4,7 @@
 // Error_Word.
 #pragma once
 
+#include "soil/layer_resistance.h"
 #include "soil/py_pass.h"
 
 void Compute_PY_Soft_Clay(const PY_Pass& pass, int layer);              // "SoftClay"
@@ -23,6 +24,27 @@ void Compute_PY_Piedmont(const PY_Pass& pass, int layer);               // "Pied
 void Compute_PY_Loess(const PY_Pass& pass, int layer);                  // "KS Loess"
 void Compute_PY_Elastic_Subgrade(const PY_Pass& pass, int layer);       // "Elast SG"
 void Compute_PY_User_Input(const PY_Pass& pass, int layer);             // "User p-y"
+
+// What the layering correction asks of the criteria (layer_resistance.h): the ultimate resistance
+// at a sample point and the equivalent-depth search, in each criterion's file.
+double Layering_Pu_Soft_Clay(const Layer_Sample& s, bool& ok);
+double Layering_Pu_Soft_Clay_J(const Layer_Sample& s, bool& ok);
+double Layering_Pu_Stiff_Clay_Free_Water(const Layer_Sample& s, bool& ok);
+double Layering_Pu_Stiff_Clay_No_Water(const Layer_Sample& s, bool& ok);
+double Layering_Pu_Sand_Reese(const Layer_Sample& s, bool& ok);
+double Layering_Pu_API_Sand(const Layer_Sample& s, bool& ok);
+double Layering_Pu_Cemented_Silt(const Layer_Sample& s, bool& ok);
+double Layering_Pu_Liquefied_Sand(const Layer_Sample& s, bool& ok);
+double Layering_Pu_Hybrid_Liquefied_Sand(const Layer_Sample& s, bool& ok);
+double Layering_Pu_Loess(const Layer_Sample& s, bool& ok);
+double Layering_Pu_User_Curves(const Layer_Sample& s, bool& ok);
+bool Equivalent_Depth_Soft_Clay(const Layer_Search& s, double& depth);
+bool Equivalent_Depth_Soft_Clay_J(const Layer_Search& s, double& depth);
+bool Equivalent_Depth_Stiff_Clay_Free_Water(const Layer_Search& s, double& depth);
+bool Equivalent_Depth_Stiff_Clay_No_Water(const Layer_Search& s, double& depth);
+bool Equivalent_Depth_Sand_Reese(const Layer_Search& s, double& depth);
+bool Equivalent_Depth_API_Sand(const Layer_Search& s, double& depth);
+bool Equivalent_Depth_Cemented_Silt(const Layer_Search& s, double& depth);
 
 // Initial modulus of the Piedmont curve from the layer's field test at depth x (psi/in; kPa/m);
 // stores the test type, the layer's top profile point and the test value in Soil_Point_Scalars.

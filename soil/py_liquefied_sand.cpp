@@ -299,3 +299,45 @@ void Compute_PY_Hybrid_Liquefied_Sand(const PY_Pass& pass, int layer) {
     });
     if (printed && Error_Word == 0) Write_Hybrid_Note(state);
 }
+
+// ---- layering correction ---------------------------------------------------------------------------
+
+namespace {
+
+constexpr double kLbPerInPerKNPerM = 5.710146660845636;
+
+// The resistance [lb/in; kN/m] at a sample point: the capped dilative curve with the hybrid model's
+// width factor, and for the hybrid model the lower of it and the residual-strength wedge.
+double Liquefied_Layering_Pu(const Layer_Sample& s, bool hybrid, double g) {
+    const bool us = US_Run();
+    const double b_m = us ? kMetresPerInch * s.b : s.b;
+    const double xg_m = us ? kMetresPerInch * s.xg : s.xg;
+    // Below the first layer the depth is normalized by the vertical effective stress over 10 kN/m3.
+    const double X = s.layer == 1 ? xg_m : xg_m * (us ? kKNm3PerPci * g : g) / 10.0;
+    const double Pd = Hybrid_Liquefied_Sand_Width_Factor(b_m);
+    double p = Pd * Rollins_Curve_At(X).c0;  // kN/m
+    if (hybrid) {
+        const double Sr = Hybrid_Residual_Strength_At(s.layer, s.x, Run_Options.IUNITS);
+        // The soft-clay wedge with J = 0.5 on the residual strength, without dividing by it.
+        double Pr = Clay_Layer_Resistance(Sr, s.b, g, s.xg, s.xg, 0.5);
+        if (us) Pr /= kLbPerInPerKNPerM;
+        if (Pr < p) p = Pr;
+    }
+    return us ? p * kLbPerInPerKNPerM : p;
+}
+
+}  // namespace
+
+double Layering_Pu_Liquefied_Sand(const Layer_Sample& s, bool&) {
+    const double g = Average_Effective_Unit_Weight_To_Depth(s.x);
+    return Liquefied_Layering_Pu(s, false, g);
+}
+
+double Layering_Pu_Hybrid_Liquefied_Sand(const Layer_Sample& s, bool& ok) {
+    const double g = Average_Effective_Unit_Weight_To_Depth(s.x);
+    if (Error_Word > 0) {
+        ok = false;
+        return 0.0;
+    }
+    return Liquefied_Layering_Pu(s, true, g);
+}

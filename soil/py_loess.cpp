@@ -104,3 +104,14 @@ void Compute_PY_Loess(const PY_Pass& pass, int layer) {
         return true;
     });
 }
+
+// ---- layering correction ---------------------------------------------------------------------------
+
+double Layering_Pu_Loess(const Layer_Sample& s, bool&) {
+    const double qc = Depth_Adjusted_Cone_Resistance(Interpolate_Layer_Value(s.layer, 0, s.x), s.x, s.b);
+    // ln N of fewer than one cycle would turn the resistance negative or infinite; unlike the curve,
+    // the correction does not hold the count at 10.1.
+    const double n = std::fabs(Run_Options.Number_Of_Cycles);
+    const double cycles = n >= 1.0 ? n : 1.0;
+    return Loess_Curve(qc, s.b, cycles, kRefDeflectionUS).pu;
+}

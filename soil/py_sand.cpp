@@ -489,3 +489,62 @@ void Compute_PY_API_Sand(const PY_Pass& pass, int layer) {
         return true;
     });
 }
+
+// ---- layering correction ---------------------------------------------------------------------------
+
+namespace {
+
+constexpr double kDegToRad = 0.017453292519943295;
+
+double Reese_Layering_Pu(const Sand_Angles& a, double g, double b, double xg, double xe, bool cyclic) {
+    double A, B;
+    Sand_A_B_Factors(xe, b, cyclic, A, B);
+    const double wedge = Sand_Wedge_Resistance(a, g, xg, xe, b, a.Ka, 1.0, 0.0);
+    const double flow = Sand_Flow_Resistance(a, g, xg, b);
+    return A * (wedge < flow ? wedge : flow);
+}
+
+// The correction takes the static A of the API sand, max(3 - 0.8 x / b, 0.9), under cyclic loading
+// too.
+constexpr bool kCorrectionCyclicA = false;
+
+}  // namespace
+
+double Layering_Pu_Sand_Reese(const Layer_Sample& s, bool&) {
+    const Sand_Angles a = Sand_Angles_For(Friction_Angle_At_Depth(s.x) * kDegToRad);
+    const double g = Average_Effective_Unit_Weight_To_Depth(s.x);
+    return Reese_Layering_Pu(a, g, s.b, s.xg, s.xe, s.cyclic);
+}
+
+bool Equivalent_Depth_Sand_Reese(const Layer_Search& s, double& depth) {
+    const double g = Average_Effective_Unit_Weight_To_Depth(s.T);
+    const Sand_Angles a = Sand_Angles_For(s.phi);
+    // Flow around already governs at the top.
+    if (Sand_Flow_Resistance(a, g, s.Tg, s.b) < Sand_Wedge_Resistance(a, g, s.Tg, s.Tg, s.b, a.Ka, 1.0, 0.0))
+        return false;
+    return Search_Equivalent_Depth(
+        s.target, s.dz, s.max_depth, [&](double x) { return Reese_Layering_Pu(a, g, s.b, x, x, s.cyclic); }, depth);
+}
+
+double Layering_Pu_API_Sand(const Layer_Sample& s, bool&) {
+    const Sand_Angles a = Sand_Angles_For(Friction_Angle_At_Depth(s.x) * kDegToRad);
+    const double g = Average_Effective_Unit_Weight_To_Depth(s.x);
+    const Sand_API_Coefficients C = Sand_API_Coefficients_For(a, a.Ka);
+    const double wedge = g * s.xg * (C.C1 * s.xe + C.C2 * s.b), flow = C.C3 * s.b * g * s.xg;
+    return API_Sand_A(kCorrectionCyclicA, s.xe, s.b) * (wedge < flow ? wedge : flow);
+}
+
+bool Equivalent_Depth_API_Sand(const Layer_Search& s, double& depth) {
+    const double g0 = Soil_Property_Profile.Effective_Unit_Weight[2 * s.layer - 1];  // the top point's, not the average
+    const double b = s.b;
+    const Sand_Angles a = Sand_Angles_For(s.phi);
+    const Sand_API_Coefficients C = Sand_API_Coefficients_For(a, a.Ka);
+    if (C.C3 * b * g0 * s.Tg < (C.C1 * s.Tg + C.C2 * b) * g0 * s.Tg) return false;  // flow governs at the top
+    return Search_Equivalent_Depth(
+        s.target, s.dz, s.max_depth,
+        [&](double x) {
+            const double wedge = (C.C1 * x + C.C2 * b) * g0 * x, flow = C.C3 * b * g0 * x;
+            return API_Sand_A(kCorrectionCyclicA, x, b) * (wedge < flow ? wedge : flow);
+        },
+        depth);
+}

@@ -273,3 +273,53 @@ void Compute_Soft_Clay(const Soft_Clay_Variant& v, const PY_Pass& pass, int laye
 void Compute_PY_Soft_Clay(const PY_Pass& pass, int layer) { Compute_Soft_Clay(kMatlock, pass, layer); }
 
 void Compute_PY_Soft_Clay_J(const PY_Pass& pass, int layer) { Compute_Soft_Clay(kWithJ, pass, layer); }
+
+// ---- layering correction ---------------------------------------------------------------------------
+
+namespace {
+
+// The sample takes J = 0.5 for "SoftClay" and the search its default J; both take the profile's J
+// for "SoftClyJ".
+double Soft_Clay_Layering_Pu(const Layer_Sample& s, bool j_from_profile) {
+    const double c = fn_c(s.x);
+    const double g = Average_Effective_Unit_Weight_To_Depth(s.x);
+    const double J = j_from_profile ? Soil_Property_At_Depth(s.x) : 0.5;
+    double p = Clay_Layer_Resistance(c, s.b, g, s.xg, s.xe, J);
+    if (s.cyclic) {
+        // Xr and xe are both depths below the ground surface, so they are compared as they stand
+        // (adding the ground depth to xe would make the factor jump under a lowered ground surface).
+        const double Xr = 6.0 * c * s.b / (s.b * g + c * J);
+        p *= kSoftClayCyclicRatio * Soft_Clay_Cyclic_Depth_Factor(s.xe, Xr);
+    }
+    return p;
+}
+
+bool Soft_Clay_Equivalent_Depth(const Layer_Search& s, bool j_from_profile, double& depth) {
+    const double c = s.c, b = s.b;
+    const double g = Average_Effective_Unit_Weight_To_Depth(s.T);
+    double J = j_from_profile ? Soil_Property_At_Depth(s.T) : Soil_Point_Scalars.J_Default;
+    if (J <= 0.0) J = 0.5;
+    const double Xr = 6.0 * c * b / (g * b + c * J);
+    if (!(s.Tg <= Xr)) return false;  // deep flow already governs at the top
+    return Search_Equivalent_Depth(
+        s.target, s.dz, s.max_depth,
+        [&](double x) {
+            const double pu = Clay_Layer_Resistance(c, b, g, x, x, J);
+            return s.cyclic ? kSoftClayCyclicRatio * pu * Soft_Clay_Cyclic_Depth_Factor(x, Xr) : pu;
+        },
+        depth);
+}
+
+}  // namespace
+
+double Layering_Pu_Soft_Clay(const Layer_Sample& s, bool&) { return Soft_Clay_Layering_Pu(s, false); }
+
+double Layering_Pu_Soft_Clay_J(const Layer_Sample& s, bool&) { return Soft_Clay_Layering_Pu(s, true); }
+
+bool Equivalent_Depth_Soft_Clay(const Layer_Search& s, double& depth) {
+    return Soft_Clay_Equivalent_Depth(s, false, depth);
+}
+
+bool Equivalent_Depth_Soft_Clay_J(const Layer_Search& s, double& depth) {
+    return Soft_Clay_Equivalent_Depth(s, true, depth);
+}

@@ -288,3 +288,31 @@ void Compute_PY_Stiff_Clay_Free_Water(const PY_Pass& pass, int layer) {
         return true;
     });
 }
+
+// ---- layering correction ---------------------------------------------------------------------------
+
+namespace {
+
+// ca is the cohesion of the wedge: a sample point takes the cohesion at its own depth, the search
+// the average down to the layer top.
+double Free_Water_Layering_Pu(double ca, double c, double b, double g, double xg, double xe, bool cyclic) {
+    return Stiff_Clay_Free_Water_Layer_Pc(ca, c, b, g, xg, xe) * Stiff_Clay_Free_Water_Residual_Factor(xe / b, cyclic);
+}
+
+}  // namespace
+
+double Layering_Pu_Stiff_Clay_Free_Water(const Layer_Sample& s, bool&) {
+    const double c = fn_c(s.x);
+    const double g = Average_Effective_Unit_Weight_To_Depth(s.x);
+    return Free_Water_Layering_Pu(c, c, s.b, g, s.xg, s.xe, s.cyclic);
+}
+
+bool Equivalent_Depth_Stiff_Clay_Free_Water(const Layer_Search& s, double& depth) {
+    const double c = s.c, b = s.b;
+    const double g = Average_Effective_Unit_Weight_To_Depth(s.T);
+    const double ca = Average_Cohesion_To_Depth(s.T);
+    if (!((g * s.Tg + 2.0 * ca) * b + 2.83 * ca * s.Tg <= 11.0 * c * b)) return false;  // flow governs at the top
+    return Search_Equivalent_Depth(
+        s.target, s.dz, s.max_depth,
+        [&](double x) { return Free_Water_Layering_Pu(ca, c, b, g, x, x, s.cyclic); }, depth);
+}

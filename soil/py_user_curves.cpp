@@ -89,3 +89,19 @@ void Compute_PY_User_Input(const PY_Pass& pass, int layer) {
         return true;
     });
 }
+
+// ---- layering correction ---------------------------------------------------------------------------
+
+// The last p of the layer's top and bottom input curves, linear in depth between them.
+double Layering_Pu_User_Curves(const Layer_Sample& s, bool&) {
+    const User_PY_Curves_Block& u = User_PY_Curves;
+    const int top = 2 * s.layer - 1, bottom = 2 * s.layer;
+    const auto last_p = [&](int curve) {
+        const int n = u.User_PY_Count[curve];
+        return n >= 1 && n <= kMaxUserPYPoints ? u.User_PY_p[curve][n] : 0.0;
+    };
+    const double p1 = last_p(top), p2 = last_p(bottom);
+    const double span = u.User_PY_Depth[bottom] - u.User_PY_Depth[top];
+    if (!(span != 0.0)) return p1;
+    return p1 + (s.x - u.User_PY_Depth[top]) * (p2 - p1) / span;
+}
