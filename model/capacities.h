@@ -17,3 +17,7 @@ constexpr int kMaxCurvePoints = 150;       // points of one moment-curvature / m
 constexpr int kMaxBars = 300;              // bars or strands of one section
 constexpr int kMaxDriverPoints = 101;      // stiffness points, push-over points, buckling trials
 constexpr int kFileNameWidth = 256;        // file names and title lines
+
+// A count as used for a loop over a table of the given capacity (0..capacity): readers check counts
+// against their capacities, and whatever reads a table before or without that check bounds it here.
+constexpr int Bounded_Count(int count, int capacity) { return count < 0 ? 0 : (count > capacity ? capacity : count); }

@@ -28,8 +28,10 @@ struct Run_Options_Block {
     int i_Iterations_Limit;        // iterations limit of every solution loop, 30..1000
     double Max_Deflection_Limit;   // excess-deflection limit of the pile-head deflection (in; m)
     double Convergence_Tolerance;  // limit on the largest change of nodal deflection per pass (in; m)
+    bool ib_Tolerance_Reset;       // the input tolerance was not above zero and took the default
+    double Tolerance_As_Read;      // the input tolerance the default replaced, for the echo
     bool ib_PrintPYCurves;         // print p-y curves at requested depths (drivers switch it off)
-    int i_PrintPYCurves;           // the same as 1 or 0; 0 holds the criteria in solver mode
+    int i_PrintPYCurves;           // the input's p-y print option, 1 or 0, as read
     bool ib_PrintSummaryOnly;      // the report holds summaries only
     bool ib_PrintFullReport;       // complement of ib_PrintSummaryOnly
     int i_Print_Increment;         // node spacing of the printed rows of the full report

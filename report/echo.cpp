@@ -1,5 +1,5 @@
-// The input echo driver: the echo sections in their fixed order (several of them also complete the
-// input the analysis needs) and the checks that compare input blocks with each other.
+// The input echo driver: the echo sections in their fixed order and the checks that compare input
+// blocks with each other.
 #include "report/echo.h"
 
 #include <cmath>
@@ -57,8 +57,7 @@ long long Whole_Cycles(double cycles) {
 
 bool Full_Analysis() { return Run_Options.i_Analysis_Type != Run_State.EI_Only_Code; }
 
-// The echo sections in their order. Each section completes the data it echoes in every report
-// mode, so the analysis never depends on what the report prints.
+// The echo sections in their order.
 void Echo_Sections() {
     Write_Report_Header();
     Write_Date_And_Time();

@@ -68,11 +68,6 @@ long long Whole_Part(double value) {
     return static_cast<long long>(value);  // truncation toward zero
 }
 
-int Bounded_Count(int count, int capacity) {
-    if (count < 0) return 0;
-    return count > capacity ? capacity : count;
-}
-
 std::string_view Layer_Code(int L) {
     if (L < 1 || L > kLayerSlots) return std::string_view();
     int type = Soil_Layer_Table.i_SoilLayer_py_Type[L];

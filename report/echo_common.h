@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/report_io.h"
+#include "model/capacities.h"
 
 namespace echo {
 
@@ -43,8 +44,7 @@ std::string Stripped_F(double value, int w, int d);
 
 // The whole part of a real (cycle counts), saturated so that any input prints.
 long long Whole_Part(double value);
-// A count as used for a loop over a table of the given capacity (0..capacity).
-int Bounded_Count(int count, int capacity);
+using ::Bounded_Count;
 
 // "Layer L" and the block's headline text, then an empty line.
 void Layer_Headline(int L, std::string_view text);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/errors.h"
+#include "input/complete_input.h"
 #include "model/blocks.h"
 #include "model/codes.h"
 #include "report/echo_common.h"
@@ -207,18 +208,12 @@ void Echo_PY_Output_Depths() {
     const double tip = Pile_Section_Table.Total_Pile_Length;
     Write_Section_Title("Specified Depths for Output of p-y Curves");
 
-    Run_Options.i_PrintPYCurves = 0;
-    Run_Options.ib_PrintPYCurves = false;
     const int n = echo::Bounded_Count(d.PY_Output_Count, kMaxPYOutputDepths);
     for (int j = 1; j <= n; ++j) {
         const double depth = d.PY_Output_Depth[j];
-        if (ground <= depth && depth >= 0.0 && depth <= tip) continue;
+        if (PY_Output_Depth_Accepted(depth)) continue;
         if (depth > tip) return Below_Tip_Error(j, depth);
         return Above_Ground_Error();
-    }
-    if (n >= 1) {
-        Run_Options.i_PrintPYCurves = 1;
-        Run_Options.ib_PrintPYCurves = true;
     }
 
     Out_Text(Report_File, "Lateral load-transfer (p-y) curves are computed and output at ");

@@ -1,5 +1,5 @@
-// "Program Options and Settings": one line per option of the OPTIONS section, and the reset of a
-// convergence tolerance that could never be met.
+// "Program Options and Settings": one line per option of the OPTIONS section, and the note of a
+// convergence tolerance reset by the input completion.
 #include "model/blocks.h"
 #include "model/codes.h"
 #include "model/text_field.h"
@@ -7,9 +7,6 @@
 #include "report/echo_sections.h"
 
 namespace {
-
-constexpr double kUSDefaultTolerance = 0.000001;  // in
-constexpr double kSIDefaultTolerance = 2.54e-8;   // m, the same length
 
 void Line(std::string_view text) { Out_Line(Report_File, text); }
 
@@ -40,7 +37,7 @@ void Echo_Program_Options() {
         Line("Analysis Control Options:");
         echo::Integer_Line(" - Maximum number of iterations allowed", o.i_Iterations_Limit, 12);
         echo::Open_Value(" - Deflection tolerance for convergence");
-        Out_ES(Report_File, o.Convergence_Tolerance, 12, 4);
+        Out_ES(Report_File, o.ib_Tolerance_Reset ? o.Tolerance_As_Read : o.Convergence_Tolerance, 12, 4);
         Out_Text(Report_File, " ");
         Out_Line(Report_File, echo::Length());
         echo::Open_Value(" - Maximum allowable deflection");
@@ -110,15 +107,10 @@ void Echo_Program_Options() {
         Line(" - Print using wide report formats");
     }
 
-    // A tolerance of 0 or less could never be met; NaN is caught by the same test.
-    if (!(o.Convergence_Tolerance > 0.0)) {
-        if (SI_Run()) {
-            Run_Options.Convergence_Tolerance = kSIDefaultTolerance;
-        } else {
-            Run_Options.Convergence_Tolerance = kUSDefaultTolerance;
-            Line("(Specified convergence tolerance of 0 reset by program to 0.000001 inches)");
-            echo::Empty_Lines(1);
-        }
+    // Only the US customary report names the reset (the SI default is the same length in metres).
+    if (o.ib_Tolerance_Reset && !SI_Run()) {
+        Line("(Specified convergence tolerance of 0 reset by program to 0.000001 inches)");
+        echo::Empty_Lines(1);
     }
     echo::Empty_Lines(3);
 }

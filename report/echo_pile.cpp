@@ -108,31 +108,20 @@ void Curve_Count_Line(std::string_view label, int j, int m) {
     echo::Empty_Lines(1);
 }
 
-// Moment-versus-EI input: the curvature of each point is M / EI. An EI of 0 has no finite
-// curvature; 0 is stored so that no infinity reaches the moment-EI tables.
-void Echo_Moment_EI_Curve(Pile_Section_Record& s, int j, int m) {
+// Moment-versus-EI input with the curvature the input completion computed.
+void Echo_Moment_EI_Curve(const Pile_Section_Record& s, int j, int m) {
     Curve_Count_Line("   Number of Moment-vs.-EI Points on Curve ", j, m);
     echo::Report_Lines({"   Point         Bending Moment         Bending Stiffness        Computed Curvature ",
                         SI_Run()
                             ? "    No.            kN-meters                 kN-m2                  radians/meter   "
                             : "    No.              in-lbs                  lb-in2                  radians/inch   ",
                         "   -----      --------------------     --------------------     --------------------"});
-    for (int i = 1; i <= m; ++i) {
-        const double ei = s.User_Curve_EI[i][j];
-        s.User_Curve_Curvature[i][j] = ei != 0.0 ? s.User_Curve_Moment[i][j] / ei : 0.0;
-        Curve_Row(i, s.User_Curve_Moment[i][j], ei, s.User_Curve_Curvature[i][j]);
-    }
+    for (int i = 1; i <= m; ++i)
+        Curve_Row(i, s.User_Curve_Moment[i][j], s.User_Curve_EI[i][j], s.User_Curve_Curvature[i][j]);
 }
 
-// Moment-versus-curvature input: EI = M / curvature, 0 where the curvature is 0; a first point at
-// the origin takes the EI of the second point, since the curve's initial stiffness is its tangent.
-void Echo_Moment_Curvature_Curve(Pile_Section_Record& s, int j, int m) {
-    for (int i = 1; i <= m; ++i) {
-        const double phi = s.User_Curve_Curvature[i][j];
-        s.User_Curve_EI[i][j] = phi != 0.0 ? s.User_Curve_Moment[i][j] / phi : 0.0;
-    }
-    if (m >= 2 && s.User_Curve_EI[1][j] == 0.0) s.User_Curve_EI[1][j] = s.User_Curve_EI[2][j];
-
+// Moment-versus-curvature input with the EI the input completion computed.
+void Echo_Moment_Curvature_Curve(const Pile_Section_Record& s, int j, int m) {
     Curve_Count_Line("   Number of Moment-vs.-Curvature Points on Curve ", j, m);
     echo::Report_Lines({"   Point         Bending Moment            Computed EI            Bending Curvature ",
                         SI_Run()
@@ -143,7 +132,7 @@ void Echo_Moment_Curvature_Curve(Pile_Section_Record& s, int j, int m) {
         Curve_Row(i, s.User_Curve_Moment[i][j], s.User_Curve_EI[i][j], s.User_Curve_Curvature[i][j]);
 }
 
-void Echo_User_Curves(Pile_Section_Record& s) {
+void Echo_User_Curves(const Pile_Section_Record& s) {
     const int n = echo::Bounded_Count(s.i_Number_of_Thrusts, kMaxThrusts);
     echo::Integer_Line("   Number of axial thrust force values", s.i_Number_of_Thrusts, 12);
     for (int j = 1; j <= n; ++j) {

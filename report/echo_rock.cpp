@@ -1,72 +1,11 @@
-// Layer blocks of the rock criteria, and the Hoek-Brown material constant mi of massive rock, which
-// only this echo stores (the massive-rock p-y criterion reads it).
+// Layer blocks of the rock criteria.
 #include "base/errors.h"
 #include "model/blocks.h"
 #include "report/echo_common.h"
 #include "report/echo_sections.h"
+#include "soil/hoek_brown_rock_types.h"
 
 namespace {
-
-constexpr int kFirstUserRockType = 43;  // 43..71: user-defined, mi = code - 39
-constexpr int kLastUserRockType = 71;
-constexpr int kUserRockTypeOffset = 39;
-
-// Hoek and Brown's tabulated mi of intact rock, codes 1..42.
-const Hoek_Brown_Rock_Type kRockTypes[] = {
-    {"sedimentary", "anhydrite", 12},
-    {"sedimentary", "breccias", 20},
-    {"sedimentary", "chalk", 7},
-    {"sedimentary", "claystones", 4},
-    {"sedimentary", "conglomerates", 21},
-    {"sedimentary", "dolomites", 9},
-    {"sedimentary", "greywackes", 18},
-    {"sedimentary", "gypsum", 10},
-    {"sedimentary", "marls", 7},
-    {"sedimentary", "sandstones", 17},
-    {"sedimentary", "siltstones", 7},
-    {"sedimentary", "shales", 6},
-    {"sedimentary", "crystalline limestones", 12},
-    {"sedimentary", "micritic limestones", 8},
-    {"sedimentary", "sparitic limestones", 10},
-    {"metamorphic", "amphibolites", 26},
-    {"metamorphic", "gneiss", 28},
-    {"metamorphic", "hornfels", 19},
-    {"metamorphic", "marble", 9},
-    {"metamorphic", "metasandstone", 19},
-    {"metamorphic", "migmatite", 29},
-    {"metamorphic", "phyllites", 7},
-    {"metamorphic", "quartzites", 20},
-    {"metamorphic", "schists", 10},
-    {"metamorphic", "slates", 7},
-    {"igneous", "agglomerate", 19},
-    {"igneous", "andesite", 25},
-    {"igneous", "basalt", 25},
-    {"igneous", "breccia", 19},
-    {"igneous", "dacite", 25},
-    {"igneous", "diabase", 15},
-    {"igneous", "diorite", 25},
-    {"igneous", "dolerite", 16},
-    {"igneous", "gabbro", 27},
-    {"igneous", "granite", 32},
-    {"igneous", "granodiorite", 29},
-    {"igneous", "norite", 20},
-    {"igneous", "obsidian", 19},
-    {"igneous", "perioditite", 25},
-    {"igneous", "porphyries", 20},
-    {"igneous", "rhyolite", 25},
-    {"igneous", "tuff", 13},
-};
-constexpr int kTabulatedRockTypes = static_cast<int>(sizeof kRockTypes / sizeof kRockTypes[0]);
-
-// Rows of the user-defined codes, built once: mi runs from 4 to 32.
-struct User_Rock_Rows {
-    Hoek_Brown_Rock_Type row[kLastUserRockType - kFirstUserRockType + 1];
-    User_Rock_Rows() {
-        for (int code = kFirstUserRockType; code <= kLastUserRockType; ++code)
-            row[code - kFirstUserRockType] = {"unclassified", "user-defined", double(code - kUserRockTypeOffset)};
-    }
-};
-const User_Rock_Rows kUserRockRows;
 
 using echo::Common_Layer_Lines;
 using echo::Layer_Headline;
@@ -81,12 +20,6 @@ void Bare_Value_Line(std::string_view label, double value) {
 bool Layer_In_Range(int L) { return L >= 1 && 2 * L <= kMaxProfilePoints; }
 
 }  // namespace
-
-const Hoek_Brown_Rock_Type* Find_Hoek_Brown_Rock_Type(int code) {
-    if (code >= 1 && code <= kTabulatedRockTypes) return &kRockTypes[code - 1];
-    if (code >= kFirstUserRockType && code <= kLastUserRockType) return &kUserRockRows.row[code - kFirstUserRockType];
-    return nullptr;
-}
 
 void Echo_Weak_Rock_Layer(int L) {
     if (!Layer_In_Range(L)) return;
@@ -117,7 +50,7 @@ void Echo_Vuggy_Limestone_Layer(int L) {
 
 void Echo_Massive_Rock_Layer(int L) {
     if (!Layer_In_Range(L)) return;
-    Soil_Property_Profile_Block& p = Soil_Property_Profile;
+    const Soil_Property_Profile_Block& p = Soil_Property_Profile;
     const int top = 2 * L - 1, bottom = 2 * L;
     Layer_Headline(L, " is massive rock, p-y criteria by Liang et al., 2009");
     Common_Layer_Lines(L);
@@ -157,7 +90,5 @@ void Echo_Massive_Rock_Layer(int L) {
     else
         Out_Line(Report_File,
                  "   The rock type is (unclassified) User-defined Hoek-Brown Material Constant mi = " + mi);
-    p.Hoek_Brown_mi[top] = rock->mi;
-    p.Hoek_Brown_mi[bottom] = rock->mi;
     echo::Empty_Lines(2);
 }

@@ -1,13 +1,9 @@
 // The sections of the input echo, called by Echo_Input_Data in its fixed order.
 //
 // Each writes its part of the output report from the input blocks as read (US customary values in
-// input units, before the unit scaling). Several of them also complete the input that later stages
-// read, so the echo is not optional:
-//   Echo_Program_Options   resets a convergence tolerance that is not above zero;
-//   Echo_Pile_Sections     fills the missing column of user bending curves (type 13);
-//   Echo_Soil_Layers       sets every layer's top to the bottom of the layer above and stores the
-//                          Hoek-Brown constant mi of every "MassRock" layer;
-//   Echo_PY_Output_Depths  checks the requested p-y depths and sets the p-y printing switch.
+// input units, before the unit scaling), after the input completion (input/complete_input.h) has
+// decided what the analysis receives; the LRFD combinations are still formed while they are
+// reported (Echo_Input_Data).
 // Errors go through Error_Word; none of these routines stops the echo by itself.
 #pragma once
 
@@ -15,13 +11,13 @@
 
 // "Problem Title": the five title lines at full width.
 void Echo_Problem_Title();
-// "Program Options and Settings"; resets a tolerance <= 0 to 0.000001 in or 2.54e-8 m.
+// "Program Options and Settings"; notes a tolerance reset to 0.000001 in (US customary runs).
 void Echo_Program_Options();
 
 // ---- pile ----------------------------------------------------------------------------------------
 
-// "Pile Structural Properties and Geometry", every section block, the user-curve completion and
-// the pile-diameter check (input error 27).
+// "Pile Structural Properties and Geometry", every section block and the pile-diameter check
+// (input error 27).
 void Echo_Pile_Sections();
 // The shape and elastic-property lines of a type 11 or type 12 section k (after its type line).
 void Echo_Elastic_Section(int k);
@@ -45,7 +41,7 @@ void Echo_Pile_Head_Loading();
 // "Shear Resistance Curve at Pile Tip"; input error 50 on a curve that does not start at 0 or does
 // not increase.
 void Echo_Tip_Shear_Curve();
-// "Specified Depths for Output of p-y Curves"; input errors 29 and 30; sets the p-y printing switch.
+// "Specified Depths for Output of p-y Curves"; input errors 29 and 30.
 void Echo_PY_Output_Depths();
 
 // ---- soil -----------------------------------------------------------------------------------------
@@ -64,14 +60,5 @@ void Write_Soil_Name_Line2(int soil_type);
 // Layer blocks of the three rock criteria (layer L, 1-based).
 void Echo_Weak_Rock_Layer(int L);
 void Echo_Vuggy_Limestone_Layer(int L);
-// Also stores mi at points 2L-1 and 2L; a rock type code outside 1..71 is input error 92.
+// A rock type code outside 1..71 is input error 92.
 void Echo_Massive_Rock_Layer(int L);
-
-// One row of the Hoek-Brown rock type table.
-struct Hoek_Brown_Rock_Type {
-    const char* rock_class;  // "sedimentary", "metamorphic", "igneous", "unclassified"
-    const char* name;
-    double mi;  // material constant, a whole number
-};
-// The row of rock type code 1..71, or nullptr for any other code.
-const Hoek_Brown_Rock_Type* Find_Hoek_Brown_Rock_Type(int code);

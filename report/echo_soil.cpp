@@ -356,7 +356,7 @@ void Check_Unit_Weights() {
 }  // namespace
 
 void Echo_Soil_Layers() {
-    Soil_Layer_Table_Block& t = Soil_Layer_Table;
+    const Soil_Layer_Table_Block& t = Soil_Layer_Table;
     const std::string rule(80, '-');
     Out_Line(Report_File, rule);
     Out_Line(Report_File, std::string(23, ' ') + "Soil and Rock Layering Information");
@@ -369,11 +369,7 @@ void Echo_Soil_Layers() {
 
     // Two profile points per layer bound the layers that can be echoed.
     const int n = echo::Bounded_Count(t.i_Number_of_Layers, kMaxProfilePoints / 2);
-    for (int L = 1; L <= n; ++L) {
-        // Layers follow each other without gaps: a layer starts where the one above ends.
-        t.XLayerTop[L + 1] = t.XLayerBottom[L];
-        Echo_Layer(L);
-    }
+    for (int L = 1; L <= n; ++L) Echo_Layer(L);
 
     Out_Text(Report_File, " (Depth of the lowest soil layer extends ");
     Out_Text(Report_File, echo::Stripped_F(t.XLayerBottom[n] - Pile_Section_Table.Total_Pile_Length, 15, 3));

@@ -20,6 +20,7 @@
 #include "base/plot_records.h"
 #include "base/report_io.h"
 #include "base/run_files.h"
+#include "input/complete_input.h"
 #include "input/reader.h"
 #include "model/blocks.h"
 #include "model/text_field.h"
@@ -469,29 +470,6 @@ long File_Size(std::FILE* f) {
     return size;
 }
 
-// Every layer starts at the bottom of the layer above. A layer given below that bottom (a gap) is
-// taken from it: its top values move up with its top in the soil profile too, so the profile and
-// the layer table agree on every interface (the property queries look an interface up by both),
-// and the run-message file says so.
-void Set_Layer_Tops() {
-    Soil_Layer_Table_Block& s = Soil_Layer_Table;
-    Soil_Property_Profile_Block& p = Soil_Property_Profile;
-    const int n = s.i_Number_of_Layers < kMaxLayers ? s.i_Number_of_Layers : kMaxLayers;
-    for (int k = 1; k <= n; ++k) {
-        s.XLayerTop[k + 1] = s.XLayerBottom[k];
-        const int top_point = 2 * k + 1;
-        if (k == n || top_point > p.Strength_Point_Count || p.Strength_Depth[top_point] == s.XLayerBottom[k]) continue;
-        const std::string unit = " " + std::string(Trimmed(Unit_Labels.Label_Long_Length));
-        Out_Line(Message_File, "Soil layer " + Fmt_I0(k + 1) + " is given from " +
-                                   Fmt_F_Trimmed(p.Strength_Depth[top_point], 15, 4) + unit +
-                                   "; the analysis takes it from the bottom of layer " + Fmt_I0(k) + ", " +
-                                   Fmt_F_Trimmed(s.XLayerBottom[k], 15, 4) + unit + ".");
-        p.Strength_Depth[top_point] = p.Unit_Weight_Depth[top_point] = s.XLayerBottom[k];
-        User_PY_Curves.User_PY_Depth[top_point] = s.XLayerBottom[k];
-    }
-    s.XLayerTop[1] = s.Ground_Surface_Depth;
-}
-
 // The input stage: tag, reader, unit labels, rewind, echo, scaling. False when the run must end.
 bool Input_Stage() {
     if (File_Size(Input_Data_File) == 0) {
@@ -529,7 +507,7 @@ bool Input_Stage() {
         return false;
     }
     Plot_Run_Header(Run_Options.i_Analysis_Type, units, Run_Options.ib_ComputeKmatrix);
-    Set_Layer_Tops();
+    Complete_Input();
     Echo_Input_Data();
     if (Error_Word > 0) return false;
     if (units == 1)
@@ -574,7 +552,7 @@ void EI_Only_Stage(Run_Clock& clock) {
 }
 
 void Full_Analysis_Stage(Run_Clock& clock) {
-    Set_Layer_Tops();
+    Complete_Input();
     Plot_Section_Count(Pile_Section_Table.i_Number_of_Sections);
     Build_Node_Mesh();
     if (Error_Word > 0) return;

@@ -1,7 +1,8 @@
 // The input echo driver: the checks 17 to 22 that compare input blocks with each other, and the
-// input completion that the echo sections perform in every report mode.
+// input completion before it in every report mode; both are called as the run calls them.
 #include <functional>
 
+#include "input/complete_input.h"
 #include "report/echo.h"
 #include "report_fixture.h"
 
@@ -48,6 +49,7 @@ TEST_P(Echo_Check, RecordsTheFirstFailingCheck) {
     Valid_Full_Analysis();
     c.change();
     Open();
+    Complete_Input();
     Echo_Input_Data();
     Close();
     EXPECT_EQ(Error_Word, c.error);
@@ -157,6 +159,7 @@ TEST_F(Echo_Check_Comma, BlockNumbersFollowTheDecimalMode) {
     Valid_Full_Analysis();
     Pile_Section_Table.Total_Pile_Length = 61.0;
     Open(/*comma=*/true);
+    Complete_Input();
     Echo_Input_Data();
     Close();
     EXPECT_EQ(Error_Word, 118);
@@ -195,7 +198,8 @@ protected:
     }
     void Run_Echo() {
         Open();
-        Echo_Input_Data();
+        Complete_Input();
+    Echo_Input_Data();
         Close();
     }
     bool Is_SI() const { return GetParam().units == 2; }
@@ -328,10 +332,10 @@ TEST_P(PY_Depths, AcceptOrReject) {
     PY_Output_Depths.PY_Output_Count = static_cast<int>(c.depths.size());
     for (std::size_t j = 0; j < c.depths.size(); ++j) PY_Output_Depths.PY_Output_Depth[j + 1] = c.depths[j];
     Open();
+    Complete_Input();
     Echo_Input_Data();
     Close();
     EXPECT_EQ(Error_Word, c.error);
-    EXPECT_EQ(Run_Options.i_PrintPYCurves, c.switch_after);
     EXPECT_EQ(Run_Options.ib_PrintPYCurves, c.switch_after == 1);
 }
 
@@ -358,6 +362,7 @@ TEST_F(PY_Depth_Error, Error30NamesThePosition) {
     PY_Output_Depths.PY_Output_Depth[1] = 5.0;
     PY_Output_Depths.PY_Output_Depth[2] = 55.25;
     Open();
+    Complete_Input();
     Echo_Input_Data();
     Close();
     EXPECT_EQ(Error_Word, 130);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "input/complete_input.h"
 #include "base/errors.h"
 #include "base/report_io.h"
 #include "model/blocks.h"

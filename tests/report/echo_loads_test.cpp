@@ -77,8 +77,6 @@ TEST_F(PY_Depths, DepthsAtGroundAndTipAreAccepted) {
     Echo_PY_Output_Depths();
     Finish();
     EXPECT_EQ(Error_Word, 0);
-    EXPECT_EQ(Run_Options.i_PrintPYCurves, 1);
-    EXPECT_TRUE(Run_Options.ib_PrintPYCurves);
     EXPECT_EQ(PY_Output_Depths.PY_Output_Count, 3);
     const Lines table = {"Lateral load-transfer (p-y) curves are computed and output at 3 depths.",
                          "(Note that load-transfer values are computeded at the specified depths and ",
@@ -122,14 +120,12 @@ TEST_F(PY_Depths, GroundDepthLineKeepsItsPointUnderDecimalCommas) {
     EXPECT_NE(Find(report, y_values), std::string::npos);
 }
 
-TEST_F(PY_Depths, EmptyListLeavesPrintingOff) {
+TEST_F(PY_Depths, EmptyListEchoesNoDepth) {
     Start(1);
     Depths(0.0, 50.0, {});
     Echo_PY_Output_Depths();
     Finish();
     EXPECT_EQ(Error_Word, 0);
-    EXPECT_EQ(Run_Options.i_PrintPYCurves, 0);
-    EXPECT_FALSE(Run_Options.ib_PrintPYCurves);
     EXPECT_TRUE(Has(report, "Lateral load-transfer (p-y) curves are computed and output at 0 depths."));
 }
 
@@ -140,7 +136,6 @@ TEST_F(PY_Depths, DepthBelowTipIsInputError30) {
     Echo_PY_Output_Depths();
     Finish();
     EXPECT_EQ(Error_Word, 130);
-    EXPECT_EQ(Run_Options.i_PrintPYCurves, 0);
     const Lines block = {"**** Input Data Error No. 30 ****",
                          "",
                          "",

@@ -1,4 +1,4 @@
-// Options echo (tolerance reset) and elastic section lines.
+// Options echo (the tolerance reset of the input completion) and elastic section lines.
 #include "tests/report/echo_fixture.h"
 
 namespace {
@@ -19,6 +19,7 @@ TEST_F(Options_Echo, ToleranceNotAboveZeroIsReset) {
     for (const Case& c : cases) {
         Start(c.units);
         Run_Options.Convergence_Tolerance = c.tolerance;
+        Complete_Input();
         Echo_Program_Options();
         Finish();
         EXPECT_EQ(Run_Options.Convergence_Tolerance, c.reset_to);

@@ -123,7 +123,7 @@ TEST_F(Pile_Echo, TypeTextsAndDimensionLines) {
     }
 }
 
-// Moment-versus-curvature input: EI = M / phi; a first point at the origin takes the second EI;
+// Moment-versus-curvature input, completed before the echo: EI = M / phi; a first point at the origin takes the second EI;
 // a zero curvature further down keeps EI 0.
 TEST_F(Pile_Echo, CompletesMomentCurvatureCurve) {
     Start(1);
@@ -142,6 +142,7 @@ TEST_F(Pile_Echo, CompletesMomentCurvatureCurve) {
     s.i_Number_of_Points[2] = 1;  // one point: nothing to copy from
     s.User_Curve_Moment[1][2] = 0.0;
     s.User_Curve_Curvature[1][2] = 0.0;
+    Complete_Input();
     Echo_Pile_Sections();
     Finish();
     EXPECT_EQ(s.User_Curve_EI[1][1], 2.0e10);  // 2e6 / 1e-4, copied from point 2
@@ -166,7 +167,7 @@ TEST_F(Pile_Echo, CompletesMomentCurvatureCurve) {
     EXPECT_TRUE(Has(report, At56("   Number of axial thrust force values", "=            2")));
 }
 
-// Moment-versus-EI input: phi = M / EI, and 0 (never infinity) where EI is 0.
+// Moment-versus-EI input, completed before the echo: phi = M / EI, and 0 (never infinity) where EI is 0.
 TEST_F(Pile_Echo, CompletesMomentEICurve) {
     Start(2);
     One_Section(13, 0.9, 20.0);
@@ -178,6 +179,7 @@ TEST_F(Pile_Echo, CompletesMomentEICurve) {
     s.User_Curve_EI[1][1] = 0.0;
     s.User_Curve_Moment[2][1] = 1000.0;
     s.User_Curve_EI[2][1] = 4.0e5;
+    Complete_Input();
     Echo_Pile_Sections();
     Finish();
     EXPECT_EQ(s.User_Curve_Curvature[1][1], 0.0);

@@ -1,4 +1,5 @@
 // Rock layer blocks and the Hoek-Brown constant that the massive-rock criterion reads.
+#include "soil/hoek_brown_rock_types.h"
 #include "tests/report/echo_fixture.h"
 
 namespace {
@@ -54,13 +55,15 @@ TEST_F(Rock_Echo, RockTypeTableHoldsClassNameAndMi) {
     for (int code : {0, -1, 72, 1000}) EXPECT_EQ(Find_Hoek_Brown_Rock_Type(code), nullptr) << code;
 }
 
-// Two massive-rock layers below a sand layer: each gets its own mi at its own two points.
+// Two massive-rock layers below a sand layer: the input completion gives each its own mi at its own
+// two points, and the echo names it.
 TEST_F(Rock_Echo, StoresMiOfEachMassiveRockLayer) {
     Start(1);
     Layers({kSand, kMassRock, kMassRock});
     Rock_Type(2, 35);
     Rock_Type(3, 43);
     Soil_Property_Profile.Hoek_Brown_mi[1] = -7;  // untouched: not massive rock
+    Complete_Input();
     Echo_Soil_Layers();
     Finish();
     EXPECT_EQ(Error_Word, 0);

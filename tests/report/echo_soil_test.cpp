@@ -1,4 +1,5 @@
-// Soil layering echo and soil summary: completion of the layer tops, criterion blocks and notes,
+// Soil layering echo and soil summary, after the input completion (layer tops, rock constants):
+// criterion blocks and notes,
 // liquefied-sand depth warning, unit-weight check, summary columns.
 #include "tests/report/echo_fixture.h"
 
@@ -22,13 +23,15 @@ protected:
     }
 };
 
-// Tops 0, 5, 12 and bottoms 4, 12, 20: the echo closes the gap and sets the slot after the last layer.
+// Tops 0, 5, 12 and bottoms 4, 12, 20: the input completion closes the gap and sets the slot after
+// the last layer.
 TEST_F(Soil_Echo, LayerTopsFollowTheLayerAbove) {
     Start(1);
     Layer(1, kSand, 0.0, 4.0);
     Layer(2, kFrozen, 5.0, 12.0);
     Layer(3, kSand, 12.0, 20.0);
     Pile_Section_Table.Total_Pile_Length = 25.0;
+    Complete_Input();
     Echo_Soil_Layers();
     Finish();
     EXPECT_EQ(Soil_Layer_Table.XLayerTop[1], 0.0);
@@ -273,6 +276,7 @@ TEST_F(Soil_Echo, SummaryRockGroupAndNames) {
     Layer(2, kMassRock, 10.0, 20.0);
     Soil_Property_Profile.i_Rock_Type[3] = Soil_Property_Profile.i_Rock_Type[4] = 35;
     Pile_Section_Table.Total_Pile_Length = 20.0;
+    Complete_Input();
     Echo_Soil_Layers();
     Finish();
     // Shown: 3 (qu), 8 (rock mass modulus), 9 (GSI) and the group 13-15, which every layer fills.
@@ -314,6 +318,7 @@ TEST_F(Soil_Echo, SummaryFieldTestGroupAndRockMassModulus) {
     Soil_Property_Profile.i_Rock_Type[1] = Soil_Property_Profile.i_Rock_Type[2] = 1;
     Soil_Property_Profile.Rock_Mass_Modulus[1] = 500000.0;
     Pile_Section_Table.Total_Pile_Length = 10.0;
+    Complete_Input();
     Echo_Soil_Layers();
     Finish();
     // Columns 3 (qu), 8 (rock mass modulus), 9 (GSI) and the group 13-15; mi of type 1 is 12.
