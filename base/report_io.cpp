@@ -433,7 +433,6 @@ namespace {
 
 void Asterisks(Field f) { std::memset(f.out, '*', static_cast<std::size_t>(f.w)); }
 
-// Fw.d into the field (w >= 1).
 // Fw.d of a finite value whose digits one multiplication settles, written straight into the field;
 // false when the general path must write it (more decimals than the fast form holds, a rounding
 // next to a midpoint, a number that does not fit).
@@ -530,7 +529,6 @@ void Put_F(Field f, double value, int d) { Put_F_Inline(f, value, d); }
     return true;
 }
 
-// ESw.d into the field (w >= 1).
 // The exact path of ESw.d (0 <= d <= w - 6, value finite), kept out of line: its digit buffer
 // would otherwise weigh on every call of the fast path.
 [[gnu::noinline]] void Put_ES_Exact(Field f, double value, int d) {

@@ -24,7 +24,6 @@ BENCHMARK(BM_Shaft_One_Thrust)->Unit(benchmark::kMicrosecond);
 // The largest thrust list of section s: thrust t is base + step t (kips).
 void Hundred_Thrusts(int s, double base, double step) {
     Moment_Curvature_Work_Block& m = Moment_Curvature_Work;
-    m.MC_Mode = 1;
     m.MC_Thrust_Count = kMaxThrusts;
     Moment_EI_Tables.Section_Thrust_Count[s] = kMaxThrusts;
     for (int t = 1; t <= kMaxThrusts; ++t) {

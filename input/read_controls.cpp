@@ -79,11 +79,6 @@ void Read_PY_Multipliers() {
 
 void Read_PY_Output_Depths() {
     PY_Output_Depths_Block& P = PY_Output_Depths;
-    // User deflections are never read: the curves use the criteria's own points.
-    for (int o = 1; o <= kMaxPYOutputDepths; ++o) {
-        P.PY_Output_Y_Count[o] = 0;
-        for (int j = 1; j <= kMaxPYOutputY; ++j) P.PY_Output_Y[o][j] = 0.0;
-    }
     int n = P.PY_Output_Count;
     if (Run_Options.i_PrintPYCurves > 0) {
         Out_Line(Message_File, "Reading p-y output depths and optional y-values data");
@@ -102,9 +97,6 @@ void Read_PY_Output_Depths() {
                 double d = P.PY_Output_Depth[i];
                 P.PY_Output_Depth[i] = P.PY_Output_Depth[j];
                 P.PY_Output_Depth[j] = d;
-                int c = P.PY_Output_Y_Count[i];
-                P.PY_Output_Y_Count[i] = P.PY_Output_Y_Count[j];
-                P.PY_Output_Y_Count[j] = c;
             }
         }
     }
@@ -112,10 +104,7 @@ void Read_PY_Output_Depths() {
         int j = i + 1;
         while (j <= n) {
             if (std::fabs(P.PY_Output_Depth[i] - P.PY_Output_Depth[j]) < kSameDepth) {
-                for (int k = j; k < n; ++k) {
-                    P.PY_Output_Depth[k] = P.PY_Output_Depth[k + 1];
-                    P.PY_Output_Y_Count[k] = P.PY_Output_Y_Count[k + 1];
-                }
+                for (int k = j; k < n; ++k) P.PY_Output_Depth[k] = P.PY_Output_Depth[k + 1];
                 --n;
             } else {
                 ++j;

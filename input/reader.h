@@ -13,8 +13,6 @@ void Read_Input_Data();
 void Build_Axial_Load_List();
 // Converts US customary input from feet-based to inch-based units, once per run.
 void Scale_Input_US_Units();
-// SI input needs no scaling beyond what the reader did; kept for the stage order.
-void Scale_Input_SI_Units();
 
 // The section body readers, called by Read_Input_Data on their keyword line. Each reads from the
 // input data file where the keyword loop left it (Begin_Input, input/input_stream.h) and returns with

@@ -130,8 +130,3 @@ void Scale_Input_US_Units() {
     Pile_Property_Profile.Profile_Point_Count = 2 * T.i_Number_of_Sections;
     Run_State.ib_Units_Converted = true;
 }
-
-void Scale_Input_SI_Units() {
-    if (Run_State.ib_Units_Converted) return;
-    Run_State.ib_Units_Converted = true;
-}

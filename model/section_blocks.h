@@ -38,11 +38,6 @@ extern Moment_EI_Tables_Block Moment_EI_Tables;
 // Working section: overwritten for every pile section. Origin at the section centre, Y positive
 // towards the compression edge; slices numbered from the compression edge.
 struct Section_Slice_Arrays_Block {
-    // Named code constants 1..7, 1..9, 1..11 for the shape and steel-model codes; filled by LGO.
-    int Code_List_7[7 + 1];
-    int Code_List_9[9 + 1];
-    int Code_List_11[11 + 1];
-
     // Working constants of the section driver.
     int Slice_Count;          // N = 100
     double Slice_Count_Real;  // 100.0
@@ -200,7 +195,6 @@ extern Section_Unit_Labels_Block Section_Unit_Labels;
 // Step tables of the section under analysis, indexed (step k, thrust t), and the argument block of
 // the moment-curvature analysis.
 struct Moment_Curvature_Work_Block {
-    int MC_Mode;                                  // always 1: analyse the thrust list
     int MC_Thrust_Count;                          // n, 0..100
     double MC_Thrust[kMaxThrusts + 1];            // T(t), in the order given
     double Loading_Angle[kMaxLoadingAngles + 1];  // degrees; first entry 0
@@ -222,14 +216,10 @@ struct Moment_Curvature_Work_Block {
     int NPTS[kMaxThrusts + 1];                                  // steps computed for thrust t
     double Mn[kMaxThrusts + 1];                                 // nominal moment capacity (kip units in US runs)
     double Eps_Mn[kMaxThrusts + 1];                             // compressive strain at Mn
-    bool Stop_Indicator;
 
     // Neutral-axis search state (persists from step to step).
     double NA_Estimate;     // x, from the compression edge
     double NA_Trial_Depth;  // depth handed to the axial force evaluation
-    double NA_Residual;     // F at x
-    double NA_Slope;
-    double NA_Last_Step;  // last Newton step
 };
 extern Moment_Curvature_Work_Block Moment_Curvature_Work;
 

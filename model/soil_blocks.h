@@ -10,7 +10,6 @@ constexpr int kMaxUserPYCurves = 2 * kMaxLayers;  // top and bottom curve of eac
 constexpr int kMaxUserPYPoints = 49;              // points of one user p-y curve
 constexpr int kMaxPYModifierPoints = 80;
 constexpr int kMaxPYOutputDepths = 100;
-constexpr int kMaxPYOutputY = 50;  // user deflections per output depth (never filled)
 
 struct Soil_Layer_Table_Block {
     int i_Number_of_Layers;
@@ -73,12 +72,10 @@ struct PY_Modifier_Table_Block {
 };
 extern PY_Modifier_Table_Block PY_Modifier_Table;
 
-// Depths at which p-y curves are printed, indexed (depth record, deflection).
+// Depths at which p-y curves are printed.
 struct PY_Output_Depths_Block {
     int PY_Output_Count;
     double PY_Output_Depth[kMaxPYOutputDepths + 1];
-    int PY_Output_Y_Count[kMaxPYOutputDepths + 1];                  // always 0
-    double PY_Output_Y[kMaxPYOutputDepths + 1][kMaxPYOutputY + 1];  // always 0
 };
 extern PY_Output_Depths_Block PY_Output_Depths;
 

@@ -240,27 +240,5 @@ void Echo_PY_Output_Depths() {
     Out_Text(Report_File, " ");
     Out_Line(Report_File, echo::Long_Length());
 
-    for (int j = 1; j <= n; ++j) {
-        const int m = echo::Bounded_Count(d.PY_Output_Y_Count[j], kMaxPYOutputY);
-        if (m == 0) continue;
-        Out_Text(Report_File, "User-specified y-values for p-y curve ");
-        Out_Text(Report_File, Fmt_I0(j));
-        Out_Text(Report_File, " at ");
-        Out_Shortest_F(Report_File, d.PY_Output_Depth[j], 3);
-        Out_Text(Report_File, " ");
-        Out_Line(Report_File, echo::Long_Length());
-        echo::Empty_Lines(1);
-        Line("Point          y-value    ");
-        Out_Text(Report_File, " No.              ");
-        Out_Line(Report_File, echo::Length());
-        Line("-----     ----------------");
-        for (int k = 1; k <= m; ++k) {
-            Out_I(Report_File, k, 3);
-            Write_Indent(7);
-            Write_Real_Adaptive(d.PY_Output_Y[j][k], 12);
-            Out_End_Line(Report_File);
-        }
-        echo::Empty_Lines(1);
-    }
     echo::Empty_Lines(3);
 }

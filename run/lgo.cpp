@@ -64,9 +64,6 @@ void Reset_Run_State() {
     Run_State.SI_Code = 2;
     Run_State.EI_Only_Code = 2;
     Run_State.Full_Analysis_Code = 3;
-    for (int i = 1; i <= 7; ++i) Section_Slice_Arrays.Code_List_7[i] = i;
-    for (int i = 1; i <= 9; ++i) Section_Slice_Arrays.Code_List_9[i] = i;
-    for (int i = 1; i <= 11; ++i) Section_Slice_Arrays.Code_List_11[i] = i;
     Run_Options.ib_PrintSummaryOnly = false;
     Run_Options.ib_PrintFullReport = true;
     Run_Options.ib_PrintNarrowReport = false;
@@ -510,10 +507,7 @@ bool Input_Stage() {
     Complete_Input();
     Echo_Input_Data();
     if (Error_Word > 0) return false;
-    if (units == 1)
-        Scale_Input_US_Units();
-    else
-        Scale_Input_SI_Units();
+    if (units == 1) Scale_Input_US_Units();  // SI input needs no scaling beyond what the reader did
     return Error_Word <= 0;
 }
 

@@ -306,8 +306,8 @@ void Write_Thrust_Table() {
     }
 }
 
-void Write_Run_Message_Definitions(int mode) {
-    if (mode != 1 || Summary_Only()) return;
+void Write_Run_Message_Definitions() {
+    if (Summary_Only()) return;
     if (Steel_Pipe()) {
         Lines({"", "Definition of Run Messages:", "", "   Y = part of pipe section has yielded."});
         return;
@@ -325,8 +325,7 @@ void Write_Run_Message_Definitions(int mode) {
            "Tensile stresses and strains are negative in sign."});
 }
 
-void Write_Moment_Curvature_Preamble(int mode, int t) {
-    (void)mode;  // every mode writes the same preamble
+void Write_Moment_Curvature_Preamble(int t) {
     if (Summary_Only()) return;
     Lines({"", ""});
     Out_Text(Report_File, "Axial Thrust Force = ");

@@ -11,10 +11,10 @@ void Write_Concrete_Properties();
 void Write_Thrust_Count_Lines(Thrust_Source source, int count, bool thrusts_dropped);
 // The table of the thrusts to analyse, T(1..n) of the argument block.
 void Write_Thrust_Table();
-// Definitions of the run-message letters; only for mode 1 and without PrintSummaryOnly.
-void Write_Run_Message_Definitions(int mode);
+// Definitions of the run-message letters; nothing with PrintSummaryOnly.
+void Write_Run_Message_Definitions();
 // Thrust line of thrust t, the column layout and the headings; nothing with PrintSummaryOnly.
-void Write_Moment_Curvature_Preamble(int mode, int t);
+void Write_Moment_Curvature_Preamble(int t);
 void Write_Moment_Curvature_Headings();
 // Rows 1..NPTS(t) of the step table of thrust t.
 void Write_Step_Rows(int t);

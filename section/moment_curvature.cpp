@@ -254,7 +254,6 @@ bool Mark_And_Test_Step(int k, int t, bool has_bar_strain) {
         if (std::fmax(std::fabs(eps_c), std::fabs(m.Eps_Tens[k][t])) >= limit) stop = true;
     }
     if (m.M[k][t] <= 0.0) stop = true;
-    m.Stop_Indicator = stop;
     return stop;
 }
 
@@ -266,12 +265,11 @@ March_End March_Thrust(int s, int t) {
     Section_Slice_Arrays_Block& w = W();
     const double thrust = m.MC_Thrust[t];
     m.Thrust_Index = t;
-    m.Stop_Indicator = false;
     Set_Axial_Tension_State(thrust);
 
     m.NA_Estimate = w.Working_Depth / 2.0;
     m.NA[1][t] = 0.0;
-    Write_Moment_Curvature_Preamble(m.MC_Mode, t);
+    Write_Moment_Curvature_Preamble(t);
 
     const double delta = First_Curvature_Increment(thrust);
     if (!(delta > 0.0) || !std::isfinite(delta)) {
@@ -402,7 +400,7 @@ void Section_Moment_Curvature(int s) {
 
     if (!Check_Thrusts(s)) return;
     Write_Thrust_Table();
-    Write_Run_Message_Definitions(m.MC_Mode);
+    Write_Run_Message_Definitions();
     for (int k = 1; k <= kMaxCurvePoints; ++k)
         for (int t = 1; t <= kMaxThrusts; ++t) m.Sigma_Steel[k][t] = 0.0;
 

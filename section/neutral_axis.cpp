@@ -181,15 +181,14 @@ Neutral_Axis_Outcome Find_Neutral_Axis(int t) {
             best_x = x;
             best_f = f;
         }
-        m.NA_Residual = f;
-        m.NA_Slope = (n_plus - n_minus) * 0.5 / s.dx;
+        const double slope = (n_plus - n_minus) * 0.5 / s.dx;
         // A flat force function gives Newton no direction: such a step never counts as converged.
-        if (m.NA_Slope == 0.0 || !std::isfinite(m.NA_Slope) || !std::isfinite(f)) break;
-        m.NA_Last_Step = -f / m.NA_Slope;
-        x += m.NA_Last_Step;
+        if (slope == 0.0 || !std::isfinite(slope) || !std::isfinite(f)) break;
+        const double step = -f / slope;
+        x += step;
         m.NA_Estimate = x;
         if (i >= kMaxNewtonIterations || !std::isfinite(x)) break;
-        if (std::fabs(m.NA_Last_Step) > s.tol) continue;
+        if (std::fabs(step) > s.tol) continue;
         if (std::fabs(f) <= std::fabs(best_f)) {
             Accept(s, x);
             return Neutral_Axis_Outcome::Found;

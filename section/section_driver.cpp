@@ -329,7 +329,6 @@ void Compute_Section_Properties() {
 
     // The argument block of the moment-curvature analysis: the section's thrust rows.
     Moment_Curvature_Work_Block& args = Moment_Curvature_Work;
-    args.MC_Mode = 1;
     args.MC_Thrust_Count = Moment_EI_Tables.Section_Thrust_Count[s];
     for (int t = 1; t <= kMaxThrusts; ++t) args.MC_Thrust[t] = Moment_EI_Tables.Section_Thrust[s][t];
 

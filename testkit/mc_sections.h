@@ -149,7 +149,6 @@ inline void Thrust_Rows(int s, std::initializer_list<double> thrusts) {
     }
     tables.Section_Thrust_Count[s] = n;
     m.MC_Thrust_Count = n;
-    m.MC_Mode = 1;
 }
 
 // Runs the analysis of section s in an open section stage.

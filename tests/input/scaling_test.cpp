@@ -128,9 +128,6 @@ TEST(Unit_Scaling, SiChangesNothing) {
     Run_State.ib_Units_Converted = false;
     Scale_Input_US_Units();  // IUNITS 2: only the guard is set
     EXPECT_TRUE(Run_State.ib_Units_Converted);
-    Run_State.ib_Units_Converted = false;
-    Scale_Input_SI_Units();
-    EXPECT_TRUE(Run_State.ib_Units_Converted);
     EXPECT_EQ(std::memcmp(&sections_before, &Pile_Section_Table, sizeof sections_before), 0);
     EXPECT_EQ(std::memcmp(&soil_before, &Soil_Property_Profile, sizeof soil_before), 0);
 }

@@ -154,7 +154,6 @@ TEST(Whole_File, UsElasticSectionsLayersLoadsAndOptions) {
     EXPECT_EQ(PY_Output_Depths.PY_Output_Depth[1], 5.0);
     EXPECT_EQ(PY_Output_Depths.PY_Output_Depth[2], 10.0);
     EXPECT_EQ(PY_Output_Depths.PY_Output_Depth[3], 20.0);
-    EXPECT_EQ(PY_Output_Depths.PY_Output_Y_Count[3], 0);
 
     // 120 stiffness points: the notice, and the reading goes on with the 101 points the
     // load-case rows hold (2 x 101 steps).

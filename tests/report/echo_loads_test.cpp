@@ -101,23 +101,10 @@ TEST_F(PY_Depths, DepthsAtGroundAndTipAreAccepted) {
 TEST_F(PY_Depths, GroundDepthLineKeepsItsPointUnderDecimalCommas) {
     Start(1, true);
     Depths(2.5, 50.0, {10.0});
-    PY_Output_Depths.PY_Output_Y_Count[1] = 1;
-    PY_Output_Depths.PY_Output_Y[1][1] = 0.5;
     Echo_PY_Output_Depths();
     Finish();
     EXPECT_TRUE(Has(report, "  1                10,000                      7,500"));
     EXPECT_TRUE(Has(report, "Depth of ground surface below top of pile = 2.5000 ft"));
-    const Lines y_values = {"User-specified y-values for p-y curve 1 at 10,000 ft",
-                            "",
-                            "Point          y-value    ",
-                            " No.              in",
-                            "-----     ----------------",
-                            "  1" + std::string(7, ' ') + "    0,500000",  // I3, 7 blanks, cell of 12
-                            "",
-                            "",
-                            "",
-                            ""};
-    EXPECT_NE(Find(report, y_values), std::string::npos);
 }
 
 TEST_F(PY_Depths, EmptyListEchoesNoDepth) {
