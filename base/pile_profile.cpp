@@ -285,19 +285,6 @@ double Distributed_Load_At_Node(double x, int profile) {
     return f / h;
 }
 
-double Interpolate_Ratio_Table(double p, double q, const double (&y)[11], const double (&x)[11]) {
-    const double r = p / q;
-    if (r > x[10]) return y[10];
-    int i = 10;
-    for (int j = 2; j <= 10; ++j) {
-        if (x[j] > r) {
-            i = j;
-            break;
-        }
-    }
-    return y[i - 1] + (r - x[i - 1]) * (y[i] - y[i - 1]) / (x[i] - x[i - 1]);
-}
-
 double Node_Base_Load(int i) {
     if (i < 1 || i > kNodeSlots) return 0.0;
     if (Run_Options.ib_UseLRFD) return LRFD_Node_Loads.Factored_Node_Load[i];

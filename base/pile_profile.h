@@ -26,6 +26,3 @@ double Distributed_Load_At_Node(double x, int profile);
 // of the current LRFD combination, else the distributed load of the current profile.
 double Node_Base_Load(int i);
 
-// Linear lookup at the ratio p / q in a ten-point table: abscissas X(1..10) ascending, ordinates
-// Y(1..10) (slot 0 unused). Above X(10) the last ordinate; below X(1) the first segment extended.
-double Interpolate_Ratio_Table(double p, double q, const double (&ordinates)[11], const double (&abscissas)[11]);

@@ -31,14 +31,6 @@ void Invalid_Value_Error(std::string_view item, std::string_view value, std::str
     Input_Error(92, {problem, detail, solution});
 }
 
-void Not_Supported_Error(std::string_view what) {
-    std::string problem = "Problem:  " + In_Section() + ": " + std::string(what) + " is not supported yet";
-    std::string detail = "          " + Line_Text() + ".";
-    Input_Error(92,
-                {problem, detail, "Solution: Remove this input, or describe the problem with the options and section",
-                 "          types that this version reads."});
-}
-
 bool Check_Count(std::string_view item, int count, int capacity, int lowest) {
     if (count > capacity) {
         Capacity_Error(item, count, capacity);

@@ -18,9 +18,6 @@ void Capacity_Error(std::string_view item, int count, int capacity);
 // Input error 92: `item` holds `value`, which is not valid; `allowed` says what is.
 void Invalid_Value_Error(std::string_view item, std::string_view value, std::string_view allowed);
 
-// Input error 92 for a feature whose reading or analysis is not available in this version.
-void Not_Supported_Error(std::string_view what);
-
 // A real in a message: shortest form that reads back the same.
 std::string Value_Text(double value);
 

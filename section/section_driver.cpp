@@ -61,14 +61,6 @@ int Geometry_Variant(int type, int previous) {
     return type >= 0 && type <= Type_User_Curves ? kVariant[type] : previous;
 }
 
-// A micropile's cross-section is not described by the input, so there is nothing to slice.
-void Refuse_Micropile(int s) {
-    Input_Error(92, {"Problem:  Pile section " + Fmt_I0(s) + " is of section type " + Fmt_I0(Type_Micropile) +
-                         ", whose moment-curvature analysis is not available.",
-                     "Solution: Model the section as an elastic pile, an elastic pile with a specified",
-                     "          moment capacity, or a pile with user-defined nonlinear bending properties."});
-}
-
 // US records hold stresses and moduli in psi; the section analysis works in ksi.
 double Working_Stress(double psi_or_kpa) { return US_Run() ? psi_or_kpa / kPoundsPerKip : psi_or_kpa; }
 
@@ -344,16 +336,8 @@ void Compute_Section_Properties() {
             User_Bending_Curves(s);
             break;
         default:
-            if (type == Type_Micropile) {
-                Refuse_Micropile(s);
-            } else if (type >= Type_Rectangular_Concrete && type <= Type_Octagonal_Prestressed_Void) {
-                Section_Moment_Curvature(s);
-            } else {
-                // A section without curves would leave the solver nothing to read.
-                Input_Error(
-                    92, {"Problem:  Pile section " + Fmt_I0(s) + " has the unknown section type " + Fmt_I0(type) + ".",
-                         "Solution: Enter a section type from 0 to 14."});
-            }
+            // The concrete and steel kinds: the reader admits no other type (a micropile is refused there).
+            Section_Moment_Curvature(s);
             break;
     }
     if (Error_Word > 0) return;

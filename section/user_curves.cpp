@@ -98,6 +98,7 @@ void Store_Curve(int s, int t, const Pile_Section_Record& r, double kip) {
     Build_Work_Curve(r, t, kip, w);
     const int m = r.i_Number_of_Points[t];
     const int k = Densification_Factor(m, w.count);
+    const int npts = Densified_Point_Count(m, w.count);
     Moment_EI_Tables_Block& tables = Moment_EI_Tables;
     if (k >= 1) {
         for (int i = 1; i <= w.count - 1; ++i) {
@@ -108,13 +109,12 @@ void Store_Curve(int s, int t, const Pile_Section_Record& r, double kip) {
             for (int q = 1; q <= k - 1; ++q)
                 Store_Point(s, t, p + q, tables.MOMENT[s][t][p + q - 1] + dm, tables.EI[s][t][p + q - 1] + dei);
         }
-        tables.NPTS[s][t] = (w.count - 1) * k + 1;
-        Store_Point(s, t, tables.NPTS[s][t], w.moment[w.count], w.ei[w.count]);
+        Store_Point(s, t, npts, w.moment[w.count], w.ei[w.count]);
     } else {
         // Curves of 76 points or more are stored as input, without the leading point.
         for (int j = 1; j <= m; ++j) Store_Point(s, t, j, r.User_Curve_Moment[j][t] / kip, r.User_Curve_EI[j][t] / kip);
-        tables.NPTS[s][t] = m;
     }
+    tables.NPTS[s][t] = npts;
     double largest = tables.MOMENT[s][t][1];
     for (int p = 2; p <= tables.NPTS[s][t]; ++p) largest = std::fmax(largest, tables.MOMENT[s][t][p]);
     tables.MN[s][t] = largest * kip;

@@ -37,8 +37,7 @@ PY_Pass Solve_Pass_Of(int layer) {
 // node, whose property queries return the upper layer's values there); otherwise it belongs to the
 // layer below, as every other point on an interface does.
 // The ranges go to top[1..] and bottom[1..] (kLayerSlots + 1 entries each).
-int Assign_Ranges(const double* depth, int n, bool deepest_to_upper, const char* error_title, const char* labels[3],
-                  int* top, int* bottom) {
+int Assign_Ranges(const double* depth, int n, bool deepest_to_upper, int* top, int* bottom) {
     const Soil_Layer_Table_Block& t = Soil_Layer_Table;
     for (int L = 1; L <= kLayerSlots; ++L) {
         top[L] = 0;
@@ -61,18 +60,9 @@ int Assign_Ranges(const double* depth, int n, bool deepest_to_upper, const char*
     bottom[last_layer] = n;
     for (int L = 1; L < last_layer; ++L) {
         if (top[L] == 0) continue;
+        // The next layer that holds a point; the last layer holds one, so the search stops there.
         int next = L + 1;
-        while (next <= last_layer && top[next] == 0) ++next;
-        if (next > last_layer) {  // cannot happen: the last layer holds a point
-            Write_Text_Line(error_title);
-            Write_Text_Line("Num_Nodes_To_Assign = " + Fmt_I0(n));
-            Write_Text_Line(std::string(labels[0]) + Fmt_I0(L));
-            Write_Text_Line(std::string(labels[1]) + Fmt_I0(next));
-            Write_Text_Line(std::string(labels[2]) + Fmt_I0(last_layer));
-            Write_Text_Line("i_Number_of_Layers  = " + Fmt_I0(layers));
-            bottom[L] = -1;
-            continue;
-        }
+        while (top[next] == 0) ++next;
         bottom[L] = top[next] - 1;
         // Its only point lay on the interface, which belongs to the layer below.
         if (bottom[L] < top[L]) {
@@ -85,9 +75,7 @@ int Assign_Ranges(const double* depth, int n, bool deepest_to_upper, const char*
 
 // The node ranges of the layers for node depths z[1..n], as Assign_Nodes_To_Layers keeps them.
 void Assign_Node_Ranges(const double* z, int n, int* top, int* bottom) {
-    static const char* labels[3] = {"i_layer             = ", "k_layer             = ", "JLastLayer          = "};
-    Assign_Ranges(z, n, true, "ERROR 2 in computing i_BottomNodeInLayer in subroutine Assign_Nodes_To_Layers", labels,
-                  top, bottom);
+    Assign_Ranges(z, n, true, top, bottom);
 }
 
 // The smallest number of pile increments above `increments` whose mesh puts a node into `layer`,
@@ -187,11 +175,8 @@ void Warn_Of_Layers_Without_Nodes() {
 
 void Assign_PY_Output_Depths_To_Layers(int count) {
     if (count > kMaxPYOutputDepths) count = kMaxPYOutputDepths;
-    static const char* labels[3] = {"ILAYER              = ", "KLAYER              = ", "Jlayer              = "};
     PY_Print_Depth_Block& d = PY_Print_Depth;
-    Assign_Ranges(d.PY_Print_Depth, count, false,
-                  "ERROR 3 in computing i_BottomNodeInLayer in subroutine Assign_PY_Output_Depths_To_Layers", labels,
-                  d.Top_Curve_In_Layer, d.Bottom_Curve_In_Layer);
+    Assign_Ranges(d.PY_Print_Depth, count, false, d.Top_Curve_In_Layer, d.Bottom_Curve_In_Layer);
 }
 
 bool Dispatch_PY_Layer(int layer, bool reuse_depth_values) {

@@ -51,37 +51,11 @@ TEST(Section_Driver, WorkingConstantsAndGeometryVariant) {
     EXPECT_EQ(Pile_Section_Table.i_Number_of_Sections, 1);
 }
 
-TEST(Section_Driver, MicropileSectionsAreRefused) {
-    for (int type : {14}) {
-        Section_Stage stage(1, 3);
-        stage.Thrusts({0.0});
-        Elastic(1, type, 2, 1.0e6, 1.0, 0.0, 10.0);
-        stage.Run();
-        EXPECT_EQ(Error_Word, 192) << type;
-        EXPECT_TRUE(Contains(stage.report, "Problem:  Pile section 1 is of section type " + std::to_string(type) +
-                                               ", whose moment-curvature analysis is not available."))
-            << type;
-        EXPECT_EQ(Moment_EI_Tables.NPTS[1][1], 0);
-        EXPECT_TRUE(stage.plot.empty());
-        EXPECT_FALSE(varno_test::File_Exists(stage.dir.file("mc1.txt")));
-    }
-}
-
-TEST(Section_Driver, UnknownTypeAndSectionNumberAreRefused) {
-    {
-        Section_Stage stage(1, 3);
-        stage.Thrusts({0.0});
-        Elastic(1, 15, 2, 1.0e6, 1.0, 0.0, 10.0);
-        stage.Run();
-        EXPECT_EQ(Error_Word, 192);
-        EXPECT_TRUE(Contains(stage.report, "Problem:  Pile section 1 has the unknown section type 15."));
-    }
-    {
-        Section_Stage stage(1, 3);
-        Run_State.Current_Section = kMaxSections + 1;
-        Compute_Section_Properties();
-        EXPECT_EQ(Error_Word, 191);
-    }
+TEST(Section_Driver, SectionNumberPastTheTableIsRefused) {
+    Section_Stage stage(1, 3);
+    Run_State.Current_Section = kMaxSections + 1;
+    Compute_Section_Properties();
+    EXPECT_EQ(Error_Word, 191);
 }
 
 // US elastic section, E x I = 1.0e6 lb-in2: the file holds M in in-lb (10 j x 1.0e6) and the curvature 10 j.

@@ -135,18 +135,6 @@ TEST(Mesh, DistributedLoadIsTheMeanOverTheTributaryLength) {
     EXPECT_EQ(Distributed_Load_At_Node(40.0, 1), 0.0);  // profile 1 has no points
 }
 
-TEST(Mesh, RatioTableLookup) {
-    double x[11], y[11];
-    for (int i = 1; i <= 10; ++i) {
-        x[i] = i;
-        y[i] = 10.0 * i;
-    }
-    EXPECT_EQ(Interpolate_Ratio_Table(10.0, 1.0, y, x), 100.0);
-    EXPECT_EQ(Interpolate_Ratio_Table(30.0, 2.0, y, x), 100.0);
-    EXPECT_DOUBLE_EQ(Interpolate_Ratio_Table(5.0, 2.0, y, x), 25.0);
-    EXPECT_DOUBLE_EQ(Interpolate_Ratio_Table(0.0, 1.0, y, x), 0.0);  // first segment extended
-}
-
 // Moment-curvature curve (SI, no factor): (M, phi) = (100, 0.001), (200, 0.01), (250, 0.1).
 class Nonlinear_EI : public ::testing::Test {
 protected:
