@@ -5,6 +5,7 @@
 
 #include "base/errors.h"
 #include "base/report_io.h"
+#include "base/sorted_values.h"
 #include "input/input_checks.h"
 #include "input/input_stream.h"
 #include "input/reader.h"
@@ -91,27 +92,7 @@ void Read_PY_Output_Depths() {
         }
     }
     if (n > kMaxPYOutputDepths) n = kMaxPYOutputDepths;  // a count left by no read of this file
-    for (int i = 1; i <= n - 1; ++i) {
-        for (int j = i + 1; j <= n; ++j) {
-            if (P.PY_Output_Depth[i] > P.PY_Output_Depth[j]) {
-                double d = P.PY_Output_Depth[i];
-                P.PY_Output_Depth[i] = P.PY_Output_Depth[j];
-                P.PY_Output_Depth[j] = d;
-            }
-        }
-    }
-    for (int i = 1; i <= n; ++i) {
-        int j = i + 1;
-        while (j <= n) {
-            if (std::fabs(P.PY_Output_Depth[i] - P.PY_Output_Depth[j]) < kSameDepth) {
-                for (int k = j; k < n; ++k) P.PY_Output_Depth[k] = P.PY_Output_Depth[k + 1];
-                --n;
-            } else {
-                ++j;
-            }
-        }
-    }
-    P.PY_Output_Count = n;
+    P.PY_Output_Count = Sort_Distinct(P.PY_Output_Depth, n, kSameDepth);
 }
 
 void Read_Foundation_Stiffness_Data() {

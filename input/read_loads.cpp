@@ -3,6 +3,7 @@
 
 #include "base/errors.h"
 #include "base/report_io.h"
+#include "base/sorted_values.h"
 #include "input/input_checks.h"
 #include "input/input_stream.h"
 #include "input/reader.h"
@@ -150,15 +151,7 @@ void Read_Axial_Thrust_Loads() {
         L.Number_Of_Load_Cases = 1;  // the first thrust keeps what it held
     }
     // Only the thrusts move; the other fields of the rows stay.
-    for (int i = 1; i <= n - 1; ++i) {
-        for (int j = i + 1; j <= n; ++j) {
-            if (L.Case_Axial_Thrust[i] > L.Case_Axial_Thrust[j]) {
-                double t = L.Case_Axial_Thrust[i];
-                L.Case_Axial_Thrust[i] = L.Case_Axial_Thrust[j];
-                L.Case_Axial_Thrust[j] = t;
-            }
-        }
-    }
+    Sort_Ascending(L.Case_Axial_Thrust, n);
 }
 
 void Read_Tip_Shear() {

@@ -1,6 +1,7 @@
 // The list of distinct axial thrusts, and the one-time conversion of US customary input to inches.
 #include <string>
 
+#include "base/sorted_values.h"
 #include "input/input_checks.h"
 #include "input/reader.h"
 #include "model/codes.h"
@@ -25,23 +26,7 @@ void Set_Distinct_Thrusts(const double* values, int n, bool pounds_to_kips) {
     for (int k = 1; k <= kMaxThrusts; ++k) A.Axial_Thrust_Values[k] = 0.0;
     double* v = A.Axial_Thrust_Values;
     for (int k = 1; k <= n; ++k) v[k] = pounds_to_kips ? values[k] / kPoundsPerKip : values[k];
-    for (int i = 1; i <= n - 1; ++i) {
-        for (int j = i + 1; j <= n; ++j) {
-            if (v[i] > v[j]) {
-                double t = v[i];
-                v[i] = v[j];
-                v[j] = t;
-            }
-        }
-    }
-    if (n <= 1) {
-        A.Axial_Thrust_Count = n;
-        return;
-    }
-    int distinct = 1;
-    for (int k = 2; k <= n; ++k) {
-        if (v[k] != v[distinct]) v[++distinct] = v[k];
-    }
+    const int distinct = Sort_Distinct(v, n, 0.0);
     for (int k = distinct + 1; k <= n; ++k) v[k] = 0.0;
     A.Axial_Thrust_Count = distinct;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/report_io.h"
+#include "base/sorted_values.h"
 #include "model/codes.h"
 #include "model/input_blocks.h"
 #include "model/load_blocks.h"
@@ -327,26 +328,7 @@ void Form_Distinct_Thrusts() {
     const int n = C.LRFD_Combination_Count;
     double* u = C.LRFD_Unique_Thrusts;
     for (int k = 1; k <= n; ++k) u[k] = C.Factored_Vertical_Force[k];
-    for (int i = 1; i <= n - 1; ++i) {
-        for (int j = i + 1; j <= n; ++j) {
-            if (u[i] > u[j]) {
-                const double t = u[i];
-                u[i] = u[j];
-                u[j] = t;
-            }
-        }
-    }
-    int count = n;
-    for (int i = 1; i <= count; ++i) {
-        for (int j = i + 1; j <= count;) {
-            if (std::fabs(u[i] - u[j]) < kSameThrust) {
-                for (int k = j; k < count; ++k) u[k] = u[k + 1];
-                --count;
-            } else {
-                ++j;
-            }
-        }
-    }
+    const int count = Sort_Distinct(u, n, kSameThrust);
     C.LRFD_Unique_Thrust_Count = count;
 
     Write_Blank_Line();
