@@ -6,6 +6,7 @@
 #include "base/errors.h"
 #include "base/report_io.h"
 #include "base/sorted_values.h"
+#include "base/units.h"
 #include "input/input_checks.h"
 #include "input/input_stream.h"
 #include "input/reader.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kSameDepth = 1e-6;      // depths closer than this (ft or m) print one curve
 constexpr double kSteepestSlope = 45.0;  // degrees, not reached by the ground or the effective slope
 

@@ -5,6 +5,7 @@
 
 #include "base/errors.h"
 #include "base/report_io.h"
+#include "base/units.h"
 #include "input/input_checks.h"
 #include "input/input_stream.h"
 #include "input/reader.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr double kMillimetres = 1000.0;       // SI dimensions are given in mm
 constexpr double kSquareMillimetres = 1.0e6;  // SI areas in mm2
-constexpr double kMetresPerInch = 0.0254;     // the strand table is in inches
 constexpr double kSquareMetresPerSquareInch = 0.00064516;
 
 enum Strand_Pattern { Pattern_Circle = 0, Pattern_Square = 1, Pattern_Square_Alt = 2 };

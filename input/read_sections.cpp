@@ -4,6 +4,7 @@
 
 #include "base/errors.h"
 #include "base/report_io.h"
+#include "base/units.h"
 #include "input/input_checks.h"
 #include "input/input_stream.h"
 #include "input/reader.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kMillimetres = 1000.0;          // SI section dimensions are given in mm
 constexpr double kSquareMillimetres = 1.0e6;     // areas in mm2
 constexpr double kMillimetresToFourth = 1.0e12;  // moments of inertia in mm4

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "base/sorted_values.h"
+#include "base/units.h"
 #include "input/input_checks.h"
 #include "input/reader.h"
 #include "model/codes.h"
@@ -13,10 +14,6 @@
 
 namespace {
 
-constexpr double kPoundsPerKip = 1000.0;
-constexpr double kInchesPerFoot = 12.0;
-constexpr double kSquareInchesPerSquareFoot = 144.0;
-constexpr double kCubicInchesPerCubicFoot = 1728.0;
 constexpr int kWeakRock = 8;
 constexpr int kVuggyLimestone = 9;
 

@@ -6,6 +6,7 @@
 
 #include "base/report_io.h"
 #include "base/sorted_values.h"
+#include "base/units.h"
 #include "model/codes.h"
 #include "model/input_blocks.h"
 #include "model/load_blocks.h"
@@ -16,11 +17,9 @@
 
 namespace {
 
-constexpr double kMinBatterAngle = 1e-6;  // radians; a smaller batter leaves the loads as summed
-constexpr double kSameThrust = 1e-15;     // factored thrusts closer than this are one thrust
-constexpr double kPoundsPerKip = 1000.0;
+constexpr double kMinBatterAngle = 1e-6;         // radians; a smaller batter leaves the loads as summed
+constexpr double kSameThrust = 1e-15;            // factored thrusts closer than this are one thrust
 constexpr double kShownResistanceFactor = 0.75;  // shown for a resistance factor that is not positive
-constexpr double kPi = 3.141592653589793;
 
 // Everything the reports say about one load type, in load-type order 1..13.
 struct Load_Type_Row {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/errors.h"
+#include "base/units.h"
 #include "model/blocks.h"
 #include "model/text_field.h"
 #include "report/echo_common.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kMinCycles = 2.0;
 constexpr double kMaxCycles = 5000.0;
 

@@ -5,13 +5,12 @@
 
 #include "base/plot_records.h"
 #include "base/report_io.h"
+#include "base/units.h"
 #include "model/codes.h"
 #include "model/blocks.h"
 #include "report/head_value_lines.h"
 
 namespace {
-
-constexpr double kInchesPerFoot = 12.0;
 
 const char* const kTypeTitles[] = {
     "",

@@ -5,6 +5,7 @@
 
 #include "base/plot_records.h"
 #include "base/report_io.h"
+#include "base/units.h"
 #include "model/codes.h"
 #include "model/blocks.h"
 #include "report/echo_common.h"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr int kFreeHead = Code_Of(Load_Type::Deflection_Moment);
 constexpr int kFixedHead = Code_Of(Load_Type::Deflection_Slope);
-constexpr double kInchesPerFoot = 12.0;
 constexpr int kPointCellWidth = 8;
 constexpr int kCellWidth = 10;
 

@@ -7,12 +7,12 @@
 
 #include "base/errors.h"
 #include "base/report_io.h"
+#include "base/units.h"
 #include "model/section_blocks.h"
 #include "section/section_units.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kHalfSqrt3 = 0.8660254037844386;  // height of an equilateral triangle of unit side
 constexpr double kLargestBarDiameter = 100.0;      // larger magnitudes are taken as no diameter
 constexpr double kTouching = 0.0001;               // clear spacings up to this are bars of one bundle

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/report_io.h"
+#include "base/units.h"
 #include "model/pile_blocks.h"
 #include "model/run_blocks.h"
 #include "model/section_blocks.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kConcreteBlock = 0.85;    // 0.85 f'c: the concrete's share of the squash load
 constexpr double kKpaPerKsi = 6894.75729;  // the strand strength conversion of SI runs
 

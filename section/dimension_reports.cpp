@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/report_io.h"
+#include "base/units.h"
 #include "model/pile_blocks.h"
 #include "model/run_blocks.h"
 #include "model/section_blocks.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr double kInchesPerFoot = 12.0;
 constexpr double kUsRupture = -7.5;            // modulus of rupture, -7.5 sqrt(f'c) in psi
 constexpr double kSiRupture = -51.7106796825;  // the same in kPa, f'c converted to psi
 constexpr double kKpaPerPsi = 6894.757291 / 1000.0;

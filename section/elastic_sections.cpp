@@ -7,6 +7,7 @@
 
 #include "base/errors.h"
 #include "base/report_io.h"
+#include "base/units.h"
 #include "model/codes.h"
 #include "model/pile_blocks.h"
 #include "model/section_blocks.h"
@@ -23,7 +24,6 @@ constexpr int kYieldPoint = 100;                // type 12: point 100 lies at th
 constexpr double kPlateauCurvatureStep = 20.0;  // plastic points advance 20 elastic steps each
 constexpr double kPlateauRise = 2e-8;           // moment rise per plastic point, keeps M increasing
 constexpr double kLastCurvatureSteps = kYieldPoint + kPlateauCurvatureStep * (kCurvePoints - kYieldPoint);
-constexpr double kPi = 3.141592653589793;
 
 enum Elastic_Shape { Rectangle = 1, Circular_Pile = 2, Circular_Pipe = 3, Embedded_Pole = 6 };
 

@@ -3,11 +3,12 @@
 
 #include <cmath>
 
+#include "base/units.h"
+
 static_assert(kMaxBars == kMaxOutlinePoints, "bars and outlines share the point-list routines");
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kCoincidentSquared = 1e-8;  // clip points closer than 1e-4 are one point
 constexpr double kRightAngleCosine = 1e-12;  // |b| below this: the chord passes through the centre
 

@@ -8,6 +8,7 @@
 
 #include "base/errors.h"
 #include "base/report_io.h"
+#include "base/units.h"
 #include "model/input_blocks.h"
 #include "model/pile_blocks.h"
 #include "model/section_blocks.h"
@@ -27,7 +28,6 @@ namespace {
 constexpr double kFirstIncrementUS = 1.25e-6;                // rad/in
 constexpr double kFirstIncrementSI = 4.9212598425196856e-5;  // rad/m, the same step
 constexpr double kReferenceDepthInches = 24.0;
-constexpr double kMetresPerInch = 0.0254;
 // Steel pipe: 80 steps to 1.7 times the yield strain at the outer fibre; the march ends at 5 times.
 constexpr double kPipeFirstStrainFactor = 1.7;
 constexpr double kPipeSteps = 80.0;

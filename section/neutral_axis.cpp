@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/errors.h"
+#include "base/units.h"
 #include "model/section_blocks.h"
 #include "section/section_forces.h"
 #include "section/section_units.h"
@@ -14,7 +15,6 @@ constexpr int kMaxNewtonIterations = 1000;
 // Depth offset of the central difference and the step that counts as converged.
 constexpr double kSlopeOffsetInches = 1e-7;
 constexpr double kToleranceInches = 1e-6;
-constexpr double kMetresPerInch = 0.0254;
 
 // Bracketing: tension-side depths tried at -D, -2D, -4D, ...; compression-side depths sampled evenly
 // from there down to where the tension edge carries a compressive strain beyond every material's

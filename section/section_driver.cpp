@@ -6,6 +6,7 @@
 
 #include "base/errors.h"
 #include "base/report_io.h"
+#include "base/units.h"
 #include "model/pile_blocks.h"
 #include "model/run_blocks.h"
 #include "model/section_blocks.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr int kSlices = 100;
 constexpr int kMaxSteps = 150;
-constexpr double kPi = 3.141592653589793;
 
 constexpr double kOctagonFlat = 0.2071;  // half the flat side of a regular octagon, over its width
 constexpr int kOutlineVertices = 8;

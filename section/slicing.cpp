@@ -6,6 +6,7 @@
 
 #include "base/errors.h"
 #include "base/report_io.h"
+#include "base/units.h"
 #include "model/section_blocks.h"
 #include "model/section_codes.h"
 #include "section/capacities.h"
@@ -14,8 +15,6 @@
 namespace {
 
 using Slice_Array = double[kMaxSlices + 1];
-
-constexpr double kPi = 3.141592653589793;
 
 // Slice of a circle end. A bar or void that reaches past the outline's edges is taken into the first
 // or last slice, so its whole area stays in the section.

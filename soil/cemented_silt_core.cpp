@@ -3,9 +3,10 @@
 
 #include <cmath>
 
+#include "base/units.h"
+
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kFlowAround = 9.0;  // cohesive resistance is capped at 9 c b
 
 // One row per cohesion class: the class's lower bound and k_c for static and cyclic loading.

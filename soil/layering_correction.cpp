@@ -9,6 +9,7 @@
 #include "soil/layering_correction.h"
 
 #include "base/report_io.h"
+#include "base/units.h"
 #include "model/codes.h"
 #include "model/input_blocks.h"
 #include "model/run_blocks.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr double kDegToRad = 0.017453292519943295;
 constexpr double kSearchReach = 100.0;  // search no deeper than this times the deepest layer bottom
 
 // What the correction asks of layer `layer`'s criterion; a layer without a row takes no part.
@@ -32,8 +32,8 @@ Layering_Routines Routines_Of(int layer) {
 // The ultimate resistance of layer `layer`'s own criterion at depth x (below the pile head), with
 // the wedge at the equivalent depth xe; 0 for a criterion without one.
 double Sample_Resistance(int layer, const Layering_Routines& r, double x, double xe, bool& ok) {
-    const Layer_Sample s{layer, x, xe, x - Soil_Layer_Table.Ground_Surface_Depth, Pile_Width_At(x),
-                         Run_Options.ib_Cyclic_Loading};
+    const Layer_Sample s{
+        layer, x, xe, x - Soil_Layer_Table.Ground_Surface_Depth, Pile_Width_At(x), Run_Options.ib_Cyclic_Loading};
     return r.resistance ? r.resistance(s, ok) : 0.0;
 }
 
@@ -173,8 +173,7 @@ void Layering_Correction() {
             d.Equivalent_Top_Depth[L] = d.Equivalent_Top_Depth[L - 1] + (t.XLayerBottom[L - 1] - t.XLayerTop[L - 1]);
         } else {
             double depth = 0.0;
-            d.Equivalent_Top_Depth[L] =
-                Equivalent_Depth_Of(L, routines[L], depth) ? depth : t.XLayerTop[L] - gsd;
+            d.Equivalent_Top_Depth[L] = Equivalent_Depth_Of(L, routines[L], depth) ? depth : t.XLayerTop[L] - gsd;
         }
         if (L < n) {
             d.F1[L] = Layer_Integral(L, routines[L]);

@@ -6,6 +6,7 @@
 
 #include "base/errors.h"
 #include "base/report_io.h"
+#include "base/units.h"
 #include "model/codes.h"
 #include "model/input_blocks.h"
 #include "model/soil_blocks.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr const char* kCode = "Cem Silt";
 constexpr int kPrintPoints = 17;
-constexpr double kRadToDeg = 180.0 / 3.141592653589793;
 constexpr double kNoStrength = 1.0e-10;     // cohesion (psi; kPa) and friction (rad) below this are missing
 constexpr double kUnstableSlope = 1.0e-10;  // least cos^2|theta| - cos^2 phi of a stable slope
 constexpr double kLevelGround = 1.0e-20;    // rad
@@ -301,8 +301,6 @@ void Compute_PY_Cemented_Silt(const PY_Pass& pass, int layer) {
 // ---- layering correction ---------------------------------------------------------------------------
 
 namespace {
-
-constexpr double kDegToRad = 0.017453292519943295;
 
 // The correction takes the frictional part alone, the API sand wedge (its overburden too at the
 // equivalent depth) and flow under the Reese sand A at xe / b.

@@ -8,6 +8,7 @@
 #include "base/pile_profile.h"
 #include "base/plot_records.h"
 #include "base/report_io.h"
+#include "base/units.h"
 #include "model/codes.h"
 #include "model/run_blocks.h"
 #include "soil/criteria.h"
@@ -201,7 +202,6 @@ void Write_PY_Width_Line(const PY_Point& pt, bool si_in_metres) {
 }
 
 void Write_PY_Slope_Lines() {
-    constexpr double kRadToDeg = 180.0 / 3.141592653589793;
     const Batter_And_Slope_Block& bs = Batter_And_Slope;
     Write_PY_Parameter("Ground slope angle", bs.Ground_Slope_Angle * kRadToDeg, 12, 3, "degrees");
     Write_PY_Parameter("Pile batter angle", bs.Pile_Batter_Angle * kRadToDeg, 12, 3, "degrees");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/report_io.h"
+#include "base/units.h"
 #include "model/codes.h"
 #include "model/input_blocks.h"
 #include "model/soil_blocks.h"
@@ -20,11 +21,9 @@ namespace {
 constexpr const char* kLiquefiedCode = "Liq Sand";
 constexpr const char* kHybridCode = "HyLiqSnd";
 constexpr int kPrintPoints = kLiquefiedPrintPoints;
-constexpr double kMetresPerInch = 0.0254;
 constexpr double kKNm3PerPci = 271.4471312;
 // lb/in per kN/m as the liquefied-sand criterion carries it, and as the hybrid model does.
 constexpr double kLbInPerKNmLiquefied = 5.710147152;
-constexpr double kLbInPerKNm = 5.710146660845636;
 constexpr double kRecommendedDepth = 6.0;  // m, the deepest normalized depth of the tests behind the curve
 
 // The three depth lines of a printed block, in ft (US) or m (SI).
@@ -99,7 +98,7 @@ void Print_Hybrid(const PY_Point& pt, const Hybrid_Soil& s, double b_m, const Hy
     const char* force = us ? "lb/in" : "kN/m";
     // The curve works in m and kN/m; the block shows the units of its labels.
     const auto y_out = [us](double y_m) { return us ? y_m / kMetresPerInch : y_m; };
-    const auto p_out = [us](double p_kn) { return us ? p_kn * kLbInPerKNm : p_kn; };
+    const auto p_out = [us](double p_kn) { return us ? p_kn * kLbPerInPerKNPerM : p_kn; };
     Write_Blank_Line();
     Write_Blank_Line();
     Write_Text_Line("p-y Curve Computed Using the Hybrid Model for Liquefied Sand");
@@ -273,7 +272,7 @@ void Compute_PY_Hybrid_Liquefied_Sand(const PY_Pass& pass, int layer) {
         // The soft-clay wedge with J = 0.5 on the residual strength, at the depth below the ground
         // surface as the layering correction takes it; no division by the strength, so 0 gives 0.
         double P_ur = Clay_Layer_Resistance(s.Sr, pt.b, s.g, pt.xg, pt.xg, 0.5);
-        if (us) P_ur /= kLbInPerKNm;
+        if (us) P_ur /= kLbPerInPerKNPerM;
         s.X = Normalized_Depth(layer, xg_m, g_kn);
         const Hybrid_Curve h = Hybrid_Curve_For(s.X, b_m, P_ur, s.e50);
         Hybrid_Curve_State(h, state, y2, p2);
@@ -285,7 +284,7 @@ void Compute_PY_Hybrid_Liquefied_Sand(const PY_Pass& pass, int layer) {
             for (int k = 1; k <= kPrintPoints; ++k) {
                 const double p = Hybrid_P(h, list[k]);
                 Write_PY_Print_Row(pt, kHybridCode, k, us ? list[k] / kMetresPerInch : list[k],
-                                   us ? p * kLbInPerKNm : p);
+                                   us ? p * kLbPerInPerKNPerM : p);
             }
             Write_Blank_Line();
             printed = true;
@@ -293,7 +292,7 @@ void Compute_PY_Hybrid_Liquefied_Sand(const PY_Pass& pass, int layer) {
         }
         const double y_m = us ? kMetresPerInch * pt.y_rel : pt.y_rel;
         double p = Hybrid_P(h, y_m);
-        if (us) p *= kLbInPerKNm;
+        if (us) p *= kLbPerInPerKNPerM;
         Store_PY_Modulus(pt, pt.y_rel == 0.0 ? 0.0 : PY_Secant(pt, p));
         return true;
     });
@@ -303,8 +302,6 @@ void Compute_PY_Hybrid_Liquefied_Sand(const PY_Pass& pass, int layer) {
 // ---- layering correction ---------------------------------------------------------------------------
 
 namespace {
-
-constexpr double kLbPerInPerKNPerM = 5.710146660845636;
 
 // The resistance [lb/in; kN/m] at a sample point: the capped dilative curve with the hybrid model's
 // width factor, and for the hybrid model the lower of it and the residual-strength wedge.

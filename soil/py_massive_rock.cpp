@@ -8,6 +8,7 @@
 
 #include "base/errors.h"
 #include "base/report_io.h"
+#include "base/units.h"
 #include "model/codes.h"
 #include "model/input_blocks.h"
 #include "model/pile_blocks.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr const char* kCode = "MassRock";
 constexpr int kPrintPoints = 17;
-constexpr double kRadToDeg = 180.0 / 3.141592653589793;
 constexpr double kAtRest = 1.0e-14;  // deflections below this take the initial modulus
 constexpr double kPoissonLimit = 0.5;
 // Usual ranges of the modulus ratios E_m / q_u (option 2) and E_i / q_u (option 1).

@@ -7,6 +7,7 @@
 
 #include "base/errors.h"
 #include "base/report_io.h"
+#include "base/units.h"
 #include "model/codes.h"
 #include "model/input_blocks.h"
 #include "model/soil_blocks.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr int kPrintPoints = 17;
-constexpr double kRadToDeg = 180.0 / 3.141592653589793;
 constexpr double kNoFriction = 1.0e-10;     // rad
 constexpr double kLevelSlope = 1.0e-10;     // rad
 constexpr double kUnstableSlope = 1.0e-10;  // least cos^2|theta| - cos^2 phi of a stable slope
@@ -493,8 +493,6 @@ void Compute_PY_API_Sand(const PY_Pass& pass, int layer) {
 // ---- layering correction ---------------------------------------------------------------------------
 
 namespace {
-
-constexpr double kDegToRad = 0.017453292519943295;
 
 double Reese_Layering_Pu(const Sand_Angles& a, double g, double b, double xg, double xe, bool cyclic) {
     double A, B;

@@ -3,11 +3,7 @@
 
 #include <cmath>
 
-namespace {
-
-constexpr double kPi = 3.141592653589793;
-
-}  // namespace
+#include "base/units.h"
 
 // ---- weak rock -----------------------------------------------------------------------------------
 

@@ -5,10 +5,10 @@
 #include <string_view>
 
 #include "base/errors.h"
+#include "base/units.h"
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
 constexpr double kK0 = 0.4;                 // at-rest earth-pressure coefficient of both methods
 constexpr double kLevelSlope = 1.0e-10;     // slopes within this of 0 are level ground (rad)
 constexpr double kDirectionZero = 1.0e-14;  // deflections and slopes within this have no sign
