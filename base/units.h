@@ -1,5 +1,6 @@
-// The mathematical constants and the unit factors that several parts of the engine share: one
-// definition each. A conversion that one place alone uses, with a precision of its own, stays there.
+// The mathematical constants and the unit factors of the engine: one definition each. Where a file
+// carries a factor with a precision of its own and its results depend on it, that copy stands here
+// too, under its own name, beside the one the rest share.
 #pragma once
 
 constexpr double kPi = 3.141592653589793;
@@ -7,8 +8,25 @@ constexpr double kRadToDeg = 180.0 / kPi;
 constexpr double kDegToRad = kPi / 180.0;
 
 constexpr double kPoundsPerKip = 1000.0;
+constexpr double kPsiPerKsi = kPoundsPerKip;  // a ksi is a kip per square inch
 constexpr double kInchesPerFoot = 12.0;
 constexpr double kSquareInchesPerSquareFoot = 144.0;
 constexpr double kCubicInchesPerCubicFoot = 1728.0;
 constexpr double kMetresPerInch = 0.0254;
-constexpr double kLbPerInPerKNPerM = 5.710146660845636;  // 1 kN/m in lb/in
+constexpr double kMetresPerFoot = 0.3048;
+constexpr double kMillimetresPerInch = 25.4;
+constexpr double kMillimetresPerMetre = 1000.0;
+constexpr double kSquareMillimetresPerSquareMetre = 1.0e6;
+constexpr double kMillimetres4PerMetre4 = 1.0e12;  // moments of inertia
+constexpr double kSquareMetresPerSquareInch = kMetresPerInch * kMetresPerInch;
+constexpr double kMetresPerCentimetre = 0.01;
+constexpr double kInchesPerCentimetre = 0.39370078740157477;  // 1 / 2.54; one ulp below 0.01 / 0.0254
+constexpr double kLbPerInPerKNPerM = 5.710146660845636;       // 1 kN/m in lb/in
+
+static_assert(kSquareInchesPerSquareFoot == kInchesPerFoot * kInchesPerFoot, "144 in2 in a ft2");
+static_assert(kCubicInchesPerCubicFoot == kInchesPerFoot * kInchesPerFoot * kInchesPerFoot, "1728 in3 in a ft3");
+static_assert(kSquareMillimetresPerSquareMetre == kMillimetresPerMetre * kMillimetresPerMetre, "1e6 mm2 in a m2");
+static_assert(kMillimetres4PerMetre4 == kSquareMillimetresPerSquareMetre * kSquareMillimetresPerSquareMetre,
+              "1e12 mm4 in a m4");
+static_assert(kSquareMetresPerSquareInch == 0.00064516, "6.4516 cm2 in a in2");
+static_assert(kInchesPerCentimetre == 1.0 / 2.54, "1 cm in inches");

@@ -4,6 +4,7 @@
 #include "base/errors.h"
 #include "base/report_io.h"
 #include "base/sorted_values.h"
+#include "base/units.h"
 #include "input/input_checks.h"
 #include "input/input_stream.h"
 #include "input/reader.h"
@@ -12,9 +13,6 @@
 #include "model/load_blocks.h"
 
 namespace {
-
-constexpr double kFeetToInches = 12.0;
-constexpr double kMillimetresToMetres = 1000.0;
 
 // Reads m point groups (number ignored, depth, value) of one profile into row `p`.
 template <int Points>
@@ -72,7 +70,7 @@ void Read_Pile_Head_Loading() {
             return;
         }
         if (US_Run()) {
-            for (int k = 1; k <= m; ++k) D.Dist_Load_Depth[0][k] *= kFeetToInches;
+            for (int k = 1; k <= m; ++k) D.Dist_Load_Depth[0][k] *= kInchesPerFoot;
         }
     }
     if (Run_Options.ib_DistLoad_All) {
@@ -86,7 +84,7 @@ void Read_Pile_Head_Loading() {
             if (m > 0) {
                 if (!Read_Profile_Points(m, D.Dist_Load_Depth[i], D.Dist_Load_Value[i])) return;
                 if (US_Run()) {
-                    for (int k = 1; k <= m; ++k) D.Dist_Load_Depth[i][k] *= kFeetToInches;
+                    for (int k = 1; k <= m; ++k) D.Dist_Load_Depth[i][k] *= kInchesPerFoot;
                 }
             } else {
                 for (int k = 1; k <= 2; ++k) {
@@ -115,7 +113,7 @@ bool Read_Movement_Profile(int p) {
     }
     if (!Read_Profile_Points(m, S.Soil_Movement_Depth[p], S.Soil_Movement_Value[p])) return false;
     if (SI_Run()) {
-        for (int k = 1; k <= m; ++k) S.Soil_Movement_Value[p][k] /= kMillimetresToMetres;
+        for (int k = 1; k <= m; ++k) S.Soil_Movement_Value[p][k] /= kMillimetresPerMetre;
     }
     return true;
 }

@@ -20,10 +20,6 @@
 
 namespace {
 
-constexpr double kMillimetres = 1000.0;       // SI dimensions are given in mm
-constexpr double kSquareMillimetres = 1.0e6;  // SI areas in mm2
-constexpr double kSquareMetresPerSquareInch = 0.00064516;
-
 enum Strand_Pattern { Pattern_Circle = 0, Pattern_Square = 1, Pattern_Square_Alt = 2 };
 
 using R = Pile_Section_Record;
@@ -77,10 +73,10 @@ void Read_Bar_Circle() {
     if (!Rebar_Circle_Counts_Fit(rec.i_Number_of_Bundles, rec.i_Bars_per_Bundle)) return;
     rec.i_Number_of_Bars = rec.i_Number_of_Bundles * rec.i_Bars_per_Bundle;
     if (SI_Run()) {
-        rec.Rebar_Diameter /= kMillimetres;
-        rec.Rebar_Cover /= kMillimetres;
-        rec.Cage_Offset /= kMillimetres;
-        rec.Rebar_Area /= kSquareMillimetres;
+        rec.Rebar_Diameter /= kMillimetresPerMetre;
+        rec.Rebar_Cover /= kMillimetresPerMetre;
+        rec.Cage_Offset /= kMillimetresPerMetre;
+        rec.Rebar_Area /= kSquareMillimetresPerSquareMetre;
     }
     for (int i = 1; i <= rec.i_Number_of_Bars; ++i) {
         rec.Bar_Diameter[i] = rec.Rebar_Diameter;
@@ -110,10 +106,10 @@ void Read_Bars_One_By_One(int s) {
             return;
         }
         if (SI_Run()) {
-            rec.Bar_Diameter[i] /= kMillimetres;
-            rec.Bar_X[i] /= kMillimetres;
-            rec.Bar_Y[i] /= kMillimetres;
-            rec.Bar_Area[i] /= kSquareMillimetres;
+            rec.Bar_Diameter[i] /= kMillimetresPerMetre;
+            rec.Bar_X[i] /= kMillimetresPerMetre;
+            rec.Bar_Y[i] /= kMillimetresPerMetre;
+            rec.Bar_Area[i] /= kSquareMillimetresPerSquareMetre;
         }
     }
 }
@@ -132,7 +128,7 @@ void Read_Autopositioned_Strands(int s) {
         !Read_Int(rec.i_Strand_Pattern)) {
         return;
     }
-    if (SI_Run()) rec.Strand_Cover /= kMillimetres;
+    if (SI_Run()) rec.Strand_Cover /= kMillimetresPerMetre;
     const int pattern = rec.i_Strand_Pattern;
     // Any other code would leave every strand at the centre without a word.
     if (pattern != Pattern_Circle && pattern != Pattern_Square && pattern != Pattern_Square_Alt) {
@@ -182,8 +178,8 @@ void Read_Manual_Strands(int s) {
         int number = 0;
         if (!Read_Group({number, rec.i_Strand_Sizes[i], rec.Bar_X[i], rec.Bar_Y[i]})) return;
         if (SI_Run()) {
-            rec.Bar_X[i] /= kMillimetres;
-            rec.Bar_Y[i] /= kMillimetres;
+            rec.Bar_X[i] /= kMillimetresPerMetre;
+            rec.Bar_Y[i] /= kMillimetresPerMetre;
         }
         if (!Check_Strand_Size(s, rec.i_Strand_Grade, rec.i_Strand_Sizes[i], " of strand " + std::to_string(i))) {
             return;
@@ -233,7 +229,7 @@ void Read_Concrete_Data() {
         return;
     }
     if (!Read_Real(rec.Max_Aggregate_Size)) return;
-    if (SI_Run()) rec.Max_Aggregate_Size /= kMillimetres;
+    if (SI_Run()) rec.Max_Aggregate_Size /= kMillimetresPerMetre;
 
     std::string line;
     if (!Read_Word_Line(line)) return;

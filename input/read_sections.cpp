@@ -16,10 +16,6 @@
 
 namespace {
 
-constexpr double kMillimetres = 1000.0;          // SI section dimensions are given in mm
-constexpr double kSquareMillimetres = 1.0e6;     // areas in mm2
-constexpr double kMillimetresToFourth = 1.0e12;  // moments of inertia in mm4
-
 using Field = double Pile_Section_Record::*;
 using R = Pile_Section_Record;
 
@@ -299,7 +295,7 @@ bool Read_One_Section(int s) {
     if (!Parts_Fit_In_Section(s, type)) return false;
     if (SI_Run()) {
         for (int k = 0; k < layout.line_count; ++k) {
-            if (layout.lines[k].mm) rec.*(layout.lines[k].field) /= kMillimetres;
+            if (layout.lines[k].mm) rec.*(layout.lines[k].field) /= kMillimetresPerMetre;
         }
         if (type == 0) rec.Section_Diameter = rec.Section_Depth;
     }
@@ -502,12 +498,12 @@ void Read_Elastic_Record(bool plastic) {
     if (SI_Run()) {
         for (Field f : {&R::Width_Top, &R::Width_Bottom, &R::Depth_Or_Wall_Top, &R::Depth_Or_Wall_Bottom,
                         &R::Flange_Thickness, &R::Web_Thickness, &R::Section_Diameter}) {
-            rec.*f /= kMillimetres;
+            rec.*f /= kMillimetresPerMetre;
         }
-        rec.Area_Top /= kSquareMillimetres;
-        rec.Area_Bottom /= kSquareMillimetres;
-        rec.Inertia_Top /= kMillimetresToFourth;
-        rec.Inertia_Bottom /= kMillimetresToFourth;
+        rec.Area_Top /= kSquareMillimetresPerSquareMetre;
+        rec.Area_Bottom /= kSquareMillimetresPerSquareMetre;
+        rec.Inertia_Top /= kMillimetres4PerMetre4;
+        rec.Inertia_Bottom /= kMillimetres4PerMetre4;
     }
     Pile_Property_Profile_Block& P = Pile_Property_Profile;
     const int top = 2 * s - 1;

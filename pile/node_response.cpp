@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/pile_profile.h"
+#include "base/units.h"
 #include "model/blocks.h"
 #include "model/codes.h"
 #include "model/section_codes.h"
@@ -11,8 +12,8 @@
 
 namespace {
 
-// The section tables are in kip units in US customary runs; the solver works in pounds.
-constexpr double kKipsToPounds = 1000.0;
+// The section tables are in kip units in US customary runs; the solver works in pounds
+// (kPoundsPerKip).
 
 int Type_Of_Section(int s) {
     if (s < 1 || s > kMaxSections) return -1;
@@ -151,7 +152,7 @@ double Nonlinear_EI_At_Node(int i, int s, int t) {
     int points = tb.NPTS[s][t];
     if (points > kMaxCurvePoints) points = kMaxCurvePoints;
     if (points < 1) return nd.Node_EI[i];  // no curve: the set-up stiffness stands
-    const double f = US_Run() ? kKipsToPounds : 1.0;
+    const double f = US_Run() ? kPoundsPerKip : 1.0;
     const double* m = tb.MOMENT[s][t];
     const double* c = tb.CURV[s][t];
 
@@ -206,21 +207,21 @@ void Update_Node_EI(int t, double thrust) {
         Compute_Node_Response(i);
         double m = nd.Node_M[i];
         if (us) {
-            m /= kKipsToPounds;
+            m /= kPoundsPerKip;
             nd.Node_M[i] = m;
         }
         const double m_first = tb.MOMENT[s][row][1];
         const double m_ref = m_first > std::fabs(m) ? m_first : std::fabs(m);
 
         if (Type_Of_Section(s) == Type_Elastic_Plastic) {
-            const double mp = us ? nd.Node_Plastic_Moment[i] / kKipsToPounds : nd.Node_Plastic_Moment[i];
+            const double mp = us ? nd.Node_Plastic_Moment[i] / kPoundsPerKip : nd.Node_Plastic_Moment[i];
             const double phi = Node_Curvature(i);
             if (mp > m_ref || phi == 0.0) {
                 // Elastic until the plastic moment is reached.
                 nd.Node_EI[i] = Pile_Solution_State.Query_EI;
                 nd.Node_EI_Initial[i] = Pile_Solution_State.Query_EI;
             } else {
-                nd.Node_EI[i] = std::fabs(mp / phi) * (us ? kKipsToPounds : 1.0);
+                nd.Node_EI[i] = std::fabs(mp / phi) * (us ? kPoundsPerKip : 1.0);
             }
             continue;
         }

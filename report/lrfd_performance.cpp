@@ -6,6 +6,7 @@
 
 #include "base/errors.h"
 #include "base/report_io.h"
+#include "base/units.h"
 #include "model/codes.h"
 #include "model/input_blocks.h"
 #include "model/load_blocks.h"
@@ -353,7 +354,7 @@ void Write_LRFD_Performance(const int (&columns)[kLRFDColumnPositions + 1], int 
 void Write_LRFD_Greatest_Response() {
     const LRFD_Section_Results_Block& R = LRFD_Section_Results;
     const bool si = SI_Run();
-    const double depth_scale = si ? 1.0 : 12.0;  // depths in ft in US runs
+    const double depth_scale = si ? 1.0 : kInchesPerFoot;  // depths in ft in US runs
 
     const int i = R.Greatest_Moment_Combination, k = R.Greatest_Moment_Section;
     Write_Blank_Line();

@@ -7,6 +7,7 @@
 #include "base/pile_profile.h"
 #include "base/plot_records.h"
 #include "base/report_io.h"
+#include "base/units.h"
 #include "model/codes.h"
 #include "model/input_blocks.h"
 #include "model/load_blocks.h"
@@ -92,7 +93,7 @@ double Node_Cell(int code, int i, int N) {
     const Pile_Solution_State_Block& s = Pile_Solution_State;
     switch (code) {
         case 1:
-            return SI_Run() ? n.Node_X[i] : n.Node_X[i] / 12.0;
+            return SI_Run() ? n.Node_X[i] : n.Node_X[i] / kInchesPerFoot;
         case 2:
             return Cleaned(n.Node_Y[i]);
         case 3:
@@ -288,7 +289,7 @@ void Summary_Integer(std::string_view label, long long value) {
 void Write_Output_Summary(int k, int passes, int zero_points, double head_slope) {
     const Pile_Solution_State_Block& s = Pile_Solution_State;
     const bool si = SI_Run();
-    const double depth_scale = si ? 1.0 : 12.0;
+    const double depth_scale = si ? 1.0 : kInchesPerFoot;
     Write_Blank_Line();
     Write_Text_Line("Output Summary for Load Case No. " + Fmt_I0(k) + ":");
     Write_Blank_Line();

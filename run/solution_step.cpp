@@ -7,6 +7,7 @@
 #include "base/pile_profile.h"
 #include "base/report_io.h"
 #include "base/runtime_errors.h"
+#include "base/units.h"
 #include "model/blocks.h"
 #include "model/codes.h"
 #include "model/section_codes.h"
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr double kSeedSoilModulus = 50000.0;  // starting Es below the ground (lb/in2; kN/m2)
-constexpr double kKipsToPounds = 1000.0;
 constexpr int kMinConvergedPass = 5;   // passes 1..5 never converge
 constexpr int kMinExcessivePass = 10;  // no excessive-deflection test in passes 1..10
 constexpr int kElasticPlasticSectionType = Type_Elastic_Plastic;
@@ -256,7 +256,7 @@ void Set_Pile_Head_Condition(int type, double load_1, double load_2) {
 
 int Thrust_Row_Of_Current_Thrust(double& list_thrust) {
     const double p = Pile_Solution_State.Axial_Thrust;
-    list_thrust = US_Run() ? p / kKipsToPounds : p;
+    list_thrust = US_Run() ? p / kPoundsPerKip : p;
     int count = Axial_Thrust_List.Axial_Thrust_Count;
     if (count > kMaxThrusts) count = kMaxThrusts;
     return Find_Thrust_Row(list_thrust, Axial_Thrust_List.Axial_Thrust_Values, count);

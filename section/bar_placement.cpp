@@ -18,7 +18,6 @@ constexpr double kLargestBarDiameter = 100.0;      // larger magnitudes are take
 constexpr double kTouching = 0.0001;               // clear spacings up to this are bars of one bundle
 constexpr double kZeroCoordinate = 9.9999e-6;      // printed as 0.0
 constexpr int kMaxBarsPerBundle = 3;
-constexpr double kMillimetresPerMetre = 1000.0;
 
 struct Placement_Error {
     int number;

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr double kPsiPerKsi = 1000.0;
 constexpr double kModulusFactor = 57.0;         // Ec = 57000 sqrt(f'c psi) psi, in ksi
 constexpr double kMildTensionFactor = 0.0075;   // ft = 7.5 sqrt(f'c psi) psi, in ksi
 constexpr double kStrandTensionFactor = 0.004;  // ft = 4 sqrt(f'c psi) psi, prestressed sections

@@ -79,7 +79,7 @@ bool Equivalent_Depth_Of(int layer, const Layering_Routines& r, double& depth) {
     s.b = Pile_Width_At(s.T);
     s.cyclic = Run_Options.ib_Cyclic_Loading;
     s.target = Layering_Correction_Depths.F0[layer];
-    s.dz = US_Run() ? 0.39370078740157477 : 0.01;  // 1 cm
+    s.dz = US_Run() ? kInchesPerCentimetre : kMetresPerCentimetre;  // 1 cm
     s.max_depth = kSearchReach * (deepest - gsd);
     return r.equivalent_depth(s, depth);
 }
@@ -90,7 +90,7 @@ void Write_Report() {
     const Soil_Layer_Table_Block& t = Soil_Layer_Table;
     const Layering_Correction_Depths_Block& d = Layering_Correction_Depths;
     const bool us = US_Run();
-    const double to_ft = us ? 1.0 / 12.0 : 1.0;
+    const double to_ft = us ? 1.0 / kInchesPerFoot : 1.0;
     const int n = t.i_Number_of_Layers;
 
     Write_Section_Title("Layering Correction Equivalent Depths of Soil & Rock Layers");

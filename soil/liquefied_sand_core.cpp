@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "base/units.h"
+
 namespace {
 
 constexpr double kCapDeflectionMM = 150.0;  // the dilative curve is capped at 150 mm at the latest
@@ -45,7 +47,7 @@ void Liquefied_Sand_Print_Deflections(const Dilative_Curve& d, bool us, double (
                                                         5.905511811023622,
                                                         6.200787401574804};
     if (d.r.capped) {
-        const double Yu = us ? d.y_ud / 25.4 : d.y_ud / 1000.0;
+        const double Yu = us ? d.y_ud / kMillimetresPerInch : d.y_ud / kMillimetresPerMetre;
         for (int k = 1; k <= 15; ++k) y[k] = (k - 1) * Yu / 15.0;
         y[16] = Yu;
         y[17] = 1.05 * Yu;
@@ -61,9 +63,10 @@ Hybrid_Curve Hybrid_Curve_For(double X, double b_m, double P_ur, double e50) {
     h.y50 = 2.5 * b_m * e50;
     h.Y_ur = 8.0 * h.y50;
     const double A = h.d.r.A, B = h.d.r.B, C = h.d.r.C;
-    h.y_i = std::pow(P_ur * std::pow(h.y50, -1.0 / 3.0) / (2.0 * h.d.Pd * A * std::pow(1000.0, C) * std::pow(B, C)),
-                     1.0 / (C - 1.0 / 3.0));
-    h.p_i = h.d.Pd * A * std::pow(1000.0 * B * h.y_i, C);
+    h.y_i = std::pow(
+        P_ur * std::pow(h.y50, -1.0 / 3.0) / (2.0 * h.d.Pd * A * std::pow(kMillimetresPerMetre, C) * std::pow(B, C)),
+        1.0 / (C - 1.0 / 3.0));
+    h.p_i = h.d.Pd * A * std::pow(kMillimetresPerMetre * B * h.y_i, C);
     return h;
 }
 
@@ -73,7 +76,7 @@ double Hybrid_Residual_P(const Hybrid_Curve& h, double y) {
 }
 
 double Hybrid_P(const Hybrid_Curve& h, double y) {
-    const double pd = Dilative_P(h.d, 1000.0 * y);
+    const double pd = Dilative_P(h.d, kMillimetresPerMetre * y);
     const double pr = Hybrid_Residual_P(h, y);
     return pd < pr ? pd : pr;
 }
@@ -84,7 +87,7 @@ double Hybrid_Epsilon_50_From_Blowcount(double N) {
 }
 
 void Hybrid_Curve_State(const Hybrid_Curve& h, int& state, double& y2, double& p2) {
-    const double y_ud = h.d.y_ud / 1000.0;  // m
+    const double y_ud = h.d.y_ud / kMillimetresPerMetre;  // m
     const bool R1 = h.Y_ur > y_ud;
     const bool R2 = h.d.P_ud > h.P_ur;
     const bool R3 = h.y_i > y_ud;
@@ -103,7 +106,8 @@ void Hybrid_Curve_State(const Hybrid_Curve& h, int& state, double& y2, double& p
         if (R3) {
             // The dilative curve reaches the residual plateau.
             state = 3;
-            y2 = std::exp(std::log(h.P_ur / (h.d.Pd * h.d.r.A * std::pow(h.d.r.B, h.d.r.C))) / h.d.r.C) / 1000.0;
+            y2 = std::exp(std::log(h.P_ur / (h.d.Pd * h.d.r.A * std::pow(h.d.r.B, h.d.r.C))) / h.d.r.C) /
+                 kMillimetresPerMetre;
             p2 = h.P_ur;
         }
     } else if (R3) {
@@ -112,7 +116,7 @@ void Hybrid_Curve_State(const Hybrid_Curve& h, int& state, double& y2, double& p
 }
 
 void Hybrid_Print_Deflections(const Hybrid_Curve& h, int state, double y2, double (&y)[kLiquefiedPrintPoints + 1]) {
-    const double y_ud = h.d.y_ud / 1000.0;  // m
+    const double y_ud = h.d.y_ud / kMillimetresPerMetre;  // m
     switch (state) {
         case 1:
         case 5:

@@ -95,7 +95,7 @@ void Unstable_Slope_Error(int layer) {
 // of the equivalent top of the layer only when `equivalent_top`.
 void Write_Silt_Parameters(const PY_Point& pt, const Silt_Point& s, bool equivalent_top) {
     const bool us = US_Run();
-    const auto depth = [us](double v) { return us ? v / 12.0 : v; };
+    const auto depth = [us](double v) { return us ? v / kInchesPerFoot : v; };
     const char* dunit = us ? "ft" : "m";
     const char* len = us ? "in" : "m";
     const char* force = us ? "lb/in" : "kN/m";
@@ -110,10 +110,10 @@ void Write_Silt_Parameters(const PY_Point& pt, const Silt_Point& s, bool equival
     Write_PY_Parameter("Equiv. depth of p-y curve below ground surface", depth(s.x), 12, 3, dunit);
     Write_PY_Width_Line(pt);
     if (us)
-        Write_PY_Parameter("Average Effective Unit Weight", s.g * 1728.0, 12, 3, "pcf");
+        Write_PY_Parameter("Average Effective Unit Weight", s.g * kCubicInchesPerCubicFoot, 12, 3, "pcf");
     else
         Write_PY_Parameter("Avg. eff. unit weight to depth ", s.g, 12, 5, "kN/m3");
-    Write_PY_Parameter("Undrained cohesion", us ? s.c * 144.0 : s.c, 12, 3, us ? "psf" : "kPa");
+    Write_PY_Parameter("Undrained cohesion", us ? s.c * kSquareInchesPerSquareFoot : s.c, 12, 3, us ? "psf" : "kPa");
     Write_PY_Parameter("Angle of friction, phi", s.phi_d, 12, 3, "deg.");
     Write_PY_Parameter("k (interp. from input)", s.k, 12, 3, us ? "pci" : "kN/m3");
     Write_PY_Parameter("x/B ratio", s.x / pt.b, 12, 3);

@@ -6,6 +6,7 @@
 
 #include "base/errors.h"
 #include "base/report_io.h"
+#include "base/units.h"
 #include "model/codes.h"
 #include "model/input_blocks.h"
 #include "model/pile_blocks.h"
@@ -159,7 +160,7 @@ void Warn_Of_Layers_Without_Nodes() {
     const int n = st.Node_Count;
     if (n < 2 || n > kMaxNodes) return;
     const double head = Pile_Node_Arrays.Node_Z[1], tip = Pile_Node_Arrays.Node_Z[n];
-    const double to_long = US_Run() ? 1.0 / 12.0 : 1.0;  // in to ft; m stays m
+    const double to_long = US_Run() ? 1.0 / kInchesPerFoot : 1.0;  // in to ft; m stays m
     const int layers = Layer_Count();
     for (int L = 1; L <= layers; ++L) {
         const double thickness = t.XLayerBottom[L] - t.XLayerTop[L];

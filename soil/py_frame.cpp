@@ -182,7 +182,7 @@ void Write_PY_Parameter_Text(std::string_view label, std::string_view text) {
 void Write_PY_Layer_Lines(const PY_Point& pt, int layer_number_width) {
     const bool us = US_Run();
     // Depths in the units of the input: feet (stored inches / 12) or metres.
-    const auto depth = [us](double v) { return us ? v / 12.0 : v; };
+    const auto depth = [us](double v) { return us ? v / kInchesPerFoot : v; };
     const char* unit = us ? "ft" : "m";
     const double top = pt.layer >= 1 && pt.layer <= kLayerSlots ? Soil_Layer_Table.XLayerTop[pt.layer] : 0.0;
     Write_PY_Parameter_Int("Soil Layer Number", pt.layer, layer_number_width);
@@ -197,7 +197,7 @@ void Write_PY_Width_Line(const PY_Point& pt, bool si_in_metres) {
     } else if (si_in_metres) {
         Write_PY_Parameter("Pile diameter", pt.b, 12, 3, "m");
     } else {
-        Write_PY_Parameter("Pile diameter", pt.b * 1000.0, 12, 3, "mm");
+        Write_PY_Parameter("Pile diameter", pt.b * kMillimetresPerMetre, 12, 3, "mm");
     }
 }
 

@@ -29,7 +29,7 @@ constexpr double kRecommendedDepth = 6.0;  // m, the deepest normalized depth of
 // The three depth lines of a printed block, in ft (US) or m (SI).
 void Write_Depth_Lines(const PY_Point& pt) {
     const bool us = US_Run();
-    const auto depth = [us](double v) { return us ? v / 12.0 : v; };
+    const auto depth = [us](double v) { return us ? v / kInchesPerFoot : v; };
     const char* unit = us ? "ft" : "m";
     Write_PY_Parameter("Depth of top of Layer " + Fmt_I0(pt.layer) + " below pile head",
                        depth(Soil_Layer_Table.XLayerTop[pt.layer]), 12, 3, unit);
@@ -57,7 +57,7 @@ void Print_Liquefied(const PY_Point& pt, double X, double b_m, double g, const D
     Write_PY_Width_Line(pt);
     Write_PY_Parameter("Pile diameter in meters ", b_m, 12, 3, "m");
     if (us)
-        Write_PY_Parameter("Average effective unit weight", g * 1728.0, 12, 3, "pcf");
+        Write_PY_Parameter("Average effective unit weight", g * kCubicInchesPerCubicFoot, 12, 3, "pcf");
     else
         Write_PY_Parameter("Average effective unit weight", g, 12, 5, "kN/m3");
     Write_PY_Parameter("A ", d.r.A, 12, 5);
@@ -106,14 +106,14 @@ void Print_Hybrid(const PY_Point& pt, const Hybrid_Soil& s, double b_m, const Hy
     Write_Blank_Line();
     Write_Depth_Lines(pt);
     if (pt.layer > 1) Write_PY_Parameter("Normalized depth below ground surface in meters", s.X, 12, 3, "m");
-    Write_PY_Parameter("Pile Diameter", us ? pt.b : pt.b * 1000.0, 12, 3, us ? "in" : "mm");
+    Write_PY_Parameter("Pile Diameter", us ? pt.b : pt.b * kMillimetresPerMetre, 12, 3, us ? "in" : "mm");
     Write_PY_Parameter("Pile Diameter in meters ", b_m, 12, 3, "m");
     Write_PY_Parameter("Average Effective Unit Weight", s.g, 12, 5, us ? "pci" : "kN/m3");
-    if (us) Write_PY_Parameter("Average Effective Unit Weight", s.g * 1728.0, 12, 3, "pcf");
+    if (us) Write_PY_Parameter("Average Effective Unit Weight", s.g * kCubicInchesPerCubicFoot, 12, 3, "pcf");
     if (s.from_blowcount) {
         Write_PY_Parameter("Input value for SPT blowcount (N1)60-cs", s.N, 12, 1, us ? "bl/ft" : "bl/0.3 m");
-        Write_PY_Parameter("Computed value for residual shear strength", us ? s.Sr * 144.0 : s.Sr, 12, 4,
-                           us ? "psf" : "kPa");
+        Write_PY_Parameter("Computed value for residual shear strength", us ? s.Sr * kSquareInchesPerSquareFoot : s.Sr,
+                           12, 4, us ? "psf" : "kPa");
     }
     Write_PY_Parameter(s.e50_input ? "Input value for Epsilon_50" : "Value of Epsilon_50 computed from STP blowcount",
                        s.e50, 12, 4);
@@ -128,7 +128,7 @@ void Print_Hybrid(const PY_Point& pt, const Hybrid_Soil& s, double b_m, const Hy
     Write_PY_Parameter("Y50 on Residual Curve", y_out(h.y50), 12, 5, len);
     Write_PY_Parameter("Yu on Residual Curve", y_out(h.Y_ur), 12, 5, len);
     Write_PY_Parameter("Pu on Residual Curve", p_out(h.P_ur), 12, 3, force);
-    Write_PY_Parameter("Yu on Dilative Curve ", y_out(h.d.y_ud / 1000.0), 12, 5, len);
+    Write_PY_Parameter("Yu on Dilative Curve ", y_out(h.d.y_ud / kMillimetresPerMetre), 12, 5, len);
     Write_PY_Parameter("Pu on Dilative Curve", p_out(h.d.P_ud), 12, 3, force);
     const char* kCount = "Number of intersection points between curves";
     switch (state) {
@@ -224,10 +224,10 @@ void Compute_PY_Liquefied_Sand(const PY_Pass& pass, int layer) {
                                     : (us ? g * pt.xg / 0.0368396 * kMetresPerInch : pt.xg * g / 10.0);
         const Dilative_Curve d = Dilative_Curve_For(X, Liquefied_Sand_Width_Factor(b_m));
         const double Pu = us ? kLbInPerKNmLiquefied * d.P_ud : d.P_ud;
-        const double Yu = us ? d.y_ud / 25.4 : d.y_ud / 1000.0;
+        const double Yu = us ? d.y_ud / kMillimetresPerInch : d.y_ud / kMillimetresPerMetre;
         // p at a deflection in the run's length unit.
         const auto p_at = [&](double y) {
-            const double p = Dilative_P(d, us ? 25.4 * y : 1000.0 * y);
+            const double p = Dilative_P(d, us ? kMillimetresPerInch * y : kMillimetresPerMetre * y);
             return us ? kLbInPerKNmLiquefied * p : p;
         };
         if (pt.print_mode) {

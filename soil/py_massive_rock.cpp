@@ -136,7 +136,7 @@ void Print_Massive_Rock(const PY_Point& pt, const Rock_Point& r) {
     Write_PY_Width_Line(pt);
     Write_PY_Parameter_Adaptive("Bending Stiffness of pile", r.EI, 12, us ? "lb-in^2" : "kN-m^2");
     Write_PY_Parameter("Uniaxial compressive strength", r.q_u, 12, 3, stress);
-    Write_PY_Parameter("Average Effective Unit Weight", us ? r.gamma_z * 1728.0 : r.gamma_z, 12, 3,
+    Write_PY_Parameter("Average Effective Unit Weight", us ? r.gamma_z * kCubicInchesPerCubicFoot : r.gamma_z, 12, 3,
                        us ? "pcf" : "kN/m3");
     Write_PY_Parameter("Poisson's Ratio", r.nu, 12, 4);
     // The constant is a whole number of the rock type table; a value beyond an integer prints as 0.

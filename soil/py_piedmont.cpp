@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/units.h"
 #include "model/codes.h"
 #include "model/soil_blocks.h"
 #include "soil/py_criteria.h"
@@ -27,7 +28,6 @@ struct Field_Test {
 };
 
 constexpr double kPsiInKPa = 6.894757293168;
-constexpr double kInchInM = 0.0254;
 
 constexpr Field_Test kFieldTests[4] = {
     {"Standard Penetration Test", "SPT  N60-value", " blows/ft", " blows/0.3 m", 22.0, 1.0, 151.684660449696},
@@ -89,7 +89,7 @@ double Piedmont_Field_Test_Modulus(int layer, int unit_code, double x) {
     s.Point_Field_Test_Value = v;
     if (!column || (unit_code != 1 && unit_code != 2)) return 0.0;
     const Field_Test& t = kFieldTests[type - 1];
-    return unit_code == 1 ? t.us_factor * v : (v / t.si_divisor) * t.si_factor / kInchInM;
+    return unit_code == 1 ? t.us_factor * v : (v / t.si_divisor) * t.si_factor / kMetresPerInch;
 }
 
 void Compute_PY_Piedmont(const PY_Pass& pass, int layer) {

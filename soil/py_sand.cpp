@@ -190,7 +190,7 @@ void Reese_NaN_Error(bool initial_modulus, const PY_Point& pt, double phi) {
     Number_Line(Report_File,
                 "node number " + Fmt_I0(pt.index) +
                     (initial_modulus ? ". Nodal depth below pile head = " : ". Depth of node below pile head = "),
-                Fmt_F_Trimmed(us ? pt.z / 12.0 : pt.z, 20, 3), us ? " ft" : " m");
+                Fmt_F_Trimmed(us ? pt.z / kInchesPerFoot : pt.z, 20, 3), us ? " ft" : " m");
     Write_Block(To_Report, {"", "This problem is usually due to a required soil property being left equal to zero ",
                             "or the combined effect of pile batter and ground slope exceeding the friction ",
                             "angle of one of the sand layers.", ""});
@@ -220,11 +220,13 @@ void Print_Reese(const PY_Point& pt, const Sand_Point& s, const Sand_Resistance&
     Write_PY_Block_Title(cyclic ? "p-y Curve in Sand for Cyclic Loading Conditions Computed Using Reese Criteria"
                                 : "p-y Curve in Sand for Static Loading Conditions Computed Using Reese Criteria");
     Write_PY_Layer_Lines(pt, 12);
-    Write_PY_Parameter("Equiv. depth of p-y curve below ground surface", us ? s.x / 12.0 : s.x, 12, 3, us ? "ft" : "m");
+    Write_PY_Parameter("Equiv. depth of p-y curve below ground surface", us ? s.x / kInchesPerFoot : s.x, 12, 3,
+                       us ? "ft" : "m");
     Write_PY_Slope_Lines();
-    Write_PY_Parameter("Pile Diameter", us ? pt.b : pt.b * 1000.0, 12, 3, us ? "in" : "mm");
+    Write_PY_Parameter("Pile Diameter", us ? pt.b : pt.b * kMillimetresPerMetre, 12, 3, us ? "in" : "mm");
     Write_PY_Parameter("Angle of Friction", s.phi * kRadToDeg, 12, 3, "degrees");
-    Write_PY_Parameter("Average Effective Unit Weight", us ? s.g * 1728.0 : s.g, 12, 3, us ? "pcf" : "kN/m3");
+    Write_PY_Parameter("Average Effective Unit Weight", us ? s.g * kCubicInchesPerCubicFoot : s.g, 12, 3,
+                       us ? "pcf" : "kN/m3");
     Write_PY_Parameter("k_py", s.k, 12, 3, us ? "pci" : "kN/m3");
     Write_PY_Parameter("K active", s.a.Ka, 12, 3);
     Write_PY_Parameter("K passive", s.a.Kp, 12, 3);
@@ -320,10 +322,10 @@ void Print_API(const PY_Point& pt, const Sand_Point& s, const API_Resistance& r,
     Write_PY_Layer_Lines(pt, 12);
     Write_PY_Parameter(
         us ? "Equiv. depth of p-y curve below ground surface" : "Equivalent depth of p-y curve below ground surface",
-        us ? s.x / 12.0 : s.x, 12, 3, us ? "ft" : "m");
+        us ? s.x / kInchesPerFoot : s.x, 12, 3, us ? "ft" : "m");
     Write_PY_Width_Line(pt);
     if (us)
-        Write_PY_Parameter("Average effective unit weight", s.g * 1728.0, 12, 3, "pcf");
+        Write_PY_Parameter("Average effective unit weight", s.g * kCubicInchesPerCubicFoot, 12, 3, "pcf");
     else
         Write_PY_Parameter("Average effective unit weight", s.g, 12, 5, "kN/m3");
     Write_PY_Slope_Lines();

@@ -6,6 +6,7 @@
 
 #include "base/errors.h"
 #include "base/report_io.h"
+#include "base/units.h"
 #include "model/codes.h"
 #include "model/input_blocks.h"
 #include "model/soil_blocks.h"
@@ -175,7 +176,7 @@ void Print_Block(const Soft_Clay_Variant& v, const PY_Point& pt, const Soft_Clay
     const bool cyclic = Run_Options.ib_Cyclic_Loading;
     const bool j = v.j_from_profile;
     const Soft_Clay_Curve& k = s.curve;
-    const auto length = [us](double value) { return us ? value / 12.0 : value; };
+    const auto length = [us](double value) { return us ? value / kInchesPerFoot : value; };
     const char* ft = us ? "ft" : "m";
     const char* force = us ? "lb/in" : "kN/m";
     const Batter_And_Slope_Block& bs = Batter_And_Slope;
@@ -190,17 +191,19 @@ void Print_Block(const Soft_Clay_Variant& v, const PY_Point& pt, const Soft_Clay
     Write_PY_Width_Line(pt);
     if (!j) {
         Write_PY_Parameter("Average effective unit weight", s.g, 12, 5, us ? "pci" : "kN/m3");
-        if (us) Write_PY_Parameter("Average effective unit weight", s.g * 1728.0, 12, 3, "pcf");
+        if (us) Write_PY_Parameter("Average effective unit weight", s.g * kCubicInchesPerCubicFoot, 12, 3, "pcf");
         Write_PY_Parameter("Undrained cohesion", s.c, 12, 3, us ? "psi" : "kPa");
-        if (us) Write_PY_Parameter("Undrained cohesion", s.c * 144.0, 12, 3, "psf");
+        if (us) Write_PY_Parameter("Undrained cohesion", s.c * kSquareInchesPerSquareFoot, 12, 3, "psf");
         Write_PY_Parameter("Epsilon_50", s.e50, 12, 4);
         Write_PY_Parameter("J (default value)", s.J, 12, 4);
         Write_PY_Parameter("Transition depth Xr", length(k.Xr), 12, 3, ft);
         Write_PY_Parameter("Static pu_s for flat ground", flat_pu, 12, 3, force);
         Write_PY_Parameter("Static pu_d for flat ground", deep_pu, 12, 3, force);
     } else {
-        Write_PY_Parameter("Average effective unit weight", us ? s.g * 1728.0 : s.g, 12, 5, us ? "pcf" : "kN/m3");
-        Write_PY_Parameter("Undrained cohesion", us ? s.c * 144.0 : s.c, 12, 3, us ? "psf" : "kPa");
+        Write_PY_Parameter("Average effective unit weight", us ? s.g * kCubicInchesPerCubicFoot : s.g, 12, 5,
+                           us ? "pcf" : "kN/m3");
+        Write_PY_Parameter("Undrained cohesion", us ? s.c * kSquareInchesPerSquareFoot : s.c, 12, 3,
+                           us ? "psf" : "kPa");
         Write_PY_Parameter("Epsilon_50", s.e50, 12, 3);
         Write_PY_Parameter("J parameter", s.J, 12, 3);
         Write_PY_Parameter("pu_s", flat_pu, 12, 3, force);

@@ -6,6 +6,7 @@
 #include "base/errors.h"
 #include "base/plot_records.h"
 #include "base/report_io.h"
+#include "base/units.h"
 #include "model/codes.h"
 #include "model/input_blocks.h"
 #include "model/run_blocks.h"
@@ -182,10 +183,10 @@ void Write_Cyclic_Row(const PY_Point& pt, int k, double y_prime, double p) {
 
 void Print_Curve(const PY_Point& pt, const Point_Values& v) {
     const bool us = US_Run(), cyclic = v.curve.cyclic;
-    const double to_ft = us ? 1.0 / 12.0 : 1.0;
+    const double to_ft = us ? 1.0 / kInchesPerFoot : 1.0;
     const char* len = us ? "ft" : "m";
     const char* stress = us ? "psf" : "kPa";
-    const double to_stress = us ? 144.0 : 1.0;
+    const double to_stress = us ? kSquareInchesPerSquareFoot : 1.0;
     const char* force = us ? "lb/in" : "kN/m";
 
     Write_PY_Block_Title(cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay with Free Water"
@@ -198,7 +199,8 @@ void Print_Curve(const PY_Point& pt, const Point_Values& v) {
                        stress);
     Write_PY_Parameter("Average cohesion between ground surface and depth", v.ca * to_stress, 12, cyclic && !us ? 3 : 5,
                        stress);
-    Write_PY_Parameter("Average Eff. Unit Weight", us ? v.g * 1728.0 : v.g, 12, us ? 3 : 5, us ? "pcf" : "kN/m3");
+    Write_PY_Parameter("Average Eff. Unit Weight", us ? v.g * kCubicInchesPerCubicFoot : v.g, 12, us ? 3 : 5,
+                       us ? "pcf" : "kN/m3");
     Write_PY_Parameter("k", v.k, 12, 3, us ? "pci" : "kN/m3");
     Write_PY_Parameter("Epsilon50", v.e50, 12, 5);
     Write_PY_Parameter("y50", v.curve.y50, 12, 3, us ? "in" : "m");

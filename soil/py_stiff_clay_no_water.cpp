@@ -5,6 +5,7 @@
 
 #include "base/errors.h"
 #include "base/report_io.h"
+#include "base/units.h"
 #include "model/codes.h"
 #include "model/input_blocks.h"
 #include "model/run_blocks.h"
@@ -165,7 +166,7 @@ void Write_Resistance_Lines(const PY_Point& pt, const Point_Values& v, int y50_d
 
 void Print_Block_No_Water(const PY_Point& pt, const Point_Values& v) {
     const bool us = US_Run(), cyclic = v.curve.cyclic;
-    const double to_ft = us ? 1.0 / 12.0 : 1.0;
+    const double to_ft = us ? 1.0 / kInchesPerFoot : 1.0;
     const char* len = us ? "ft" : "m";
 
     Write_PY_Block_Title(cyclic ? "p-y Curve Computed Using Cyclic Criteria for Stiff Clay without Free Water"
@@ -180,8 +181,9 @@ void Print_Block_No_Water(const PY_Point& pt, const Point_Values& v) {
     Write_PY_Parameter("Equiv. depth of p-y curve below ground surface", shown_depth * to_ft, 12, 3, len);
     Write_PY_Width_Line(pt);
     Write_PY_Slope_Lines();
-    Write_PY_Parameter("Undrained cohesion", us ? v.c * 144.0 : v.c, 12, 3, us ? "psf" : "kPa");
-    Write_PY_Parameter("Average effective unit weight", us ? v.g * 1728.0 : v.g, 12, us ? 3 : 5, us ? "pcf" : "kN/m3");
+    Write_PY_Parameter("Undrained cohesion", us ? v.c * kSquareInchesPerSquareFoot : v.c, 12, 3, us ? "psf" : "kPa");
+    Write_PY_Parameter("Average effective unit weight", us ? v.g * kCubicInchesPerCubicFoot : v.g, 12, us ? 3 : 5,
+                       us ? "pcf" : "kN/m3");
     Write_PY_Parameter("Epsilon-50", v.e50, 12, 5);
     Write_Resistance_Lines(pt, v, 5);
     // N itself through F12.0 (the variant with k prints it truncated).
@@ -190,7 +192,7 @@ void Print_Block_No_Water(const PY_Point& pt, const Point_Values& v) {
 
 void Print_Block_No_Water_K(const PY_Point& pt, const Point_Values& v) {
     const bool us = US_Run(), cyclic = v.curve.cyclic;
-    const double to_ft = us ? 1.0 / 12.0 : 1.0;
+    const double to_ft = us ? 1.0 / kInchesPerFoot : 1.0;
 
     Write_Blank_Line();
     Write_Blank_Line();
@@ -202,9 +204,9 @@ void Print_Block_No_Water_K(const PY_Point& pt, const Point_Values& v) {
     Write_PY_Parameter(cyclic ? "Equivalent Depth of p-y curve" : "Equivalent depth of p-y curve", v.x * to_ft, 12, 3,
                        us ? "ft" : "m");
     Write_PY_Width_Line(pt);
-    Write_PY_Parameter("Undrained cohesion", us ? v.c * 144.0 : v.c, 12, 3, us ? "psf" : "kPa");
-    Write_PY_Parameter(cyclic ? "Average Eff. Unit Weight" : "Average eff. unit weight", us ? v.g * 1728.0 : v.g, 12,
-                       us ? 3 : 5, us ? "pcf" : "kN/m3");
+    Write_PY_Parameter("Undrained cohesion", us ? v.c * kSquareInchesPerSquareFoot : v.c, 12, 3, us ? "psf" : "kPa");
+    Write_PY_Parameter(cyclic ? "Average Eff. Unit Weight" : "Average eff. unit weight",
+                       us ? v.g * kCubicInchesPerCubicFoot : v.g, 12, us ? 3 : 5, us ? "pcf" : "kN/m3");
     Write_PY_Parameter(cyclic ? "kpy" : "k_py", v.k, 12, 0, us ? "pci" : "kN/m3");
     Write_PY_Parameter(cyclic ? "Epsilon-50" : "Epsilon_50", v.e50, 12, 5);
     Write_Resistance_Lines(pt, v, 3);

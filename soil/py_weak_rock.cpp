@@ -6,6 +6,7 @@
 
 #include "base/errors.h"
 #include "base/report_io.h"
+#include "base/units.h"
 #include "model/codes.h"
 #include "model/input_blocks.h"
 #include "model/run_blocks.h"
@@ -139,7 +140,7 @@ void Print_Weak_Rock(const PY_Point& pt, const Weak_Rock_Point& r, const Weak_Ro
     Write_PY_Layer_Lines(pt, 12);
     Write_PY_Width_Line(pt);
     if (us)
-        Write_PY_Parameter("Average effective unit weight", r.g * 1728.0, 12, 3, "pcf");
+        Write_PY_Parameter("Average effective unit weight", r.g * kCubicInchesPerCubicFoot, 12, 3, "pcf");
     else
         Write_PY_Parameter("Average effective unit weight", r.g, 12, 5, "kN/m3");
     Write_PY_Parameter("Unconfined compressive strength", r.q_u, 12, 3, stress);

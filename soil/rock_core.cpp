@@ -108,7 +108,7 @@ Massive_Rock_Deep Massive_Rock_Deep_Resistance(double sigma_1d, double phi_d, do
 }
 
 double Massive_Rock_K_i(double E_m, double b, double nu, double EI, bool si) {
-    const double b_ref = si ? 0.3048 : 12.0;  // one foot
+    const double b_ref = si ? kMetresPerFoot : kInchesPerFoot;  // one foot
     return E_m * (b / b_ref) * std::exp(-2.0 * nu) * std::pow(EI / (E_m * b * b * b * b), 0.284);
 }
 
