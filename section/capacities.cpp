@@ -16,13 +16,11 @@
 
 namespace {
 
-constexpr double kConcreteBlock = 0.85;    // 0.85 f'c: the concrete's share of the squash load
-constexpr double kKpaPerKsi = 6894.75729;  // the strand strength conversion of SI runs
+constexpr double kConcreteBlock = 0.85;  // 0.85 f'c: the concrete's share of the squash load
 
 // Concrete parameters from f'c (ACI): s is the square root of f'c in psi.
 constexpr double kUsRupture = -0.0075;  // ft = -7.5 sqrt(f'c psi), in ksi
 constexpr double kUsModulus = 57.0;     // Ec = 57000 sqrt(f'c psi), in ksi
-constexpr double kSiPsiPerKpa = 0.145037738;
 constexpr double kSiRupture = -51.71067969876;   // -7.5 sqrt(psi) in kPa
 constexpr double kSiModulus = 393001.165710576;  // 57000 sqrt(psi) in kPa
 constexpr double kPeakStrainFactor = 1.7;        // e0 = 1.7 f'c / Ec
@@ -79,7 +77,7 @@ Section_Areas Working_Section_Areas() {
 
 double Lowest_Concrete_Strength() {
     if (US_Run()) return (kPoundsPerKip * kUsRupture) * (kPoundsPerKip * kUsRupture);
-    return kSiRupture * kSiRupture * kSiPsiPerKpa;
+    return kSiRupture * kSiRupture * kPsiPerKpa;
 }
 
 void Compute_Axial_Capacity() {
@@ -133,7 +131,7 @@ void Compute_Tensile_Capacity() {
             ft = kUsRupture * s;
             ec = kUsModulus * s;
         } else {
-            const double s = std::sqrt(kSiPsiPerKpa * fc);
+            const double s = std::sqrt(kPsiPerKpa * fc);
             ft = kSiRupture * s;
             ec = kSiModulus * s;
         }
@@ -197,8 +195,8 @@ void Report_Strand_Details() {
     w.Prestress_Loss_Fraction = rec.Prestress_Loss_Fraction;
     w.Concrete_Cover = rec.Strand_Cover;
     w.Steel_Modulus = rec.Reinforcement_Elastic_Modulus;  // ksi or kPa as the strand table set it
-    w.Steel_Yield_Stress =
-        us ? rec.Strand_Ultimate_Strength / kPoundsPerKip : rec.Strand_Ultimate_Strength * kKpaPerKsi / kPoundsPerKip;
+    w.Steel_Yield_Stress = us ? rec.Strand_Ultimate_Strength / kPoundsPerKip
+                              : rec.Strand_Ultimate_Strength * kKpaPerKsiStrand / kPoundsPerKip;
     // An unknown strand type keeps the law of the section before.
     const Strand_Grade* grade = Find_Strand_Grade(rec.i_Strand_Grade);
     if (grade != nullptr) w.Steel_Model_Code = grade->steel_model;

@@ -20,7 +20,7 @@ constexpr double kStressMarkFraction = 0.6;     // bar stress mark at 0.6 fy
 void Compute_Concrete_Parameters(int concrete_model) {
     Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
     // The formulas carry their constants in ksi and psi: SI values go through ksi and back.
-    const double to_ksi = w.Unit_System == kUnitsSI ? 1.0 / kKsiToKpa : 1.0;
+    const double to_ksi = w.Unit_System == kUnitsSI ? 1.0 / kKpaPerKsi : 1.0;
     const double fc = w.Concrete_Strength * to_ksi;
     const double fy = w.Steel_Yield_Stress * to_ksi;
 

@@ -18,7 +18,6 @@ namespace {
 
 constexpr double kUsRupture = -7.5;            // modulus of rupture, -7.5 sqrt(f'c) in psi
 constexpr double kSiRupture = -51.7106796825;  // the same in kPa, f'c converted to psi
-constexpr double kKpaPerPsi = 6894.757291 / 1000.0;
 constexpr double kPercent = 100.0;
 
 // What a line prints.

@@ -246,7 +246,7 @@ double Add_Strand_Forces(const Section_Slice_Arrays_Block& w, double c, double p
     const double* depth = w.Steel_Slice_Depth_Packed;
     const double* area = w.Steel_Slice_Area_Packed;
     const int count = std::min(w.Steel_Slice_Count, w.Slice_Count);
-    const double to_run_units = Is_SI() ? kKsiToKpa : 1.0;
+    const double to_run_units = Is_SI() ? kKpaPerKsi : 1.0;
     const High_Strength_Law* law = Find_Law(w.Steel_Model_Code);
     if (!law) return 0.0;
     const int size = w.Strand_Size_Code;
@@ -462,7 +462,7 @@ void Reinforcement_Slice_Stresses() {
         for (int i = 1; i <= n && i <= kMaxSlices; ++i) stress[i] = 0.0;
         return;
     }
-    const double to_run_units = Is_SI() ? kKsiToKpa : 1.0;
+    const double to_run_units = Is_SI() ? kKpaPerKsi : 1.0;
     const int size = w.Strand_Size_Code;
     const double prestrain = w.Strand_Prestrain;
     for (int i = 1; i <= n; ++i) stress[i] = High_Strength_Stress_Ksi(*law, strain[i] + prestrain, size) * to_run_units;

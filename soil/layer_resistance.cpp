@@ -65,10 +65,9 @@ double Hybrid_Liquefied_Sand_Width_Factor(double b_m) {
 }
 
 double Residual_Strength_From_Blowcount(double N, int units) {
-    constexpr double kPsfPerKPa = 20.8854351212083;
     if (N > 16.0) return units == 1 ? 5.15614817361111 : 35.55038871304321;  // the fit at N = 16
     const double psf = N < 5.0 ? 87.928907 * N / 5.0 : ((0.083467 * N + 2.000777) * N - 12.642774) * N + 90.689977;
-    return units == 1 ? psf / kSquareInchesPerSquareFoot : psf / kPsfPerKPa;
+    return units == 1 ? psf / kSquareInchesPerSquareFoot : psf / kPsfPerKpa;
 }
 
 double Hybrid_Residual_Strength_At(int layer, double z, int units) {

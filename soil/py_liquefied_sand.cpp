@@ -21,9 +21,6 @@ namespace {
 constexpr const char* kLiquefiedCode = "Liq Sand";
 constexpr const char* kHybridCode = "HyLiqSnd";
 constexpr int kPrintPoints = kLiquefiedPrintPoints;
-constexpr double kKNm3PerPci = 271.4471312;
-// lb/in per kN/m as the liquefied-sand criterion carries it, and as the hybrid model does.
-constexpr double kLbInPerKNmLiquefied = 5.710147152;
 constexpr double kRecommendedDepth = 6.0;  // m, the deepest normalized depth of the tests behind the curve
 
 // The three depth lines of a printed block, in ft (US) or m (SI).
@@ -219,16 +216,15 @@ void Compute_PY_Liquefied_Sand(const PY_Pass& pass, int layer) {
         const double g = Average_Effective_Unit_Weight_To_Depth(pt.z);
         if (Error_Word > 0) return false;
         const double b_m = us ? kMetresPerInch * pt.b : pt.b;
-        // 0.0368396 pci is 10 kN/m3.
         const double X = layer == 1 ? (us ? kMetresPerInch * pt.xg : pt.xg)
-                                    : (us ? g * pt.xg / 0.0368396 * kMetresPerInch : pt.xg * g / 10.0);
+                                    : (us ? g * pt.xg / kTenKNPerM3InPci * kMetresPerInch : pt.xg * g / 10.0);
         const Dilative_Curve d = Dilative_Curve_For(X, Liquefied_Sand_Width_Factor(b_m));
-        const double Pu = us ? kLbInPerKNmLiquefied * d.P_ud : d.P_ud;
+        const double Pu = us ? kLbPerInPerKNPerMLiquefied * d.P_ud : d.P_ud;
         const double Yu = us ? d.y_ud / kMillimetresPerInch : d.y_ud / kMillimetresPerMetre;
         // p at a deflection in the run's length unit.
         const auto p_at = [&](double y) {
             const double p = Dilative_P(d, us ? kMillimetresPerInch * y : kMillimetresPerMetre * y);
-            return us ? kLbInPerKNmLiquefied * p : p;
+            return us ? kLbPerInPerKNPerMLiquefied * p : p;
         };
         if (pt.print_mode) {
             Print_Liquefied(pt, X, b_m, g, d, Pu, Yu);
@@ -268,7 +264,7 @@ void Compute_PY_Hybrid_Liquefied_Sand(const PY_Pass& pass, int layer) {
         // Local copies in metres and kilonewtons; the node arrays keep the run's units.
         const double b_m = us ? kMetresPerInch * pt.b : pt.b;
         const double xg_m = us ? kMetresPerInch * pt.xg : pt.xg;
-        const double g_kn = us ? kKNm3PerPci * s.g : s.g;
+        const double g_kn = us ? kKNPerM3PerPciLiquefied * s.g : s.g;
         // The soft-clay wedge with J = 0.5 on the residual strength, at the depth below the ground
         // surface as the layering correction takes it; no division by the strength, so 0 gives 0.
         double P_ur = Clay_Layer_Resistance(s.Sr, pt.b, s.g, pt.xg, pt.xg, 0.5);
@@ -310,7 +306,7 @@ double Liquefied_Layering_Pu(const Layer_Sample& s, bool hybrid, double g) {
     const double b_m = us ? kMetresPerInch * s.b : s.b;
     const double xg_m = us ? kMetresPerInch * s.xg : s.xg;
     // Below the first layer the depth is normalized by the vertical effective stress over 10 kN/m3.
-    const double X = s.layer == 1 ? xg_m : xg_m * (us ? kKNm3PerPci * g : g) / 10.0;
+    const double X = s.layer == 1 ? xg_m : xg_m * (us ? kKNPerM3PerPciLiquefied * g : g) / 10.0;
     const double Pd = Hybrid_Liquefied_Sand_Width_Factor(b_m);
     double p = Pd * Rollins_Curve_At(X).c0;  // kN/m
     if (hybrid) {

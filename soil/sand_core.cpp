@@ -272,7 +272,6 @@ double API_Sand_Print_Step(double A, double Pu, double kx, int units) {
 double Default_K_Sand_Table(double f, bool submerged, int units) {
     constexpr double kKinkLow = 27.6423;  // degrees: end of the linear piece
     constexpr double kKinkHigh = 45.0;    // degrees: the modulus is constant above
-    constexpr double kPciToKnm3 = 271.4471378;
     double k;
     if (f > kKinkHigh) {
         if (units == 1) return submerged ? 228.76571999999987 : 394.71299999999997;
@@ -285,7 +284,7 @@ double Default_K_Sand_Table(double f, bool submerged, int units) {
     } else {
         k = 0.4168 * f * f - 8.1254 * f - 83.664;
     }
-    return units == 1 ? k : k * kPciToKnm3;
+    return units == 1 ? k : k * kKNPerM3PerPci;
 }
 
 bool Sand_Submerged(double g, int units) { return units == 1 ? g <= 0.045 : g <= 12.225; }
