@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/report_io.h"
+#include "input/lrfd_loads.h"
 
 #include "model/capacities.h"
 #include "model/codes.h"
@@ -123,4 +124,5 @@ void Complete_Input() {
     if (!Full_Analysis()) return;
     Store_Hoek_Brown_Constants();
     Set_PY_Print_Switch();
+    if (Run_Options.ib_UseLRFD) Form_LRFD_Load_Combinations();
 }

@@ -7,7 +7,9 @@
 // (keeping the value as read for the echo); fills the missing column of the user bending curves
 // (M / EI or M / curvature); in a full analysis, stores the Hoek-Brown constant mi at both points
 // of every massive-rock layer with a valid rock type, and sets the p-y printing switch
-// ib_PrintPYCurves from the requested depths. Input errors in these data stay with the echo.
+// ib_PrintPYCurves from the requested depths, and under LRFD forms the factored load
+// combinations and their thrust list (Form_LRFD_Load_Combinations). Input errors in these data
+// stay with the echo.
 void Complete_Input();
 
 // True when a requested p-y output depth lies between the ground surface and the pile tip.

@@ -80,10 +80,9 @@ void Echo_Sections() {
     }
     if ((Run_Options.ib_DistLoad_One && Distributed_Load_Table.Dist_Load_Count[0] >= 1) || Run_Options.ib_DistLoad_All)
         Echo_Distributed_Loads();
-    // Under LRFD the loading is the factored combinations, formed and reported here while the
-    // loads are still in input units.
+    // Under LRFD the loading is the factored combinations the completion formed.
     if (Run_Options.ib_UseLRFD) {
-        Build_LRFD_Load_Combinations();
+        Report_LRFD_Load_Combinations();
     } else {
         Echo_Pile_Head_Loading();
     }
