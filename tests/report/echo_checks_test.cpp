@@ -52,6 +52,9 @@ TEST_P(Echo_Check, RecordsTheFirstFailingCheck) {
     c.change();
     Open();
     Complete_Input();
+    // The completion decides; the echo writes the block and records the error after its sections.
+    EXPECT_EQ(Error_Word, 0);
+    EXPECT_EQ(static_cast<int>(Input_Cross_Check.Failed_Check), c.error == 0 ? 0 : c.error - 100);
     Echo_Input_Data();
     Close();
     EXPECT_EQ(Error_Word, c.error);
@@ -140,6 +143,17 @@ const Check_Case kCheckCases[] = {
      122,
      {"**** Input Data Error No. 22 ****", "", "Loading was specified as cyclic, but the number of cycles of ",
       "loading was specified as            1 (must range from 2 to 5000).", ""}},
+    // A failed check still writes its block after an error of an echo section (here the rock type
+    // outside the table, error 92), and its code is the one the run ends with.
+    {"Error18AfterAnEchoSectionError",
+     [] {
+         Soil_Layer_Table.i_SoilLayer_py_Type[1] = 16;  // MassRock
+         Soil_Property_Profile.i_Rock_Type[1] = 99;
+         Pile_Section_Table.Total_Pile_Length = 61.0;
+     },
+     118,
+     {"**** Input Data Error No. 18 ****", "",
+      "Problem: The depth at the bottom of the lowermost soil layer is   6.0000E+01"}},
     // An EI-only run stops after check 17: a pile longer than the soil profile is no error there.
     {"EIOnlySkipsSoilChecks",
      [] {
