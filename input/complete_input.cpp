@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/report_io.h"
+#include "input/lrfd_loads.h"
 
 #include "model/capacities.h"
 #include "model/codes.h"
@@ -19,6 +20,9 @@ namespace {
 
 constexpr double kUSDefaultTolerance = 0.000001;  // in
 constexpr double kSIDefaultTolerance = 2.54e-8;   // m, the same length
+constexpr int kMinProfilePoints = 2;
+constexpr int kMaxProfilePointsChecked = 40;
+constexpr double kMinCycles = 2.0;
 
 // Every layer starts at the bottom of the layer above. A layer given below that bottom (a gap) is
 // taken from it: its top values move up with its top in the soil profile too, so the profile and
@@ -109,6 +113,44 @@ void Set_PY_Print_Switch() {
     Run_Options.ib_PrintPYCurves = accepted;
 }
 
+void Record_Failed_Check(Cross_Check check, double first, double second) {
+    Input_Cross_Check.Failed_Check = check;
+    Input_Cross_Check.First_Value = first;
+    Input_Cross_Check.Second_Value = second;
+}
+
+// The checks that compare input blocks with each other, in their order; the first that fails is
+// recorded and ends the checks.
+void Check_Across_Blocks() {
+    Input_Cross_Check = Input_Cross_Check_Block{};
+    const int points = Pile_Property_Profile.Profile_Point_Count;
+    if (points < kMinProfilePoints || points > kMaxProfilePointsChecked) {
+        Input_Cross_Check.Failed_Check = Cross_Check::Pile_Profile_Points;
+        Input_Cross_Check.Count = points;
+        return;
+    }
+    if (!Full_Analysis()) return;
+
+    const int layers = Soil_Layer_Table.i_Number_of_Layers;
+    const double soil_bottom = layers >= 1 && layers <= kLayerSlots ? Soil_Layer_Table.XLayerBottom[layers] : 0.0;
+    const double pile_length = Pile_Section_Table.Total_Pile_Length;
+    if (pile_length > soil_bottom)
+        return Record_Failed_Check(Cross_Check::Soil_Above_Pile_Tip, soil_bottom, pile_length);
+
+    const double first_depth = Soil_Property_Profile.Unit_Weight_Depth[1];
+    const double ground = Soil_Layer_Table.Ground_Surface_Depth;
+    if (first_depth > ground) return Record_Failed_Check(Cross_Check::Unit_Weight_Below_Ground, first_depth, ground);
+    if (first_depth != ground) return Record_Failed_Check(Cross_Check::Unit_Weight_Off_Ground, first_depth, ground);
+
+    const double first_multiplier = PY_Modifier_Table.PY_Modifier_Depth[1];
+    if (Run_Options.ib_UsePYModifiers && ground > first_multiplier)
+        return Record_Failed_Check(Cross_Check::Multipliers_Above_Ground, first_multiplier, ground);
+
+    const double cycles = Run_Options.Number_Of_Cycles;
+    if (Run_Options.ib_Cyclic_Loading && cycles < kMinCycles)
+        return Record_Failed_Check(Cross_Check::Too_Few_Cycles, cycles, 0.0);
+}
+
 }  // namespace
 
 bool PY_Output_Depth_Accepted(double depth) {
@@ -120,7 +162,10 @@ void Complete_Input() {
     Set_Layer_Tops();
     Default_Tolerance();
     Fill_User_Curve_Columns();
-    if (!Full_Analysis()) return;
-    Store_Hoek_Brown_Constants();
-    Set_PY_Print_Switch();
+    if (Full_Analysis()) {
+        Store_Hoek_Brown_Constants();
+        Set_PY_Print_Switch();
+        if (Run_Options.ib_UseLRFD) Form_LRFD_Load_Combinations();
+    }
+    Check_Across_Blocks();
 }

@@ -51,7 +51,7 @@ void Build_Axial_Load_List() {
     if (Pile_Section_Table.i_Number_of_Sections < 1) return;
     const bool kips = US_Run();
     if (Run_Options.ib_UseLRFD) {
-        // Replaced by the factored thrusts of the load combinations when the echo forms them.
+        // Replaced by the factored thrusts of the load combinations when the completion forms them.
         const int n = LRFD_Loading_Groups.LRFD_Group_Count;
         if (!Check_Count("LRFD loading groups", n, kMaxLRFDGroups)) return;
         Set_Distinct_Thrusts(LRFD_Loading_Groups.LRFD_Axial_Force, n, kips);

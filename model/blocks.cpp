@@ -20,6 +20,7 @@ static_assert(Plain_Block<Stiffness_Control_Block>, "Stiffness_Control must stay
 static_assert(Plain_Block<Pushover_Control_Block>, "Pushover_Control must stay plain data");
 static_assert(Plain_Block<Buckling_Control_Block>, "Buckling_Control must stay plain data");
 static_assert(Plain_Block<Axial_Thrust_List_Block>, "Axial_Thrust_List must stay plain data");
+static_assert(Plain_Block<Input_Cross_Check_Block>, "Input_Cross_Check must stay plain data");
 static_assert(Plain_Block<Pile_Section_Table_Block>, "Pile_Section_Table must stay plain data");
 static_assert(Plain_Block<Pile_Property_Profile_Block>, "Pile_Property_Profile must stay plain data");
 static_assert(Plain_Block<Soil_Layer_Table_Block>, "Soil_Layer_Table must stay plain data");
@@ -69,6 +70,7 @@ Stiffness_Control_Block Stiffness_Control;
 Pushover_Control_Block Pushover_Control;
 Buckling_Control_Block Buckling_Control;
 Axial_Thrust_List_Block Axial_Thrust_List;
+Input_Cross_Check_Block Input_Cross_Check;
 Pile_Section_Table_Block Pile_Section_Table;
 Pile_Property_Profile_Block Pile_Property_Profile;
 Soil_Layer_Table_Block Soil_Layer_Table;
@@ -130,6 +132,7 @@ void Reset_All_Blocks() {
     std::memset(&Pushover_Control, 0, sizeof Pushover_Control);
     std::memset(&Buckling_Control, 0, sizeof Buckling_Control);
     std::memset(&Axial_Thrust_List, 0, sizeof Axial_Thrust_List);
+    std::memset(&Input_Cross_Check, 0, sizeof Input_Cross_Check);
     std::memset(&Pile_Section_Table, 0, sizeof Pile_Section_Table);
     std::memset(&Pile_Property_Profile, 0, sizeof Pile_Property_Profile);
     std::memset(&Soil_Layer_Table, 0, sizeof Soil_Layer_Table);

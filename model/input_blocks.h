@@ -92,3 +92,26 @@ struct Axial_Thrust_List_Block {
     double Axial_Thrust_Values[kMaxThrusts + 1];
 };
 extern Axial_Thrust_List_Block Axial_Thrust_List;
+
+// The checks that compare input blocks with each other, in the order they are made; each is named
+// by the input error it reports.
+enum class Cross_Check : int {
+    Passed = 0,
+    Pile_Profile_Points = 17,       // 2..40 points define the pile properties
+    Soil_Above_Pile_Tip = 18,       // the soil profile ends above the pile tip
+    Unit_Weight_Below_Ground = 19,  // the first unit-weight depth lies below the ground surface
+    Unit_Weight_Off_Ground = 20,    // ... or above it
+    Multipliers_Above_Ground = 21,  // the first p-multiplier depth lies above the ground surface
+    Too_Few_Cycles = 22,            // cyclic loading with fewer than 2 cycles
+};
+
+// The first cross-block check that failed in the input completion and the values its error block
+// shows (count: the profile points; first, second: the two values the block compares, in input
+// units; the number of cycles as read). The echo writes the block after its sections.
+struct Input_Cross_Check_Block {
+    Cross_Check Failed_Check;
+    int Count;
+    double First_Value;
+    double Second_Value;
+};
+extern Input_Cross_Check_Block Input_Cross_Check;

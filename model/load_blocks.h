@@ -65,7 +65,8 @@ struct LRFD_Loading_Groups_Block {
 };
 extern LRFD_Loading_Groups_Block LRFD_Loading_Groups;
 
-// Load combinations: input part, then the factored results formed by Build_LRFD_Load_Combinations.
+// Load combinations: input part, then the factored results formed by Form_LRFD_Load_Combinations
+// in the input completion, with what the echo reports of the forming kept beside them.
 struct LRFD_Combinations_Block {
     int LRFD_Combination_Count;
     double LRFD_Load_Factor[kLRFDLoadTypes + 1][kMaxLRFDCombinations + 1];  // (load type t, combination c)
@@ -78,6 +79,17 @@ struct LRFD_Combinations_Block {
     int LRFD_Combination_Thrust_Index[kMaxLRFDCombinations + 1];  // position in LRFD_Unique_Thrusts
     int LRFD_Unique_Thrust_Count;
     double LRFD_Unique_Thrusts[kMaxThrusts + 1];  // distinct axial forces, ascending (kips US; kN SI)
+    // Kept for the echo: the unfactored head loads summed by load type (lb, in-lb; kN, kN-m) and
+    // the number of groups of each type, the factored shear and axial force before the batter
+    // transform (lb; kN), whether the transform was applied, and the distinct thrusts in lb; kN.
+    double Type_Horizontal_Total[kLRFDLoadTypes + 1];
+    double Type_Moment_Total[kLRFDLoadTypes + 1];
+    double Type_Axial_Total[kLRFDLoadTypes + 1];
+    int Type_Group_Count[kLRFDLoadTypes + 1];
+    double Summed_Horizontal_Force[kMaxLRFDCombinations + 1];
+    double Summed_Vertical_Force[kMaxLRFDCombinations + 1];
+    bool Batter_Transformed;
+    double Unique_Thrust_Forces[kMaxThrusts + 1];
 };
 extern LRFD_Combinations_Block LRFD_Combinations;
 

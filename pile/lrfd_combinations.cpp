@@ -1,11 +1,10 @@
-// LRFD load combinations and their distributed loads on the nodes.
+// The report of the LRFD load combinations, and their distributed loads on the nodes.
 #include "pile/lrfd_combinations.h"
 
 #include <cmath>
 #include <string>
 
 #include "base/report_io.h"
-#include "base/sorted_values.h"
 #include "base/units.h"
 #include "model/codes.h"
 #include "model/input_blocks.h"
@@ -17,8 +16,6 @@
 
 namespace {
 
-constexpr double kMinBatterAngle = 1e-6;         // radians; a smaller batter leaves the loads as summed
-constexpr double kSameThrust = 1e-15;            // factored thrusts closer than this are one thrust
 constexpr double kShownResistanceFactor = 0.75;  // shown for a resistance factor that is not positive
 
 // Everything the reports say about one load type, in load-type order 1..13.
@@ -58,14 +55,6 @@ void F(double value, int w, int d) { Out_F(Report_File, value, w, d); }
 void I(int value, int w) { Out_I(Report_File, value, w); }
 
 std::string Name_Of(int c) { return std::string(Field(LRFD_Combinations.LRFD_Combination_Name[c])); }
-
-// Per-type totals of the unfactored head loads.
-struct Type_Totals {
-    double horizontal[kLRFDLoadTypes + 1];
-    double moment[kLRFDLoadTypes + 1];
-    double axial[kLRFDLoadTypes + 1];
-    int groups[kLRFDLoadTypes + 1];
-};
 
 void Report_Loading_Groups() {
     const LRFD_Loading_Groups_Block& G = LRFD_Loading_Groups;
@@ -108,7 +97,8 @@ void Report_Loading_Groups() {
     }
 }
 
-void Report_Type_Totals(const Type_Totals& totals) {
+void Report_Type_Totals() {
+    const LRFD_Combinations_Block& C = LRFD_Combinations;
     const bool us = US_Run();
     Write_Blank_Line();
     Write_Blank_Line();
@@ -125,10 +115,10 @@ void Report_Type_Totals(const Type_Totals& totals) {
     Write_Text_Line("-----------------  ------------  ------------  ------------  ------------");
     for (int t = 1; t <= kLRFDLoadTypes; ++t) {
         Text(kLoadTypes[t].total_label);
-        F(totals.horizontal[t], 14, 2);
-        F(totals.moment[t], 14, 2);
-        F(totals.axial[t], 14, 2);
-        I(totals.groups[t], 10);
+        F(C.Type_Horizontal_Total[t], 14, 2);
+        F(C.Type_Moment_Total[t], 14, 2);
+        F(C.Type_Axial_Total[t], 14, 2);
+        I(C.Type_Group_Count[t], 10);
         Write_Blank_Line();
     }
     for (int k = 0; k < 3; ++k) Write_Blank_Line();
@@ -169,9 +159,9 @@ void Report_Factor_Summary() {
     }
 }
 
-// Forms and reports H, V and M of every combination from the per-type totals.
-void Form_Factored_Loads(const Type_Totals& totals) {
-    LRFD_Combinations_Block& C = LRFD_Combinations;
+// H, V and M of every combination as summed from the per-type totals, before any batter transform.
+void Report_Factored_Loads() {
+    const LRFD_Combinations_Block& C = LRFD_Combinations;
     const bool us = US_Run();
     for (int k = 0; k < 3; ++k) Write_Blank_Line();
     Write_Text_Line(Dashes(78));
@@ -195,7 +185,6 @@ void Form_Factored_Loads(const Type_Totals& totals) {
         Write_Blank_Line();
 
         Text("Factored Load = ");
-        double h = 0.0, m = 0.0, v = 0.0;
         for (int t = 1; t <= kLRFDLoadTypes; ++t) {
             const double factor = C.LRFD_Load_Factor[t][c];
             if (factor > 0.0) {
@@ -203,27 +192,21 @@ void Form_Factored_Loads(const Type_Totals& totals) {
                 F(factor, 5, 2);
                 Text(kLoadTypes[t].factor_term);
             }
-            h += factor * totals.horizontal[t];
-            m += factor * totals.moment[t];
-            v += factor * totals.axial[t];
         }
         Text(" ");
         Write_Blank_Line();
         Write_Blank_Line();
-        C.Factored_Horizontal_Force[c] = h;
-        C.Factored_Moment[c] = m;
-        C.Factored_Vertical_Force[c] = v;
 
         Text("Factored Horizontal Force = ");
-        F(h, 24, 2);
+        F(C.Summed_Horizontal_Force[c], 24, 2);
         Text(us ? " lbs" : " kN");
         Write_Blank_Line();
         Text("Factored Vertical Force   = ");
-        F(v, 24, 2);
+        F(C.Summed_Vertical_Force[c], 24, 2);
         Text(us ? " lbs" : " kN");
         Write_Blank_Line();
         Text("Factored Moment           = ");
-        F(m, 24, 2);
+        F(C.Factored_Moment[c], 24, 2);
         Text(us ? " in-lbs" : " kN-m");
         Write_Blank_Line();
         Write_Blank_Line();
@@ -257,25 +240,20 @@ void Report_Factored_Totals() {
     for (int c = 1; c <= C.LRFD_Combination_Count; ++c) {
         I(c, 9);
         Text(std::string(7, ' '));
-        F(C.Factored_Horizontal_Force[c], 19, 2);
+        F(C.Summed_Horizontal_Force[c], 19, 2);
         F(C.Factored_Moment[c], 19, 2);
-        F(C.Factored_Vertical_Force[c], 19, 2);
+        F(C.Summed_Vertical_Force[c], 19, 2);
         if (!narrow) Text("   " + Name_Of(c));
         Write_Blank_Line();
     }
 }
 
 // A battered pile carries the head loads as a shear across and a force along its axis.
-void Transform_For_Batter() {
-    LRFD_Combinations_Block& C = LRFD_Combinations;
+void Report_Batter_Transform() {
+    const LRFD_Combinations_Block& C = LRFD_Combinations;
+    if (!C.Batter_Transformed) return;
     const double angle = Batter_And_Slope.Pile_Batter_Angle;
-    if (!(std::fabs(angle) > kMinBatterAngle)) return;
     const double s = std::sin(angle), c = std::cos(angle);
-    for (int k = 1; k <= C.LRFD_Combination_Count; ++k) {
-        const double h = C.Factored_Horizontal_Force[k], v = C.Factored_Vertical_Force[k];
-        C.Factored_Horizontal_Force[k] = c * h + s * v;
-        C.Factored_Vertical_Force[k] = -s * h + c * v;
-    }
     Write_Blank_Line();
     Write_Blank_Line();
     Write_Text_Line("Factored Loads Transformed for Pile Batter by Load Combination:");
@@ -322,14 +300,9 @@ void Transform_For_Batter() {
     }
 }
 
-void Form_Distinct_Thrusts() {
-    LRFD_Combinations_Block& C = LRFD_Combinations;
-    const int n = C.LRFD_Combination_Count;
-    double* u = C.LRFD_Unique_Thrusts;
-    for (int k = 1; k <= n; ++k) u[k] = C.Factored_Vertical_Force[k];
-    const int count = Sort_Distinct(u, n, kSameThrust);
-    C.LRFD_Unique_Thrust_Count = count;
-
+void Report_Distinct_Thrusts() {
+    const LRFD_Combinations_Block& C = LRFD_Combinations;
+    const int count = C.LRFD_Unique_Thrust_Count;
     Write_Blank_Line();
     Write_Blank_Line();
     Write_Text_Line("Sorted Values of Axial Thrust Forces Sorted for LRFD Computations:");
@@ -339,26 +312,11 @@ void Form_Distinct_Thrusts() {
     Write_Blank_Line();
     Write_Text_Line("Number   Factored Axial Thrust");
     Write_Text_Line("------   ---------------------");
-    for (int k = 1; k <= count; ++k) {
+    for (int k = 1; k <= count && k <= kMaxThrusts; ++k) {
         I(k, 4);
-        F(u[k], 16, 3);
+        F(C.Unique_Thrust_Forces[k], 16, 3);
         Write_Blank_Line();
     }
-
-    // The last exact match names the combination's thrust.
-    for (int c = 1; c <= n; ++c) {
-        C.LRFD_Combination_Thrust_Index[c] = 0;
-        for (int k = 1; k <= count; ++k) {
-            if (u[k] == C.Factored_Vertical_Force[c]) C.LRFD_Combination_Thrust_Index[c] = k;
-        }
-    }
-
-    // The section analysis works in kips in US runs.
-    if (US_Run()) {
-        for (int k = 1; k <= count; ++k) u[k] /= kPoundsPerKip;
-    }
-    for (int k = 1; k <= kMaxThrusts; ++k) Axial_Thrust_List.Axial_Thrust_Values[k] = u[k];
-    Axial_Thrust_List.Axial_Thrust_Count = count;
 }
 
 // ---- distributed loads on the nodes -------------------------------------------------------------
@@ -436,31 +394,14 @@ void Report_Node_Loads(int t, int nodes) {
 
 }  // namespace
 
-void Build_LRFD_Load_Combinations() {
-    LRFD_Combinations_Block& C = LRFD_Combinations;
-    const LRFD_Loading_Groups_Block& G = LRFD_Loading_Groups;
-    for (int c = 1; c <= kMaxLRFDCombinations; ++c) {
-        C.Factored_Horizontal_Force[c] = 0.0;
-        C.Factored_Moment[c] = 0.0;
-        C.Factored_Vertical_Force[c] = 0.0;
-    }
-    Type_Totals totals{};
-
+void Report_LRFD_Load_Combinations() {
     Report_Loading_Groups();
-    for (int g = 1; g <= G.LRFD_Group_Count; ++g) {
-        const int t = G.LRFD_Load_Type[g];
-        if (t < 1 || t > kLRFDLoadTypes) continue;
-        totals.horizontal[t] += G.LRFD_Horizontal_Force[g];
-        totals.moment[t] += G.LRFD_Moment[g];
-        totals.axial[t] += G.LRFD_Axial_Force[g];
-        ++totals.groups[t];
-    }
-    Report_Type_Totals(totals);
+    Report_Type_Totals();
     Report_Factor_Summary();
-    Form_Factored_Loads(totals);
+    Report_Factored_Loads();
     Report_Factored_Totals();
-    Transform_For_Batter();
-    Form_Distinct_Thrusts();
+    Report_Batter_Transform();
+    Report_Distinct_Thrusts();
 }
 
 void Compute_LRFD_Distributed_Loads() {

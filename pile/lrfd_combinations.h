@@ -4,10 +4,10 @@
 // loads per unit length (lb/in; kN/m) at the nodes of the current mesh.
 #pragma once
 
-// Reports the loading groups and the combinations, forms each combination's factored head shear,
-// moment and axial force (transformed for pile batter), and replaces Axial_Thrust_List with the
-// sorted distinct factored thrusts (kips in US runs). Called by the input echo, in input units.
-void Build_LRFD_Load_Combinations();
+// Reports the loading groups, the combinations and the factored loads the input completion formed
+// (before and after the batter transform) and their distinct thrusts. Called by the input echo, in
+// input units; changes no block.
+void Report_LRFD_Load_Combinations();
 
 // Fills LRFD_Node_Loads for the current mesh: per node and load type the average unfactored
 // distributed load over the node's tributary length, summed over the groups of that type; prints

@@ -1,5 +1,5 @@
-// The input echo driver: the echo sections in their fixed order and the checks that compare input
-// blocks with each other.
+// The input echo driver: the echo sections in their fixed order, then the error block of the check
+// between input blocks that the input completion found failing.
 #include "report/echo.h"
 
 #include <cmath>
@@ -17,10 +17,6 @@
 #include "report/report_header.h"
 
 namespace {
-
-constexpr int kMinProfilePoints = 2;
-constexpr int kMaxProfilePointsChecked = 40;
-constexpr double kMinCycles = 2.0;
 
 // One line of a check's block: a text, optionally a number (already formatted with a decimal
 // point) and a text after it. The number takes the decimal separator of the file it goes to.
@@ -80,10 +76,9 @@ void Echo_Sections() {
     }
     if ((Run_Options.ib_DistLoad_One && Distributed_Load_Table.Dist_Load_Count[0] >= 1) || Run_Options.ib_DistLoad_All)
         Echo_Distributed_Loads();
-    // Under LRFD the loading is the factored combinations, formed and reported here while the
-    // loads are still in input units.
+    // Under LRFD the loading is the factored combinations the completion formed.
     if (Run_Options.ib_UseLRFD) {
-        Build_LRFD_Load_Combinations();
+        Report_LRFD_Load_Combinations();
     } else {
         Echo_Pile_Head_Loading();
     }
@@ -91,91 +86,80 @@ void Echo_Sections() {
     if (Run_Options.i_PrintPYCurves == 1) Echo_PY_Output_Depths();
 }
 
-// The checks; the first that fails writes its block, records the error and ends the checks.
+// The block of the cross-block check that failed in the input completion, and its error code.
 // Returns false when one failed.
-bool Check_Input() {
-    const int points = Pile_Property_Profile.Profile_Point_Count;
-    if (points < kMinProfilePoints || points > kMaxProfilePointsChecked) {
-        Write_Check_Block(
-            {{"", "", ""},
-             {"", "", ""},
-             {"**** Input Data Error No. 17 ****", "", ""},
-             {"", "", ""},
-             {"The number of points to define the pile properties is 2 to 40, not the input value of " + Fmt_I0(points),
-              "", ""},
-             {"", "", ""}});
-        Set_Error_Code("INP00017", 117);
-        return false;
-    }
-    if (!Full_Analysis()) return true;
-
-    const int layers = Soil_Layer_Table.i_Number_of_Layers;
-    const double soil_bottom = layers >= 1 && layers <= kLayerSlots ? Soil_Layer_Table.XLayerBottom[layers] : 0.0;
-    const double pile_length = Pile_Section_Table.Total_Pile_Length;
-    if (pile_length > soil_bottom) {
-        Write_Check_Block(
-            {{"**** Input Data Error No. 18 ****", "", ""},
-             {"", "", ""},
-             {"Problem: The depth at the bottom of the lowermost soil layer is ", ES12_4(soil_bottom), ""},
-             {"         This depth is higher than the tip of the pile at ", ES12_4(pile_length), "."},
-             {"Solution: Increase the depth of the soil profile or shorten the pile length.", "", ""},
-             {"", "", ""}});
-        Set_Error_Code("INP00018", 118);
-        return false;
-    }
-
-    const double first_depth = Soil_Property_Profile.Unit_Weight_Depth[1];
-    const double ground = Soil_Layer_Table.Ground_Surface_Depth;
-    if (first_depth > ground) {
-        Write_Check_Block({{"**** Input Data Error No. 19 ****", "", ""},
-                           {"", "", ""},
-                           {"The depth of the first point of the data for effective unit", "", ""},
-                           {"is located at ", F12_4(first_depth), " below the top of the pile."},
-                           {"The ground surface is located at ", F12_4(ground), "."},
-                           {"The first point for the effective unit weight should be located", "", ""},
-                           {"at the same elevation as the ground surface.", "", ""},
-                           {"", "", ""}});
-        Set_Error_Code("INP00019", 119);
-        return false;
-    }
-    if (first_depth != ground) {
-        Write_Check_Block({{"**** Input Data Error No. 20 ****", "", ""},
-                           {"", "", ""},
-                           {"Problem:  The first depth of the soil profile is located at ", F0_4(first_depth), ""},
-                           {"          below the top of the pile.", "", ""},
-                           {"          The ground surface is elevation is located at ", F0_4(ground), "."},
-                           {"Solution: Correct the input data so that the first depth of the soil profile ", "", ""},
-                           {"          data is be located at the same elevation as the ground surface.", "", ""},
-                           {"", "", ""}});
-        Set_Error_Code("INP00020", 120);
-        return false;
-    }
-
-    if (Run_Options.ib_UsePYModifiers && ground > PY_Modifier_Table.PY_Modifier_Depth[1]) {
-        Write_Check_Block(
-            {{"**** Input Data Error No. 21 ****", "", ""},
-             {"", "", ""},
-             {"Problem:  The depth for the first data for p-multipliers is ", "", ""},
-             {"          located at ", ES12_4(PY_Modifier_Table.PY_Modifier_Depth[1]), " below the top of the pile."},
-             {"          The ground surface is located at ", ES12_4(ground), "."},
-             {"Solution: Correct the input data so that the first depth for ", "", ""},
-             {"          the p-multiplier data is the same as the elevation as the ", "", ""},
-             {"          ground surface.", "", ""},
-             {"", "", ""}});
-        Set_Error_Code("INP00021", 121);
-        return false;
-    }
-
-    if (Run_Options.ib_Cyclic_Loading && Run_Options.Number_Of_Cycles < kMinCycles) {
-        Write_Check_Block({{"**** Input Data Error No. 22 ****", "", ""},
-                           {"", "", ""},
-                           {"Loading was specified as cyclic, but the number of cycles of ", "", ""},
-                           {"loading was specified as " + Fmt_I(Whole_Cycles(Run_Options.Number_Of_Cycles), 12) +
-                                " (must range from 2 to 5000).",
-                            "", ""},
-                           {"", "", ""}});
-        Set_Error_Code("INP00022", 122);
-        return false;
+bool Report_Failed_Check() {
+    const Input_Cross_Check_Block& r = Input_Cross_Check;
+    const double first = r.First_Value, second = r.Second_Value;
+    switch (r.Failed_Check) {
+        case Cross_Check::Passed:
+            return true;
+        case Cross_Check::Pile_Profile_Points:
+            Write_Check_Block(
+                {{"", "", ""},
+                 {"", "", ""},
+                 {"**** Input Data Error No. 17 ****", "", ""},
+                 {"", "", ""},
+                 {"The number of points to define the pile properties is 2 to 40, not the input value of " +
+                      Fmt_I0(r.Count),
+                  "", ""},
+                 {"", "", ""}});
+            Set_Error_Code("INP00017", 117);
+            return false;
+        case Cross_Check::Soil_Above_Pile_Tip:
+            Write_Check_Block({{"**** Input Data Error No. 18 ****", "", ""},
+                               {"", "", ""},
+                               {"Problem: The depth at the bottom of the lowermost soil layer is ", ES12_4(first), ""},
+                               {"         This depth is higher than the tip of the pile at ", ES12_4(second), "."},
+                               {"Solution: Increase the depth of the soil profile or shorten the pile length.", "", ""},
+                               {"", "", ""}});
+            Set_Error_Code("INP00018", 118);
+            return false;
+        case Cross_Check::Unit_Weight_Below_Ground:
+            Write_Check_Block({{"**** Input Data Error No. 19 ****", "", ""},
+                               {"", "", ""},
+                               {"The depth of the first point of the data for effective unit", "", ""},
+                               {"is located at ", F12_4(first), " below the top of the pile."},
+                               {"The ground surface is located at ", F12_4(second), "."},
+                               {"The first point for the effective unit weight should be located", "", ""},
+                               {"at the same elevation as the ground surface.", "", ""},
+                               {"", "", ""}});
+            Set_Error_Code("INP00019", 119);
+            return false;
+        case Cross_Check::Unit_Weight_Off_Ground:
+            Write_Check_Block(
+                {{"**** Input Data Error No. 20 ****", "", ""},
+                 {"", "", ""},
+                 {"Problem:  The first depth of the soil profile is located at ", F0_4(first), ""},
+                 {"          below the top of the pile.", "", ""},
+                 {"          The ground surface is elevation is located at ", F0_4(second), "."},
+                 {"Solution: Correct the input data so that the first depth of the soil profile ", "", ""},
+                 {"          data is be located at the same elevation as the ground surface.", "", ""},
+                 {"", "", ""}});
+            Set_Error_Code("INP00020", 120);
+            return false;
+        case Cross_Check::Multipliers_Above_Ground:
+            Write_Check_Block({{"**** Input Data Error No. 21 ****", "", ""},
+                               {"", "", ""},
+                               {"Problem:  The depth for the first data for p-multipliers is ", "", ""},
+                               {"          located at ", ES12_4(first), " below the top of the pile."},
+                               {"          The ground surface is located at ", ES12_4(second), "."},
+                               {"Solution: Correct the input data so that the first depth for ", "", ""},
+                               {"          the p-multiplier data is the same as the elevation as the ", "", ""},
+                               {"          ground surface.", "", ""},
+                               {"", "", ""}});
+            Set_Error_Code("INP00021", 121);
+            return false;
+        case Cross_Check::Too_Few_Cycles:
+            Write_Check_Block(
+                {{"**** Input Data Error No. 22 ****", "", ""},
+                 {"", "", ""},
+                 {"Loading was specified as cyclic, but the number of cycles of ", "", ""},
+                 {"loading was specified as " + Fmt_I(Whole_Cycles(first), 12) + " (must range from 2 to 5000).", "",
+                  ""},
+                 {"", "", ""}});
+            Set_Error_Code("INP00022", 122);
+            return false;
     }
     return true;
 }
@@ -188,7 +172,7 @@ void Echo_Input_Data() {
     Out_Line(Message_File, "Output of input data begun");
     Out_Line(Message_File, "");
     Echo_Sections();
-    if (!Check_Input()) return;
+    if (!Report_Failed_Check()) return;
     // An error of an echo section has ended the input as surely as a failed check.
     if (Input_Error_Recorded()) return;
     Out_Line(Message_File, "Output of input data completed");

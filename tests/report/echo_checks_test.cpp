@@ -1,6 +1,8 @@
 // The input echo driver: the checks 17 to 22 that compare input blocks with each other, and the
 // input completion before it in every report mode; both are called as the run calls them.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "input/complete_input.h"
 #include "report/echo.h"
@@ -50,6 +52,9 @@ TEST_P(Echo_Check, RecordsTheFirstFailingCheck) {
     c.change();
     Open();
     Complete_Input();
+    // The completion decides; the echo writes the block and records the error after its sections.
+    EXPECT_EQ(Error_Word, 0);
+    EXPECT_EQ(static_cast<int>(Input_Cross_Check.Failed_Check), c.error == 0 ? 0 : c.error - 100);
     Echo_Input_Data();
     Close();
     EXPECT_EQ(Error_Word, c.error);
@@ -138,6 +143,17 @@ const Check_Case kCheckCases[] = {
      122,
      {"**** Input Data Error No. 22 ****", "", "Loading was specified as cyclic, but the number of cycles of ",
       "loading was specified as            1 (must range from 2 to 5000).", ""}},
+    // A failed check still writes its block after an error of an echo section (here the rock type
+    // outside the table, error 92), and its code is the one the run ends with.
+    {"Error18AfterAnEchoSectionError",
+     [] {
+         Soil_Layer_Table.i_SoilLayer_py_Type[1] = 16;  // MassRock
+         Soil_Property_Profile.i_Rock_Type[1] = 99;
+         Pile_Section_Table.Total_Pile_Length = 61.0;
+     },
+     118,
+     {"**** Input Data Error No. 18 ****", "",
+      "Problem: The depth at the bottom of the lowermost soil layer is   6.0000E+01"}},
     // An EI-only run stops after check 17: a pile longer than the soil profile is no error there.
     {"EIOnlySkipsSoilChecks",
      [] {
@@ -199,7 +215,7 @@ protected:
     void Run_Echo() {
         Open();
         Complete_Input();
-    Echo_Input_Data();
+        Echo_Input_Data();
         Close();
     }
     bool Is_SI() const { return GetParam().units == 2; }
@@ -300,6 +316,53 @@ TEST_P(Echo_Completion, RockTypeOutsideTheTableEndsTheRun) {
     Run_Echo();
     EXPECT_EQ(Error_Word, 192);
     EXPECT_FALSE(Has_Line(messages, "Output of input data completed"));
+}
+
+// The bytes of a block, to show that the echo leaves it as the completion left it.
+template <typename Block>
+std::vector<unsigned char> Bytes_Of(const Block& block) {
+    const auto* first = reinterpret_cast<const unsigned char*>(&block);
+    return std::vector<unsigned char>(first, first + sizeof block);
+}
+
+// Under LRFD the completion forms the combinations and their thrust list; the echo only reports
+// them. In an EI-only analysis the thrust list stays the one the reader built.
+TEST_P(Echo_Completion, LRFDCombinationsAreFormedBeforeTheEcho) {
+    for (const bool ei_only : {false, true}) {
+        SetUp();
+        Run_Options.i_Analysis_Type = ei_only ? 2 : 3;
+        Run_Options.ib_UseLRFD = true;
+        // One dead-load group H 1000, M 2000, V 50000 and one combination 1.5 DL.
+        LRFD_Loading_Groups.LRFD_Group_Count = 1;
+        LRFD_Loading_Groups.LRFD_Load_Type[1] = 1;
+        LRFD_Loading_Groups.LRFD_Horizontal_Force[1] = 1000.0;
+        LRFD_Loading_Groups.LRFD_Moment[1] = 2000.0;
+        LRFD_Loading_Groups.LRFD_Axial_Force[1] = 50000.0;
+        LRFD_Combinations.LRFD_Combination_Count = 1;
+        LRFD_Combinations.LRFD_Load_Factor[1][1] = 1.5;
+        LRFD_Combinations.LRFD_Phi_Moment[1] = 0.9;
+        LRFD_Combinations.LRFD_Phi_Shear[1] = 0.9;
+        Axial_Thrust_List.Axial_Thrust_Count = 1;
+        Axial_Thrust_List.Axial_Thrust_Values[1] = 50.0;
+        Open();
+        Complete_Input();
+        const std::vector<unsigned char> combinations = Bytes_Of(LRFD_Combinations);
+        const std::vector<unsigned char> thrusts = Bytes_Of(Axial_Thrust_List);
+        Echo_Input_Data();
+        Close();
+        EXPECT_EQ(Error_Word, 0);
+        EXPECT_TRUE(Bytes_Of(LRFD_Combinations) == combinations) << "the echo changed the combinations";
+        EXPECT_TRUE(Bytes_Of(Axial_Thrust_List) == thrusts) << "the echo changed the thrust list";
+        // 1.5 x (1000, 2000, 50000); the thrust 75000 lb is 75 kips for the section analysis.
+        const double thrust = ei_only ? 50.0 : (Is_SI() ? 75000.0 : 75.0);
+        EXPECT_EQ(LRFD_Combinations.Factored_Horizontal_Force[1], ei_only ? 0.0 : 1500.0);
+        EXPECT_EQ(LRFD_Combinations.Factored_Moment[1], ei_only ? 0.0 : 3000.0);
+        EXPECT_EQ(Axial_Thrust_List.Axial_Thrust_Count, 1);
+        EXPECT_EQ(Axial_Thrust_List.Axial_Thrust_Values[1], thrust) << (ei_only ? "EI only" : "full");
+        EXPECT_EQ(Has_Line(report, "Factored Vertical Force   =                 75000.00" +
+                                       std::string(Is_SI() ? " kN" : " lbs")),
+                  !ei_only);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, Echo_Completion, testing::ValuesIn(kModes),

@@ -1,5 +1,5 @@
-// LRFD: the factored combinations formed from the loading groups, and the groups' distributed loads
-// on the nodes.
+// LRFD: the factored combinations formed from the loading groups and their report, and the
+// groups' distributed loads on the nodes.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +8,7 @@
 
 #include "base/pile_profile.h"
 #include "base/report_io.h"
+#include "input/lrfd_loads.h"
 #include "model/blocks.h"
 #include "model/text_field.h"
 #include "pile/lrfd_combinations.h"
@@ -70,7 +71,8 @@ protected:
 };
 
 TEST_F(LRFD_Combinations_Test, FactoredTotalsDistinctThrustsAndTheirIndices) {
-    Build_LRFD_Load_Combinations();
+    Form_LRFD_Load_Combinations();
+    Report_LRFD_Load_Combinations();
     Close();
     const LRFD_Combinations_Block& C = LRFD_Combinations;
     // H = sum of factor x type total: DL 1000, W 3000, LL 0. Sorted distinct thrusts 0, 50000,
@@ -110,7 +112,8 @@ TEST_F(LRFD_Combinations_Test, FactoredTotalsDistinctThrustsAndTheirIndices) {
 
 TEST_F(LRFD_Combinations_Test, FactorLinesAndShownResistanceFactors) {
     LRFD_Combinations.LRFD_Phi_Shear[4] = 0.0;  // held as given: shown as 0.750 in the block, 0.00 in the table
-    Build_LRFD_Load_Combinations();
+    Form_LRFD_Load_Combinations();
+    Report_LRFD_Load_Combinations();
     Close();
     EXPECT_TRUE(Has_Line(report, "Factored Load =  1.00*DL + 2.00*W  "));
     // A combination without dead load still opens its first term with " +".
@@ -129,7 +132,8 @@ TEST_F(LRFD_Combinations_Test, BatteredPileTurnsHeadLoadsIntoShearAndAxialForce)
     const double angle = 10.0 * kPi / 180.0;
     Batter_And_Slope.Pile_Batter_Angle = angle;
     // One dead-load combination with H = 1000 and V = 50000.
-    Build_LRFD_Load_Combinations();
+    Form_LRFD_Load_Combinations();
+    Report_LRFD_Load_Combinations();
     Close();
     const LRFD_Combinations_Block& C = LRFD_Combinations;
     const double s = std::sin(angle), c = std::cos(angle);
@@ -148,7 +152,8 @@ TEST_F(LRFD_Combinations_Test, BatteredPileTurnsHeadLoadsIntoShearAndAxialForce)
 
 TEST_F(LRFD_Combinations_Test, TinyBatterLeavesTheLoadsAsSummed) {
     Batter_And_Slope.Pile_Batter_Angle = 1e-6;
-    Build_LRFD_Load_Combinations();
+    Form_LRFD_Load_Combinations();
+    Report_LRFD_Load_Combinations();
     Close();
     EXPECT_EQ(LRFD_Combinations.Factored_Horizontal_Force[1], 1000.0);
     EXPECT_EQ(LRFD_Combinations.Factored_Vertical_Force[1], 50000.0);
