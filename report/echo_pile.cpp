@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/errors.h"
+#include "base/units.h"
 #include "model/blocks.h"
 #include "model/codes.h"
 #include "model/section_codes.h"
@@ -195,7 +196,7 @@ void Diameter_Table() {
         Out_F(Report_File, p.Profile_Depth[i], 10, 3);
         Write_Indent(5);
         if (si)
-            Out_F(Report_File, p.Profile_Width[i] * 1000.0, 13, 2);  // held in m, shown in mm
+            Out_F(Report_File, p.Profile_Width[i] * kMillimetresPerMetre, 13, 2);  // held in m, shown in mm
         else
             Out_F(Report_File, p.Profile_Width[i], 13, 4);
         Out_End_Line(Report_File);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "base/errors.h"
+#include "base/units.h"
 #include "model/blocks.h"
 #include "model/codes.h"
 #include "report/echo_common.h"
@@ -13,9 +14,9 @@
 
 namespace {
 
-constexpr double kZeroInput = 1e-10;                          // an input value this small counts as none
-constexpr double kLiquefiedDepthLimitFt = 19.68503937007874;  // 6 m in feet
+constexpr double kZeroInput = 1e-10;  // an input value this small counts as none
 constexpr double kLiquefiedDepthLimitM = 6.0;
+constexpr double kLiquefiedDepthLimitFt = kLiquefiedDepthLimitM / kMetresPerFoot;
 constexpr int kLiquefiedDepthWarning = -354;
 constexpr int kGenericUnits = 3;
 
