@@ -14,6 +14,16 @@ using namespace working_section_test;
 
 class Section_Forces : public Working_Section {
 protected:
+    // A 36 in shaft of f'c 4 ksi with eight 1.0 sq. in. bars on a 15 in radius (fy 60 ksi).
+    void Eight_Bar_Shaft() {
+        Concrete(4.0);
+        Circle(Shape_Circle, 36.0);
+        w.Steel_Modulus = 29000.0;
+        w.Steel_Yield_Stress = 60.0;
+        for (int j = 0; j < 8; ++j) Bar(15.0 * std::cos(j * kPi / 4.0), 15.0 * std::sin(j * kPi / 4.0), 1.128, 1.0);
+        Init();
+        ASSERT_EQ(Error_Word, 0);
+    }
     // A steel pipe 24 x 0.5 that stays elastic (yield far away).
     void Elastic_Pipe() {
         w.Concrete_Model_Code = Concrete_None;
@@ -156,13 +166,7 @@ TEST_F(Section_Forces, ConcreteWithBarsAgreesWithTheSeparateWalks) {
     // strains, both laws and both force sums. Each slice value, sum and mark must be the very bits the
     // separate walks give, over uncracked, cracked, yielded, crushed, all-compression and all-tension
     // states.
-    Concrete(4.0);
-    Circle(Shape_Circle, 36.0);
-    w.Steel_Modulus = 29000.0;
-    w.Steel_Yield_Stress = 60.0;
-    for (int j = 0; j < 8; ++j) Bar(15.0 * std::cos(j * kPi / 4.0), 15.0 * std::sin(j * kPi / 4.0), 1.128, 1.0);
-    Init();
-    ASSERT_EQ(Error_Word, 0);
+    Eight_Bar_Shaft();
     struct Case {
         double phi, c;
         bool cracked_by_tension;
@@ -245,13 +249,7 @@ TEST_F(Section_Forces, ReversedCurvatureMarksYieldOnlyWhereABarIs) {
     // at -2.20e-3, past fy / Es = 2.07e-3, while the top bar's outer slice (centre 2.34 in) is at
     // -2.06e-3 and the bottom one (33.66 in) nearly unstrained: nothing yields. At phi = -7e-5 that slice
     // reaches -2.22e-3 and yields.
-    Concrete(4.0);
-    Circle(Shape_Circle, 36.0);
-    w.Steel_Modulus = 29000.0;
-    w.Steel_Yield_Stress = 60.0;
-    for (int j = 0; j < 8; ++j) Bar(15.0 * std::cos(j * kPi / 4.0), 15.0 * std::sin(j * kPi / 4.0), 1.128, 1.0);
-    Init();
-    ASSERT_EQ(Error_Word, 0);
+    Eight_Bar_Shaft();
     for (const double phi : {-6.5e-5, -7e-5}) {
         const bool yields = phi < -6.6e-5;
         Step(1, 1, phi, 34.0);
