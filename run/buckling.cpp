@@ -39,12 +39,25 @@ double Max_Compression_Load() {
     return p_max;
 }
 
+// The trials' pile-head fixity, 0 moment, 1 slope, 2 rotational restraint (the reader admits no other).
+constexpr int kRotationalRestraint = 2;
+int Buckling_Head_Fixity() {
+    const int fixity = Buckling_Control.Buckling_Fixity;
+    return fixity >= 0 && fixity <= kRotationalRestraint ? fixity : 0;
+}
+
+// The moment, slope or rotational stiffness that goes with the shear at the pile head.
+double Buckling_Second_Head_Load(int fixity) {
+    const Buckling_Control_Block& B = Buckling_Control;
+    const double second[] = {B.Buckling_Head_Moment, B.Buckling_Head_Slope, B.Buckling_Head_Rot_Stiffness};
+    return second[fixity];
+}
+
 // Trial K at thrust P; false when the series ends (`run_error` tells whether the run ends).
 bool Run_Trial(int K, double thrust, int& successes, bool& run_error) {
     const Buckling_Control_Block& B = Buckling_Control;
     Pile_Solution_State_Block& st = Pile_Solution_State;
-    const double second[] = {B.Buckling_Head_Moment, B.Buckling_Head_Slope, B.Buckling_Head_Rot_Stiffness};
-    const int fixity = B.Buckling_Fixity >= 0 && B.Buckling_Fixity <= 2 ? B.Buckling_Fixity : 0;
+    const int fixity = Buckling_Head_Fixity();
     Step_Data step{};
     step.pile_length = Pile_Section_Table.Total_Pile_Length;
     step.distributed_load_profile = Run_State.Distributed_Load_Profile;
@@ -52,11 +65,11 @@ bool Run_Trial(int K, double thrust, int& successes, bool& run_error) {
     step.lrfd_combination = Last_Solved_Combination();
     step.head_type = fixity + 1;
     step.head_load_1 = B.Buckling_Head_Shear;
-    step.head_load_2 = second[fixity];
+    step.head_load_2 = Buckling_Second_Head_Load(fixity);
     step.axial_thrust = thrust;
     step.line = "Computing lateral response of pile buckling trial " + Fmt_I0(K);
     Load_Case_Table.Load_1[K] = B.Buckling_Head_Shear;
-    Load_Case_Table.Load_2[K] = second[fixity];
+    Load_Case_Table.Load_2[K] = step.head_load_2;
     int passes = 0;
     const Step_End end = Solve_Step(step, kSeriesTrialOptions, passes);
     run_error = end == Step_End::Run_Error;
@@ -119,11 +132,9 @@ double Fit_Hyperbola(int c) {
 // A lateral load at the pile head: the shear, or the moment or slope of the fixity (a rotational
 // restraint carries no load of its own).
 bool Has_Head_Load() {
-    const Buckling_Control_Block& B = Buckling_Control;
-    if (B.Buckling_Head_Shear != 0.0) return true;
-    if (B.Buckling_Fixity == 0) return B.Buckling_Head_Moment != 0.0;
-    if (B.Buckling_Fixity == 1) return B.Buckling_Head_Slope != 0.0;
-    return false;
+    const int fixity = Buckling_Head_Fixity();
+    if (Buckling_Control.Buckling_Head_Shear != 0.0) return true;
+    return fixity != kRotationalRestraint && Buckling_Second_Head_Load(fixity) != 0.0;
 }
 
 // Why the successful trials leave the hyperbola nothing to fit: a line through the points

@@ -144,6 +144,15 @@ bool Strains_Fall_Downwards(const Section_Slice_Arrays_Block& w, double phi, dou
     return std::isfinite(top) && std::isfinite(bottom);
 }
 
+// The mild-bar stress of slice i at strain eps. The law runs on every slice, but only a slice that
+// holds bar area sets the yield mark.
+double Bar_Slice_Stress(const Section_Slice_Arrays_Block& w, int i, double es, double fy, double eps, bool& yielded) {
+    bool clipped = false;
+    const double sigma = Elastic_Plastic(es, fy, eps, clipped);
+    if (clipped && w.Steel_Slice_Area[i] != 0.0) yielded = true;
+    return sigma;
+}
+
 // Whether the mild-bar law clips the stress at strain eps.
 bool Bar_Yields(const Section_Slice_Arrays_Block& w, double eps) {
     bool yielded = false;
@@ -352,9 +361,7 @@ bool Concrete_And_Mild_Bar_Walk(double phi, double c, double x, double& concrete
         const double fcs = sc * w.Concrete_Slice_Area[i];
         w.Concrete_Slice_Force[i] = fcs;
         fc_sum += fcs;
-        bool clipped = false;
-        const double ss = Elastic_Plastic(es, fy, eps, clipped);
-        if (clipped && w.Steel_Slice_Area[i] != 0.0) yielded = true;
+        const double ss = Bar_Slice_Stress(w, i, es, fy, eps, yielded);
         w.Steel_Slice_Stress[i] = ss;
         const double fss = w.Steel_Slice_Area[i] * ss;
         w.Steel_Slice_Force[i] = fss;
@@ -446,14 +453,9 @@ void Reinforcement_Slice_Stresses() {
     // Slices past the section's own carry no steel; the ones within are all written below.
     for (int i = n + 1; i <= kMaxSlices; ++i) stress[i] = 0.0;
     if (w.Steel_Model_Code == Steel_Mild_Bars) {
-        // The law runs on every slice; the yield mark only where a slice holds bar area.
         bool yielded = false;
         const double es = w.Steel_Modulus, fy = w.Steel_Yield_Stress;
-        for (int i = 1; i <= n; ++i) {
-            bool clipped = false;
-            stress[i] = Elastic_Plastic(es, fy, strain[i], clipped);
-            if (clipped && w.Steel_Slice_Area[i] != 0.0) yielded = true;
-        }
+        for (int i = 1; i <= n; ++i) stress[i] = Bar_Slice_Stress(w, i, es, fy, strain[i], yielded);
         if (yielded) w.Steel_Yielded = true;
         return;
     }
