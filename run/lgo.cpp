@@ -403,14 +403,15 @@ void Not_A_Regular_File(int n, const char* what, const std::string& name, const 
 // Runtime error 8 found before any output is opened: nothing on disk has changed, so the block
 // goes to standard error.
 void Output_Refused(const char* what, const std::string& name, Claim_Refusal why) {
-    const std::string problem = "Problem:  The " + std::string(what) + " " + name;
-    if (why == Claim_Refusal::Not_A_File)
+    if (why == Claim_Refusal::Not_A_File) {
         Not_A_Regular_File(8, what, name,
                            "          is a folder, a pipe or another kind of file that cannot hold output.");
-    else
-        Early_Runtime_Error(8, {problem, "          cannot be created or written.",
-                                "Solution: Check that the folder exists and can be written and that the name in",
-                                "          NAMES.DAT is right. No file was written."});
+        return;
+    }
+    Early_Runtime_Error(8,
+                        {"Problem:  The " + std::string(what) + " " + name, "          cannot be created or written.",
+                         "Solution: Check that the folder exists and can be written and that the name in",
+                         "          NAMES.DAT is right. No file was written."});
 }
 
 // The four run files. False when the run must end.
