@@ -804,7 +804,7 @@ bool Out_Close_Whole(Text_Output& f) {
 
 void Out_Hand_Over(Text_Output& f, std::chrono::steady_clock::time_point now) {
     if (f.stream == nullptr || now - f.last_hand_over < kHandOverInterval) return;
-    Flush_Pending(f);
+    Out_Flush(f);
     f.last_hand_over = now;
 }
 
