@@ -13,7 +13,7 @@ namespace {
 
 std::FILE* Source = nullptr;
 int Line_Number = 0;
-std::string Section_Name = "keyword lines";
+std::string Section_Name(kKeywordLines);
 std::string Current_Line;  // the last line read, as stored (at most 256 characters)
 
 // Column (1-based) of the first text past the field on the line just read; 0 when the rest of the
@@ -69,7 +69,7 @@ std::string Quoted(std::string_view text) {
 
 void End_Of_File_Error() {
     const std::string after = "Problem:  The input data file ends after line " + std::to_string(Line_Number);
-    if (Section_Name == "keyword lines") {
+    if (Section_Name == kKeywordLines) {
         Input_Error(90, {after + " without the line END.", "Solution: End the input data file with the line END."});
         return;
     }
@@ -90,7 +90,7 @@ void Value_Error(std::string_view token, const char* expected) {
 // Text past the field of a line that values or an option word are read from.
 void Overflow_Error() {
     const std::string where =
-        Section_Name == "keyword lines" ? std::string("Line ") : "In section \"" + Section_Name + "\", line ";
+        Section_Name == kKeywordLines ? std::string("Line ") : "In section \"" + Section_Name + "\", line ";
     Input_Error(90, {"Problem:  " + where + std::to_string(Line_Number) +
                          " of the input data file holds text in column " + std::to_string(Overflow_Column) + ",",
                      "          past the " + std::to_string(kInputLineWidth) + " columns that are read of a line.",
@@ -246,7 +246,7 @@ void Begin_Input(std::FILE* file, int lines_already_read) {
     Line_Number = lines_already_read;
     Current_Line.clear();
     Overflow_Column = 0;
-    Section_Name = "keyword lines";
+    Section_Name = std::string(kKeywordLines);
 }
 
 int Input_Line_Number() { return Line_Number; }

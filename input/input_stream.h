@@ -28,6 +28,8 @@ void Begin_Input(std::FILE* file, int lines_already_read);
 int Input_Line_Number();
 // The keyword section being read, named in the messages of the reads ("OPTIONS", ...).
 void Set_Input_Section(std::string_view name);
+// The "section" of the lines between the sections, whose messages name no section.
+constexpr std::string_view kKeywordLines = "keyword lines";
 std::string_view Input_Section();
 
 // Reads the next line of a text field into `line` (at most 256 characters, trailing blanks kept as in

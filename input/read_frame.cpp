@@ -105,7 +105,7 @@ void Read_Input_Data() {
     Begin_Input(Input_Data_File, 1);
     std::string line;
     for (;;) {
-        Set_Input_Section("keyword lines");
+        Set_Input_Section(kKeywordLines);
         if (!Read_Word_Line(line)) return;
         const Keyword* match = nullptr;
         for (const Keyword& k : kKeywords) {
