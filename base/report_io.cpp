@@ -710,11 +710,12 @@ Claim_Refusal Out_Claim(const std::string& path, Output_Claim& claim) {
     claim = Output_Claim();
     if (Refused_By_Name(path, Can_Hold_Output)) return Claim_Refusal::Not_A_File;
     // Without blocking: a pipe put under the name since the test above fails, or opens at once and
-    // is refused below, instead of waiting for a reader.
-    int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+    // is refused below, instead of waiting for a reader. A terminal named as an output never becomes
+    // the calling process's controlling terminal.
+    int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY);
     if (fd < 0 && errno == ENOENT) {
         // Exclusive, so that `created` is true only for a file this claim made.
-        fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_CREAT | O_EXCL, 0666);
+        fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CREAT | O_EXCL, 0666);
         if (fd >= 0) claim.created = true;
     }
     if (fd < 0) return errno == EISDIR || errno == ENXIO ? Claim_Refusal::Not_A_File : Claim_Refusal::Cannot_Open;
