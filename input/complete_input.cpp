@@ -126,7 +126,6 @@ void Check_Across_Blocks() {
     const int points = Pile_Property_Profile.Profile_Point_Count;
     if (points < kMinProfilePoints || points > kMaxProfilePointsChecked) {
         Input_Cross_Check.Failed_Check = Cross_Check::Pile_Profile_Points;
-        Input_Cross_Check.Count = points;
         return;
     }
     if (!Full_Analysis()) return;

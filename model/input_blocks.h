@@ -106,11 +106,11 @@ enum class Cross_Check : int {
 };
 
 // The first cross-block check that failed in the input completion and the values its error block
-// shows (count: the profile points; first, second: the two values the block compares, in input
-// units; the number of cycles as read). The echo writes the block after its sections.
+// shows (first, second: the two values the block compares, in input units; the number of cycles as
+// read; the profile points the block reads from the pile profile). The echo writes the block after
+// its sections.
 struct Input_Cross_Check_Block {
     Cross_Check Failed_Check;
-    int Count;
     double First_Value;
     double Second_Value;
 };

@@ -101,7 +101,7 @@ bool Report_Failed_Check() {
                  {"**** Input Data Error No. 17 ****", "", ""},
                  {"", "", ""},
                  {"The number of points to define the pile properties is 2 to 40, not the input value of " +
-                      Fmt_I0(r.Count),
+                      Fmt_I0(Pile_Property_Profile.Profile_Point_Count),
                   "", ""},
                  {"", "", ""}});
             Set_Error_Code("INP00017", 117);

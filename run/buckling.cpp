@@ -60,7 +60,6 @@ bool Run_Trial(int K, double thrust, int& successes, bool& run_error) {
     const int fixity = Buckling_Head_Fixity();
     Step_Data step{};
     step.pile_length = Pile_Section_Table.Total_Pile_Length;
-    step.distributed_load_profile = Run_State.Distributed_Load_Profile;
     step.soil_movement_profile = kCommonMovementProfile;
     step.lrfd_combination = Last_Solved_Combination();
     step.head_type = fixity + 1;

@@ -80,7 +80,7 @@ bool Set_Up_Nodes(const Step_Data& data, const Step_Options& options) {
     for (int i = 1; i <= n; ++i) {
         nd.Node_Z[i] = nd.Node_X[i] * batter;
         if (!Run_Options.ib_UseLRFD)
-            nd.Node_W[i] = Distributed_Load_At_Node(nd.Node_X[i], data.distributed_load_profile);
+            nd.Node_W[i] = Distributed_Load_At_Node(nd.Node_X[i], Run_State.Distributed_Load_Profile);
         Get_Section_Properties_At_Node(i, nd.Node_X[i]);
         nd.Node_EI[i] = st.Query_EI;
         nd.Node_EI_Initial[i] = st.Query_EI;
@@ -185,7 +185,6 @@ Step_Data Step_Of_Row(int row, double pile_length, int soil_movement_profile, in
     const Load_Case_Table_Block& lc = Load_Case_Table;
     Step_Data d{};
     d.pile_length = pile_length;
-    d.distributed_load_profile = Run_State.Distributed_Load_Profile;
     d.soil_movement_profile = soil_movement_profile;
     d.lrfd_combination = lrfd_combination;
     d.head_type = lc.Load_Type[row];

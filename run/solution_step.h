@@ -78,10 +78,9 @@ constexpr Step_Options kAnalysisStepOptions = {
 // What the step solves.
 struct Step_Data {
     double pile_length;
-    int distributed_load_profile;  // profile handed to Distributed_Load_At_Node
-    int soil_movement_profile;     // profile interpolated onto the nodes, or kNoMovementProfile
-    int lrfd_combination;          // under LRFD: the combination whose factored loads act
-    int head_type;                 // pile-head loading type 1..5, with its two values
+    int soil_movement_profile;  // profile interpolated onto the nodes, or kNoMovementProfile
+    int lrfd_combination;       // under LRFD: the combination whose factored loads act
+    int head_type;              // pile-head loading type 1..5, with its two values
     double head_load_1;
     double head_load_2;
     double axial_thrust;
@@ -94,7 +93,7 @@ constexpr int kCommonMovementProfile = 0;
 constexpr int kNoMovementProfile = -1;
 
 // A step on a pile of `pile_length` under the pile-head condition and thrust of row `row` of
-// Load_Case_Table, with the distributed loads of the current Distributed_Load_Profile.
+// Load_Case_Table.
 Step_Data Step_Of_Row(int row, double pile_length, int soil_movement_profile, int lrfd_combination);
 
 // How a step ended.
@@ -106,12 +105,13 @@ enum class Step_End {
     Run_Error              // set-up, a solution pass, a p-y criterion or the EI recorded an error
 };
 
-// Sets up and iterates one step: mesh at the step's length, node loads (under LRFD the factored
-// loads of its combination), elastic EI, sections, soil layers and soil movements; zero deflections,
-// the seed moduli and the rock pre-pass; the thin-layer warning when asked for; the pile head; the
-// starting EI and moduli; then passes 1..limit, each a solution pass, the not-a-number test and the
-// trace when asked for, the common iteration test, the p-y update and the nonlinear EI (a full
-// analysis only: the EI comes from its moment-curvature curves). `passes` receives the last pass run.
+// Sets up and iterates one step: mesh at the step's length, node loads (the distributed loads of
+// the current Distributed_Load_Profile; under LRFD the factored loads of its combination), elastic
+// EI, sections, soil layers and soil movements; zero deflections, the seed moduli and the rock
+// pre-pass; the thin-layer warning when asked for; the pile head; the starting EI and moduli; then
+// passes 1..limit, each a solution pass, the not-a-number test and the trace when asked for, the
+// common iteration test, the p-y update and the nonlinear EI (a full analysis only: the EI comes
+// from its moment-curvature curves). `passes` receives the last pass run.
 Step_End Solve_Step(const Step_Data& data, const Step_Options& options, int& passes);
 
 // Under LRFD, the combination whose factored distributed loads the push-over and buckling steps

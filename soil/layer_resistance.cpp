@@ -15,10 +15,18 @@ double Pile_Width_At(double x) {
     return Pile_Solution_State.Query_Width;
 }
 
-double Clay_Layer_Resistance(double c, double b, double g, double xg, double xe, double J) {
+double Clay_Wedge_Resistance(double c, double b, double g, double xg, double xe, double J) {
+    return 3.0 * c * b + g * xg * b + J * c * xe;
+}
+
+double Clay_Flow_Resistance(double c, double b) {
     constexpr double kNpFlowAround = 9.0;
-    const double wedge = 3.0 * c * b + g * xg * b + J * c * xe;
-    const double flow = kNpFlowAround * c * b;
+    return kNpFlowAround * c * b;
+}
+
+double Clay_Layer_Resistance(double c, double b, double g, double xg, double xe, double J) {
+    const double wedge = Clay_Wedge_Resistance(c, b, g, xg, xe, J);
+    const double flow = Clay_Flow_Resistance(c, b);
     return wedge < flow ? wedge : flow;
 }
 

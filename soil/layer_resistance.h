@@ -17,6 +17,9 @@
 //   c cohesion, b width, g effective unit weight, xg depth below ground (overburden),
 //   xe equivalent depth (wedge), J the clay's J factor (0.5 for the stiff clays above water).
 double Clay_Layer_Resistance(double c, double b, double g, double xg, double xe, double J);
+// Its two terms: the wedge 3 c b + g xg b + J c xe and flow around 9 c b.
+double Clay_Wedge_Resistance(double c, double b, double g, double xg, double xe, double J);
+double Clay_Flow_Resistance(double c, double b);
 
 // Stiff clay below free water before its A factors: min((2 b + 2.83 xe) ca + g b xg, 11 c b), ca the
 // cohesion of the wedge (the average), c that of the flow-around term.

@@ -291,7 +291,7 @@ double Soft_Clay_Layering_Pu(const Layer_Sample& s, bool j_from_profile) {
     if (s.cyclic) {
         // Xr and xe are both depths below the ground surface, so they are compared as they stand
         // (adding the ground depth to xe would make the factor jump under a lowered ground surface).
-        const double Xr = 6.0 * c * s.b / (s.b * g + c * J);
+        const double Xr = Soft_Clay_Unlimited_Transition_Depth(c, s.b, g, J);
         p *= kSoftClayCyclicRatio * Soft_Clay_Cyclic_Depth_Factor(s.xe, Xr);
     }
     return p;
@@ -302,7 +302,7 @@ bool Soft_Clay_Equivalent_Depth(const Layer_Search& s, bool j_from_profile, doub
     const double g = Average_Effective_Unit_Weight_To_Depth(s.T);
     double J = j_from_profile ? Soil_Property_At_Depth(s.T) : Soil_Point_Scalars.J_Default;
     if (J <= 0.0) J = 0.5;
-    const double Xr = 6.0 * c * b / (g * b + c * J);
+    const double Xr = Soft_Clay_Unlimited_Transition_Depth(c, b, g, J);
     if (!(s.Tg <= Xr)) return false;  // deep flow already governs at the top
     return Search_Equivalent_Depth(
         s.target, s.dz, s.max_depth,

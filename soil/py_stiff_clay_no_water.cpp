@@ -258,17 +258,21 @@ void Compute_PY_Stiff_Clay_No_Water_K(const PY_Pass& pass, int layer) { Run_Crit
 
 // ---- layering correction ---------------------------------------------------------------------------
 
+namespace {
+constexpr double kLayeringJ = 0.5;  // the clay wedge of a stiff clay above water
+}  // namespace
+
 double Layering_Pu_Stiff_Clay_No_Water(const Layer_Sample& s, bool&) {
     const double c = fn_c(s.x);
     const double g = Average_Effective_Unit_Weight_To_Depth(s.x);
-    return Clay_Layer_Resistance(c, s.b, g, s.xg, s.xe, 0.5);
+    return Clay_Layer_Resistance(c, s.b, g, s.xg, s.xe, kLayeringJ);
 }
 
 bool Equivalent_Depth_Stiff_Clay_No_Water(const Layer_Search& s, double& depth) {
     const double c = s.c, b = s.b;
     const double g = Average_Effective_Unit_Weight_To_Depth(s.T);
-    const double uncapped = 3.0 * c * b + g * s.Tg * b + 0.5 * c * s.Tg;
-    if (!(uncapped <= 9.0 * c * b)) return false;  // flow around already governs at the top
+    // Flow around already governs at the top.
+    if (!(Clay_Wedge_Resistance(c, b, g, s.Tg, s.Tg, kLayeringJ) <= Clay_Flow_Resistance(c, b))) return false;
     return Search_Equivalent_Depth(
-        s.target, s.dz, s.max_depth, [&](double x) { return Clay_Layer_Resistance(c, b, g, x, x, 0.5); }, depth);
+        s.target, s.dz, s.max_depth, [&](double x) { return Clay_Layer_Resistance(c, b, g, x, x, kLayeringJ); }, depth);
 }

@@ -38,9 +38,13 @@ bool Soft_Clay_Default_E50(double c, int units, double& e50) {
     return true;
 }
 
+double Soft_Clay_Unlimited_Transition_Depth(double c, double b, double g, double J) {
+    return 6.0 * c * b / (g * b + J * c);
+}
+
 double Soft_Clay_Transition_Depth(double c, double b, double g, double J) {
     constexpr double kMinXrOverB = 2.5;
-    const double xr = 6.0 * c * b / (g * b + J * c);
+    const double xr = Soft_Clay_Unlimited_Transition_Depth(c, b, g, J);
     return xr < kMinXrOverB * b ? kMinXrOverB * b : xr;
 }
 

@@ -17,6 +17,8 @@ bool Soft_Clay_Default_E50(double c, int units, double& e50);
 // Transition depth Xr = 6 c b / (g' b + J c), not less than 2.5 b.
 //   c undrained cohesion, b pile width, g average effective unit weight, J factor.
 double Soft_Clay_Transition_Depth(double c, double b, double g, double J);
+// The same without the lower limit, as the layering correction takes it.
+double Soft_Clay_Unlimited_Transition_Depth(double c, double b, double g, double J);
 
 // Bearing factor Np = 3 + g' xg / c + J x_eq / b on flat ground: the unit-weight term uses the true
 // depth below ground xg, the J term the equivalent depth x_eq.
