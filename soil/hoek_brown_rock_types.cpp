@@ -52,6 +52,7 @@ const Hoek_Brown_Rock_Type kRockTypes[] = {
     {"igneous", "tuff", 13},
 };
 constexpr int kTabulatedRockTypes = static_cast<int>(sizeof kRockTypes / sizeof kRockTypes[0]);
+static_assert(kTabulatedRockTypes == kFirstUserRockType - 1, "a row added or dropped would shift every later code");
 
 // Rows of the user-defined codes, built once: mi runs from 4 to 32.
 struct User_Rock_Rows {
