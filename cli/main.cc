@@ -325,7 +325,8 @@ int Run_In_Folder(const std::string& folder, const std::string& name, const std:
     failure = Put_Control_File(g_control[0], names, folder);
     if (failure.empty()) failure = Put_Control_File(g_control[1], mc_names, folder);
     if (failure.empty()) failure = Remove_Earlier_MC_Files(stem, folder);
-    const int caller_dir = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // The driver stays in the folder: everything after the run goes by the folder's descriptor
+    // or by full paths.
     if (failure.empty() && fchdir(g_folder_fd) != 0)
         failure = "cannot enter the folder " + folder + ": " + std::strerror(errno);
     int result = 0;
@@ -334,12 +335,6 @@ int Run_In_Folder(const std::string& folder, const std::string& name, const std:
         Block_Stop_Signals(SIG_UNBLOCK);
         result = LGO(VARNO_VERSION_CODE, decimal_mode);
         Block_Stop_Signals(SIG_BLOCK);
-    }
-    if (caller_dir >= 0) {
-        if (fchdir(caller_dir) != 0) {
-            // The caller's folder went away: the run's paths are absolute, nothing depends on it.
-        }
-        close(caller_dir);
     }
     if (!Restore_Control_Files() && failure.empty())
         failure = "cannot put back the files saved as " + folder + "/*.varno-saved: " + std::strerror(errno);
