@@ -42,7 +42,9 @@ constexpr int kExitNormal = 0;
 constexpr int kExitFailed = 1;  // an error ended the run, or the driver could not run it
 constexpr int kExitUsage = 2;
 
-const char* const kOutputExtensions[] = {".out", ".plot", ".msg"};
+// The run's output files in their NAMES.DAT order, after the input.
+enum Output_File { kReport, kPlot, kMessages, kOutputFiles };
+const char* const kOutputExtensions[kOutputFiles] = {".out", ".plot", ".msg"};
 constexpr const char* kMcInfix = "_mc_";
 constexpr const char* kMcSuffix = ".txt";
 constexpr std::size_t kMcDigits = 4;
@@ -79,6 +81,13 @@ std::string Describe(int result) {
     return "the analysis ended with code " + std::to_string(result);
 }
 
+// <stem>_mc_NNNN.txt: the name the driver gives the k-th moment-curvature file of a run.
+std::string MC_File_Name(const std::string& stem, int k) {
+    char tail[32];
+    std::snprintf(tail, sizeof tail, "%s%0*d%s", kMcInfix, static_cast<int>(kMcDigits), k, kMcSuffix);
+    return stem + tail;
+}
+
 bool Ends_With(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
@@ -87,7 +96,7 @@ bool Ends_With(const std::string& s, const std::string& tail) {
 // empty stem, any name of that shape.
 bool Is_MC_File_Name(const std::string& name, const std::string& stem) {
     const std::string head = stem + kMcInfix;
-    const std::size_t length = head.size() + kMcDigits + std::strlen(kMcSuffix);
+    const std::size_t length = MC_File_Name(stem, 1).size();
     if (name.size() < length || !Ends_With(name, kMcSuffix)) return false;
     if (!stem.empty() && (name.size() != length || name.compare(0, head.size(), head) != 0)) return false;
     const std::size_t digits = name.size() - std::strlen(kMcSuffix) - kMcDigits;
@@ -285,8 +294,7 @@ std::vector<std::string> Problem_Lines(const fs::path& path) {
 // Empty when `name` can be the input of a run, else the sentence that says why not.
 std::string Name_Problem(const std::string& name, const std::string& stem) {
     if (name.empty()) return "input file has no name";
-    if (name.size() > kNameWidth ||
-        stem.size() + std::strlen(kMcInfix) + kMcDigits + std::strlen(kMcSuffix) > kNameWidth)
+    if (name.size() > kNameWidth || MC_File_Name(stem, 1).size() > kNameWidth)
         return "input file name is longer than " + std::to_string(kNameWidth) + " characters";
     // NAMES.DAT holds one name per line and the engine drops trailing blanks from each.
     if (name.find_first_of("\r\n") != std::string::npos || name.back() == ' ')
@@ -309,15 +317,12 @@ int Fail(const std::string& message, int status) {
 // `ran` says whether the engine ran, `failure` what went wrong around it.
 int Run_In_Folder(const std::string& folder, const std::string& name, const std::string& stem, int decimal_mode,
                   bool& ran, std::string& failure) {
-    std::string names = name + "\n" + stem + ".out\n" + stem + ".plot\n" + stem + ".msg\n";
+    std::string names = name + "\n";
+    for (const char* ext : kOutputExtensions) names += stem + ext + "\n";
     // The engine takes the names in order, one per moment-curvature file it writes, so they are
     // numbered in that order rather than by section and thrust.
     std::string mc_names;
-    char buf[64];
-    for (int k = 1; k <= kMaxSections * kMaxThrusts; ++k) {
-        std::snprintf(buf, sizeof buf, "_mc_%04d.txt\n", k);
-        mc_names += stem + buf;
-    }
+    for (int k = 1; k <= kMaxSections * kMaxThrusts; ++k) mc_names += MC_File_Name(stem, k) + "\n";
 
     // No interruption between a move and the flag that records it.
     Install_Stop_Handlers();
@@ -384,7 +389,7 @@ int main(int argc, char** argv) {
     const std::string stem = input_path.stem().string();
     // The platform opens no longer path, and the report names every file by its full path; the
     // longest is the plot file or the input.
-    if (folder.size() + 1 + std::max(name.size(), stem.size() + std::strlen(".plot")) > kMaxFullPath)
+    if (folder.size() + 1 + std::max(name.size(), stem.size() + std::strlen(kOutputExtensions[kPlot])) > kMaxFullPath)
         return Fail("the folder path " + folder + " is too long: with the run's file names it must stay within " +
                         std::to_string(kMaxFullPath) + " characters; move the input to a shorter one",
                     kExitFailed);
@@ -405,8 +410,8 @@ int main(int argc, char** argv) {
                         " (runs in one folder take turns through a lock on it): " + std::strerror(errno),
                     kExitFailed);
 
-    const std::string report_name = stem + ".out";
-    const std::string message_name = stem + ".msg";
+    const std::string report_name = stem + kOutputExtensions[kReport];
+    const std::string message_name = stem + kOutputExtensions[kMessages];
     const File_Stamp report_before = Stamp_Of(folder_fd, report_name);
     const File_Stamp message_before = Stamp_Of(folder_fd, message_name);
     std::string failure;
