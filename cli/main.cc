@@ -226,7 +226,7 @@ struct File_Stamp {
     bool regular = false;
     dev_t dev = 0;
     ino_t ino = 0;
-    timespec modified{}, changed{};
+    timespec changed{};  // moves with every write and truncation, as the modification time does
 };
 
 File_Stamp Stamp_Of(int dir, const std::string& name) {
@@ -236,20 +236,17 @@ File_Stamp Stamp_Of(int dir, const std::string& name) {
     s.regular = true;
     s.dev = st.st_dev;
     s.ino = st.st_ino;
-    s.modified = st.st_mtim;
     s.changed = st.st_ctim;
     return s;
 }
 
-bool Same_Time(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
-
 // Opening a file for writing truncates it, which changes its times: a regular file that is new,
-// another file, or one whose times moved was written by the run.
+// another file, or one whose status-change time moved was written by the run.
 bool Written_Since(const File_Stamp& before, const File_Stamp& after) {
     if (!after.regular) return false;
     if (!before.regular) return true;
-    return before.dev != after.dev || before.ino != after.ino || !Same_Time(before.modified, after.modified) ||
-           !Same_Time(before.changed, after.changed);
+    return before.dev != after.dev || before.ino != after.ino || before.changed.tv_sec != after.changed.tv_sec ||
+           before.changed.tv_nsec != after.changed.tv_nsec;
 }
 
 bool Starts_With_Word(const std::string& line, const char* word) {
