@@ -288,9 +288,9 @@ std::vector<std::string> Problem_Lines(const fs::path& path) {
 
 // ---- the input file ------------------------------------------------------------------------------
 
-// Empty when `name` can be the input of a run, else the sentence that says why not.
+// Empty when `name`, the name of a regular file, can be the input of a run, else the sentence that
+// says why not.
 std::string Name_Problem(const std::string& name, const std::string& stem) {
-    if (name.empty()) return "input file has no name";
     if (name.size() > kNameWidth || MC_File_Name(stem, 1).size() > kNameWidth)
         return "input file name is longer than " + std::to_string(kNameWidth) + " characters";
     // NAMES.DAT holds one name per line and the engine drops trailing blanks from each.
