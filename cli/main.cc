@@ -14,7 +14,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -254,10 +253,9 @@ bool Starts_With_Word(const std::string& line, const char* word) {
     return first != std::string::npos && line.compare(first, std::strlen(word), word) == 0;
 }
 
-bool Is_Error_Title(std::string line) {
-    if (!Starts_With_Word(line, "*")) return false;
-    for (char& c : line) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return line.find("ERROR NO.") != std::string::npos;
+// Every error block's title is a line of stars around "... Error No. n"; warnings have no number.
+bool Is_Error_Title(const std::string& line) {
+    return Starts_With_Word(line, "*") && line.find("Error No.") != std::string::npos;
 }
 
 // The "Problem:" paragraph of the last error block of a file: the line that starts it and its
