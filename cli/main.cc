@@ -166,11 +166,11 @@ bool Exists_At(int dir, const char* name) {
     return fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
+// The stop signals are blocked while the driver writes its files, so no write is interrupted.
 bool Write_All(int fd, const std::string& text) {
     std::size_t done = 0;
     while (done < text.size()) {
         const ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         done += static_cast<std::size_t>(n);
     }
@@ -397,10 +397,8 @@ int main(int argc, char** argv) {
     if (folder_fd < 0) return Fail("cannot open the folder " + folder + ": " + std::strerror(errno), kExitFailed);
     g_folder_fd = folder_fd;
     // One run per folder at a time; the lock goes with the descriptor, also when the process dies.
-    int locked;
-    while ((locked = flock(folder_fd, LOCK_EX)) != 0 && errno == EINTR) {
-    }
-    if (locked != 0)
+    // No handler is installed yet, so no signal interrupts the wait.
+    if (flock(folder_fd, LOCK_EX) != 0)
         return Fail("cannot lock the folder " + folder +
                         " (runs in one folder take turns through a lock on it): " + std::strerror(errno),
                     kExitFailed);
