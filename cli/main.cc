@@ -14,7 +14,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -42,7 +41,9 @@ constexpr int kExitNormal = 0;
 constexpr int kExitFailed = 1;  // an error ended the run, or the driver could not run it
 constexpr int kExitUsage = 2;
 
-const char* const kOutputExtensions[] = {".out", ".plot", ".msg"};
+// The run's output files in their NAMES.DAT order, after the input.
+enum Output_File { kReport, kPlot, kMessages, kOutputFiles };
+const char* const kOutputExtensions[kOutputFiles] = {".out", ".plot", ".msg"};
 constexpr const char* kMcInfix = "_mc_";
 constexpr const char* kMcSuffix = ".txt";
 constexpr std::size_t kMcDigits = 4;
@@ -79,6 +80,13 @@ std::string Describe(int result) {
     return "the analysis ended with code " + std::to_string(result);
 }
 
+// <stem>_mc_NNNN.txt: the name the driver gives the k-th moment-curvature file of a run.
+std::string MC_File_Name(const std::string& stem, int k) {
+    char tail[32];
+    std::snprintf(tail, sizeof tail, "%s%0*d%s", kMcInfix, static_cast<int>(kMcDigits), k, kMcSuffix);
+    return stem + tail;
+}
+
 bool Ends_With(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
@@ -87,7 +95,7 @@ bool Ends_With(const std::string& s, const std::string& tail) {
 // empty stem, any name of that shape.
 bool Is_MC_File_Name(const std::string& name, const std::string& stem) {
     const std::string head = stem + kMcInfix;
-    const std::size_t length = head.size() + kMcDigits + std::strlen(kMcSuffix);
+    const std::size_t length = MC_File_Name(stem, 1).size();
     if (name.size() < length || !Ends_With(name, kMcSuffix)) return false;
     if (!stem.empty() && (name.size() != length || name.compare(0, head.size(), head) != 0)) return false;
     const std::size_t digits = name.size() - std::strlen(kMcSuffix) - kMcDigits;
@@ -158,11 +166,11 @@ bool Exists_At(int dir, const char* name) {
     return fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
+// The stop signals are blocked while the driver writes its files, so no write is interrupted.
 bool Write_All(int fd, const std::string& text) {
     std::size_t done = 0;
     while (done < text.size()) {
         const ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         done += static_cast<std::size_t>(n);
     }
@@ -217,7 +225,7 @@ struct File_Stamp {
     bool regular = false;
     dev_t dev = 0;
     ino_t ino = 0;
-    timespec modified{}, changed{};
+    timespec changed{};  // moves with every write and truncation, as the modification time does
 };
 
 File_Stamp Stamp_Of(int dir, const std::string& name) {
@@ -227,20 +235,17 @@ File_Stamp Stamp_Of(int dir, const std::string& name) {
     s.regular = true;
     s.dev = st.st_dev;
     s.ino = st.st_ino;
-    s.modified = st.st_mtim;
     s.changed = st.st_ctim;
     return s;
 }
 
-bool Same_Time(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
-
 // Opening a file for writing truncates it, which changes its times: a regular file that is new,
-// another file, or one whose times moved was written by the run.
+// another file, or one whose status-change time moved was written by the run.
 bool Written_Since(const File_Stamp& before, const File_Stamp& after) {
     if (!after.regular) return false;
     if (!before.regular) return true;
-    return before.dev != after.dev || before.ino != after.ino || !Same_Time(before.modified, after.modified) ||
-           !Same_Time(before.changed, after.changed);
+    return before.dev != after.dev || before.ino != after.ino || before.changed.tv_sec != after.changed.tv_sec ||
+           before.changed.tv_nsec != after.changed.tv_nsec;
 }
 
 bool Starts_With_Word(const std::string& line, const char* word) {
@@ -248,10 +253,9 @@ bool Starts_With_Word(const std::string& line, const char* word) {
     return first != std::string::npos && line.compare(first, std::strlen(word), word) == 0;
 }
 
-bool Is_Error_Title(std::string line) {
-    if (!Starts_With_Word(line, "*")) return false;
-    for (char& c : line) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return line.find("ERROR NO.") != std::string::npos;
+// Every error block's title is a line of stars around "... Error No. n"; warnings have no number.
+bool Is_Error_Title(const std::string& line) {
+    return Starts_With_Word(line, "*") && line.find("Error No.") != std::string::npos;
 }
 
 // The "Problem:" paragraph of the last error block of a file: the line that starts it and its
@@ -282,11 +286,10 @@ std::vector<std::string> Problem_Lines(const fs::path& path) {
 
 // ---- the input file ------------------------------------------------------------------------------
 
-// Empty when `name` can be the input of a run, else the sentence that says why not.
+// Empty when `name`, the name of a regular file, can be the input of a run, else the sentence that
+// says why not.
 std::string Name_Problem(const std::string& name, const std::string& stem) {
-    if (name.empty()) return "input file has no name";
-    if (name.size() > kNameWidth ||
-        stem.size() + std::strlen(kMcInfix) + kMcDigits + std::strlen(kMcSuffix) > kNameWidth)
+    if (name.size() > kNameWidth || MC_File_Name(stem, 1).size() > kNameWidth)
         return "input file name is longer than " + std::to_string(kNameWidth) + " characters";
     // NAMES.DAT holds one name per line and the engine drops trailing blanks from each.
     if (name.find_first_of("\r\n") != std::string::npos || name.back() == ' ')
@@ -309,15 +312,12 @@ int Fail(const std::string& message, int status) {
 // `ran` says whether the engine ran, `failure` what went wrong around it.
 int Run_In_Folder(const std::string& folder, const std::string& name, const std::string& stem, int decimal_mode,
                   bool& ran, std::string& failure) {
-    std::string names = name + "\n" + stem + ".out\n" + stem + ".plot\n" + stem + ".msg\n";
+    std::string names = name + "\n";
+    for (const char* ext : kOutputExtensions) names += stem + ext + "\n";
     // The engine takes the names in order, one per moment-curvature file it writes, so they are
     // numbered in that order rather than by section and thrust.
     std::string mc_names;
-    char buf[64];
-    for (int k = 1; k <= kMaxSections * kMaxThrusts; ++k) {
-        std::snprintf(buf, sizeof buf, "_mc_%04d.txt\n", k);
-        mc_names += stem + buf;
-    }
+    for (int k = 1; k <= kMaxSections * kMaxThrusts; ++k) mc_names += MC_File_Name(stem, k) + "\n";
 
     // No interruption between a move and the flag that records it.
     Install_Stop_Handlers();
@@ -325,7 +325,8 @@ int Run_In_Folder(const std::string& folder, const std::string& name, const std:
     failure = Put_Control_File(g_control[0], names, folder);
     if (failure.empty()) failure = Put_Control_File(g_control[1], mc_names, folder);
     if (failure.empty()) failure = Remove_Earlier_MC_Files(stem, folder);
-    const int caller_dir = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // The driver stays in the folder: everything after the run goes by the folder's descriptor
+    // or by full paths.
     if (failure.empty() && fchdir(g_folder_fd) != 0)
         failure = "cannot enter the folder " + folder + ": " + std::strerror(errno);
     int result = 0;
@@ -334,12 +335,6 @@ int Run_In_Folder(const std::string& folder, const std::string& name, const std:
         Block_Stop_Signals(SIG_UNBLOCK);
         result = LGO(VARNO_VERSION_CODE, decimal_mode);
         Block_Stop_Signals(SIG_BLOCK);
-    }
-    if (caller_dir >= 0) {
-        if (fchdir(caller_dir) != 0) {
-            // The caller's folder went away: the run's paths are absolute, nothing depends on it.
-        }
-        close(caller_dir);
     }
     if (!Restore_Control_Files() && failure.empty())
         failure = "cannot put back the files saved as " + folder + "/*.varno-saved: " + std::strerror(errno);
@@ -389,7 +384,7 @@ int main(int argc, char** argv) {
     const std::string stem = input_path.stem().string();
     // The platform opens no longer path, and the report names every file by its full path; the
     // longest is the plot file or the input.
-    if (folder.size() + 1 + std::max(name.size(), stem.size() + std::strlen(".plot")) > kMaxFullPath)
+    if (folder.size() + 1 + std::max(name.size(), stem.size() + std::strlen(kOutputExtensions[kPlot])) > kMaxFullPath)
         return Fail("the folder path " + folder + " is too long: with the run's file names it must stay within " +
                         std::to_string(kMaxFullPath) + " characters; move the input to a shorter one",
                     kExitFailed);
@@ -402,16 +397,14 @@ int main(int argc, char** argv) {
     if (folder_fd < 0) return Fail("cannot open the folder " + folder + ": " + std::strerror(errno), kExitFailed);
     g_folder_fd = folder_fd;
     // One run per folder at a time; the lock goes with the descriptor, also when the process dies.
-    int locked;
-    while ((locked = flock(folder_fd, LOCK_EX)) != 0 && errno == EINTR) {
-    }
-    if (locked != 0)
+    // No handler is installed yet, so no signal interrupts the wait.
+    if (flock(folder_fd, LOCK_EX) != 0)
         return Fail("cannot lock the folder " + folder +
                         " (runs in one folder take turns through a lock on it): " + std::strerror(errno),
                     kExitFailed);
 
-    const std::string report_name = stem + ".out";
-    const std::string message_name = stem + ".msg";
+    const std::string report_name = stem + kOutputExtensions[kReport];
+    const std::string message_name = stem + kOutputExtensions[kMessages];
     const File_Stamp report_before = Stamp_Of(folder_fd, report_name);
     const File_Stamp message_before = Stamp_Of(folder_fd, message_name);
     std::string failure;

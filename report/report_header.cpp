@@ -165,7 +165,7 @@ void Write_Report_Header() {
     Write_Section_Title("Files Used for Analysis");
     Message_Line("File Path and Names Used for Analysis:");
     Write_Text_Line("Path to file locations on this computer:");
-    Write_Wrapped_Path(Trim_Right(input.directory));
+    Write_Wrapped_Path(input.directory);
     Write_Blank_Line();
     for (int k = 0; k < 4; ++k) {
         const File_Path_Parts parts = Split_File_Path(Trim_Right(File_Name(k)));

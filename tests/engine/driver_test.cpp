@@ -82,6 +82,14 @@ std::string Text_Of(const std::string& path) {
     return text;
 }
 
+// The names of the entries of `folder`, sorted.
+std::vector<std::string> Names_In(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 // The files of a run that a second run of the same input must reproduce: report, plot file, run
 // messages and moment-curvature files by name, with the lines that change from run to run (date,
 // time and run times) dropped and the run's folder replaced by a token.
@@ -214,9 +222,7 @@ TEST(Driver, RunWaitsForTheFolder) {
         waits = Contains(Text_Of("/proc/locks"), waiting);
         if (!waits) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    std::vector<std::string> seen;
-    for (const fs::directory_entry& e : fs::directory_iterator(dir.path)) seen.push_back(e.path().filename().string());
-    std::sort(seen.begin(), seen.end());
+    const std::vector<std::string> seen = Names_In(dir.path);
     const std::string names_seen = Text_Of(dir.file("NAMES.DAT"));
     flock(held, LOCK_UN);
     close(held);
@@ -298,14 +304,11 @@ TEST(Driver, EarlierCurveFilesOfTheStemAreRemoved) {
                                              "xpile_mc_0003.txt"};
     for (const std::string& name : others) Write_File(dir.file(name), "keep\n");
     ASSERT_EQ(Run_Driver({dir.file("pile.dat")}, scratch).status, 0);
-    std::vector<std::string> left;
-    for (const fs::directory_entry& e : fs::directory_iterator(dir.path)) left.push_back(e.path().filename().string());
     std::vector<std::string> expected = {"pile.dat", "pile.out",         "pile.plot",
                                          "pile.msg", "pile_mc_0001.txt", "pile_mc_0002.txt"};
     expected.insert(expected.end(), others.begin(), others.end());
-    std::sort(left.begin(), left.end());
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(left, expected);
+    EXPECT_EQ(Names_In(dir.path), expected);
     EXPECT_NE(Text_Of(dir.file("pile_mc_0001.txt")), "earlier run\n");
     for (const std::string& name : others) EXPECT_EQ(Text_Of(dir.file(name)), "keep\n") << name;
 }
@@ -365,6 +368,10 @@ TEST(Driver, RefusedInputs) {
         {"pile_mc_0001.txt", false, 2, "the input file pile_mc_0001.txt " + rename},
         {"NAMES.DAT", false, 2, "the input file NAMES.DAT " + rename},
         {"M_vs_EI_report_names.txt", false, 2, "the input file M_vs_EI_report_names.txt " + rename},
+        {"pile.dat ", false, 2, "input file name holds a line break or ends in a blank"},
+        {"pile\n.dat", false, 2, "input file name holds a line break or ends in a blank"},
+        // Its moment-curvature file names would pass the 256 characters of a NAMES.DAT line.
+        {std::string(250, 'p') + ".dat", false, 2, "input file name is longer than 256 characters"},
     };
     for (const Case& c : cases) {
         Temp_Dir dir, scratch;
