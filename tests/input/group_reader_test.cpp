@@ -98,13 +98,15 @@ TEST_P(Group_Read, ReadsOrRejects) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Group_Read, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Group_Case>& info) {
-                             std::string n;
-                             for (const char* p = info.param.name; *p; ++p)
-                                 n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return n;
-                         });
+// A test name from a row's name: characters a test name cannot hold become '_'.
+template <typename Row>
+std::string Row_Name(const ::testing::TestParamInfo<Row>& info) {
+    std::string n;
+    for (const char* p = info.param.name; *p; ++p) n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Group_Read, ::testing::ValuesIn(kCases), Row_Name<Group_Case>);
 
 // Magnitudes beyond what a double holds. A value too large for a double is no number (input error
 // 90); one too small for it is refused by the magnitude check (92) like 1e-31, not taken as zero.
@@ -174,6 +176,8 @@ struct Long_Line_Case {
     bool ok;
 };
 
+void PrintTo(const Long_Line_Case& c, std::ostream* os) { *os << c.name; }
+
 std::string Blanks(std::size_t n) { return std::string(n, ' '); }
 
 const Long_Line_Case kLongLines[] = {
@@ -204,13 +208,7 @@ TEST_P(Long_Line_Group, ReadsOrRejects) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Long_Line_Group, ::testing::ValuesIn(kLongLines),
-                         [](const ::testing::TestParamInfo<Long_Line_Case>& info) {
-                             std::string n;
-                             for (const char* p = info.param.name; *p; ++p)
-                                 n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, Long_Line_Group, ::testing::ValuesIn(kLongLines), Row_Name<Long_Line_Case>);
 
 TEST(Text_Line, OptionWordLineEndsByColumn256) {
     std::string line;

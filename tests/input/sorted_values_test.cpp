@@ -15,6 +15,8 @@ struct Distinct_Case {
     std::vector<double> kept;  // v[1..count]
 };
 
+void PrintTo(const Distinct_Case& c, std::ostream* os) { *os << c.name; }
+
 // Expected lists written out by hand from the given ones.
 const Distinct_Case kCases[] = {
     {"EqualValuesOnce", {3.0, 1.0, 3.0, 2.0, 1.0}, 0.0, {1.0, 2.0, 3.0}},
