@@ -567,6 +567,60 @@ TEST(Length_Study, ElasticPlasticCapacitiesFollowTheMovedNodes) {
     EXPECT_GT(top_nodes, 34);
 }
 
+// A study of case 1 solves shortened meshes whose nodes take the plastic moments of their own,
+// shallower depths; case 2 must still solve on the capacities of its own nodes. A solid circular
+// elastic-plastic pile tapers from 36 in to 18 in over 40 ft (every value on one line), so its
+// plastic moment falls with depth as the section modulus does:
+//   Mp(x) = Mp_top (D(x) / D_top)^3,  D(x) = 36 - 18 x / 480  [in],  Mp_top = 6e6 in-lb.
+// Case 2 (45 kips) forms a hinge near 15 ft, where Mp has fallen to about 3.2e6 in-lb.
+namespace {
+
+std::string Tapered_Elastic_Plastic_Input(const char* study_code_of_case_1) {
+    return std::string(
+               "VARNOP8\nTITLE\nTapered elastic-plastic pile in soft clay\n\n\n\n\n"
+               "OPTIONS\nUnits USCS\nComputeEIOnly NO\nUseLRFD NO\nLoading STATIC\nUsePYModifiers NO\n"
+               "UseTipShear NO\nUseDistributedLoading NO\nUseSoilMovement NO\nComputeKmatrix NO\n"
+               "ComputePushover NO\nComputePileBuckling NO\nNumberPileIncrements\n100\nIterationsLimit\n1000\n"
+               "MaxDeflectionLimit\n100.0\nConvergenceTolerance\n1.0E-5\nPrintPYCurves NO\n"
+               "PrintSummaryOnly YES\nPrintNarrowReport NO\nComputeShearCapacity NO\nComputeInteraction NO\n"
+               "END OPTIONS\n"
+               "SECTIONS\n1\n1\n12\n40.0\n500000.0\n500000.0\n2\n4000000.0\n6000000.0\n750000.0\n36.0\n18.0\n"
+               "1017.8760197630929\n254.46900494077323\n82447.96759157498\n5152.997974473436\n"
+               "SOIL LAYERS\n1\n1 0.0 60.0\n50.0 800.0 0.02\n50.0 800.0 0.02\n"
+               "LOADING\n2\n1 1 20000.0 0.0 0.0 ") +
+           study_code_of_case_1 + "\n2 1 45000.0 0.0 0.0 1\nEND\n";
+}
+
+}  // namespace
+
+TEST(Length_Study, LaterCasesKeepTheCapacitiesOfTheirNodes) {
+    const Run_Output plain = Run_Input_Text(Tapered_Elastic_Plastic_Input("1"));
+    const Run_Output studied = Run_Input_Text(Tapered_Elastic_Plastic_Input("0"));
+    ASSERT_EQ(plain.result, 0) << plain.report;
+    ASSERT_EQ(studied.result, 0) << studied.report;
+    ASSERT_FALSE(Records(studied.plot, "Line 12").empty());
+
+    // The nodal records of both cases (101 nodes each): case 2 is the same with or without the study.
+    const auto nodes = Records(studied.plot, "Line 10(");
+    const auto without = Records(plain.plot, "Line 10(");
+    ASSERT_EQ(nodes.size(), 202u);
+    ASSERT_EQ(without.size(), 202u);
+    int differing = 0;
+    for (size_t i = 101; i < nodes.size(); ++i) differing += nodes[i] != without[i];
+    EXPECT_EQ(differing, 0) << "nodes of case 2 whose records differ";
+
+    // Depth (in) and moment (in-lb) of case 2's nodes against the plastic moment at their depth.
+    // No node carries more than its plastic moment, and at the hinge the moment reaches it.
+    double largest_ratio = 0.0, at = 0.0;
+    for (size_t i = 101; i < nodes.size(); ++i) {
+        const double x = nodes[i][0];
+        const double d = 36.0 - 18.0 * x / 480.0;
+        const double ratio = std::fabs(nodes[i][2]) / (6.0e6 * std::pow(d / 36.0, 3));
+        if (ratio > largest_ratio) largest_ratio = ratio, at = x;
+    }
+    EXPECT_NEAR(largest_ratio, 1.0, 1e-3) << "M / Mp at " << at << " in";
+}
+
 // The example of the optional analyses: every analysis runs and reports, in the fixed order.
 TEST(Optional_Analyses, ExampleRunsEveryAnalysis) {
     std::string text;
