@@ -644,6 +644,46 @@ TEST(Optional_Analyses, ExampleRunsEveryAnalysis) {
     EXPECT_EQ(again.plot, run.plot);
 }
 
+// Soil that moves 5 mm uniformly along the whole pile carries the linear pile with it: the pile
+// deflects y = s0 + y0, where y0 answers a head held at Yt - s0 in soil at rest (the equations of
+// beam and springs see only y - s0). So a fixed head asked to deflect Yt shows Yt at the head and
+// carries the head shear K22 (Yt - s0) and the head moment 2 EI lambda^2 (Yt - s0) of the
+// semi-infinite beam; the same holds for the load case (type 5, 10 mm) and the fixed-head push-over
+// steps (10 and 20 mm).
+TEST(Soil_Movement, FixedHeadTakesTheDeflectionAsked) {
+    Pile_Input p;
+    p.loading = "1 5 0.01 0.0 0.0 1";
+    p.options = "UseSoilMovement ONE\nComputePushover YES\n";
+    p.controls = "SOIL MOVEMENTS\n2\n1 0.0 5.0\n2 40.0 5.0\nPILE PUSHOVER ANALYSIS DATA\n1\n2\n2\n0.01\n0.02\n0.0\n";
+    std::string text = Input_Of(p);
+    const std::string off = "UseSoilMovement NO\n";
+    ASSERT_NE(text.find(off), std::string::npos);
+    text.erase(text.find(off), off.size());
+    const Run_Output run = Run_Input_Text(text);
+    ASSERT_EQ(run.result, 0) << run.report;
+
+    const double s0 = 0.005;
+    const double k22 = 4.0 * kEI * std::pow(kLambda, 3);
+    const double k23 = 2.0 * kEI * kLambda * kLambda;
+    // Node 1 of the load case: depth, y, M, V.
+    const auto nodes = Records(run.plot, "Line 10(");
+    ASSERT_FALSE(nodes.empty());
+    EXPECT_DOUBLE_EQ(nodes[0][1], 0.01);
+    Expect_Near_Relative(nodes[0][3], k22 * (0.01 - s0), 2e-3, "head shear of the case");
+    Expect_Near_Relative(std::fabs(nodes[0][2]), k23 * (0.01 - s0), 2e-3, "head moment of the case");
+
+    const auto steps = Records(run.plot, "Line 17:");
+    ASSERT_EQ(steps.size(), 2u);
+    const double asked[] = {0.01, 0.02};
+    for (int j = 0; j < 2; ++j) {
+        const std::string step = "push-over step " + std::to_string(j + 1);
+        EXPECT_EQ(steps[j][1], 5) << step;
+        Expect_Near_Relative(steps[j][2], asked[j], 1e-7, step + " deflection");  // ES15.7
+        Expect_Near_Relative(steps[j][3], k22 * (asked[j] - s0), 2e-3, step + " shear");
+        Expect_Near_Relative(steps[j][4], k23 * (asked[j] - s0), 2e-3, step + " largest moment");
+    }
+}
+
 // The other distributions and fixities: an arithmetic series of one point is its minimum; a user
 // list is taken as given; a fixed head alone numbers its rows from 1.
 TEST(Pushover, DistributionsAndFixities) {
