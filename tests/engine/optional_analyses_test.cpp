@@ -244,19 +244,19 @@ const Ending_Case kEndingCases[] = {
       {Run_File::Report, "The pile-head stiffness matrix analysis stopped at a loading step"}},
      {{Run_File::Report, "Computed Pile-head Stiffness Matrix Values"}},
      "Line 14"},
-    // A push-over step that needs more passes than allowed ends the analysis with runtime error
-    // 248 and no push-over report.
+    // A first push-over step that needs more passes than allowed ends the analysis with runtime
+    // error 248 naming the step; no step converged, so there is no push-over report.
     {"PushoverIterationsLimitIsRuntimeError248",
      "examples/elastic_pile_us.dat",
      {{"ComputePushover NO", "ComputePushover YES"},
       {"IterationsLimit\n100", "IterationsLimit\n30"},
-      {"END\n", "PILE PUSHOVER ANALYSIS DATA\n0\n0\n4\n40.0\n0.1\n0.0\nEND\n"}},
+      {"END\n", "PILE PUSHOVER ANALYSIS DATA\n0\n2\n1\n40.0\n0.0\nEND\n"}},
      248,
      {{Run_File::Report,
        "\n\n\n**** Runtime Error No. 248 ****\n\n"
        "The limit on iterations has been reached in computing pile pushover analysis. \n"
        "Please increase the maximum number of iterations to 1000 in the Program Options \n"
-       "and Settings and repeat the analysis.\n\n"}},
+       "and Settings and repeat the analysis.\n\nThe pushover analysis step is 1\n\n"}},
      {{Run_File::Report, "Results of Push-over Analysis"}},
      "Line 16"},
     // A stiffness step that needs more passes than allowed: the block with the limit message and
@@ -682,6 +682,43 @@ TEST(Soil_Movement, FixedHeadTakesTheDeflectionAsked) {
         Expect_Near_Relative(steps[j][3], k22 * (asked[j] - s0), 2e-3, step + " shear");
         Expect_Near_Relative(steps[j][4], k23 * (asked[j] - s0), 2e-3, step + " largest moment");
     }
+}
+
+// A fixed-head push-over of the US example whose third step (40 in) needs more than the 30 passes
+// allowed: the two steps that converged are reported as a push-over of those two steps alone
+// reports them, and the runtime error 248 block follows, naming step 3.
+TEST(Pushover, FailedStepKeepsTheConvergedOnes) {
+    auto pushover_of = [](const char* deflections) {
+        return Run_Input_Text(Edited_Example(
+            "examples/elastic_pile_us.dat",
+            {{"ComputePushover NO", "ComputePushover YES"},
+             {"IterationsLimit\n100", "IterationsLimit\n30"},
+             {"END\n", (std::string("PILE PUSHOVER ANALYSIS DATA\n1\n2\n") + deflections + "0.0\nEND\n").c_str()}}));
+    };
+    const Run_Output failed = pushover_of("3\n0.1\n0.5\n40.0\n");
+    const Run_Output two = pushover_of("2\n0.1\n0.5\n");
+    EXPECT_EQ(failed.result, 248);
+    ASSERT_EQ(two.result, 0) << two.report;
+
+    EXPECT_EQ(Records(failed.plot, "Line 16"), (std::vector<std::vector<double>>{{0, 2, 1}}));
+    const auto rows = Records(two.plot, "Line 17:");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(Records(failed.plot, "Line 17:"), rows);
+
+    // The table's rows as the two-step run prints them, then the block.
+    const std::string dashes = "\n-------- ---------- ---------- ---------- ---------- ---------- ---------- ----------\n";
+    const size_t table = two.report.find(dashes);
+    ASSERT_NE(table, std::string::npos);
+    const size_t end = two.report.find("\n\n", table);
+    ASSERT_NE(end, std::string::npos);
+    const std::string table_rows = two.report.substr(table, end + 1 - table);
+    EXPECT_TRUE(Contains(failed.report, table_rows +
+                                            "\n\n\n**** Runtime Error No. 248 ****\n\n"
+                                            "The limit on iterations has been reached in computing pile pushover analysis. \n"
+                                            "Please increase the maximum number of iterations to 1000 in the Program Options \n"
+                                            "and Settings and repeat the analysis.\n\n"
+                                            "The pushover analysis step is 3\n\n"))
+        << failed.report;
 }
 
 // The other distributions and fixities: an arithmetic series of one point is its minimum; a user
