@@ -38,13 +38,14 @@ struct Pile_Input {
     std::string controls = "";  // control sections before END
     std::string soil_top = "0.0";
     std::string deflection_limit = "2.54";
+    std::string soil_movement = "NO";  // the value of UseSoilMovement
 };
 
 std::string Input_Of(const Pile_Input& p) {
     return "VARNOP8\nTITLE\nElastic pile on an elastic subgrade of constant modulus\n\n\n\n\n"
            "OPTIONS\nUnits SI\nComputeEIOnly NO\nUseLRFD NO\nLoading STATIC\nUsePYModifiers NO\n"
-           "UseTipShear NO\nUseDistributedLoading NO\nUseSoilMovement NO\nNumberPileIncrements\n400\n"
-           "IterationsLimit\n100\nMaxDeflectionLimit\n" +
+           "UseTipShear NO\nUseDistributedLoading NO\nUseSoilMovement " +
+           p.soil_movement + "\nNumberPileIncrements\n400\nIterationsLimit\n100\nMaxDeflectionLimit\n" +
            p.deflection_limit +
            "\nConvergenceTolerance\n2.54E-9\n"
            "PrintPYCurves NO\nPrintSummaryOnly YES\nPrintNarrowReport NO\nComputeShearCapacity NO\n"
@@ -653,13 +654,10 @@ TEST(Optional_Analyses, ExampleRunsEveryAnalysis) {
 TEST(Soil_Movement, FixedHeadTakesTheDeflectionAsked) {
     Pile_Input p;
     p.loading = "1 5 0.01 0.0 0.0 1";
-    p.options = "UseSoilMovement ONE\nComputePushover YES\n";
+    p.soil_movement = "ONE";
+    p.options = "ComputePushover YES\n";
     p.controls = "SOIL MOVEMENTS\n2\n1 0.0 5.0\n2 40.0 5.0\nPILE PUSHOVER ANALYSIS DATA\n1\n2\n2\n0.01\n0.02\n0.0\n";
-    std::string text = Input_Of(p);
-    const std::string off = "UseSoilMovement NO\n";
-    ASSERT_NE(text.find(off), std::string::npos);
-    text.erase(text.find(off), off.size());
-    const Run_Output run = Run_Input_Text(text);
+    const Run_Output run = Run_Input_Text(Input_Of(p));
     ASSERT_EQ(run.result, 0) << run.report;
 
     const double s0 = 0.005;
@@ -866,13 +864,9 @@ TEST(Buckling, StructuralCapacityLimitsTheLoadAndScalesTheMoment) {
 TEST(Length_Study, SoilMovementsFollowTheShortenedMesh) {
     Pile_Input p;
     p.loading = "1 1 100.0 0.0 0.0 0";
-    p.options = "UseSoilMovement ONE\n";
+    p.soil_movement = "ONE";
     p.controls = "SOIL MOVEMENTS\n2\n1 0.0 10.0\n2 40.0 0.0\n";
-    std::string text = Input_Of(p);
-    const std::string off = "UseSoilMovement NO\n";
-    ASSERT_NE(text.find(off), std::string::npos);
-    text.erase(text.find(off), off.size());
-    const Run_Output run = Run_Input_Text(text);
+    const Run_Output run = Run_Input_Text(Input_Of(p));
     ASSERT_EQ(run.result, 0) << run.report;
     const int n = Pile_Solution_State.Node_Count;
     const double tip = Pile_Node_Arrays.Node_X[n];
