@@ -100,11 +100,12 @@ enum class Step_End {
 
 // Sets up and iterates one step: mesh at the step's length, node loads (the distributed loads of
 // the current Distributed_Load_Profile; under LRFD the factored loads of its combination), elastic
-// EI, sections with the capacities of elastic-plastic nodes, soil layers and soil movements; zero deflections, the seed moduli and the rock
-// pre-pass; the thin-layer warning when asked for; the pile head; the starting EI and moduli; then
-// passes 1..limit, each a solution pass, the not-a-number test and the trace when asked for, the
-// common iteration test, the p-y update and the nonlinear EI (a full analysis only: the EI comes
-// from its moment-curvature curves). `passes` receives the last pass run.
+// EI, sections with the capacities of their elastic-plastic nodes, soil layers and soil movements;
+// zero deflections (the imaginary nodes above the head too), the seed moduli and the rock pre-pass;
+// the thin-layer warning when asked for; the pile head; the starting EI and moduli; then passes
+// 1..limit, each a solution pass, the not-a-number test and the trace when asked for, the common
+// iteration test, the p-y update and the nonlinear EI (a full analysis only: the EI comes from its
+// moment-curvature curves). `passes` receives the last pass run.
 Step_End Solve_Step(const Step_Data& data, const Step_Options& options, int& passes);
 
 // Under LRFD, the combination whose factored distributed loads the push-over and buckling steps

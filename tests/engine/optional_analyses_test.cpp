@@ -704,18 +704,19 @@ TEST(Pushover, FailedStepKeepsTheConvergedOnes) {
     EXPECT_EQ(Records(failed.plot, "Line 17:"), rows);
 
     // The table's rows as the two-step run prints them, then the block.
-    const std::string dashes = "\n-------- ---------- ---------- ---------- ---------- ---------- ---------- ----------\n";
+    const std::string dashes =
+        "\n-------- ---------- ---------- ---------- ---------- ---------- ---------- ----------\n";
     const size_t table = two.report.find(dashes);
     ASSERT_NE(table, std::string::npos);
     const size_t end = two.report.find("\n\n", table);
     ASSERT_NE(end, std::string::npos);
     const std::string table_rows = two.report.substr(table, end + 1 - table);
-    EXPECT_TRUE(Contains(failed.report, table_rows +
-                                            "\n\n\n**** Runtime Error No. 248 ****\n\n"
-                                            "The limit on iterations has been reached in computing pile pushover analysis. \n"
-                                            "Please increase the maximum number of iterations to 1000 in the Program Options \n"
-                                            "and Settings and repeat the analysis.\n\n"
-                                            "The pushover analysis step is 3\n\n"))
+    EXPECT_TRUE(Contains(
+        failed.report, table_rows + "\n\n\n**** Runtime Error No. 248 ****\n\n"
+                                    "The limit on iterations has been reached in computing pile pushover analysis. \n"
+                                    "Please increase the maximum number of iterations to 1000 in the Program Options \n"
+                                    "and Settings and repeat the analysis.\n\n"
+                                    "The pushover analysis step is 3\n\n"))
         << failed.report;
 }
 
