@@ -299,9 +299,10 @@ void Solve_Pile_Deflections(int pass) {
         st.Y_Imaginary_0 = sys.x[3];
         st.Y_Imaginary_Minus1 = sys.x[4];
     } else if (type == Code_Of(Load_Type::Deflection_Slope)) {
-        // Deflection and slope: closed form; the head moves with the soil at node 1.
+        // Deflection and slope: closed form. The head takes the deflection asked, as with type 4,
+        // whatever the soil does at node 1: the report's head deflection is the one imposed.
         const double s = st.Head_Slope;
-        y[1] = st.Head_Deflection + nd.Node_Soil_Movement[1];
+        y[1] = st.Head_Deflection;
         y[2] = (e[2] * y[1] + 2.0 * h * s * a[2] + c[2] + d[2]) / (a[2] + 1.0);
         st.Y_Imaginary_0 = y[2] - 2.0 * h * s;
         st.Y_Imaginary_Minus1 = (e[1] * st.Y_Imaginary_0 + c[1] + d[1] - y[1]) / a[1];

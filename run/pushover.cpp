@@ -60,9 +60,9 @@ int Write_Step_Rows(int t) {
     return 2 * t;
 }
 
-// Runtime error 248 (report only): a step that needed more passes than allowed or deflected
+// Runtime error 248 (report only): step `step` needed more passes than allowed or deflected
 // beyond the limit; `pass` is the pass count that decides the advice.
-void Step_Failed_Error(int pass) {
+void Step_Failed_Error(int pass, int step) {
     Write_Blank_Line();
     Write_Blank_Line();
     Write_Blank_Line();
@@ -76,6 +76,9 @@ void Step_Failed_Error(int pass) {
         Write_Text_Line("Please increase the maximum number of iterations to 1000 in the Program Options ");
         Write_Text_Line("and Settings and repeat the analysis.");
     }
+    Write_Blank_Line();
+    // The table before the block holds the steps that converged: the block names the one that did not.
+    Write_Text_Line("The pushover analysis step is " + Fmt_I0(step));
     Write_Blank_Line();
     Error_Word = 248;
 }
@@ -123,6 +126,12 @@ void Record_Step(int j) {
     }
 }
 
+// The push-over report of the steps that converged.
+void Report_Steps() {
+    Run_State.ib_Pushover_Step = true;
+    Report_Pushover_Results();
+}
+
 // Solves step j; false when the analysis stops.
 bool Solve_Pushover_Step(int j) {
     Step_Data step =
@@ -130,19 +139,25 @@ bool Solve_Pushover_Step(int j) {
     step.axial_thrust = Pushover_Control.Pushover_Axial_Thrust;
     step.line = "Computing pile response for pushover case " + Fmt_I0(j);
     int passes = 0;
-    switch (Solve_Step(step, kAnalysisStepOptions, passes)) {
-        case Step_End::Converged:
-            Record_Step(j);
-            return true;
+    const Step_End end = Solve_Step(step, kAnalysisStepOptions, passes);
+    if (end == Step_End::Converged) {
+        Record_Step(j);
+        return true;
+    }
+    // The steps that converged before this one are reported all the same, before the analysis's
+    // own error block (an error of a solution pass or a criterion has written its block already).
+    if (Pushover_Results.PO_Free_Head_Steps + Pushover_Results.PO_Fixed_Head_Steps > 0) Report_Steps();
+    switch (end) {
         case Step_End::Not_A_Number:
             Not_A_Number_Error(passes, j);
-            return false;
+            break;
         case Step_End::Excessive_Deflection:
-            Step_Failed_Error(passes);
-            return false;
+            Step_Failed_Error(passes, j);
+            break;
         case Step_End::Limit_Reached:
-            Step_Failed_Error(passes + 1);  // the pass that would have come next
-            return false;
+            Step_Failed_Error(passes + 1, j);  // the pass that would have come next
+            break;
+        case Step_End::Converged:
         case Step_End::Run_Error:
             break;
     }
@@ -170,7 +185,6 @@ void Pushover_Analysis() {
             return;
         }
     }
-    Run_State.ib_Pushover_Step = true;
-    Report_Pushover_Results();
+    Report_Steps();
     Load_Case_Table.Number_Of_Load_Cases = kept_cases;
 }

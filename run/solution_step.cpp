@@ -40,8 +40,9 @@ constexpr Head_Condition kHeadConditions[kHeadConditionTypes + 1] = {
     {&Pile_Solution_State_Block::Head_Deflection, &Pile_Solution_State_Block::Head_Slope},
 };
 
-// The plastic moment and shear capacity of an elastic-plastic node follow its depth: a mesh that
-// moved (a shortened pile) must not keep the capacities of the full-length mesh.
+// The plastic moment and shear capacity of an elastic-plastic node follow its depth. Every step
+// gives them again on its own mesh: a shortened pile's nodes lie at other depths, and the load case
+// after a length study must not keep the capacities of the study's last mesh.
 void Refresh_Elastic_Plastic_Nodes() {
     int sections = Pile_Section_Table.i_Number_of_Sections;
     if (sections > kMaxSections) sections = kMaxSections;
@@ -86,7 +87,7 @@ bool Set_Up_Nodes(const Step_Data& data, const Step_Options& options) {
         nd.Node_EI_Initial[i] = st.Query_EI;
     }
     Assign_Nodes_To_Sections(n);
-    if (options.refresh_elastic_plastic) Refresh_Elastic_Plastic_Nodes();
+    Refresh_Elastic_Plastic_Nodes();
     Assign_Nodes_To_Layers(n);
     if (Run_Options.ib_UseLRFD) Set_Factored_Node_Loads(n, data.lrfd_combination);
 
@@ -98,6 +99,10 @@ bool Set_Up_Nodes(const Step_Data& data, const Step_Options& options) {
 
     if (options.line_at == Step_Line_At::Before_Rock_Prepass) Out_Line(Message_File, data.line);
     for (int i = 1; i <= kNodeSlots; ++i) nd.Node_Y[i] = 0.0;
+    // The imaginary nodes above the head belong to the deflected line too: left from the step
+    // before, they would give the head a moment, and so a starting EI, that this step never had.
+    st.Y_Imaginary_0 = 0.0;
+    st.Y_Imaginary_Minus1 = 0.0;
     for (int i = 1; i <= n; ++i)
         nd.Node_Es[i] = Soil_Layer_Table.Ground_Surface_Depth > nd.Node_Z[i] ? 0.0 : kSeedSoilModulus;
     Mark_Rock_Layers();

@@ -22,10 +22,6 @@ enum class Start_Moduli {
 
 // Where the callers of the step differ; each caller takes one of the sets below.
 struct Step_Options {
-    // A driver's mesh may lie at other depths than the section stage's (a shortened pile), so the
-    // drivers give the elastic-plastic nodes the capacities of their depths again; the load cases
-    // keep the capacities the nodes hold.
-    bool refresh_elastic_plastic;
     // A rock error of a load case follows the case's name; a series names a trial only once its
     // set-up has passed. The stiffness and push-over steps, on the load cases' mesh, go as a case.
     Step_Line_At line_at;
@@ -49,7 +45,6 @@ struct Step_Options {
 
 // The load cases (case 1 with warn_of_layers_without_nodes, from case 2 on with reuse_depth_values).
 constexpr Step_Options kLoadCaseOptions = {
-    /*refresh_elastic_plastic=*/false,
     Step_Line_At::Before_Rock_Prepass,
     /*warn_of_layers_without_nodes=*/false,
     Start_Moduli::Curves_After_EI,
@@ -58,7 +53,6 @@ constexpr Step_Options kLoadCaseOptions = {
     /*trace_passes=*/true};
 // The trials of a series: the pile lengths of the length study, the thrusts of the buckling analysis.
 constexpr Step_Options kSeriesTrialOptions = {
-    /*refresh_elastic_plastic=*/true,
     Step_Line_At::After_Set_Up,
     /*warn_of_layers_without_nodes=*/false,
     Start_Moduli::Curves_Before_EI,
@@ -67,7 +61,6 @@ constexpr Step_Options kSeriesTrialOptions = {
     /*trace_passes=*/false};
 // The steps of the stiffness matrix and of the push-over analysis.
 constexpr Step_Options kAnalysisStepOptions = {
-    /*refresh_elastic_plastic=*/true,
     Step_Line_At::Before_Rock_Prepass,
     /*warn_of_layers_without_nodes=*/false,
     Start_Moduli::Seeds,
@@ -107,11 +100,12 @@ enum class Step_End {
 
 // Sets up and iterates one step: mesh at the step's length, node loads (the distributed loads of
 // the current Distributed_Load_Profile; under LRFD the factored loads of its combination), elastic
-// EI, sections, soil layers and soil movements; zero deflections, the seed moduli and the rock
-// pre-pass; the thin-layer warning when asked for; the pile head; the starting EI and moduli; then
-// passes 1..limit, each a solution pass, the not-a-number test and the trace when asked for, the
-// common iteration test, the p-y update and the nonlinear EI (a full analysis only: the EI comes
-// from its moment-curvature curves). `passes` receives the last pass run.
+// EI, sections with the capacities of their elastic-plastic nodes, soil layers and soil movements;
+// zero deflections (the imaginary nodes above the head too), the seed moduli and the rock pre-pass;
+// the thin-layer warning when asked for; the pile head; the starting EI and moduli; then passes
+// 1..limit, each a solution pass, the not-a-number test and the trace when asked for, the common
+// iteration test, the p-y update and the nonlinear EI (a full analysis only: the EI comes from its
+// moment-curvature curves). `passes` receives the last pass run.
 Step_End Solve_Step(const Step_Data& data, const Step_Options& options, int& passes);
 
 // Under LRFD, the combination whose factored distributed loads the push-over and buckling steps

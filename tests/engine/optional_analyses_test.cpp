@@ -38,13 +38,14 @@ struct Pile_Input {
     std::string controls = "";  // control sections before END
     std::string soil_top = "0.0";
     std::string deflection_limit = "2.54";
+    std::string soil_movement = "NO";  // the value of UseSoilMovement
 };
 
 std::string Input_Of(const Pile_Input& p) {
     return "VARNOP8\nTITLE\nElastic pile on an elastic subgrade of constant modulus\n\n\n\n\n"
            "OPTIONS\nUnits SI\nComputeEIOnly NO\nUseLRFD NO\nLoading STATIC\nUsePYModifiers NO\n"
-           "UseTipShear NO\nUseDistributedLoading NO\nUseSoilMovement NO\nNumberPileIncrements\n400\n"
-           "IterationsLimit\n100\nMaxDeflectionLimit\n" +
+           "UseTipShear NO\nUseDistributedLoading NO\nUseSoilMovement " +
+           p.soil_movement + "\nNumberPileIncrements\n400\nIterationsLimit\n100\nMaxDeflectionLimit\n" +
            p.deflection_limit +
            "\nConvergenceTolerance\n2.54E-9\n"
            "PrintPYCurves NO\nPrintSummaryOnly YES\nPrintNarrowReport NO\nComputeShearCapacity NO\n"
@@ -244,19 +245,19 @@ const Ending_Case kEndingCases[] = {
       {Run_File::Report, "The pile-head stiffness matrix analysis stopped at a loading step"}},
      {{Run_File::Report, "Computed Pile-head Stiffness Matrix Values"}},
      "Line 14"},
-    // A push-over step that needs more passes than allowed ends the analysis with runtime error
-    // 248 and no push-over report.
+    // A first push-over step that needs more passes than allowed ends the analysis with runtime
+    // error 248 naming the step; no step converged, so there is no push-over report.
     {"PushoverIterationsLimitIsRuntimeError248",
      "examples/elastic_pile_us.dat",
      {{"ComputePushover NO", "ComputePushover YES"},
       {"IterationsLimit\n100", "IterationsLimit\n30"},
-      {"END\n", "PILE PUSHOVER ANALYSIS DATA\n0\n0\n4\n40.0\n0.1\n0.0\nEND\n"}},
+      {"END\n", "PILE PUSHOVER ANALYSIS DATA\n0\n2\n1\n40.0\n0.0\nEND\n"}},
      248,
      {{Run_File::Report,
        "\n\n\n**** Runtime Error No. 248 ****\n\n"
        "The limit on iterations has been reached in computing pile pushover analysis. \n"
        "Please increase the maximum number of iterations to 1000 in the Program Options \n"
-       "and Settings and repeat the analysis.\n\n"}},
+       "and Settings and repeat the analysis.\n\nThe pushover analysis step is 1\n\n"}},
      {{Run_File::Report, "Results of Push-over Analysis"}},
      "Line 16"},
     // A stiffness step that needs more passes than allowed: the block with the limit message and
@@ -567,6 +568,60 @@ TEST(Length_Study, ElasticPlasticCapacitiesFollowTheMovedNodes) {
     EXPECT_GT(top_nodes, 34);
 }
 
+// A study of case 1 solves shortened meshes whose nodes take the plastic moments of their own,
+// shallower depths; case 2 must still solve on the capacities of its own nodes. A solid circular
+// elastic-plastic pile tapers from 36 in to 18 in over 40 ft (every value on one line), so its
+// plastic moment falls with depth as the section modulus does:
+//   Mp(x) = Mp_top (D(x) / D_top)^3,  D(x) = 36 - 18 x / 480  [in],  Mp_top = 6e6 in-lb.
+// Case 2 (45 kips) forms a hinge near 15 ft, where Mp has fallen to about 3.2e6 in-lb.
+namespace {
+
+std::string Tapered_Elastic_Plastic_Input(const char* study_code_of_case_1) {
+    return std::string(
+               "VARNOP8\nTITLE\nTapered elastic-plastic pile in soft clay\n\n\n\n\n"
+               "OPTIONS\nUnits USCS\nComputeEIOnly NO\nUseLRFD NO\nLoading STATIC\nUsePYModifiers NO\n"
+               "UseTipShear NO\nUseDistributedLoading NO\nUseSoilMovement NO\nComputeKmatrix NO\n"
+               "ComputePushover NO\nComputePileBuckling NO\nNumberPileIncrements\n100\nIterationsLimit\n1000\n"
+               "MaxDeflectionLimit\n100.0\nConvergenceTolerance\n1.0E-5\nPrintPYCurves NO\n"
+               "PrintSummaryOnly YES\nPrintNarrowReport NO\nComputeShearCapacity NO\nComputeInteraction NO\n"
+               "END OPTIONS\n"
+               "SECTIONS\n1\n1\n12\n40.0\n500000.0\n500000.0\n2\n4000000.0\n6000000.0\n750000.0\n36.0\n18.0\n"
+               "1017.8760197630929\n254.46900494077323\n82447.96759157498\n5152.997974473436\n"
+               "SOIL LAYERS\n1\n1 0.0 60.0\n50.0 800.0 0.02\n50.0 800.0 0.02\n"
+               "LOADING\n2\n1 1 20000.0 0.0 0.0 ") +
+           study_code_of_case_1 + "\n2 1 45000.0 0.0 0.0 1\nEND\n";
+}
+
+}  // namespace
+
+TEST(Length_Study, LaterCasesKeepTheCapacitiesOfTheirNodes) {
+    const Run_Output plain = Run_Input_Text(Tapered_Elastic_Plastic_Input("1"));
+    const Run_Output studied = Run_Input_Text(Tapered_Elastic_Plastic_Input("0"));
+    ASSERT_EQ(plain.result, 0) << plain.report;
+    ASSERT_EQ(studied.result, 0) << studied.report;
+    ASSERT_FALSE(Records(studied.plot, "Line 12").empty());
+
+    // The nodal records of both cases (101 nodes each): case 2 is the same with or without the study.
+    const auto nodes = Records(studied.plot, "Line 10(");
+    const auto without = Records(plain.plot, "Line 10(");
+    ASSERT_EQ(nodes.size(), 202u);
+    ASSERT_EQ(without.size(), 202u);
+    int differing = 0;
+    for (size_t i = 101; i < nodes.size(); ++i) differing += nodes[i] != without[i];
+    EXPECT_EQ(differing, 0) << "nodes of case 2 whose records differ";
+
+    // Depth (in) and moment (in-lb) of case 2's nodes against the plastic moment at their depth.
+    // No node carries more than its plastic moment, and at the hinge the moment reaches it.
+    double largest_ratio = 0.0, at = 0.0;
+    for (size_t i = 101; i < nodes.size(); ++i) {
+        const double x = nodes[i][0];
+        const double d = 36.0 - 18.0 * x / 480.0;
+        const double ratio = std::fabs(nodes[i][2]) / (6.0e6 * std::pow(d / 36.0, 3));
+        if (ratio > largest_ratio) largest_ratio = ratio, at = x;
+    }
+    EXPECT_NEAR(largest_ratio, 1.0, 1e-3) << "M / Mp at " << at << " in";
+}
+
 // The example of the optional analyses: every analysis runs and reports, in the fixed order.
 TEST(Optional_Analyses, ExampleRunsEveryAnalysis) {
     std::string text;
@@ -588,6 +643,81 @@ TEST(Optional_Analyses, ExampleRunsEveryAnalysis) {
     const Run_Output again = Run_Input_Text(text);
     EXPECT_EQ(again.result, 0);
     EXPECT_EQ(again.plot, run.plot);
+}
+
+// Soil that moves 5 mm uniformly along the whole pile carries the linear pile with it: the pile
+// deflects y = s0 + y0, where y0 answers a head held at Yt - s0 in soil at rest (the equations of
+// beam and springs see only y - s0). So a fixed head asked to deflect Yt shows Yt at the head and
+// carries the head shear K22 (Yt - s0) and the head moment 2 EI lambda^2 (Yt - s0) of the
+// semi-infinite beam; the same holds for the load case (type 5, 10 mm) and the fixed-head push-over
+// steps (10 and 20 mm).
+TEST(Soil_Movement, FixedHeadTakesTheDeflectionAsked) {
+    Pile_Input p;
+    p.loading = "1 5 0.01 0.0 0.0 1";
+    p.soil_movement = "ONE";
+    p.options = "ComputePushover YES\n";
+    p.controls = "SOIL MOVEMENTS\n2\n1 0.0 5.0\n2 40.0 5.0\nPILE PUSHOVER ANALYSIS DATA\n1\n2\n2\n0.01\n0.02\n0.0\n";
+    const Run_Output run = Run_Input_Text(Input_Of(p));
+    ASSERT_EQ(run.result, 0) << run.report;
+
+    const double s0 = 0.005;
+    const double k22 = 4.0 * kEI * std::pow(kLambda, 3);
+    const double k23 = 2.0 * kEI * kLambda * kLambda;
+    // Node 1 of the load case: depth, y, M, V.
+    const auto nodes = Records(run.plot, "Line 10(");
+    ASSERT_FALSE(nodes.empty());
+    EXPECT_DOUBLE_EQ(nodes[0][1], 0.01);
+    Expect_Near_Relative(nodes[0][3], k22 * (0.01 - s0), 2e-3, "head shear of the case");
+    Expect_Near_Relative(std::fabs(nodes[0][2]), k23 * (0.01 - s0), 2e-3, "head moment of the case");
+
+    const auto steps = Records(run.plot, "Line 17:");
+    ASSERT_EQ(steps.size(), 2u);
+    const double asked[] = {0.01, 0.02};
+    for (int j = 0; j < 2; ++j) {
+        const std::string step = "push-over step " + std::to_string(j + 1);
+        EXPECT_EQ(steps[j][1], 5) << step;
+        Expect_Near_Relative(steps[j][2], asked[j], 1e-7, step + " deflection");  // ES15.7
+        Expect_Near_Relative(steps[j][3], k22 * (asked[j] - s0), 2e-3, step + " shear");
+        Expect_Near_Relative(steps[j][4], k23 * (asked[j] - s0), 2e-3, step + " largest moment");
+    }
+}
+
+// A fixed-head push-over of the US example whose third step (40 in) needs more than the 30 passes
+// allowed: the two steps that converged are reported as a push-over of those two steps alone
+// reports them, and the runtime error 248 block follows, naming step 3.
+TEST(Pushover, FailedStepKeepsTheConvergedOnes) {
+    auto pushover_of = [](const char* deflections) {
+        return Run_Input_Text(Edited_Example(
+            "examples/elastic_pile_us.dat",
+            {{"ComputePushover NO", "ComputePushover YES"},
+             {"IterationsLimit\n100", "IterationsLimit\n30"},
+             {"END\n", (std::string("PILE PUSHOVER ANALYSIS DATA\n1\n2\n") + deflections + "0.0\nEND\n").c_str()}}));
+    };
+    const Run_Output failed = pushover_of("3\n0.1\n0.5\n40.0\n");
+    const Run_Output two = pushover_of("2\n0.1\n0.5\n");
+    EXPECT_EQ(failed.result, 248);
+    ASSERT_EQ(two.result, 0) << two.report;
+
+    EXPECT_EQ(Records(failed.plot, "Line 16"), (std::vector<std::vector<double>>{{0, 2, 1}}));
+    const auto rows = Records(two.plot, "Line 17:");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(Records(failed.plot, "Line 17:"), rows);
+
+    // The table's rows as the two-step run prints them, then the block.
+    const std::string dashes =
+        "\n-------- ---------- ---------- ---------- ---------- ---------- ---------- ----------\n";
+    const size_t table = two.report.find(dashes);
+    ASSERT_NE(table, std::string::npos);
+    const size_t end = two.report.find("\n\n", table);
+    ASSERT_NE(end, std::string::npos);
+    const std::string table_rows = two.report.substr(table, end + 1 - table);
+    EXPECT_TRUE(Contains(
+        failed.report, table_rows + "\n\n\n**** Runtime Error No. 248 ****\n\n"
+                                    "The limit on iterations has been reached in computing pile pushover analysis. \n"
+                                    "Please increase the maximum number of iterations to 1000 in the Program Options \n"
+                                    "and Settings and repeat the analysis.\n\n"
+                                    "The pushover analysis step is 3\n\n"))
+        << failed.report;
 }
 
 // The other distributions and fixities: an arithmetic series of one point is its minimum; a user
@@ -735,13 +865,9 @@ TEST(Buckling, StructuralCapacityLimitsTheLoadAndScalesTheMoment) {
 TEST(Length_Study, SoilMovementsFollowTheShortenedMesh) {
     Pile_Input p;
     p.loading = "1 1 100.0 0.0 0.0 0";
-    p.options = "UseSoilMovement ONE\n";
+    p.soil_movement = "ONE";
     p.controls = "SOIL MOVEMENTS\n2\n1 0.0 10.0\n2 40.0 0.0\n";
-    std::string text = Input_Of(p);
-    const std::string off = "UseSoilMovement NO\n";
-    ASSERT_NE(text.find(off), std::string::npos);
-    text.erase(text.find(off), off.size());
-    const Run_Output run = Run_Input_Text(text);
+    const Run_Output run = Run_Input_Text(Input_Of(p));
     ASSERT_EQ(run.result, 0) << run.report;
     const int n = Pile_Solution_State.Node_Count;
     const double tip = Pile_Node_Arrays.Node_X[n];

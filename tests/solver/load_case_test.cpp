@@ -400,8 +400,8 @@ TEST(LoadCaseLoop, SoilMovementInterpolation) {
     for (int i = 1; i <= 5; ++i) EXPECT_NEAR(Pile_Node_Arrays.Node_Soil_Movement[i], want[i], 1e-15) << i;
 }
 
-// Soil movement of case 1 only (0.5 in at the head, 0 at the tip): the type-5 head of case 1 moves
-// with the soil (y1 = 0.1 + 0.5), case 2 has no movement and its head sits at 0.1 exactly.
+// Soil movement of case 1 only (0.5 in at the head, 0 at the tip): both type-5 heads sit at the
+// 0.1 in asked, and no movement is left on the nodes after case 2, which has none.
 TEST(LoadCaseLoop, SoilMovementOfOneCaseDoesNotReachTheNext) {
     Run_Files files;
     Set_Up_Run(2);
@@ -418,7 +418,7 @@ TEST(LoadCaseLoop, SoilMovementOfOneCaseDoesNotReachTheNext) {
     }
     Run_Load_Case_Loop();
     ASSERT_EQ(Error_Word, 0);
-    EXPECT_EQ(Load_Case_Results.LC_Head_Deflection[1], 0.1 + 0.5);
+    EXPECT_EQ(Load_Case_Results.LC_Head_Deflection[1], 0.1);
     EXPECT_EQ(Load_Case_Results.LC_Head_Deflection[2], 0.1);
     for (int i = 1; i <= kNodeSlots; ++i) ASSERT_EQ(Pile_Node_Arrays.Node_Soil_Movement[i], 0.0) << i;
 }

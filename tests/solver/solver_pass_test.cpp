@@ -162,8 +162,8 @@ TEST(SolverPass, EachLoadingTypeMeetsItsHeadCondition) {
         {1, 2000.0, -3.0e5, 0.0},  // shear and moment
         {2, 2000.0, 0.001, 0.0},   // shear and slope
         {3, 2000.0, 4.0e8, 0.0},   // shear and rotational stiffness: M = K S
-        {4, 0.25, 2.0e5, 0.0},     // deflection and moment
-        {5, 0.25, -0.002, 0.05},   // deflection and slope; the head moves with the soil
+        {4, 0.25, 2.0e5, 0.05},    // deflection and moment, in moving soil
+        {5, 0.25, -0.002, 0.05},   // deflection and slope, in moving soil
     };
     for (const Head_Condition_Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -198,7 +198,7 @@ TEST(SolverPass, EachLoadingTypeMeetsItsHeadCondition) {
                 EXPECT_DOUBLE_EQ(st.Head_Shear, v1);
                 break;
             case 5:
-                EXPECT_EQ(r.y1, c.load_1 + c.soil_movement);
+                EXPECT_EQ(r.y1, c.load_1);  // the deflection asked, not the soil's movement added
                 EXPECT_EQ(r.slope1, c.load_2);
                 EXPECT_NEAR((Pile_Node_Arrays.Node_Y[2] - st.Y_Imaginary_0) / (2 * Pile_Solution_State.Node_Spacing),
                             c.load_2, 1e-12);
