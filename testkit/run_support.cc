@@ -1,6 +1,7 @@
 #include "testkit/run_support.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include <unistd.h>
 
@@ -81,6 +83,13 @@ std::string Source_Path(const std::string& relative) {
 #else
     return relative;
 #endif
+}
+
+bool Wait_For_File(const std::string& path) {
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!File_Exists(path) && std::chrono::steady_clock::now() < give_up)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return File_Exists(path);
 }
 
 void Write_Run_Folder(const std::string& dir, const std::string& input, const Run_Names& names) {
