@@ -245,7 +245,7 @@ const Ending_Case kEndingCases[] = {
      {{Run_File::Report, "Computed Pile-head Stiffness Matrix Values"}},
      "Line 14"},
     // A push-over step that needs more passes than allowed ends the analysis with runtime error
-    // 248 and no push-over report.
+    // 48 (code 248) and no push-over report; the title names it as the closing line does.
     {"PushoverIterationsLimitIsRuntimeError248",
      "examples/elastic_pile_us.dat",
      {{"ComputePushover NO", "ComputePushover YES"},
@@ -253,7 +253,7 @@ const Ending_Case kEndingCases[] = {
       {"END\n", "PILE PUSHOVER ANALYSIS DATA\n0\n0\n4\n40.0\n0.1\n0.0\nEND\n"}},
      248,
      {{Run_File::Report,
-       "\n\n\n**** Runtime Error No. 248 ****\n\n"
+       "\n\n\n**** Runtime Error No. 48 ****\n\n"
        "The limit on iterations has been reached in computing pile pushover analysis. \n"
        "Please increase the maximum number of iterations to 1000 in the Program Options \n"
        "and Settings and repeat the analysis.\n\n"}},
