@@ -255,7 +255,8 @@ TEST(Driver, RunWaitsForTheFolder) {
 // A user's NAMES.DAT and name list are back as they were after a normal run, after a run that
 // ends with an error, and after a run that is interrupted; the driver leaves nothing of its own.
 // A stop signal that the driver was started with ignored (nohup, a background job of a script)
-// does not end it.
+// does not end it. An earlier curve that waited aside is gone once the run has written, also when a
+// signal ended it.
 TEST(Driver, UserControlFilesAreRestored) {
     struct Case {
         const char* what;
@@ -276,6 +277,7 @@ TEST(Driver, UserControlFilesAreRestored) {
         Write_File(dir.file("NAMES.DAT"), kUserNames);
         Write_File(dir.file("M_vs_EI_report_names.txt"), kUserList);
         Write_File(dir.file("pile.dat"), c.input);
+        Write_File(dir.file("pile_mc_0009.txt"), "curve of an earlier run\n");
         if (c.signal == 0) {
             const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch);
             EXPECT_NE(run.status, -1) << c.what;
@@ -304,6 +306,8 @@ TEST(Driver, UserControlFilesAreRestored) {
         EXPECT_EQ(Text_Of(dir.file("M_vs_EI_report_names.txt")), kUserList) << c.what;
         EXPECT_FALSE(File_Exists(dir.file("NAMES.DAT.varno-saved"))) << c.what;
         EXPECT_FALSE(File_Exists(dir.file("M_vs_EI_report_names.txt.varno-saved"))) << c.what;
+        EXPECT_FALSE(File_Exists(dir.file("pile_mc_0009.txt"))) << c.what;
+        EXPECT_FALSE(File_Exists(dir.file("pile_mc_0009.txt.varno-earlier"))) << c.what;
     }
 }
 
