@@ -206,18 +206,24 @@ bool Run_Wrote_Outputs() {
     return false;
 }
 
-// Removes the earlier curves once the run has written outputs, else puts them back. Safe in a signal
-// handler.
-void Settle_Earlier_MC_Files() {
-    if (!g_earlier_waiting) return;
+// Removes the earlier curves once the run has written outputs, else puts them back; false when one
+// could not be (errno says why). Safe in a signal handler.
+bool Settle_Earlier_MC_Files() {
+    if (!g_earlier_waiting) return true;
     const bool replaced = g_engine_ran && Run_Wrote_Outputs();
+    bool settled = true;
+    int error = 0;
     for (const auto& curve : g_earlier) {
-        if (replaced)
-            unlinkat(g_folder_fd, curve.second.c_str(), 0);
-        else
-            renameat(g_folder_fd, curve.second.c_str(), g_folder_fd, curve.first.c_str());
+        const int done = replaced ? unlinkat(g_folder_fd, curve.second.c_str(), 0)
+                                  : renameat(g_folder_fd, curve.second.c_str(), g_folder_fd, curve.first.c_str());
+        if (done != 0 && errno != ENOENT) {
+            settled = false;
+            error = errno;
+        }
     }
     g_earlier_waiting = 0;
+    errno = error;
+    return settled;
 }
 
 const int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
@@ -462,7 +468,9 @@ int Run_In_Folder(const std::string& folder, const std::string& name, const std:
     }
     if (!Restore_Control_Files() && failure.empty())
         failure = "cannot put back the files saved as " + folder + "/*.varno-saved: " + std::strerror(errno);
-    Settle_Earlier_MC_Files();
+    if (!Settle_Earlier_MC_Files() && failure.empty())
+        failure = "cannot remove or put back the earlier moment-curvature files set aside as " + folder + "/" +
+                  stem + kMcInfix + "NNNN" + kMcSuffix + kEarlierSuffix + ": " + std::strerror(errno);
     Block_Stop_Signals(SIG_UNBLOCK);
     return result;
 }

@@ -520,6 +520,8 @@ TEST(Driver, RefusedInputs) {
         {"pile_mc_0001.txt", false, 2, "the input file pile_mc_0001.txt " + rename},
         {"NAMES.DAT", false, 2, "the input file NAMES.DAT " + rename},
         {"M_vs_EI_report_names.txt", false, 2, "the input file M_vs_EI_report_names.txt " + rename},
+        {"NAMES.DAT.varno-new", false, 2, "the input file NAMES.DAT.varno-new " + rename},
+        {"pile_mc_0001.txt.varno-earlier", false, 2, "the input file pile_mc_0001.txt.varno-earlier " + rename},
         {"pile.dat ", false, 2, "input file name holds a line break or ends in a blank"},
         {"pile\n.dat", false, 2, "input file name holds a line break or ends in a blank"},
         // Its moment-curvature file names would pass the 256 characters of a NAMES.DAT line.
