@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -121,6 +122,45 @@ TEST(Library, CallWhileAnotherRunsIsRefused) {
     EXPECT_EQ(first_result, 0);
     // Once the first has returned, a call runs.
     EXPECT_EQ(Run_With_Stderr_In(second_dir.path, [&] { return lgo(VARNO_VERSION_CODE, 1); }), 0);
+}
+
+// Two threads that call at the same moment, many times over: in each round one call runs and the
+// other either runs after it or is refused, never both at once. Each thread has a folder of its own.
+TEST(Library, CallsFromTwoThreadsAtOnceNeverRunTogether) {
+    Lgo_Fn lgo = Load_Lgo();
+    ASSERT_NE(lgo, nullptr) << dlerror();
+    Temp_Dir dirs[2];
+    for (const Temp_Dir& dir : dirs) {
+        Write_File(dir.file("pile.dat"), Example_Input());
+        Write_File(dir.file("NAMES.DAT"), "pile.dat\npile.out\npile.plot\npile.msg\n");
+    }
+    constexpr int kRounds = 20;
+    for (int round = 1; round <= kRounds; ++round) {
+        int results[2] = {-1, -1};
+        std::atomic<int> ready{0};
+        std::vector<std::thread> threads;
+        for (int k = 0; k < 2; ++k)
+            threads.emplace_back([&, k] {
+                if (unshare(CLONE_FS) != 0 || chdir(dirs[k].path.c_str()) != 0) return;
+                std::filesystem::remove(dirs[k].file("pile.out"));
+                ++ready;
+                while (ready.load() < 2) {
+                }
+                results[k] = lgo(VARNO_VERSION_CODE, 1);
+            });
+        for (std::thread& t : threads) t.join();
+        for (int k = 0; k < 2; ++k) {
+            ASSERT_TRUE(results[k] == 0 || results[k] == VARNO_CALL_RUNNING) << round << " " << results[k];
+            // A refused call wrote nothing; one that ran wrote a whole report.
+            const std::vector<std::string> report = Read_Lines(dirs[k].file("pile.out"));
+            if (results[k] == VARNO_CALL_RUNNING)
+                EXPECT_TRUE(report.empty()) << round;
+            else
+                EXPECT_TRUE(report.size() >= 2 && report[report.size() - 2] == "The analysis ended normally. ")
+                    << round;
+        }
+        EXPECT_FALSE(results[0] == VARNO_CALL_RUNNING && results[1] == VARNO_CALL_RUNNING) << round;
+    }
 }
 
 // Writes that raise SIGPIPE (standard error into a pipe whose reader is gone) or SIGXFSZ (past the
