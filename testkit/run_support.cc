@@ -1,5 +1,6 @@
 #include "testkit/run_support.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -83,6 +84,13 @@ std::string Source_Path(const std::string& relative) {
 #else
     return relative;
 #endif
+}
+
+std::vector<std::string> Names_In(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 bool Wait_For_File(const std::string& path) {

@@ -99,14 +99,6 @@ std::string Text_Of(const std::string& path) {
     return text;
 }
 
-// The names of the entries of `folder`, sorted.
-std::vector<std::string> Names_In(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const fs::directory_entry& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // The files of a run that a second run of the same input must reproduce: report, plot file, run
 // messages and moment-curvature files by name, with the lines that change from run to run (date,
 // time and run times) dropped and the run's folder replaced by a token.

@@ -80,13 +80,6 @@ std::string Example_Input() {
     return input;
 }
 
-std::vector<std::string> Names_In(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 }  // namespace
 
 // A call made while another runs in the process returns VARNO_CALL_RUNNING at once, says so on
