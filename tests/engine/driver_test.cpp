@@ -314,9 +314,10 @@ TEST(Driver, ControlFilesOfARunKilledOutrightAreRemovedByTheNext) {
         ASSERT_EQ(symlink(terminal.path().c_str(), dir.file("pile.out").c_str()), 0);
         const pid_t pid = Start_Driver({dir.file("pile.dat")}, scratch.file("out"), scratch.file("err"));
         ASSERT_GT(pid, 0);
-        Wait_For_File(dir.file("pile.msg"));
+        const bool in_run = Wait_For_File(dir.file("pile.msg"));
         kill(pid, SIGKILL);
         Wait_For(pid);
+        ASSERT_TRUE(in_run);
     }
     ASSERT_TRUE(File_Exists(dir.file("NAMES.DAT")));
     ASSERT_TRUE(File_Exists(dir.file("M_vs_EI_report_names.txt")));
