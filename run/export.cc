@@ -2,7 +2,6 @@
 #include <signal.h>
 
 #include <atomic>
-#include <initializer_list>
 #include <cstdio>
 
 #include "run/lgo.h"
@@ -19,19 +18,20 @@ std::atomic_flag g_call_running = ATOMIC_FLAG_INIT;
 // calling thread (the plot writer inherits the mask), so such a write fails and the run reports it;
 // what the call raised is discarded before the caller's mask is put back. One that was pending
 // before the call stays pending.
+constexpr int kWriteSignals[] = {SIGPIPE, SIGXFSZ};
+
 class Write_Signals_Held {
 public:
     Write_Signals_Held() {
         sigemptyset(&held_);
-        sigaddset(&held_, SIGPIPE);
-        sigaddset(&held_, SIGXFSZ);
+        for (int sig : kWriteSignals) sigaddset(&held_, sig);
         pthread_sigmask(SIG_BLOCK, &held_, &caller_mask_);
         sigpending(&pending_before_);
     }
     ~Write_Signals_Held() {
         sigset_t pending;
         sigpending(&pending);
-        for (int sig : {SIGPIPE, SIGXFSZ}) {
+        for (int sig : kWriteSignals) {
             if (!sigismember(&pending, sig) || sigismember(&pending_before_, sig)) continue;
             sigset_t one;
             sigemptyset(&one);
