@@ -5,7 +5,8 @@
 // folder would read each other's. The driver therefore holds an exclusive lock on the folder for
 // the whole run (a second run in the same folder waits), moves a user's own NAMES.DAT and name
 // list aside while it runs and puts them back afterwards, also when the run fails or the driver is
-// interrupted.
+// interrupted. The files it writes end in a line of its own, so that files left by a run that was
+// killed outright are known as its own and removed.
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -14,13 +15,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "varno.h"
@@ -41,16 +45,13 @@ constexpr int kExitNormal = 0;
 constexpr int kExitFailed = 1;  // an error ended the run, or the driver could not run it
 constexpr int kExitUsage = 2;
 
-// The run's output files in their NAMES.DAT order, after the input.
-enum Output_File { kReport, kPlot, kMessages, kOutputFiles };
-const char* const kOutputExtensions[kOutputFiles] = {".out", ".plot", ".msg"};
 constexpr const char* kMcInfix = "_mc_";
 constexpr const char* kMcSuffix = ".txt";
 constexpr std::size_t kMcDigits = 4;
 
 void Print_Usage(std::FILE* to) {
     std::fprintf(to,
-                 "usage: varno [--comma] INPUT\n"
+                 "usage: varno [--comma] [--] INPUT\n"
                  "\n"
                  "Analyses the pile described by the input data file INPUT. The report, plot file and\n"
                  "run messages are written beside INPUT as <stem>.out, <stem>.plot and <stem>.msg, and\n"
@@ -58,6 +59,7 @@ void Print_Usage(std::FILE* to) {
                  "Runs in one folder take turns: a second run waits until the first has ended.\n"
                  "\n"
                  "  --comma     write decimal commas in the report and the run-message file\n"
+                 "  --          end of options: INPUT may start with \"-\"\n"
                  "  --version   show the engine's version\n"
                  "  --help      show this text\n"
                  "\n"
@@ -107,18 +109,25 @@ bool Is_MC_File_Name(const std::string& name, const std::string& stem) {
 
 // ---- the control files, moved aside and put back ------------------------------------------------
 
+// The last line of every control file the driver writes. The engine reads four lines of NAMES.DAT
+// and no more names than the list's capacity, so it never takes this line for a name; a file that
+// ends in it is the driver's own, also when the run that wrote it was killed outright.
+constexpr const char* kOwnFileMark = "# written by the varno driver for one run; removed when the run ends";
+
 // One control file of the engine. The flags say what has to be undone; the handler of an
 // interrupting signal reads them, so they are plain atomic words and the names fixed texts.
 struct Control_File {
     const char* name;
     const char* aside;                  // where a user's own file waits during the run
+    const char* fresh;                  // where the driver's file is written before it takes the name
     volatile sig_atomic_t moved_aside;  // the user's file is at `aside`
     volatile sig_atomic_t written;      // `name` is the driver's own file
 };
 
 Control_File g_control[] = {
-    {"NAMES.DAT", "NAMES.DAT.varno-saved", 0, 0},
-    {"M_vs_EI_report_names.txt", "M_vs_EI_report_names.txt.varno-saved", 0, 0},
+    {"NAMES.DAT", "NAMES.DAT.varno-saved", "NAMES.DAT.varno-new", 0, 0},
+    {"M_vs_EI_report_names.txt", "M_vs_EI_report_names.txt.varno-saved", "M_vs_EI_report_names.txt.varno-new", 0,
+     0},
 };
 volatile sig_atomic_t g_folder_fd = -1;
 
@@ -127,6 +136,7 @@ volatile sig_atomic_t g_folder_fd = -1;
 bool Restore_Control_Files() {
     bool restored = true;
     for (Control_File& f : g_control) {
+        unlinkat(g_folder_fd, f.fresh, 0);  // a name only the driver writes, while it holds the folder
         if (f.written) {
             unlinkat(g_folder_fd, f.name, 0);
             f.written = 0;
@@ -139,86 +149,17 @@ bool Restore_Control_Files() {
     return restored;
 }
 
-const int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// ---- earlier moment-curvature files, set aside during the run --------------------------------------
 
-void On_Stop_Signal(int sig) {
-    Restore_Control_Files();
-    signal(sig, SIG_DFL);
-    raise(sig);
-}
+// An earlier curve waits under its name and this suffix until the run has shown whether it writes
+// outputs: a run refused before it writes anything leaves the folder as it was.
+constexpr const char* kEarlierSuffix = ".varno-earlier";
 
-void Block_Stop_Signals(int how) {
-    sigset_t set;
-    sigemptyset(&set);
-    for (int sig : kStopSignals) sigaddset(&set, sig);
-    pthread_sigmask(how, &set, nullptr);
-}
-
-void Install_Stop_Handlers() {
-    struct sigaction action {};
-    action.sa_handler = On_Stop_Signal;
-    sigemptyset(&action.sa_mask);
-    for (int sig : kStopSignals) sigaction(sig, &action, nullptr);
-}
-
-bool Exists_At(int dir, const char* name) {
-    struct stat st;
-    return fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW) == 0;
-}
-
-// The stop signals are blocked while the driver writes its files, so no write is interrupted.
-bool Write_All(int fd, const std::string& text) {
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = write(fd, text.data() + done, text.size() - done);
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Moves a user's file aside and writes the driver's in its place. Empty on success, else what
-// went wrong.
-std::string Put_Control_File(Control_File& f, const std::string& text, const std::string& folder) {
-    if (Exists_At(g_folder_fd, f.aside))
-        return folder + "/" + f.aside + " is left from an interrupted run: rename it back to " + f.name +
-               " (or remove it) and run again";
-    if (Exists_At(g_folder_fd, f.name)) {
-        if (renameat(g_folder_fd, f.name, g_folder_fd, f.aside) != 0)
-            return "cannot move " + folder + "/" + f.name + " aside: " + std::strerror(errno);
-        f.moved_aside = 1;
-    }
-    const int fd = openat(g_folder_fd, f.name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return "cannot write in the folder " + folder + ": " + std::strerror(errno);
-    f.written = 1;
-    const bool ok = Write_All(fd, text);
-    const int saved = errno;
-    if (close(fd) != 0 || !ok)
-        return "cannot write " + folder + "/" + f.name + ": " + std::strerror(ok ? errno : saved);
-    return "";
-}
-
-// Moment-curvature files of an earlier run of this stem, which this run's files would not all
-// replace. Empty on success, else what went wrong.
-std::string Remove_Earlier_MC_Files(const std::string& stem, const std::string& folder) {
-    const int fd = dup(g_folder_fd);
-    DIR* dir = fd < 0 ? nullptr : fdopendir(fd);
-    if (!dir) {
-        if (fd >= 0) close(fd);
-        return "cannot list the folder " + folder + ": " + std::strerror(errno);
-    }
-    std::vector<std::string> earlier;
-    while (const dirent* entry = readdir(dir))
-        if (Is_MC_File_Name(entry->d_name, stem)) earlier.push_back(entry->d_name);
-    closedir(dir);
-    for (const std::string& name : earlier)
-        if (unlinkat(g_folder_fd, name.c_str(), 0) != 0 && errno != ENOENT)
-            return "cannot remove the earlier moment-curvature file " + folder + "/" + name + ": " +
-                   std::strerror(errno);
-    return "";
-}
-
-// ---- what the run wrote ------------------------------------------------------------------------
+// The curves set aside (curve name, aside name) and the outputs as they were before the run. Filled
+// while the stop signals are blocked and only read while they are not, so the handler may read them.
+std::vector<std::pair<std::string, std::string>> g_earlier;
+volatile sig_atomic_t g_earlier_waiting = 0;  // the curves in g_earlier still wait aside
+volatile sig_atomic_t g_engine_ran = 0;       // the engine was called: only then can it have written
 
 // Enough of a file's status to tell whether it was written since.
 struct File_Stamp {
@@ -248,14 +189,183 @@ bool Written_Since(const File_Stamp& before, const File_Stamp& after) {
            before.changed.tv_nsec != after.changed.tv_nsec;
 }
 
+// The run's output files in their NAMES.DAT order, after the input.
+enum Output_File { kReport, kPlot, kMessages, kOutputFiles };
+const char* const kOutputExtensions[kOutputFiles] = {".out", ".plot", ".msg"};
+std::string g_output_name[kOutputFiles];
+File_Stamp g_output_before[kOutputFiles];
+
+// Whether the run has written an output (a curve under a name set aside is one). Safe in a signal
+// handler.
+bool Run_Wrote_Outputs() {
+    for (int k = 0; k < kOutputFiles; ++k)
+        if (Written_Since(g_output_before[k], Stamp_Of(g_folder_fd, g_output_name[k]))) return true;
+    struct stat st;
+    for (const auto& curve : g_earlier)
+        if (fstatat(g_folder_fd, curve.first.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return true;
+    return false;
+}
+
+// Removes the earlier curves once the run has written outputs, else puts them back; false when one
+// could not be (errno says why). Safe in a signal handler.
+bool Settle_Earlier_MC_Files() {
+    if (!g_earlier_waiting) return true;
+    const bool replaced = g_engine_ran && Run_Wrote_Outputs();
+    bool settled = true;
+    int error = 0;
+    for (const auto& curve : g_earlier) {
+        const int done = replaced ? unlinkat(g_folder_fd, curve.second.c_str(), 0)
+                                  : renameat(g_folder_fd, curve.second.c_str(), g_folder_fd, curve.first.c_str());
+        if (done != 0 && errno != ENOENT) {
+            settled = false;
+            error = errno;
+        }
+    }
+    g_earlier_waiting = 0;
+    errno = error;
+    return settled;
+}
+
+const int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+void On_Stop_Signal(int sig) {
+    Restore_Control_Files();
+    Settle_Earlier_MC_Files();
+    signal(sig, SIG_DFL);
+    raise(sig);
+}
+
+void Block_Stop_Signals(int how) {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int sig : kStopSignals) sigaddset(&set, sig);
+    pthread_sigmask(how, &set, nullptr);
+}
+
+// A stop signal that the driver was started with ignored (nohup, a background job of a script)
+// stays ignored: the caller asked for the run to go on.
+void Install_Stop_Handlers() {
+    struct sigaction action {};
+    action.sa_handler = On_Stop_Signal;
+    sigemptyset(&action.sa_mask);
+    for (int sig : kStopSignals) {
+        struct sigaction inherited {};
+        if (sigaction(sig, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN) continue;
+        sigaction(sig, &action, nullptr);
+    }
+}
+
+// A write into a pipe whose reader is gone, or past the file-size limit, would end the driver by
+// SIGPIPE or SIGXFSZ with the user's files moved aside; ignored, the write fails and is reported.
+void Ignore_Write_Signals() {
+    for (int sig : {SIGPIPE, SIGXFSZ}) signal(sig, SIG_IGN);
+}
+
+bool Exists_At(int dir, const char* name) {
+    struct stat st;
+    return fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// The stop signals are blocked while the driver writes its files, so no write is interrupted.
+bool Write_All(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// A regular file of the folder (never a link) whose last line is the driver's mark.
+bool Is_Own_File(const char* name) {
+    const int fd = openat(g_folder_fd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    const std::string tail = std::string("\n") + kOwnFileMark + "\n";
+    std::string seen(tail.size(), '\0');
+    struct stat st;
+    const bool own = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= static_cast<off_t>(tail.size()) &&
+                     pread(fd, seen.data(), tail.size(), st.st_size - static_cast<off_t>(tail.size())) ==
+                         static_cast<ssize_t>(tail.size()) &&
+                     seen == tail;
+    close(fd);
+    return own;
+}
+
+// Control files that a run killed outright left behind: the driver's own go, the user's stay.
+void Remove_Left_Own_Files() {
+    for (const Control_File& f : g_control) {
+        unlinkat(g_folder_fd, f.fresh, 0);
+        if (Is_Own_File(f.name)) unlinkat(g_folder_fd, f.name, 0);
+    }
+}
+
+// Moves a user's file aside and puts the driver's in its place, whole: it is written under a name of
+// its own first. Empty on success, else what went wrong.
+std::string Put_Control_File(Control_File& f, const std::string& text, const std::string& folder) {
+    if (Exists_At(g_folder_fd, f.aside))
+        return folder + "/" + f.aside + " is left from an interrupted run: rename it back to " + f.name +
+               " (or remove it) and run again";
+    if (Exists_At(g_folder_fd, f.name)) {
+        if (renameat(g_folder_fd, f.name, g_folder_fd, f.aside) != 0)
+            return "cannot move " + folder + "/" + f.name + " aside: " + std::strerror(errno);
+        f.moved_aside = 1;
+    }
+    const int fd = openat(g_folder_fd, f.fresh, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return "cannot write in the folder " + folder + ": " + std::strerror(errno);
+    const bool ok = Write_All(fd, text + kOwnFileMark + "\n");
+    const int saved = errno;
+    if (close(fd) != 0 || !ok)
+        return "cannot write " + folder + "/" + f.name + ": " + std::strerror(ok ? errno : saved);
+    if (renameat(g_folder_fd, f.fresh, g_folder_fd, f.name) != 0)
+        return "cannot write " + folder + "/" + f.name + ": " + std::strerror(errno);
+    f.written = 1;
+    return "";
+}
+
+// Sets the moment-curvature files of an earlier run of this stem aside (with those a killed run left
+// aside), so that the folder holds only this run's curves once it has written. Empty on success,
+// else what went wrong.
+std::string Set_Earlier_MC_Files_Aside(const std::string& stem, const std::string& folder) {
+    const int fd = dup(g_folder_fd);
+    DIR* dir = fd < 0 ? nullptr : fdopendir(fd);
+    if (!dir) {
+        if (fd >= 0) close(fd);
+        return "cannot list the folder " + folder + ": " + std::strerror(errno);
+    }
+    std::vector<std::string> curves;
+    while (const dirent* entry = readdir(dir)) {
+        std::string name = entry->d_name;
+        if (Ends_With(name, kEarlierSuffix)) name.resize(name.size() - std::strlen(kEarlierSuffix));
+        if (Is_MC_File_Name(name, stem)) curves.push_back(name);
+    }
+    closedir(dir);
+    std::sort(curves.begin(), curves.end());
+    curves.erase(std::unique(curves.begin(), curves.end()), curves.end());
+    g_earlier.clear();
+    for (const std::string& name : curves) g_earlier.emplace_back(name, name + kEarlierSuffix);
+    g_earlier_waiting = 1;
+    for (const auto& curve : g_earlier)
+        // The file under the name is newer than one a killed run left aside: it replaces that one.
+        if (renameat(g_folder_fd, curve.first.c_str(), g_folder_fd, curve.second.c_str()) != 0 && errno != ENOENT)
+            return "cannot set the earlier moment-curvature file " + folder + "/" + curve.first + " aside: " +
+                   std::strerror(errno);
+    return "";
+}
+
+// ---- what the run wrote ------------------------------------------------------------------------
+
 bool Starts_With_Word(const std::string& line, const char* word) {
     const std::size_t first = line.find_first_not_of(' ');
     return first != std::string::npos && line.compare(first, std::strlen(word), word) == 0;
 }
 
-// Every error block's title is a line of stars around "... Error No. n"; warnings have no number.
+// Every error block's title is a line of stars around "... Error No. n", in capitals in some blocks;
+// warnings have no number.
 bool Is_Error_Title(const std::string& line) {
-    return Starts_With_Word(line, "*") && line.find("Error No.") != std::string::npos;
+    std::string lower = line;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return Starts_With_Word(line, "*") && lower.find("error no.") != std::string::npos;
 }
 
 // The "Problem:" paragraph of the last error block of a file: the line that starts it and its
@@ -284,6 +394,22 @@ std::vector<std::string> Problem_Lines(const fs::path& path) {
     return problem;
 }
 
+// The input file that an earlier report names in its header ("Name of input data file:" and the
+// name on the next line); empty when the report names none.
+std::string Input_Named_In_Report(const fs::path& report) {
+    constexpr int kHeaderLines = 200;  // the header stands at the top of the report
+    constexpr const char* kLabel = "Name of input data file:";
+    std::ifstream in(report, std::ios::binary);
+    std::string line;
+    for (int k = 0; k < kHeaderLines && std::getline(in, line); ++k) {
+        if (line.compare(0, std::strlen(kLabel), kLabel) != 0) continue;
+        if (!std::getline(in, line)) break;
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
+        return line;
+    }
+    return "";
+}
+
 // ---- the input file ------------------------------------------------------------------------------
 
 // Empty when `name`, the name of a regular file, can be the input of a run, else the sentence that
@@ -296,7 +422,9 @@ std::string Name_Problem(const std::string& name, const std::string& stem) {
         return "input file name holds a line break or ends in a blank";
     bool taken = Is_MC_File_Name(name, "");
     for (const char* ext : kOutputExtensions) taken = taken || name == stem + ext;
-    for (const Control_File& f : g_control) taken = taken || name == f.name || name == f.aside;
+    for (const Control_File& f : g_control) taken = taken || name == f.name || name == f.aside || name == f.fresh;
+    if (Ends_With(name, kEarlierSuffix))
+        taken = taken || Is_MC_File_Name(name.substr(0, name.size() - std::strlen(kEarlierSuffix)), "");
     if (taken)
         return "the input file " + name + " has the name of a file that a run writes; rename it (for example to " +
                stem + ".dat) and run it again";
@@ -322,9 +450,10 @@ int Run_In_Folder(const std::string& folder, const std::string& name, const std:
     // No interruption between a move and the flag that records it.
     Install_Stop_Handlers();
     Block_Stop_Signals(SIG_BLOCK);
+    Remove_Left_Own_Files();
     failure = Put_Control_File(g_control[0], names, folder);
     if (failure.empty()) failure = Put_Control_File(g_control[1], mc_names, folder);
-    if (failure.empty()) failure = Remove_Earlier_MC_Files(stem, folder);
+    if (failure.empty()) failure = Set_Earlier_MC_Files_Aside(stem, folder);
     // The driver stays in the folder: everything after the run goes by the folder's descriptor
     // or by full paths.
     if (failure.empty() && fchdir(g_folder_fd) != 0)
@@ -332,43 +461,54 @@ int Run_In_Folder(const std::string& folder, const std::string& name, const std:
     int result = 0;
     ran = failure.empty();
     if (ran) {
+        g_engine_ran = 1;
         Block_Stop_Signals(SIG_UNBLOCK);
         result = LGO(VARNO_VERSION_CODE, decimal_mode);
         Block_Stop_Signals(SIG_BLOCK);
     }
     if (!Restore_Control_Files() && failure.empty())
         failure = "cannot put back the files saved as " + folder + "/*.varno-saved: " + std::strerror(errno);
+    if (!Settle_Earlier_MC_Files() && failure.empty())
+        failure = "cannot remove or put back the earlier moment-curvature files set aside as " + folder + "/" +
+                  stem + kMcInfix + "NNNN" + kMcSuffix + kEarlierSuffix + ": " + std::strerror(errno);
     Block_Stop_Signals(SIG_UNBLOCK);
     return result;
+}
+
+int Usage_Error(const std::string& message) {
+    std::fprintf(stderr, "varno: %s\n", message.c_str());
+    Print_Usage(stderr);
+    return kExitUsage;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    Ignore_Write_Signals();
     int decimal_mode = 1;
     std::string input;
+    bool options_ended = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
+        const bool option = !options_ended && !arg.empty() && arg[0] == '-';
+        if (option && (arg == "--help" || arg == "-h")) {
             Print_Usage(stdout);
             return kExitNormal;
         }
-        if (arg == "--version") {
+        if (option && arg == "--version") {
             std::printf("varno %s (version code %d)\n", VARNO_VERSION, VARNO_VERSION_CODE);
             return kExitNormal;
         }
-        if (arg == "--comma") {
+        if (option && arg == "--") {
+            options_ended = true;  // what follows is the input, even a name that starts with "-"
+        } else if (option && arg == "--comma") {
             decimal_mode = 2;
-        } else if (!arg.empty() && arg[0] == '-') {
-            std::fprintf(stderr, "varno: unknown option %s\n", arg.c_str());
-            Print_Usage(stderr);
-            return kExitUsage;
+        } else if (option) {
+            return Usage_Error("unknown option " + arg);
         } else if (input.empty()) {
             input = arg;
         } else {
-            std::fprintf(stderr, "varno: only one input file may be named\n");
-            Print_Usage(stderr);
-            return kExitUsage;
+            return Usage_Error("only one input file may be named");
         }
     }
     if (input.empty()) {
@@ -403,28 +543,34 @@ int main(int argc, char** argv) {
                         " (runs in one folder take turns through a lock on it): " + std::strerror(errno),
                     kExitFailed);
 
-    const std::string report_name = stem + kOutputExtensions[kReport];
-    const std::string message_name = stem + kOutputExtensions[kMessages];
-    const File_Stamp report_before = Stamp_Of(folder_fd, report_name);
-    const File_Stamp message_before = Stamp_Of(folder_fd, message_name);
+    for (int k = 0; k < kOutputFiles; ++k) {
+        g_output_name[k] = stem + kOutputExtensions[k];
+        g_output_before[k] = Stamp_Of(folder_fd, g_output_name[k]);
+    }
+    const fs::path report = fs::path(folder) / g_output_name[kReport];
+    // Two inputs of one stem write the same outputs: the earlier report says which input wrote it.
+    const std::string earlier_input = g_output_before[kReport].regular ? Input_Named_In_Report(report) : "";
     std::string failure;
     bool ran = false;
     const int result = Run_In_Folder(folder, name, stem, decimal_mode, ran, failure);
-    const bool report_written = Written_Since(report_before, Stamp_Of(folder_fd, report_name));
-    const bool message_written = Written_Since(message_before, Stamp_Of(folder_fd, message_name));
+    const bool report_written = Written_Since(g_output_before[kReport], Stamp_Of(folder_fd, g_output_name[kReport]));
+    const bool message_written =
+        Written_Since(g_output_before[kMessages], Stamp_Of(folder_fd, g_output_name[kMessages]));
     if (!ran) {
         close(folder_fd);
         return Fail(failure, kExitFailed);
     }
 
-    const fs::path report = fs::path(folder) / report_name;
-    if (report_written)
+    if (report_written && !earlier_input.empty() && earlier_input != name)
+        std::printf("varno: %s; report: %s (replaces the outputs of an earlier run of %s)\n", Describe(result).c_str(),
+                    report.string().c_str(), earlier_input.c_str());
+    else if (report_written)
         std::printf("varno: %s; report: %s\n", Describe(result).c_str(), report.string().c_str());
     else
         std::printf("varno: %s; no report was written\n", Describe(result).c_str());
     if (result > 0) {
         std::vector<std::string> problem;
-        if (message_written) problem = Problem_Lines(fs::path(folder) / message_name);
+        if (message_written) problem = Problem_Lines(fs::path(folder) / g_output_name[kMessages]);
         if (problem.empty() && report_written) problem = Problem_Lines(report);
         for (const std::string& line : problem) std::printf("%s\n", line.c_str());
     }

@@ -6,6 +6,9 @@
 #define VARNO_VERSION "1.0.0"
 #define VARNO_VERSION_CODE 8004
 
+/* The result of a call of LGO made while another call of LGO runs in the same process. */
+#define VARNO_CALL_RUNNING 98
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -27,6 +30,8 @@ extern "C" {
      the same; the moment-curvature files it cannot name are not written, and the run-message
      file says so. A named file that cannot be created or written is warning 360 (a file cut
      short by a failed write is removed).
+   A NUL character in a line of NAMES.DAT makes the name unusable, as a failed read does: 203 to
+   206 for lines 1 to 4, and nothing is written.
 
    Messages. The run-message file and the report say how the run ended. An error found before the
    run-message file is open (NAMES.DAT, the names, a run file that cannot be opened or created)
@@ -34,8 +39,20 @@ extern "C" {
    that can still be written also carry.
 
    Threads. The engine keeps its state in global blocks: one call at a time per process; run
-   processes in parallel. Calls may follow one another in one process; each starts afresh.
-   LGO never ends the process: every failure is a result.
+   processes in parallel. A call made while another runs in the process (from another thread)
+   returns VARNO_CALL_RUNNING at once, writes no file and says so on standard error; the running
+   call goes on undisturbed. Calls may follow one another in one process; each starts afresh.
+
+   Signals. LGO never ends the process: every failure is a result. A write into a pipe whose
+   reader is gone (standard error, or a character device named as an output) raises SIGPIPE, and
+   a write past the process's file-size limit (ulimit -f) raises SIGXFSZ; the default action of
+   both ends the process. Both are raised on the thread that writes, so LGO blocks them on the
+   calling thread for the length of the call (its own plot-writer thread inherits the mask) and
+   discards what the call raised: such a write fails and the run reports it (runtime error 8
+   naming the file). The caller's signal mask is put back on return, and a signal that was pending
+   before the call stays pending. A host needs to do nothing for these two; ignoring them
+   (SIG_IGN) is as good. No other signal is touched: one whose action ends the process (SIGINT,
+   SIGTERM, ...) ends it in the middle of a run, with the outputs cut short.
 
    version_code must be VARNO_VERSION_CODE, else LGO returns 99 at once and touches no file.
    decimal_mode 2 writes decimal commas in the report and the run-message file (the plot file
@@ -49,6 +66,7 @@ extern "C" {
      201 to 299   runtime error R - 200 ended the run (202, 217, 261, 262: see above);
      999          the run reached a limit of the engine (too many load cases, a pile mesh it
                   cannot build, ...); the report or the run-message file says which;
+     98           another call of LGO was running in this process (VARNO_CALL_RUNNING);
      99           version_code was wrong. */
 int LGO(int version_code, int decimal_mode);
 

@@ -168,6 +168,16 @@ bool Read_Names_File() {
             Name_Too_Long("NAMES.DAT", number);
             return false;
         }
+        if (read && line.find('\0') != std::string::npos) {
+            // The name would end at the NUL, and the shorter name may be another file.
+            const std::string text = std::string(l.text) + "\nLine " + Fmt_I0(number) +
+                                     " of NAMES.DAT holds a NUL character, which no file name can hold." +
+                                     " No file was written.";
+            Early_Block(l.title, text.c_str());
+            Set_Error_Code(l.id, l.code);
+            std::fclose(f);
+            return false;
+        }
         if (read) {
             std::memset(l.field, 0, kFileNameWidth + 1);
             std::memcpy(l.field, line.data(), line.size());

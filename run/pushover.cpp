@@ -60,13 +60,14 @@ int Write_Step_Rows(int t) {
     return 2 * t;
 }
 
-// Runtime error 248 (report only): step `step` needed more passes than allowed or deflected
-// beyond the limit; `pass` is the pass count that decides the advice.
+// Runtime error 48, code 248 (report only): step `step` needed more passes than allowed or
+// deflected beyond the limit; `pass` is the pass count that decides the advice. The title names the
+// error by its number, as every other block and the closing line do.
 void Step_Failed_Error(int pass, int step) {
     Write_Blank_Line();
     Write_Blank_Line();
     Write_Blank_Line();
-    Write_Text_Line("**** Runtime Error No. 248 ****");
+    Write_Text_Line("**** Runtime Error No. 48 ****");
     Write_Blank_Line();
     if (pass > kAdviceLimitPasses) {
         Write_Text_Line("The limit of 1000 iterations has been reached. Please increase the convergence");

@@ -32,6 +32,10 @@ bool Read_File(const std::string& path, std::string& text);
 std::vector<std::string> Read_Lines(const std::string& path);
 std::vector<std::string> Split_Lines(const std::string& text);  // the lines Read_Lines gives for a file of `text`
 bool File_Exists(const std::string& path);
+// The names of the entries of `folder`, sorted.
+std::vector<std::string> Names_In(const std::string& folder);
+// Waits until `path` exists, which a run makes at a known point of its own; false after 30 s.
+bool Wait_For_File(const std::string& path);
 std::string Source_Path(const std::string& relative);  // a path below the source tree
 
 // ---- whole runs of the engine ---------------------------------------------------------------------

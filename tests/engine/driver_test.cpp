@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
-#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,31 +17,48 @@
 #include <thread>
 #include <vector>
 
+#include "testkit/held_terminal.h"
 #include "testkit/run_support.h"
 #include "testkit/text_checks.h"
-
-extern char** environ;
 
 using namespace varno_test;
 namespace fs = std::filesystem;
 
 namespace {
 
+// What the driver inherits from the program that starts it.
+struct Surroundings {
+    std::vector<int> ignored;                // signals it starts with ignored (nohup, a background job)
+    rlim_t file_size_limit = RLIM_INFINITY;  // bytes (ulimit -f)
+    int output = -1;                         // standard output and error both go here, when given
+};
+
 // Starts the driver with `args`, its standard output and error going to out_path and err_path.
-pid_t Start_Driver(const std::vector<std::string>& args, const std::string& out_path, const std::string& err_path) {
+pid_t Start_Driver(const std::vector<std::string>& args, const std::string& out_path, const std::string& err_path,
+                   const Surroundings& around = {}) {
     std::vector<std::string> all = {VARNO_CLI};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& a : all) argv.push_back(a.data());
     argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, VARNO_CLI, &actions, nullptr, argv.data(), environ) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    // The child: only calls that are safe between fork and exec.
+    for (int sig : around.ignored) signal(sig, SIG_IGN);
+    const rlimit limit{around.file_size_limit, RLIM_INFINITY};
+    if (around.file_size_limit != RLIM_INFINITY) setrlimit(RLIMIT_FSIZE, &limit);
+    if (around.output >= 0) {
+        dup2(around.output, 1);
+        dup2(around.output, 2);
+    } else {
+        const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (out < 0 || err < 0) _exit(127);
+        dup2(out, 1);
+        dup2(err, 2);
+    }
+    execv(VARNO_CLI, argv.data());
+    _exit(127);
 }
 
 int Wait_For(pid_t pid) {
@@ -58,10 +75,10 @@ struct Driver_Run {
 };
 
 // Runs the driver to its end; its output files live in `scratch`.
-Driver_Run Run_Driver(const std::vector<std::string>& args, const Temp_Dir& scratch) {
+Driver_Run Run_Driver(const std::vector<std::string>& args, const Temp_Dir& scratch, const Surroundings& around = {}) {
     Driver_Run run;
     const std::string out = scratch.file("stdout.txt"), err = scratch.file("stderr.txt");
-    const pid_t pid = Start_Driver(args, out, err);
+    const pid_t pid = Start_Driver(args, out, err, around);
     if (pid < 0) return run;
     const int raw = Wait_For(pid);
     if (WIFEXITED(raw)) run.status = WEXITSTATUS(raw);
@@ -80,14 +97,6 @@ std::string Text_Of(const std::string& path) {
     std::string text;
     Read_File(path, text);
     return text;
-}
-
-// The names of the entries of `folder`, sorted.
-std::vector<std::string> Names_In(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const fs::directory_entry& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 // The files of a run that a second run of the same input must reproduce: report, plot file, run
@@ -237,46 +246,128 @@ TEST(Driver, RunWaitsForTheFolder) {
 
 // A user's NAMES.DAT and name list are back as they were after a normal run, after a run that
 // ends with an error, and after a run that is interrupted; the driver leaves nothing of its own.
+// A stop signal that the driver was started with ignored (nohup, a background job of a script)
+// does not end it. An earlier curve that waited aside is gone once the run has written, also when a
+// signal ended it.
 TEST(Driver, UserControlFilesAreRestored) {
     struct Case {
         const char* what;
         int signal;  // 0: the run goes to its end
+        bool ignored;
         std::string input;
     };
     const Case cases[] = {
-        {"normal end", 0, Example("elastic_pile_us.dat")},
-        {"input error", 0, "not an input file\n"},
-        {"interrupted", SIGINT, Example("elastic_pile_us.dat")},
-        {"terminated", SIGTERM, Example("elastic_pile_us.dat")},
+        {"normal end", 0, false, Example("elastic_pile_us.dat")},
+        {"input error", 0, false, "not an input file\n"},
+        {"interrupted", SIGINT, false, Example("elastic_pile_us.dat")},
+        {"terminated", SIGTERM, false, Example("elastic_pile_us.dat")},
+        {"hang-up under nohup", SIGHUP, true, Example("elastic_pile_us.dat")},
+        {"interrupt in a background job", SIGINT, true, Example("elastic_pile_us.dat")},
     };
     for (const Case& c : cases) {
         Temp_Dir dir, scratch;
         Write_File(dir.file("NAMES.DAT"), kUserNames);
         Write_File(dir.file("M_vs_EI_report_names.txt"), kUserList);
         Write_File(dir.file("pile.dat"), c.input);
+        Write_File(dir.file("pile_mc_0009.txt"), "curve of an earlier run\n");
         if (c.signal == 0) {
             const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch);
             EXPECT_NE(run.status, -1) << c.what;
         } else {
-            // A pipe as the report holds the engine at the report's open, in the middle of the run,
-            // until someone reads it: the signal surely comes while the driver's files are in place.
-            ASSERT_EQ(mkfifo(dir.file("pile.out").c_str(), 0644), 0);
-            const pid_t pid = Start_Driver({dir.file("pile.dat")}, scratch.file("out"), scratch.file("err"));
+            // The report is a terminal whose output is held: the run stops inside the engine, with
+            // the driver's files in place, until the terminal is released. The run-message file
+            // exists once the engine has claimed its outputs.
+            Held_Terminal terminal;
+            ASSERT_TRUE(terminal.held());
+            ASSERT_EQ(symlink(terminal.path().c_str(), dir.file("pile.out").c_str()), 0);
+            Surroundings around;
+            if (c.ignored) around.ignored = {c.signal};
+            const pid_t pid = Start_Driver({dir.file("pile.dat")}, scratch.file("out"), scratch.file("err"), around);
             ASSERT_GT(pid, 0);
-            const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-            while (!File_Exists(dir.file("M_vs_EI_report_names.txt.varno-saved")) &&
-                   std::chrono::steady_clock::now() < give_up)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            const bool in_run = File_Exists(dir.file("M_vs_EI_report_names.txt.varno-saved"));
+            const bool in_run = Wait_For_File(dir.file("pile.msg"));
             kill(pid, in_run ? c.signal : SIGKILL);
+            terminal.Release();
             const int raw = Wait_For(pid);
             ASSERT_TRUE(in_run) << c.what;
-            EXPECT_TRUE(WIFSIGNALED(raw) && WTERMSIG(raw) == c.signal) << c.what;
+            if (c.ignored)
+                EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << c.what << Text_Of(scratch.file("err"));
+            else
+                EXPECT_TRUE(WIFSIGNALED(raw) && WTERMSIG(raw) == c.signal) << c.what;
         }
         EXPECT_EQ(Text_Of(dir.file("NAMES.DAT")), kUserNames) << c.what;
         EXPECT_EQ(Text_Of(dir.file("M_vs_EI_report_names.txt")), kUserList) << c.what;
         EXPECT_FALSE(File_Exists(dir.file("NAMES.DAT.varno-saved"))) << c.what;
         EXPECT_FALSE(File_Exists(dir.file("M_vs_EI_report_names.txt.varno-saved"))) << c.what;
+        EXPECT_FALSE(File_Exists(dir.file("pile_mc_0009.txt"))) << c.what;
+        EXPECT_FALSE(File_Exists(dir.file("pile_mc_0009.txt.varno-earlier"))) << c.what;
+    }
+}
+
+// A run killed outright leaves the driver's NAMES.DAT and name list behind; the next run knows them
+// as the driver's own and removes them, where it once took them for the user's and kept them.
+TEST(Driver, ControlFilesOfARunKilledOutrightAreRemovedByTheNext) {
+    Temp_Dir dir, scratch;
+    Write_File(dir.file("pile.dat"), Example("elastic_pile_us.dat"));
+    {
+        Held_Terminal terminal;
+        ASSERT_TRUE(terminal.held());
+        ASSERT_EQ(symlink(terminal.path().c_str(), dir.file("pile.out").c_str()), 0);
+        const pid_t pid = Start_Driver({dir.file("pile.dat")}, scratch.file("out"), scratch.file("err"));
+        ASSERT_GT(pid, 0);
+        const bool in_run = Wait_For_File(dir.file("pile.msg"));
+        kill(pid, SIGKILL);
+        Wait_For(pid);
+        ASSERT_TRUE(in_run);
+    }
+    ASSERT_TRUE(File_Exists(dir.file("NAMES.DAT")));
+    ASSERT_TRUE(File_Exists(dir.file("M_vs_EI_report_names.txt")));
+    fs::remove(dir.file("pile.out"));
+    const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Names_In(dir.path), (std::vector<std::string>{"pile.dat", "pile.msg", "pile.out", "pile.plot",
+                                                             "pile_mc_0001.txt", "pile_mc_0002.txt"}));
+}
+
+// Output into a pipe whose reader is gone (varno e.dat 2>&1 | head -1 once head has ended), and a
+// file-size limit that the report passes: the writes fail and are reported; the driver is not
+// ended by SIGPIPE or SIGXFSZ, and puts the user's files back.
+TEST(Driver, PipeWithoutReaderAndFileSizeLimitEndTheRunCleanly) {
+    struct Case {
+        const char* what;
+        bool pipe;
+        rlim_t file_size_limit;
+        std::vector<std::string> out;  // the driver's lines; {} when they went into the pipe
+    };
+    const Case cases[] = {
+        // The report is a folder: runtime error 8 goes to standard error, then the end line.
+        {"pipe without reader", true, RLIM_INFINITY, {}},
+        // The name list (35 kB) fits, the report does not.
+        {"file-size limit", false, 40000,
+         {"varno: the analysis ended due to runtime error 8 (code 208); report: <report>",
+          "Problem:  The output report file pile.out", "          could not be written to its end."}},
+    };
+    for (const Case& c : cases) {
+        Temp_Dir dir, scratch;
+        Write_File(dir.file("NAMES.DAT"), kUserNames);
+        Write_File(dir.file("pile.dat"), Example("drilled_shaft_us.dat"));
+        if (c.pipe) fs::create_directory(dir.file("pile.out"));
+        Surroundings around;
+        around.file_size_limit = c.file_size_limit;
+        int ends[2] = {-1, -1};
+        if (c.pipe) {
+            ASSERT_EQ(pipe(ends), 0);
+            close(ends[0]);
+            around.output = ends[1];
+        }
+        const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch, around);
+        if (c.pipe) close(ends[1]);
+        EXPECT_EQ(run.status, 1) << c.what;
+        std::vector<std::string> out = c.out;
+        for (std::string& line : out)
+            if (line.find("<report>") != std::string::npos) line.replace(line.find("<report>"), 8, dir.file("pile.out"));
+        EXPECT_EQ(run.out, out) << c.what;
+        EXPECT_EQ(Text_Of(dir.file("NAMES.DAT")), kUserNames) << c.what;
+        EXPECT_FALSE(File_Exists(dir.file("NAMES.DAT.varno-saved"))) << c.what;
     }
 }
 
@@ -294,11 +385,14 @@ TEST(Driver, FileLeftByAKilledRunStopsTheDriver) {
     EXPECT_FALSE(File_Exists(dir.file("pile.out")));
 }
 
-// Moment-curvature files of an earlier run of the same stem go; names of any other shape stay.
+// Moment-curvature files of an earlier run of the same stem go, with those a killed run left set
+// aside; names of any other shape stay.
 TEST(Driver, EarlierCurveFilesOfTheStemAreRemoved) {
     Temp_Dir dir, scratch;
     Write_File(dir.file("pile.dat"), Example("elastic_pile_us.dat"));  // writes two curve files
     for (int k = 1; k <= 6; ++k) Write_File(dir.file("pile_mc_000" + std::to_string(k) + ".txt"), "earlier run\n");
+    Write_File(dir.file("pile_mc_0001.txt.varno-earlier"), "older run\n");
+    Write_File(dir.file("pile_mc_0007.txt.varno-earlier"), "older run\n");
     const std::vector<std::string> others = {"pile_mc_01.txt",   "pile_mc_00001.txt",    "pile_mc_000a.txt",
                                              "pile_MC_0003.txt", "pile_mc_0003.txt.bak", "other_mc_0003.txt",
                                              "xpile_mc_0003.txt"};
@@ -327,6 +421,13 @@ TEST(Driver, EndLineAndProblemLines) {
     ASSERT_EQ(symlink("linked.dat", dir.file("linked.plot").c_str()), 0);
     Write_File(dir.file("boxed.dat"), Example("elastic_pile_us.dat"));
     fs::create_directory(dir.file("boxed.out"));  // no report can be opened
+    Write_File(dir.file("boxed.out/report"), "report of an earlier run\n");
+    Write_File(dir.file("boxed_mc_0001.txt"), "curve of an earlier run\n");
+    Write_File(dir.file("boxed_mc_0003.txt"), "curve of an earlier run\n");
+    // Bars of 40 in on a 36 in shaft: runtime error 39, whose block goes to the report only, in capitals.
+    std::string thick = Example("drilled_shaft_us.dat");
+    thick.replace(thick.find("1\n1.128\n"), 8, "1\n40.0\n");
+    Write_File(dir.file("thick.dat"), thick);
 
     const Driver_Run failed = Run_Driver({dir.file("excess.dat")}, scratch);
     EXPECT_EQ(failed.status, 1);
@@ -349,6 +450,50 @@ TEST(Driver, EndLineAndProblemLines) {
     EXPECT_EQ(boxed.status, 1);
     EXPECT_EQ(boxed.out, std::vector<std::string>{"varno: the analysis ended due to runtime error 8 (code 208); "
                                                   "no report was written"});
+    // The run wrote nothing: the earlier run's curves stay with its report.
+    EXPECT_EQ(Text_Of(dir.file("boxed_mc_0001.txt")), "curve of an earlier run\n");
+    EXPECT_EQ(Text_Of(dir.file("boxed_mc_0003.txt")), "curve of an earlier run\n");
+    EXPECT_FALSE(File_Exists(dir.file("boxed_mc_0001.txt.varno-earlier")));
+
+    const Driver_Run thick_bars = Run_Driver({dir.file("thick.dat")}, scratch);
+    EXPECT_EQ(thick_bars.status, 1);
+    EXPECT_EQ(thick_bars.out,
+              (std::vector<std::string>{
+                  "varno: the analysis ended due to runtime error 39 (code 239); report: " + dir.file("thick.out"),
+                  "Problem:  Input rebar diameter is greater than pile diameter."}));
+}
+
+// Two inputs of one stem write the same outputs: a run that replaces the outputs another input
+// wrote says which input that was (the report's header names its input).
+TEST(Driver, OutputsOfAnotherInputOfTheStemAreNamedWhenReplaced) {
+    Temp_Dir dir, scratch;
+    Write_File(dir.file("pile.dat"), Example("elastic_pile_us.dat"));
+    Write_File(dir.file("pile.inp"), Example("elastic_pile_us.dat"));
+    const std::string ended = "varno: the analysis ended normally; report: " + dir.file("pile.out");
+    const std::pair<const char*, std::string> runs[] = {
+        {"pile.dat", ended},
+        {"pile.inp", ended + " (replaces the outputs of an earlier run of pile.dat)"},
+        {"pile.inp", ended},
+        {"pile.dat", ended + " (replaces the outputs of an earlier run of pile.inp)"},
+    };
+    for (const auto& [input, line] : runs) {
+        const Driver_Run run = Run_Driver({dir.file(input)}, scratch);
+        EXPECT_EQ(run.status, 0) << input << run.err;
+        EXPECT_EQ(run.out, std::vector<std::string>{line}) << input;
+    }
+}
+
+// "--" ends the options, so an input whose name starts with "-" can be named.
+TEST(Driver, DoubleDashEndsTheOptions) {
+    Temp_Dir dir, scratch;
+    Write_File(dir.file("-pile.dat"), Example("elastic_pile_us.dat"));
+    Cwd_Guard cwd(dir.path);  // the driver starts in the test's folder
+    const Driver_Run refused = Run_Driver({"-pile.dat"}, scratch);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err.rfind("varno: unknown option -pile.dat\n", 0), 0u) << refused.err;
+    const Driver_Run run = Run_Driver({"--", "-pile.dat"}, scratch);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, std::vector<std::string>{"varno: the analysis ended normally; report: " + dir.file("-pile.out")});
 }
 
 // Inputs the driver refuses before it touches the folder.
@@ -368,6 +513,8 @@ TEST(Driver, RefusedInputs) {
         {"pile_mc_0001.txt", false, 2, "the input file pile_mc_0001.txt " + rename},
         {"NAMES.DAT", false, 2, "the input file NAMES.DAT " + rename},
         {"M_vs_EI_report_names.txt", false, 2, "the input file M_vs_EI_report_names.txt " + rename},
+        {"NAMES.DAT.varno-new", false, 2, "the input file NAMES.DAT.varno-new " + rename},
+        {"pile_mc_0001.txt.varno-earlier", false, 2, "the input file pile_mc_0001.txt.varno-earlier " + rename},
         {"pile.dat ", false, 2, "input file name holds a line break or ends in a blank"},
         {"pile\n.dat", false, 2, "input file name holds a line break or ends in a blank"},
         // Its moment-curvature file names would pass the 256 characters of a NAMES.DAT line.

@@ -91,6 +91,41 @@ TEST(Lgo, BlankNameLinesAreRuntimeError17) {
     }
 }
 
+// A NUL character would end a name early, and the shorter name may be another file: the line is
+// refused as a corrupted name (runtime errors 3 to 6 by line), before any file is written.
+TEST(Lgo, NulCharacterInANameLineIsRefused) {
+    struct Case {
+        std::string names;
+        int result;
+        const char* title;
+    };
+    const std::string nul(1, '\0');
+    const Case cases[] = {
+        {"case.d" + nul + "at\ncase.out\ncase.plot\ncase.msg\n", 203, "**** Runtime Error No. 3 ****"},
+        {"case.dat\ncase.o" + nul + "ut\ncase.plot\ncase.msg\n", 204, "**** Runtime Error No. 4 ****"},
+        {"case.dat\ncase.out\ncase.p" + nul + "lot\ncase.msg\n", 205, "**** Runtime Error No. 5 ****"},
+        {"case.dat\ncase.out\ncase.plot\ncase.msg" + nul + "\n", 206, "**** Runtime Error No. 6 ****"},
+    };
+    int line = 0;
+    for (const Case& c : cases) {
+        ++line;
+        Temp_Dir dir;
+        Write_Names(dir, c.names);
+        std::string input;
+        ASSERT_TRUE(Read_File(Source_Path("examples/elastic_pile_us.dat"), input));
+        Write_File(dir.file("case.dat"), input);
+        std::string err;
+        EXPECT_EQ(Run_In(dir.path, 8004, &err), c.result) << line;
+        EXPECT_TRUE(Contains(err, c.title)) << err;
+        EXPECT_TRUE(Contains(err, "Line " + std::to_string(line) +
+                                      " of NAMES.DAT holds a NUL character, which no file name can hold."))
+            << err;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), std::filesystem::directory_iterator()),
+                  2)
+            << line;  // NAMES.DAT and the input only
+    }
+}
+
 TEST(Lgo, ZeroByteInputIsInputError25) {
     Temp_Dir dir;
     Write_Names(dir, kNames);

@@ -246,7 +246,8 @@ const Ending_Case kEndingCases[] = {
      {{Run_File::Report, "Computed Pile-head Stiffness Matrix Values"}},
      "Line 14"},
     // A first push-over step that needs more passes than allowed ends the analysis with runtime
-    // error 248 naming the step; no step converged, so there is no push-over report.
+    // error 48 (code 248) naming the step; no step converged, so there is no push-over report.
+    // The title names the error as the closing line does.
     {"PushoverIterationsLimitIsRuntimeError248",
      "examples/elastic_pile_us.dat",
      {{"ComputePushover NO", "ComputePushover YES"},
@@ -254,7 +255,7 @@ const Ending_Case kEndingCases[] = {
       {"END\n", "PILE PUSHOVER ANALYSIS DATA\n0\n2\n1\n40.0\n0.0\nEND\n"}},
      248,
      {{Run_File::Report,
-       "\n\n\n**** Runtime Error No. 248 ****\n\n"
+       "\n\n\n**** Runtime Error No. 48 ****\n\n"
        "The limit on iterations has been reached in computing pile pushover analysis. \n"
        "Please increase the maximum number of iterations to 1000 in the Program Options \n"
        "and Settings and repeat the analysis.\n\nThe pushover analysis step is 1\n\n"}},
