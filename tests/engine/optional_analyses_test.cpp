@@ -713,7 +713,7 @@ TEST(Pushover, FailedStepKeepsTheConvergedOnes) {
     ASSERT_NE(end, std::string::npos);
     const std::string table_rows = two.report.substr(table, end + 1 - table);
     EXPECT_TRUE(Contains(
-        failed.report, table_rows + "\n\n\n**** Runtime Error No. 248 ****\n\n"
+        failed.report, table_rows + "\n\n\n**** Runtime Error No. 48 ****\n\n"
                                     "The limit on iterations has been reached in computing pile pushover analysis. \n"
                                     "Please increase the maximum number of iterations to 1000 in the Program Options \n"
                                     "and Settings and repeat the analysis.\n\n"
