@@ -164,6 +164,11 @@ const Warning_Text kWarningTexts[] = {
       "Such a layer has no p-y spring, so its soil takes no part in the solution.",
       "The warning written where the layer was found names the layer, its thickness",
       "and the number of pile increments that puts a nodal point in it.", ""}},
+    {362,
+     {"", "**** Warning ****", "", "The section \"AXIAL THRUST LOADS\" was not used. Its thrusts serve a run that",
+      "computes only the bending properties of the sections (\"ComputeEIOnly YES\").",
+      "In a full analysis every load case keeps the axial thrust given for it in",
+      "the section \"LOADING\".", ""}},
 };
 
 const Warning_Text* Find_Warning_Text(int number) {
