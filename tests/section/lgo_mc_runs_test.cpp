@@ -154,10 +154,10 @@ TEST(Moment_Curvature_Through_Lgo, InteractionOptionLeavesTheAnalysisAsItIs) {
         std::string with_option = c.input;
         with_option.replace(with_option.find("ComputeInteraction NO"), 21, "ComputeInteraction YES\nACI318");
         Temp_Dir plain_dir, option_dir;
-        ASSERT_EQ(Run_Pile(plain_dir, c.input, 1), c.result) << c.name;
+        EXPECT_EQ(Run_Pile(plain_dir, c.input, 1), c.result) << c.name;
         const int thrusts = Axial_Thrust_List.Axial_Thrust_Count;
         EXPECT_EQ(thrusts, 1) << c.name;  // every case of the examples carries 100 kips
-        ASSERT_EQ(Run_Pile(option_dir, with_option, 1), c.result) << c.name;
+        EXPECT_EQ(Run_Pile(option_dir, with_option, 1), c.result) << c.name;
         EXPECT_EQ(Axial_Thrust_List.Axial_Thrust_Count, thrusts) << c.name;
         EXPECT_EQ(Read_Lines(option_dir.file("case.plot")), Read_Lines(plain_dir.file("case.plot"))) << c.name;
         EXPECT_EQ(Read_Lines(option_dir.file("mc1.txt")), Read_Lines(plain_dir.file("mc1.txt"))) << c.name;
