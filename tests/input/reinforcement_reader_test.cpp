@@ -95,6 +95,16 @@ TEST(Reinforcement_Reader, BarCircleSI) {
     EXPECT_NEAR(r.Bar_Y[4], 0.0, 1e-12);
 }
 
+// 100 bars of 25 mm under 75 mm cover on the 900 mm shaft: R = 362.5 mm, neighbouring centres
+// 2 R sin(pi / 100) = 22.77 mm apart, a clear spacing of 22.77 - 25 = -2.23 mm; 90 bars: +0.30 mm.
+TEST(Reinforcement_Reader, OverlappingBarCircleSIIsRefusedInMillimetres) {
+    const Run_Output overlapping =
+        Read_Text(Si(Shaft(kSiConcrete, Circle("100", "1", "25.0\n491.0\n75.0\n0.0\n"), "900.0")));
+    EXPECT_EQ(overlapping.result, 192);
+    EXPECT_TRUE(Contains(overlapping.report, " of section 1 is -2.23 mm, which is not valid"));
+    EXPECT_EQ(Read_Text(Si(Shaft(kSiConcrete, Circle("90", "1", "25.0\n491.0\n75.0\n0.0\n"), "900.0"))).result, 0);
+}
+
 TEST(Reinforcement_Reader, BarsOneByOneUSAndSI) {
     const std::string us_bars =
         "Rebar Arrangement Same As Section Above\nRebar in noncircular pattern\n"
