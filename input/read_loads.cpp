@@ -38,7 +38,7 @@ void Read_Pile_Head_Loading() {
     Load_Case_Table_Block& L = Load_Case_Table;
     Distributed_Load_Table_Block& D = Distributed_Load_Table;
     Out_Line(Message_File, "Reading pile head loading data");
-    Load_Case_Table.ib_Thrust_Loads_Replaced = true;
+    L.ib_Thrust_Loads_Replaced = true;
     if (!Read_Int(L.Number_Of_Load_Cases)) return;
     L.Loading_Line = Input_Line_Number();
     if (!Check_Count("load cases", L.Number_Of_Load_Cases, kMaxLoadCases)) return;

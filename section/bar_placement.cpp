@@ -276,8 +276,8 @@ double Smallest_Bundle_Clearance(const double (&x)[kMaxBars + 1], const double (
 }
 
 bool Bar_Inside_Section(const Pile_Section_Record& r, double x, double y, double d) {
-    // Centres within this much of the outline still count as inside: coordinates written to a few
-    // decimals put a bar that touches the face a rounding off it.
+    // A bar that touches the face stays inside although the rounding of its stored values (an SI
+    // millimetre over 1000, a sum of half-widths) may put it a hair past the face.
     constexpr double kSlack = 1.0e-9;
     const double ax = std::fabs(x), ay = std::fabs(y), half = r.Section_Diameter / 2.0, radius = d / 2.0;
     const double slack = kSlack * (r.Section_Diameter > 0.0 ? r.Section_Diameter : 1.0);
