@@ -161,6 +161,9 @@ TEST(Moment_Curvature_Through_Lgo, InteractionOptionLeavesTheAnalysisAsItIs) {
         EXPECT_EQ(Axial_Thrust_List.Axial_Thrust_Count, thrusts) << c.name;
         EXPECT_EQ(Read_Lines(option_dir.file("case.plot")), Read_Lines(plain_dir.file("case.plot"))) << c.name;
         EXPECT_EQ(Read_Lines(option_dir.file("mc1.txt")), Read_Lines(plain_dir.file("mc1.txt"))) << c.name;
+        // The report says where the thrusts came from: the load cases, as without the option.
+        const std::string from = "Axial thrust force values were determined from pile-head loading conditions";
+        EXPECT_TRUE(Contains(Read_Lines(option_dir.file("case.out")), from)) << c.name;
     }
 }
 
