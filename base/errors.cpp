@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "base/report_io.h"
 
@@ -164,6 +165,11 @@ const Warning_Text kWarningTexts[] = {
       "Such a layer has no p-y spring, so its soil takes no part in the solution.",
       "The warning written where the layer was found names the layer, its thickness",
       "and the number of pile increments that puts a nodal point in it.", ""}},
+    {362,
+     {"", "**** Warning ****", "", "The section \"AXIAL THRUST LOADS\" was not used. Its thrusts serve a run that",
+      "computes only the bending properties of the sections (\"ComputeEIOnly YES\").",
+      "In a full analysis every load case keeps the axial thrust given for it in",
+      "the section \"LOADING\".", ""}},
 };
 
 const Warning_Text* Find_Warning_Text(int number) {
@@ -174,6 +180,23 @@ const Warning_Text* Find_Warning_Text(int number) {
 
 // Runtime error 10 of a loading-type-4 case, kept aside while the next cases run.
 bool held_type4_error = false;
+
+// "Reported for soil layer 1, 3." under a warning about layer values, layers in ascending order.
+void Write_Warning_Layers(int n) {
+    const Warning_Registry_Block& r = Warning_Registry;
+    std::string layers;
+    int count = 0;
+    for (int layer = 1; layer <= kMaxLayers; ++layer) {
+        bool named = false;
+        for (int k = 1; k <= r.Layer_Note_Count && !named; ++k)
+            named = r.Layer_Note_Number[k] == n && r.Layer_Note_Layer[k] == layer;
+        if (!named) continue;
+        layers += (count++ == 0 ? "" : ", ") + Fmt_I0(layer);
+    }
+    if (count == 0) return;
+    Write_Text_Line(std::string(count == 1 ? "Reported for soil layer " : "Reported for soil layers ") + layers + ".");
+    Write_Blank_Line();
+}
 
 void Write_Lines_To(Text_Output& f, std::initializer_list<std::string_view> lines) {
     for (std::string_view line : lines) Out_Line(f, line);
@@ -220,6 +243,19 @@ void Add_Warning(int code) {
     r.Warning_List[r.Warning_Count] = code;
 }
 
+void Add_Layer_Warning(int code, int layer) {
+    Add_Warning(code);
+    if (code == 0 || code < -kMaxWarningNumber || code > kMaxWarningNumber) return;
+    Warning_Registry_Block& r = Warning_Registry;
+    const int n = std::abs(code);
+    for (int k = 1; k <= r.Layer_Note_Count; ++k)
+        if (r.Layer_Note_Number[k] == n && r.Layer_Note_Layer[k] == layer) return;
+    if (r.Layer_Note_Count >= kMaxLayerNotes) return;
+    r.Layer_Note_Count += 1;
+    r.Layer_Note_Number[r.Layer_Note_Count] = n;
+    r.Layer_Note_Layer[r.Layer_Note_Count] = layer;
+}
+
 int Report_Warning_Summary() {
     Warning_Registry_Block& r = Warning_Registry;
     int distinct = 0;
@@ -248,6 +284,7 @@ int Report_Warning_Summary() {
             }
             r.Warning_Shown[n] = -1;
         }
+        Write_Warning_Layers(n);
     }
     // One distinct number: the result is its (negative) code.
     return distinct >= 2 ? -300 : one_code;

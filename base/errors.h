@@ -17,6 +17,8 @@ void Set_Error_Code(std::string_view id, int code);
 
 // Registers warning -code (a negative code); |code| outside 1..10000 is ignored.
 void Add_Warning(int code);
+// The same for a warning about a value of soil layer `layer`: the summary names the layers.
+void Add_Layer_Warning(int code, int layer);
 
 // Writes the warning summary to the report and sets Warning_Count to the number of distinct
 // warnings; returns the warning result (0, the one code, or -300).

@@ -87,6 +87,15 @@ void Value_Error(std::string_view token, const char* expected) {
              "          form, separated by blanks or commas."});
 }
 
+// A group's last number followed by a comma and digits: "1,5" on a line of one value.
+void Decimal_Comma_Error(std::string_view number) {
+    Input_Error(92, {"Problem:  In section \"" + Section_Name + "\", line " + std::to_string(Line_Number) +
+                         " of the input data file holds " + Quoted(number) + " followed by a comma and digits,",
+                     "          the decimals of a number written with a decimal comma; they would be dropped.",
+                     "          Line " + std::to_string(Line_Number) + ": " + Quoted(Current_Line),
+                     "Solution: Write numbers with a decimal point (1.5, not 1,5)."});
+}
+
 // Text past the field of a line that values or an option word are read from.
 void Overflow_Error() {
     const std::string where =
@@ -273,6 +282,7 @@ bool Read_Group(const Group_Target* targets, std::size_t count) {
     if (target == end) return true;
     if (!Next_Read_Line(false)) return false;
     std::size_t pos = 0;
+    std::size_t number_start = std::string::npos;  // where the last value stands, when it was a number
     bool after_separator = true;  // the start of the group counts as a separator: ",5" is an empty value, then 5
     while (target != end) {
         while (pos < Current_Line.size() && Is_Blank(Current_Line[pos])) ++pos;
@@ -282,6 +292,7 @@ bool Read_Group(const Group_Target* targets, std::size_t count) {
             pos = 0;
             continue;
         }
+        number_start = std::string::npos;
         char c = Current_Line[pos];
         if (c == ',') {
             if (after_separator) ++target;  // two separators in a row: an empty value
@@ -293,6 +304,7 @@ bool Read_Group(const Group_Target* targets, std::size_t count) {
 
         // One value: a quoted text, or a run of characters up to a blank, a comma or a slash.
         std::string token;
+        const std::size_t token_start = pos;
         bool quoted = false;
         if (c == '\'' || c == '"') {
             quoted = true;
@@ -336,10 +348,19 @@ bool Read_Group(const Group_Target* targets, std::size_t count) {
                 }
             }
         }
+        const bool number = !quoted && !empty_value && target->kind != Group_Target::Word;
         for (int k = 0; k < repeat && target != end; ++k, ++target) {
             if (empty_value) continue;
             if (!Store(*target, value, quoted)) return false;
         }
+        if (number) number_start = token_start;
+    }
+    // The rest of the line is skipped; a comma and digits right after the last number are the
+    // decimals of a number written with a decimal comma, which would be lost.
+    if (number_start != std::string::npos && pos + 1 < Current_Line.size() && Current_Line[pos] == ',' &&
+        Is_Digit(Current_Line[pos + 1])) {
+        Decimal_Comma_Error(Current_Line.substr(number_start, pos - number_start));
+        return false;
     }
     return true;
 }

@@ -124,6 +124,6 @@ void Read_Input_Data() {
         return;
     }
     Set_Input_Section("END");
-    if (!Check_Complete_Input()) return;
+    if (!Check_Complete_Input() || !Settle_Load_Cases()) return;
     Build_Axial_Load_List();
 }

@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr int kUnusedThrustLoadsWarning = -362;
+
 // Reads m point groups (number ignored, depth, value) of one profile into row `p`.
 template <int Points>
 bool Read_Profile_Points(int m, double (&depth)[Points], double (&value)[Points]) {
@@ -36,7 +38,9 @@ void Read_Pile_Head_Loading() {
     Load_Case_Table_Block& L = Load_Case_Table;
     Distributed_Load_Table_Block& D = Distributed_Load_Table;
     Out_Line(Message_File, "Reading pile head loading data");
+    L.ib_Thrust_Loads_Replaced = true;
     if (!Read_Int(L.Number_Of_Load_Cases)) return;
+    L.Loading_Line = Input_Line_Number();
     if (!Check_Count("load cases", L.Number_Of_Load_Cases, kMaxLoadCases)) return;
     const int n = L.Number_Of_Load_Cases;
     for (int i = 1; i <= n; ++i) {
@@ -136,20 +140,54 @@ void Read_Soil_Movement_Data() {
 void Read_Axial_Thrust_Loads() {
     Load_Case_Table_Block& L = Load_Case_Table;
     for (int k = 1; k <= kMaxThrusts; ++k) Axial_Thrust_List.Axial_Thrust_Values[k] = 0.0;
-    if (!Read_Int(L.Number_Of_Load_Cases)) return;
-    if (!Check_Count("axial thrust loads", L.Number_Of_Load_Cases, kMaxLoadCases, -2147483647 - 1)) return;
-    const int n = L.Number_Of_Load_Cases;
-    if (n > 0) {
-        Out_Line(Message_File, "Reading axial thrust force data for EI-only computations");
-        for (int i = 1; i <= n; ++i) {
-            int number = 0;
-            if (!Read_Group({number, L.Case_Axial_Thrust[i]})) return;
-        }
-    } else {
-        L.Number_Of_Load_Cases = 1;  // the first thrust keeps what it held
+    if (!Read_Int(L.Thrust_Load_Count)) return;
+    if (!Check_Count("axial thrust loads", L.Thrust_Load_Count, kMaxLoadCases, -2147483647 - 1)) return;
+    L.ib_Thrust_Loads_Given = true;
+    L.ib_Thrust_Loads_Replaced = false;
+    const int n = L.Thrust_Load_Count;
+    if (n <= 0) return;
+    Out_Line(Message_File, "Reading axial thrust force data for EI-only computations");
+    for (int i = 1; i <= n; ++i) {
+        int number = 0;
+        if (!Read_Group({number, L.Thrust_Load_Value[i]})) return;
     }
-    // Only the thrusts move; the other fields of the rows stay.
-    Sort_Ascending(L.Case_Axial_Thrust, n);
+}
+
+bool Settle_Load_Cases() {
+    Load_Case_Table_Block& L = Load_Case_Table;
+    const bool full = Run_Options.i_Analysis_Type == Code_Of(Analysis_Type::Full);
+    if (L.ib_Thrust_Loads_Given && full) {
+        // The section gives the thrusts of a run that computes only the sections; a file keeps it
+        // when the analysis type is switched. The report is begun again after the reading: there
+        // the warning summary says it.
+        Write_Block(To_Message,
+                    {"", "**** Warning ****", "",
+                     "The section \"AXIAL THRUST LOADS\" was not used: its thrusts serve a run that computes",
+                     "only the bending properties of the sections (\"ComputeEIOnly YES\"). In this full",
+                     "analysis every load case keeps the axial thrust given for it in \"LOADING\".", ""});
+        Add_Warning(kUnusedThrustLoadsWarning);
+    } else if (L.ib_Thrust_Loads_Given && !L.ib_Thrust_Loads_Replaced) {
+        const int n = L.Thrust_Load_Count;
+        if (n > 0) {
+            L.Number_Of_Load_Cases = n;
+            for (int i = 1; i <= n; ++i) L.Case_Axial_Thrust[i] = L.Thrust_Load_Value[i];
+        } else {
+            L.Number_Of_Load_Cases = 1;  // the first thrust keeps what it held
+        }
+        // Only the thrusts move; the other fields of the rows stay.
+        Sort_Ascending(L.Case_Axial_Thrust, n);
+    }
+    // The combinations are the load cases of an LRFD run, checked with the LRFD input.
+    if (full && !Run_Options.ib_UseLRFD && L.Number_Of_Load_Cases < 1) {
+        const std::string where = L.Loading_Line > 0
+                                      ? "(line " + std::to_string(L.Loading_Line) + " of the input data file)."
+                                      : "(the input data file has no section \"LOADING\").";
+        Input_Error(92, {"Problem:  The number of load cases is " + std::to_string(L.Number_Of_Load_Cases) +
+                             ": a full analysis would analyse nothing",
+                         "          " + where, "Solution: Give at least one load case in the section \"LOADING\"."});
+        return false;
+    }
+    return true;
 }
 
 void Read_Tip_Shear() {

@@ -60,6 +60,36 @@ bool Check_Strand_Size(int s, int grade, int size, const std::string& which) {
     return false;
 }
 
+// A length of the section in the unit the input gives it, to 0.0001 in or 0.01 mm.
+std::string Length_Text(double inches_or_metres) {
+    if (SI_Run()) return Value_Text(std::round(inches_or_metres * kMillimetresPerMetre * 100.0) / 100.0) + " mm";
+    return Value_Text(std::round(inches_or_metres * 10000.0) / 10000.0) + " in";
+}
+
+// Steel that overlaps other steel cannot be built, and the section analysis would count the
+// overlapping part twice. `what` is "bars" or "strands"; d the diameter of the bars.
+bool Check_Clearance(int s, const std::string& what, double clearance, double d, int a, int b) {
+    constexpr double kRoundOff = 1.0e-9;  // of the diameter: bars that touch by construction
+    if (!(clearance < -kRoundOff * d)) return true;
+    Invalid_Value_Error("clear spacing between " + what + " " + std::to_string(a) + " and " + std::to_string(b) +
+                            Of_Section(s),
+                        Length_Text(clearance),
+                        "The " + what + " overlap: give fewer or thinner " + what + ", or place them farther apart.");
+    return false;
+}
+
+// Bars or strands placed one by one must lie within the concrete of the section.
+bool Check_Inside(int s, const char* what, int i) {
+    const R& rec = Current_Record();
+    if (Bar_Inside_Section(rec, rec.Bar_X[i], rec.Bar_Y[i], rec.Bar_Diameter[i])) return true;
+    Invalid_Value_Error(std::string("position of ") + what + " " + std::to_string(i) + Of_Section(s),
+                        "x = " + Length_Text(rec.Bar_X[i]) + ", y = " + Length_Text(rec.Bar_Y[i]) + " (diameter " +
+                            Length_Text(rec.Bar_Diameter[i]) + ")",
+                        std::string("The ") + what + " lies partly or wholly outside the section: give x and y " +
+                            "from the centre of the section, within its outline.");
+    return false;
+}
+
 // "Rebar in circle": the eight value lines, then the bars placed on the circle and the cage offset.
 void Read_Bar_Circle() {
     R& rec = Current_Record();
@@ -89,6 +119,13 @@ void Read_Bar_Circle() {
     if (rec.Cage_Offset != 0.0) {
         for (int i = 1; i <= rec.i_Number_of_Bars; ++i) rec.Bar_Y[i] += rec.Cage_Offset;
     }
+    if (Error_Word > 0) return;
+    // On the circle the section analysis places them on (inside the casing of a cased shaft).
+    int a = 0, b = 0;
+    const double clearance =
+        Bar_Circle_Clearance(Bar_Circle_Diameter(rec), rec.Rebar_Cover, rec.Rebar_Diameter,
+                             rec.i_Number_of_Bars / rec.i_Bars_per_Bundle, rec.i_Bars_per_Bundle, a, b);
+    Check_Clearance(Run_State.Current_Section, "bars", clearance, rec.Rebar_Diameter, a, b);
 }
 
 // "Rebar in noncircular pattern": yield stress, modulus, the count, then one line per bar.
@@ -111,6 +148,7 @@ void Read_Bars_One_By_One(int s) {
             rec.Bar_Y[i] /= kMillimetresPerMetre;
             rec.Bar_Area[i] /= kSquareMillimetresPerSquareMetre;
         }
+        if (!Check_Inside(s, "bar", i)) return;
     }
 }
 
@@ -147,6 +185,14 @@ void Read_Autopositioned_Strands(int s) {
     }
     rec.Strand_Diameter = rec.Bar_Diameter[1];
     rec.Strand_Area = rec.Bar_Area[1];
+    // The square ring's half-size; at or below zero the ring would fold through the centre.
+    const double half_ring = (rec.Section_Diameter - rec.Strand_Diameter) / 2.0 - rec.Strand_Cover;
+    if (pattern != Pattern_Circle && count > 1 && !(half_ring > 0.0)) {
+        Invalid_Value_Error("strand cover" + Of_Section(s), Length_Text(rec.Strand_Cover),
+                            "Give a cover smaller than half the width less half the strand diameter, " +
+                                Length_Text((rec.Section_Diameter - rec.Strand_Diameter) / 2.0) + ".");
+        return;
+    }
     bool ok = false;  // the placement reports its own errors
     switch (pattern) {
         case Pattern_Circle:
@@ -162,6 +208,10 @@ void Read_Autopositioned_Strands(int s) {
                                      count, ok);
             break;
     }
+    if (Error_Word > 0) return;
+    int a = 0, b = 0;
+    const double clearance = Smallest_Bundle_Clearance(rec.Bar_X, rec.Bar_Y, rec.Bar_Diameter, count, 1, a, b);
+    Check_Clearance(s, "strands", clearance, rec.Strand_Diameter, a, b);
 }
 
 // "Manually-positioned strands": grade, count, force and loss, then one line per strand with its
@@ -189,6 +239,7 @@ void Read_Manual_Strands(int s) {
             Input_Error_95({"INPUT ERROR - Input lines out-of-order for strand no. " + Fmt_I0(i)});
             return;
         }
+        if (!Check_Inside(s, "strand", i)) return;
     }
 }
 

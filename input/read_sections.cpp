@@ -281,6 +281,13 @@ bool Read_One_Section(int s) {
     for (int k = 0; k < layout.line_count; ++k) {
         const Field f = layout.lines[k].field;
         if (!Read_Real(rec.*f)) return false;
+        // In a pile of several sections one without length stands nowhere: its top and bottom fall
+        // on one depth and the section below takes its place.
+        if (f == &R::Section_Length && Pile_Section_Table.i_Number_of_Sections > 1 && !(rec.Section_Length > 0.0)) {
+            Invalid_Value_Error("length" + Of_Section(s), Value_Text(rec.Section_Length),
+                                "Give every section of a pile of several sections a length above 0.");
+            return false;
+        }
         // 0 means "not given"; a negative capacity is no capacity at all, never read as 0.
         if ((f == &R::Shear_Capacity || f == &R::Shear_Capacity_Bottom) && rec.*f < 0.0) {
             Invalid_Value_Error(

@@ -94,6 +94,44 @@ bool Read_User_Curve(int curve, int layer) {
     return true;
 }
 
+// The values no soil or rock can have: a friction angle outside 0 to 90 degrees, a negative unit
+// weight, strength or strain. Values that are possible but unusual are left to the criteria's warnings.
+struct Column_Range {
+    Soil_Column column;
+    const char* name;
+    double lowest;   // included
+    double highest;  // excluded; kNoHighest when there is none
+    const char* allowed;
+};
+
+constexpr double kNoHighest = 1.0e300;
+
+const Column_Range kColumnRanges[] = {
+    {Soil_Column::Unit_Weight, "effective unit weight", 0.0, kNoHighest, "Give an effective unit weight of 0 or more."},
+    {Soil_Column::Cohesion, "cohesion (uniaxial compressive strength of rock)", 0.0, kNoHighest,
+     "Give a cohesion or strength of 0 or more."},
+    {Soil_Column::Friction, "friction angle", 0.0, 90.0, "Give a friction angle of 0 or more and below 90 degrees."},
+    {Soil_Column::E50, "strain e50", 0.0, kNoHighest, "Give a strain of 0 or more."},
+    {Soil_Column::Krm, "strain factor k_rm", 0.0, kNoHighest, "Give a strain factor of 0 or more."},
+    {Soil_Column::Rock_Strength, "uniaxial compressive strength", 0.0, kNoHighest,
+     "Give a compressive strength of 0 or more."},
+    {Soil_Column::Residual, "residual shear strength", 0.0, kNoHighest, "Give a residual strength of 0 or more."},
+};
+
+// The values of one end of layer c against their physical ranges.
+bool Check_Layer_End_Values(const Soil_Columns& layout, const Group_Target* targets, int point, int c) {
+    for (int k = 0; k < layout.count; ++k) {
+        for (const Column_Range& r : kColumnRanges) {
+            if (r.column != layout.values[k] || targets[k].kind != Group_Target::Real) continue;
+            const double v = *static_cast<const double*>(targets[k].where);
+            if (v >= r.lowest && v < r.highest) continue;
+            Invalid_Value_Error(std::string(r.name) + " at the " + Where(point, c), Value_Text(v), r.allowed);
+            return false;
+        }
+    }
+    return true;
+}
+
 // The value group of one end of layer c (point 2c-1 for the top, 2c for the bottom).
 bool Read_Layer_End(const Soil_Columns& layout, int c, bool top) {
     const int point = top ? 2 * c - 1 : 2 * c;
@@ -107,6 +145,7 @@ bool Read_Layer_End(const Soil_Columns& layout, int c, bool top) {
         User_PY_Curves.User_PY_Depth[point] = top ? Soil_Layer_Table.XLayerTop[c] : Soil_Layer_Table.XLayerBottom[c];
     }
     if (!Read_Group(targets, static_cast<std::size_t>(layout.count))) return false;
+    if (!Check_Layer_End_Values(layout, targets, point, c)) return false;
     if (user_curve && !Read_User_Curve(point, c)) return false;
     return true;
 }

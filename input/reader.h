@@ -9,7 +9,12 @@ void Skip_Byte_Order_Mark(std::FILE* file);
 // Reads the input data file from its second line (the tag line has been read) to "END" into the
 // input blocks. Errors end the read through Error_Word.
 void Read_Input_Data();
-// Builds Axial_Thrust_List from the load cases and the axial thrust loads.
+// Once the file is complete: the thrusts of "AXIAL THRUST LOADS" become the load cases of a run that
+// computes only the sections (unless a later LOADING replaced them); a full analysis keeps its load
+// cases and warns that the section was not used, and without a load case (outside LRFD) is input
+// error 92. False after the error.
+bool Settle_Load_Cases();
+// Builds Axial_Thrust_List from the load cases (or, under LRFD, the loading groups).
 void Build_Axial_Load_List();
 // Converts US customary input from feet-based to inch-based units, once per run.
 void Scale_Input_US_Units();

@@ -46,8 +46,9 @@ void Divide(double (&column)[N], double divisor) {
 
 }  // namespace
 
+// The list is formed whatever "ComputeInteraction" says: a list left empty would leave the
+// sections without curves and the pile without its nonlinear stiffness.
 void Build_Axial_Load_List() {
-    if (Run_Options.ib_ComputeInteraction) return;
     if (Pile_Section_Table.i_Number_of_Sections < 1) return;
     const bool kips = US_Run();
     if (Run_Options.ib_UseLRFD) {

@@ -37,7 +37,7 @@ struct Run_Options_Block {
     int i_Print_Increment;         // node spacing of the printed rows of the full report
     bool ib_PrintNarrowReport;     // narrow report layout
     bool ib_ComputeShearCapacity;  // stored only
-    bool ib_ComputeInteraction;    // the axial load list is left as it is
+    bool ib_ComputeInteraction;    // the interaction option (its code is stored only)
     int i_Interaction_Code;        // 1 AASHTO, 2 ACI318, 3 Eurocode2; stored only
 };
 extern Run_Options_Block Run_Options;

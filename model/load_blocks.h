@@ -24,6 +24,14 @@ struct Load_Case_Table_Block {
     double Load_2[kMaxCaseRows + 1];             // moment M (1, 4), slope S (2, 5), stiffness R (3)
     double Case_Axial_Thrust[kMaxCaseRows + 1];  // compression positive (lb; kN)
     bool ib_Top_Y_vs_Length[kMaxLoadCases + 1];  // run the top-deflection-versus-length study
+    // The thrusts of "AXIAL THRUST LOADS" as read, kept apart until the file is complete: they become
+    // the load cases of a run that computes only the sections, unless a later LOADING replaced
+    // them; a full analysis keeps the load cases of LOADING.
+    int Loading_Line;  // line of the load-case count of the last LOADING; 0 without one
+    bool ib_Thrust_Loads_Given;
+    bool ib_Thrust_Loads_Replaced;  // LOADING was read after them
+    int Thrust_Load_Count;          // as read; at most 0 keeps the first thrust of the load cases
+    double Thrust_Load_Value[kMaxLoadCases + 1];  // lb; kN
 };
 extern Load_Case_Table_Block Load_Case_Table;
 

@@ -42,11 +42,18 @@ struct Run_File_Names_Block {
 };
 extern Run_File_Names_Block Run_File_Names;
 
+constexpr int kMaxLayerNotes = 400;  // (warning number, soil layer) pairs named in the summary
+
 struct Warning_Registry_Block {
     int Warning_Count;  // counter reached by the last Add_Warning; distinct count after the summary
     int Warning_Counter[kMaxWarningNumber + 1];  // times each warning number was registered (stops at 10000)
     int Warning_List[kMaxWarningNumber + 1];     // entry c: the (negative) code that last brought a counter to c
     int Warning_Shown[kMaxWarningNumber + 1];    // per warning number: -1 once its text block was written, else 0
+    // The soil layers a warning about a layer's value was raised for, each (number, layer) once;
+    // pairs past the capacity are still counted above, only not named.
+    int Layer_Note_Count;
+    int Layer_Note_Number[kMaxLayerNotes + 1];
+    int Layer_Note_Layer[kMaxLayerNotes + 1];
 };
 extern Warning_Registry_Block Warning_Registry;
 

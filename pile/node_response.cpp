@@ -200,7 +200,10 @@ void Update_Node_EI(int t, double thrust) {
             thrusts = tb.Section_Thrust[s];
             row = Find_Thrust_Row(thrust, thrusts, count);
         }
-        if (count < 1) continue;  // no curves at all: the set-up stiffness stands
+        const bool elastic_plastic = Type_Of_Section(s) == Type_Elastic_Plastic;
+        // The plastic moment needs no curve: only the other sections keep their set-up stiffness
+        // when there is none.
+        if (count < 1 && !elastic_plastic) continue;
         if (row < 1) row = 1;
         if (row > count) row = count;
 
@@ -210,10 +213,10 @@ void Update_Node_EI(int t, double thrust) {
             m /= kPoundsPerKip;
             nd.Node_M[i] = m;
         }
-        const double m_first = tb.MOMENT[s][row][1];
+        const double m_first = count > 0 ? tb.MOMENT[s][row][1] : 0.0;
         const double m_ref = m_first > std::fabs(m) ? m_first : std::fabs(m);
 
-        if (Type_Of_Section(s) == Type_Elastic_Plastic) {
+        if (elastic_plastic) {
             const double mp = us ? nd.Node_Plastic_Moment[i] / kPoundsPerKip : nd.Node_Plastic_Moment[i];
             const double phi = Node_Curvature(i);
             if (mp > m_ref || phi == 0.0) {

@@ -529,9 +529,8 @@ void Section_Heading(int s) {
 
 void Stage_Title_Lines() {
     Write_Section_Title("Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
-    if (Run_Options.ib_ComputeInteraction)
-        Write_Text_Line("Axial thrust force values were determined from input values");
-    else if (Run_Options.ib_UseLRFD)
+    // The interaction option takes the thrusts from the same place as a run without it.
+    if (Run_Options.ib_UseLRFD)
         Write_Text_Line("Axial thrust force values were determined from LRFD load combinations");
     else
         Write_Text_Line("Axial thrust force values were determined from pile-head loading conditions");

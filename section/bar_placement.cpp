@@ -9,6 +9,7 @@
 #include "base/report_io.h"
 #include "base/units.h"
 #include "model/section_blocks.h"
+#include "model/section_codes.h"
 #include "section/section_units.h"
 
 namespace {
@@ -61,6 +62,44 @@ void Coordinate_Cell(double v) {
     }
 }
 
+// The bar centres of n bundles of m bars on the circle of the given radius; alpha is the angle one
+// bar takes up on it. x and y are cleared first.
+void Place_Bar_Circle(double (&x)[kMaxBars + 1], double (&y)[kMaxBars + 1], double radius, double alpha, double db,
+                      int n, int m) {
+    const double pitch = 2.0 * kPi / n;
+    // The third bar of a bundle sits inside the other two, at the apex of an equilateral triangle.
+    const double inner_radius = radius - kHalfSqrt3 * db;
+
+    for (int i = 1; i <= kMaxBars; ++i) x[i] = y[i] = 0.0;
+    auto put = [&](int bar, double r, double angle) {
+        x[bar] = r * std::cos(angle);
+        y[bar] = r * std::sin(angle);
+    };
+    for (int i = 1; i <= n; ++i) {
+        const double theta = (i - 1) * pitch;
+        switch (m) {
+            case 1:
+                if (n == 1) break;  // a single bar stands at the centre
+                put(i, radius, theta);
+                break;
+            case 2:
+                if (n == 1) {
+                    x[1] = -db / 2.0;
+                    x[2] = db / 2.0;
+                    break;
+                }
+                put(2 * i - 1, radius, theta - alpha / 2.0);
+                put(2 * i, radius, theta + alpha / 2.0);
+                break;
+            default:
+                put(3 * i - 2, radius, theta - alpha / 2.0);
+                put(3 * i - 1, radius, theta + alpha / 2.0);
+                put(3 * i, inner_radius, theta);
+                break;
+        }
+    }
+}
+
 }  // namespace
 
 bool Rebar_Circle_Counts_Fit(int n, int m) {
@@ -106,38 +145,7 @@ void Compute_Rebar_Circle_Positions(double (&x)[kMaxBars + 1], double (&y)[kMaxB
     } else {
         Placement_Error_Block(44);
     }
-    const double pitch = 2.0 * kPi / n;
-    // The third bar of a bundle sits inside the other two, at the apex of an equilateral triangle.
-    const double inner_radius = radius - kHalfSqrt3 * db;
-
-    for (int i = 1; i <= kMaxBars; ++i) x[i] = y[i] = 0.0;
-    auto put = [&](int bar, double r, double angle) {
-        x[bar] = r * std::cos(angle);
-        y[bar] = r * std::sin(angle);
-    };
-    for (int i = 1; i <= n; ++i) {
-        const double theta = (i - 1) * pitch;
-        switch (m) {
-            case 1:
-                if (n == 1) break;  // a single bar stands at the centre
-                put(i, radius, theta);
-                break;
-            case 2:
-                if (n == 1) {
-                    x[1] = -db / 2.0;
-                    x[2] = db / 2.0;
-                    break;
-                }
-                put(2 * i - 1, radius, theta - alpha / 2.0);
-                put(2 * i, radius, theta + alpha / 2.0);
-                break;
-            default:
-                put(3 * i - 2, radius, theta - alpha / 2.0);
-                put(3 * i - 1, radius, theta + alpha / 2.0);
-                put(3 * i, inner_radius, theta);
-                break;
-        }
-    }
+    Place_Bar_Circle(x, y, radius, alpha, db, n, m);
     placed = true;
 }
 
@@ -228,5 +236,74 @@ void Write_Rebar_Positions() {
         Out_Shortest_F(Report_File, smin / w.Max_Aggregate_Size, 2);
         Out_End_Line(Report_File);
         Write_Blank_Line();
+    }
+}
+
+double Bar_Circle_Diameter(const Pile_Section_Record& r) {
+    const bool cased = r.i_Section_Type == Type_Cased_Shaft || r.i_Section_Type == Type_Cased_Shaft_With_Core;
+    return cased ? r.Section_Diameter - 2.0 * r.Casing_Wall_Thickness : r.Section_Diameter;
+}
+
+double Bar_Circle_Clearance(double D, double cover, double db, int n, int m, int& a, int& b) {
+    a = b = 0;
+    const double radius = (D - db) / 2.0 - cover;
+    if (!(radius > 0.0) || n < 2 || m < 1 || m > kMaxBarsPerBundle || static_cast<long long>(n) * m > kMaxBars)
+        return kNoClearanceLimit;
+    double x[kMaxBars + 1], y[kMaxBars + 1], d[kMaxBars + 1];
+    Place_Bar_Circle(x, y, radius, db / radius, db, n, m);
+    for (int i = 1; i <= n * m; ++i) d[i] = db;
+    return Smallest_Bundle_Clearance(x, y, d, n * m, m, a, b);
+}
+
+double Smallest_Bundle_Clearance(const double (&x)[kMaxBars + 1], const double (&y)[kMaxBars + 1],
+                                 const double (&d)[kMaxBars + 1], int count, int per_bundle, int& a, int& b) {
+    double smallest = kNoClearanceLimit;
+    a = b = 0;
+    if (per_bundle < 1) per_bundle = 1;
+    for (int p = 1; p <= count && p <= kMaxBars; ++p) {
+        // Bars of one bundle touch by design; the bundles are consecutive runs of bars.
+        const int next_bundle = ((p - 1) / per_bundle + 1) * per_bundle + 1;
+        for (int q = next_bundle; q <= count && q <= kMaxBars; ++q) {
+            const double s = Distance(x[p], y[p], x[q], y[q]) - (d[p] + d[q]) / 2.0;
+            if (s < smallest) {
+                smallest = s;
+                a = p;
+                b = q;
+            }
+        }
+    }
+    return smallest;
+}
+
+bool Bar_Inside_Section(const Pile_Section_Record& r, double x, double y, double d) {
+    // A bar that touches the face stays inside although the rounding of its stored values (an SI
+    // millimetre over 1000, a sum of half-widths) may put it a hair past the face.
+    constexpr double kSlack = 1.0e-9;
+    const double ax = std::fabs(x), ay = std::fabs(y), half = r.Section_Diameter / 2.0, radius = d / 2.0;
+    const double slack = kSlack * (r.Section_Diameter > 0.0 ? r.Section_Diameter : 1.0);
+    auto within = [&](double extent, double limit) { return extent <= limit + slack; };
+    switch (r.i_Section_Type) {
+        case Type_Rectangular_Concrete:
+            return within(ax + radius, r.Section_Width / 2.0) && within(ay + radius, r.Section_Depth / 2.0);
+        case Type_Drilled_Shaft:
+        case Type_Cased_Shaft:
+        case Type_Cased_Shaft_With_Core:
+        case Type_Round_Prestressed:
+        case Type_Round_Prestressed_Void:
+            return within(std::hypot(x, y) + radius, Bar_Circle_Diameter(r) / 2.0);
+        case Type_Square_Prestressed:
+        case Type_Square_Prestressed_Void:
+        case Type_Octagonal_Prestressed:
+        case Type_Octagonal_Prestressed_Void: {
+            if (!within(ax + radius, half) || !within(ay + radius, half)) return false;
+            const bool octagon = r.i_Section_Type == Type_Octagonal_Prestressed ||
+                                 r.i_Section_Type == Type_Octagonal_Prestressed_Void;
+            if (!octagon && r.Corner_Chamfer == 0.0) return true;
+            // The corner faces: |x| + |y| = half + half the flat side.
+            const double flat = octagon ? kOctagonFlat * r.Section_Diameter : half - r.Corner_Chamfer;
+            return within(ax + ay + std::sqrt(2.0) * radius, half + flat);
+        }
+        default:
+            return false;
     }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/capacities.h"
+#include "model/pile_blocks.h"
 
 // Checks the counts of a bar circle before anything indexed by them is stored: n bundles of m bars.
 // n outside 1..300 is runtime error 42, m outside 1..3 runtime error 43 (their blocks to the report,
@@ -21,6 +22,31 @@ void Compute_Rebar_Circle_Positions(double (&x)[kMaxBars + 1], double (&y)[kMaxB
 // for single bars, 2 and 3 for pairs, 2 and 4 for triples), minus the bar diameter; 0 with fewer
 // than two bundles.
 double Bundle_Edge_Spacing(const double (&x)[kMaxBars + 1], const double (&y)[kMaxBars + 1], int n, int m, double db);
+
+// Diameter of the circle on which the section analysis places a bar circle: inside the casing of a
+// cased shaft, the section's outside dimension otherwise.
+double Bar_Circle_Diameter(const Pile_Section_Record& r);
+
+// Half the flat side of a regular octagon, over its width.
+constexpr double kOctagonFlat = 0.2071;
+
+// True when a bar or strand of diameter d centred at (x, y) lies wholly within the concrete outline
+// of its section (inside the casing of a cased shaft, within the chamfers of a square and the
+// corners of an octagon); a section type without bars holds none.
+bool Bar_Inside_Section(const Pile_Section_Record& r, double x, double y, double d);
+
+// What the clearances below return when no two bundles are there to compare.
+constexpr double kNoClearanceLimit = 1.0e30;
+
+// Smallest clear spacing (centre distance less the two half diameters; negative where bars overlap)
+// between two bars of different bundles of `count` bars with diameters d, bundles being runs of
+// `per_bundle` consecutive bars (1 for single bars and strands); a and b the pair first found at it.
+double Smallest_Bundle_Clearance(const double (&x)[kMaxBars + 1], const double (&y)[kMaxBars + 1],
+                                 const double (&d)[kMaxBars + 1], int count, int per_bundle, int& a, int& b);
+// The same for n bundles of m bars of diameter db placed on the circle of diameter D with the cover
+// given, as Compute_Rebar_Circle_Positions places them (no error is raised here; with no room on
+// the circle, fewer than two bundles or counts it refuses, kNoClearanceLimit).
+double Bar_Circle_Clearance(double D, double cover, double db, int n, int m, int& a, int& b);
 
 // Smallest clear spacing between two bars of the working section, ignoring touching pairs (clear
 // spacing 0.0001 or less), and the pair (a < b) first found at it.

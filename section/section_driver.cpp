@@ -26,7 +26,6 @@ namespace {
 constexpr int kSlices = 100;
 constexpr int kMaxSteps = 150;
 
-constexpr double kOctagonFlat = 0.2071;  // half the flat side of a regular octagon, over its width
 constexpr int kOutlineVertices = 8;
 
 // Unit texts of the section reports, by unit system (US customary, SI).
@@ -189,7 +188,7 @@ bool Set_Up_Concrete_Or_Steel_Section(int s) {
             Set_Concrete(r, Concrete_None);
             Set_Casing(wall, Working_Stress(r.Casing_Yield_Stress), Working_Stress(r.Casing_Elastic_Modulus));
             Set_Void(false, 0.0);
-            bars_placed = Set_Bars(r, d - 2.0 * wall);
+            bars_placed = Set_Bars(r, Bar_Circle_Diameter(r));
             break;
         case Type_Cased_Shaft_With_Core:
             w.Section_Shape_Code = Shape_Casing_With_Core;
@@ -207,7 +206,7 @@ bool Set_Up_Concrete_Or_Steel_Section(int s) {
             w.Core_Area = Circle_Area(r.Core_Outside_Diameter) -
                           Circle_Area(r.Core_Outside_Diameter - 2.0 * r.Core_Wall_Thickness);
             w.Core_Inertia = Ring_Inertia(r.Core_Outside_Diameter, r.Core_Wall_Thickness);
-            bars_placed = Set_Bars(r, d - 2.0 * wall);
+            bars_placed = Set_Bars(r, Bar_Circle_Diameter(r));
             break;
         case Type_Steel_Pipe:
             w.Section_Shape_Code = Shape_Steel_Pipe;

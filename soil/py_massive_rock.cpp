@@ -236,7 +236,7 @@ void Compute_PY_Massive_Rock(const PY_Pass& pass, int layer) {
             }
             r.E_m = E_m_in;
             const double ratio = E_m_in / r.q_u;
-            if (ratio < kMassRatioLow || ratio > kRatioHigh) Add_Warning(-330);
+            if (ratio < kMassRatioLow || ratio > kRatioHigh) Add_Layer_Warning(-330, layer);
         } else {
             // Option 1 derives the rock mass modulus from the intact modulus.
             if (!(r.E_i > 0.0)) {
@@ -246,7 +246,7 @@ void Compute_PY_Massive_Rock(const PY_Pass& pass, int layer) {
                 return false;
             }
             const double ratio = r.E_i / r.q_u;
-            if (ratio < kIntactRatioLow || ratio > kRatioHigh) Add_Warning(-331);
+            if (ratio < kIntactRatioLow || ratio > kRatioHigh) Add_Layer_Warning(-331, layer);
         }
 
         r.m_i = prof.Hoek_Brown_mi[top];

@@ -161,13 +161,13 @@ void Reese_Zero_Friction_Error() {
     Set_Error_Code("INP00008", 108);
 }
 
-void Reese_Phi_Warning() {
+void Reese_Phi_Warning(int layer) {
     Write_Block(To_Message, {"", "**** Warning ****", "",
                              "An unreasonable value for friction angle was input for a Reese sand layer. ",
                              "The input value is either smaller than 20 degrees or higher than 48 degrees.",
                              "The input data should be checked for correctness.", "",
                              "The input value for friction angle was used in computations.", ""});
-    Add_Warning(-302);
+    Add_Layer_Warning(-302, layer);
 }
 
 void Reese_Slope_Error(int layer, double phi) {
@@ -371,7 +371,7 @@ void Compute_PY_Sand_Reese(const PY_Pass& pass, int layer) {
             Reese_Zero_Friction_Error();
             return false;
         }
-        if (Implausible_Phi(s.phi)) Reese_Phi_Warning();
+        if (Implausible_Phi(s.phi)) Reese_Phi_Warning(layer);
         if (Slope_Unstable(sl.cos_theta, s.a)) {
             Reese_Slope_Error(layer, s.phi);
             return false;
@@ -420,7 +420,7 @@ bool Reuse_API_Sand_Terms(const PY_Pass& pass, int layer) {
     const bool movement = Soil_Movement_On();
     const double ground = Soil_Layer_Table.Ground_Surface_Depth;
     for (int i = first; i <= last; ++i) {
-        if (c.Curve_Warns[i]) Add_Warning(-303);
+        if (c.Curve_Warns[i]) Add_Layer_Warning(-303, layer);
         const double s = movement ? n.Node_Soil_Movement[i] : 0.0;
         const double pm = c.P_Multiplier[i], ym = c.Y_Multiplier[i];
         const double y_rel = std::fabs(n.Node_Y[i] - s) / ym;
@@ -453,7 +453,7 @@ bool Reuse_API_Sand_Terms(const PY_Pass& pass, int layer) {
 void Compute_PY_API_Sand(const PY_Pass& pass, int layer) {
     if (Reuse_API_Sand_Terms(pass, layer)) return;
     For_Each_Sand_Point(pass, layer, [&](PY_Point& pt, const Sand_Layer& sl, Sand_Point& s) {
-        if (Implausible_Phi(s.phi)) Add_Warning(-303);
+        if (Implausible_Phi(s.phi)) Add_Layer_Warning(-303, layer);
         s.k = Layer_K_At(layer, pt.z, s.default_k);
         // The layer's first point may sit on an interface with no friction angle of its own.
         if (s.phi < kNoFriction && pt.index > pt.first) {

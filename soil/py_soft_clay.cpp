@@ -146,8 +146,8 @@ bool Soft_Clay_At_Point(const Soft_Clay_Variant& v, const PY_Point& pt, Soft_Cla
 
     // A high cohesion is suspicious inside a layer; on an interface it may be the stiffer neighbour's.
     if (!on_interface) {
-        if (us && s.c > kHighCohesionPsi) Add_Warning(-3041);
-        if (SI_Run() && s.c > kHighCohesionKpa) Add_Warning(-3042);
+        if (us && s.c > kHighCohesionPsi) Add_Layer_Warning(-3041, pt.layer);
+        if (SI_Run() && s.c > kHighCohesionKpa) Add_Layer_Warning(-3042, pt.layer);
     }
     // A layer's first point may be an interface with c = 0; any later one needs cohesion.
     if (pt.index > pt.first && s.c < kNoCohesion) {

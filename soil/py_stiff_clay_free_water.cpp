@@ -239,7 +239,7 @@ bool Set_Up_Point(const PY_Point& pt, Point_Values& v) {
         Zero_Cohesion_Error();
         return false;
     }
-    Warn_Stiff_Clay_Cohesion(v.c, kWarnUS, kWarnSI);
+    Warn_Stiff_Clay_Cohesion(v.c, pt.layer, kWarnUS, kWarnSI);
     v.g = Average_Effective_Unit_Weight_To_Depth(pt.z);
     if (Error_Word > 0) return false;
     if (!Average_Cohesion_Of_Point(layer, pt.z, v.ca)) return false;

@@ -122,7 +122,7 @@ bool Set_Up_Point(const Variant& var, const PY_Point& pt, double& c_previous, Po
         Zero_Cohesion_Error(var);
         return false;
     }
-    Warn_Stiff_Clay_Cohesion(v.c, var.warn_us, var.warn_si);
+    Warn_Stiff_Clay_Cohesion(v.c, pt.layer, var.warn_us, var.warn_si);
     // The average is not used by the curve, but its check of the profile depth is.
     if (pt.layer == 1) {
         Average_Cohesion_To_Depth(pt.z);

@@ -179,16 +179,16 @@ void Compute_PY_Weak_Rock(const PY_Pass& pass, int layer) {
         // On a profile point the strength is the interface's blend: no range test there.
         const bool on_point = Soil_Point_Scalars.b_AtNode;
         if (us && !on_point) {
-            if (r.q_u < kWeakRockLowPsi) Add_Warning(-3071);
-            if (r.q_u > kWeakRockHighPsi) Add_Warning(-3072);
+            if (r.q_u < kWeakRockLowPsi) Add_Layer_Warning(-3071, layer);
+            if (r.q_u > kWeakRockHighPsi) Add_Layer_Warning(-3072, layer);
         }
         if (!on_point && r.q_u <= 0.0) {
             No_Strength_Error(layer);
             return false;
         }
         if (!us && !on_point) {
-            if (r.q_u < kWeakRockLowKPa) Add_Warning(-3073);
-            if (r.q_u > kWeakRockHighKPa) Add_Warning(-3074);
+            if (r.q_u < kWeakRockLowKPa) Add_Layer_Warning(-3073, layer);
+            if (r.q_u > kWeakRockHighKPa) Add_Layer_Warning(-3074, layer);
         }
         r.RQD = RQD_At_Depth(pt.z);
         if (Error_Word > 0) return false;
@@ -206,8 +206,8 @@ void Compute_PY_Weak_Rock(const PY_Pass& pass, int layer) {
             Krm_Error(layer, pt.z);
             return false;
         }
-        if (r.k_rm < kKrmLow) Add_Warning(-316);
-        if (r.k_rm > kKrmHigh) Add_Warning(-317);
+        if (r.k_rm < kKrmLow) Add_Layer_Warning(-316, layer);
+        if (r.k_rm > kKrmHigh) Add_Layer_Warning(-317, layer);
         r.x_r = Depth_Into_Rock(layer, pt.z);
         const double E_ir = Initial_Rock_Modulus(layer, pt.z);
         if (!(E_ir > 0.0)) {
@@ -262,7 +262,7 @@ void Compute_PY_Vuggy_Limestone(const PY_Pass& pass, int layer) {
             }
             // The range is tested on c, the half strength.
             if (us ? (c < kVuggyLowPsi || c > kVuggyHighPsi) : (c < kVuggyLowKPa || c > kVuggyHighKPa))
-                Add_Warning(-308);
+                Add_Layer_Warning(-308, layer);
         }
         const Vuggy_Limestone_Curve v = Vuggy_Limestone_Curve_For(c, pt.b, g, pt.xg);
         if (pt.print_mode) {

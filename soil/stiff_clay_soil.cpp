@@ -15,12 +15,12 @@ bool US_Or_SI_Run() { return US_Run() || SI_Run(); }
 
 bool Stiff_Clay_Zero_Cohesion(const PY_Point& pt, double c) { return pt.index > pt.first && !(c >= 1.0e-10); }
 
-void Warn_Stiff_Clay_Cohesion(double c, const Stiff_Clay_Cohesion_Warnings& us,
+void Warn_Stiff_Clay_Cohesion(double c, int layer, const Stiff_Clay_Cohesion_Warnings& us,
                               const Stiff_Clay_Cohesion_Warnings& si) {
     if (Soil_Point_Scalars.b_AtNode || !US_Or_SI_Run()) return;
     const Stiff_Clay_Cohesion_Warnings& w = US_Run() ? us : si;
-    if (c < w.low) Add_Warning(w.low_code);
-    if (c > w.high) Add_Warning(w.high_code);
+    if (c < w.low) Add_Layer_Warning(w.low_code, layer);
+    if (c > w.high) Add_Layer_Warning(w.high_code, layer);
 }
 
 int Stiff_Clay_Cohesion_Class_Of_Run(double c, const Cohesion_Class_Bounds& us, const Cohesion_Class_Bounds& si) {

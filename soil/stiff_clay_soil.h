@@ -27,7 +27,8 @@ bool Stiff_Clay_Zero_Cohesion(const PY_Point& pt, double c);
 
 // Adds the warning of a cohesion outside the plausible range of the run's unit system; none on a
 // layer interface (Soil_Point_Scalars.b_AtNode), where the value blends two layers.
-void Warn_Stiff_Clay_Cohesion(double c, const Stiff_Clay_Cohesion_Warnings& us, const Stiff_Clay_Cohesion_Warnings& si);
+void Warn_Stiff_Clay_Cohesion(double c, int layer, const Stiff_Clay_Cohesion_Warnings& us,
+                              const Stiff_Clay_Cohesion_Warnings& si);
 
 // Cohesion class 1..4 of c in the run's unit system; 0 outside US and SI runs.
 int Stiff_Clay_Cohesion_Class_Of_Run(double c, const Cohesion_Class_Bounds& us, const Cohesion_Class_Bounds& si);

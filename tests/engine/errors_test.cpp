@@ -98,3 +98,20 @@ TEST(Warnings, CounterStopsAt10000) {
     EXPECT_EQ(Warning_Registry.Warning_Counter[316], 10000);
     EXPECT_EQ(Warning_Registry.Warning_Count, 10000);
 }
+
+// A warning about a layer's value names the layers it was raised for, each once and in order; the
+// same warning without a layer (or another warning) names none.
+TEST(Warnings, SummaryNamesTheLayersOfAWarning) {
+    Reset_All_Blocks();
+    for (int layer : {3, 1, 3, 3}) Add_Layer_Warning(-303, layer);
+    Add_Layer_Warning(-3041, 2);
+    Add_Warning(-302);
+    const std::string report = Report_Of([] { Report_Warning_Summary(); });
+    EXPECT_EQ(Warning_Registry.Warning_Counter[303], 4);
+    const std::size_t api = report.find("be checked for correctness.\n\nReported for soil layers 1, 3.\n\n");
+    EXPECT_NE(api, std::string::npos) << report;
+    EXPECT_NE(report.find("correctness.\n\nReported for soil layer 2.\n\n"), std::string::npos) << report;
+    EXPECT_EQ(report.find("Reported for soil layer", report.find("Reported for soil layer 2.") + 1),
+              std::string::npos);
+    EXPECT_EQ(report.find("data should be checked for correctness.\n\nReported"), std::string::npos);  // 302
+}

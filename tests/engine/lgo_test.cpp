@@ -376,26 +376,17 @@ TEST(Lgo, EIOnlyRunAnalysesTheSectionsAndSolvesNoPile) {
 
 // A full run without load cases: the summary and the records of the analyses that are off still
 // come; the records of load case 1 (Lines 6 and 11) do not.
-TEST(Lgo, FullRunWithoutLoadCasesStillEndsItsStages) {
+// A full analysis without a load case would end "normally" having analysed nothing: the input is
+// refused before any stage runs.
+TEST(Lgo, FullRunWithoutLoadCasesIsRefused) {
     std::string input = Example_With({});
     input.replace(input.find("LOADING\n"), std::string::npos, "LOADING\n0\nEND\n");
     Temp_Dir dir;
     const Run_Output run = Run_Example_Text(dir, input);
-    ASSERT_EQ(run.result, 0) << run.report;
-    EXPECT_TRUE(Contains(run.message, "Completed Analysis of All Pile Loading Cases\n"));
+    EXPECT_EQ(run.result, 192) << run.report;
+    EXPECT_TRUE(Contains(run.report, "Problem:  The number of load cases is 0: a full analysis would analyse nothing"));
     EXPECT_FALSE(Contains(run.message, "Computing lateral response"));
-
-    const std::vector<std::string> plot = Split_Lines(run.plot);
-    ASSERT_GE(plot.size(), 2u);
-    // Label from column 105; integers I5, reals ES15.7.
-    const std::string pad_after_15(104 - 15, ' ');
-    const std::string pad_after_35(104 - 35, ' ');
-    EXPECT_EQ(plot[plot.size() - 2],
-              "    0    0    0" + pad_after_15 + "Line 16: Number pushover steps computed, pushover BC type");
-    EXPECT_EQ(plot.back(), "    0  0.0000000E+00  0.0000000E+00" + pad_after_35 +
-                               "Line 18: Number of buckling points computed, Vtop, Mtop");
-    EXPECT_EQ(plot[0], "    3    1    0");
-    for (const char* absent : {"Line 6 ", "Line 11"}) EXPECT_FALSE(Contains(run.plot, absent));
+    EXPECT_FALSE(Contains(run.message, "Completed Analysis of All Pile Loading Cases"));
 }
 
 TEST(Lgo, OnlyLgoIsExported) {

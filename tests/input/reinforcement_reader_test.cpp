@@ -95,11 +95,22 @@ TEST(Reinforcement_Reader, BarCircleSI) {
     EXPECT_NEAR(r.Bar_Y[4], 0.0, 1e-12);
 }
 
+// 100 bars of 25 mm under 75 mm cover on the 900 mm shaft: R = 362.5 mm, neighbouring centres
+// 2 R sin(pi / 100) = 22.77 mm apart, a clear spacing of 22.77 - 25 = -2.23 mm; 90 bars: +0.30 mm.
+TEST(Reinforcement_Reader, OverlappingBarCircleSIIsRefusedInMillimetres) {
+    const Run_Output overlapping =
+        Read_Text(Si(Shaft(kSiConcrete, Circle("100", "1", "25.0\n491.0\n75.0\n0.0\n"), "900.0")));
+    EXPECT_EQ(overlapping.result, 192);
+    EXPECT_TRUE(Contains(overlapping.report, " of section 1 is -2.23 mm, which is not valid"));
+    EXPECT_EQ(Read_Text(Si(Shaft(kSiConcrete, Circle("90", "1", "25.0\n491.0\n75.0\n0.0\n"), "900.0"))).result, 0);
+}
+
 TEST(Reinforcement_Reader, BarsOneByOneUSAndSI) {
     const std::string us_bars =
         "Rebar Arrangement Same As Section Above\nRebar in noncircular pattern\n"
-        "60000.0\n29000000.0\n2\n1 8 1.0 0.79 -9.0 15.0\n2 9 1.128 1.0 9.0 -15.0\n";
-    // Rectangular 24 x 36 in: the depth is also the section diameter.
+        "60000.0\n29000000.0\n2\n1 8 1.0 0.79 -15.0 9.0\n2 9 1.128 1.0 15.0 -9.0\n";
+    // Rectangular, 24 in deep (y, the direction of the load) and 36 in wide (x): the depth is also
+    // the section diameter.
     Run_Output run = Read_Text(Us("0\n40.0\n0.0\n24.0\n36.0\n" + kConcrete + us_bars));
     ASSERT_EQ(run.result, 0);
     const Pile_Section_Record& r = Record();
@@ -111,20 +122,20 @@ TEST(Reinforcement_Reader, BarsOneByOneUSAndSI) {
     EXPECT_EQ(r.i_Bar_Size[2], 9);
     EXPECT_EQ(r.Bar_Diameter[2], 1.128);
     EXPECT_EQ(r.Bar_Area[2], 1.0);
-    EXPECT_EQ(r.Bar_X[1], -9.0);
-    EXPECT_EQ(r.Bar_Y[2], -15.0);
+    EXPECT_EQ(r.Bar_X[1], -15.0);
+    EXPECT_EQ(r.Bar_Y[2], -9.0);
 
     const std::string si_bars =
         "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n"
-        "414000.0\n200000000.0\n1\n1 25 25.0 491.0 -225.0 375.0\n";
+        "414000.0\n200000000.0\n1\n1 25 25.0 491.0 -175.0 275.0\n";
     run = Read_Text(Si("0\n12.0\n0.0\n600.0\n400.0\n" + kSiConcrete + si_bars));
     ASSERT_EQ(run.result, 0);
     EXPECT_EQ(r.Section_Depth, 0.6);
     EXPECT_EQ(r.Section_Diameter, 0.6);
     EXPECT_EQ(r.Bar_Diameter[1], 0.025);
     EXPECT_EQ(r.Bar_Area[1], 0.000491);
-    EXPECT_EQ(r.Bar_X[1], -0.225);
-    EXPECT_EQ(r.Bar_Y[1], 0.375);
+    EXPECT_EQ(r.Bar_X[1], -0.175);
+    EXPECT_EQ(r.Bar_Y[1], 0.275);
     EXPECT_EQ(r.Reinforcement_Elastic_Modulus, 2.0e8);
 }
 

@@ -49,12 +49,14 @@ TEST(Axial_Load_List, DistinctSortedThrustsInKipsOrKilonewtons) {
     }
 }
 
-TEST(Axial_Load_List, LeftAloneWithInteractionOrWithoutSections) {
+TEST(Axial_Load_List, FormedWithInteractionLeftAloneWithoutSections) {
+    // The interaction option names a design code only: the list comes from the load cases.
     Set_Cases(1, {1000.0});
     Run_Options.ib_ComputeInteraction = true;
     Axial_Thrust_List.Axial_Thrust_Count = 7;
     Build_Axial_Load_List();
-    EXPECT_EQ(Axial_Thrust_List.Axial_Thrust_Count, 7);
+    EXPECT_EQ(Axial_Thrust_List.Axial_Thrust_Count, 1);
+    EXPECT_EQ(Axial_Thrust_List.Axial_Thrust_Values[1], 1.0);  // 1000 lb in kips
 
     Set_Cases(1, {1000.0});
     Pile_Section_Table.i_Number_of_Sections = 0;

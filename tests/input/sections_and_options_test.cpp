@@ -88,8 +88,8 @@ TEST(Options, LinesMatchOnlyAsWrittenAndLaterLinesWin) {
     EXPECT_EQ(Run_Options.i_Interaction_Code, 2);
     EXPECT_FALSE(Run_Options.ib_Cyclic_Loading);
     EXPECT_EQ(Run_Options.Number_Of_Cycles, 100.0);
-    // With the interaction option the thrust list is left as it was.
-    EXPECT_EQ(Axial_Thrust_List.Axial_Thrust_Count, 0);
+    // The interaction option leaves the thrust list to the load cases: the one thrust of 0.
+    EXPECT_EQ(Axial_Thrust_List.Axial_Thrust_Count, 1);
 }
 
 TEST(Options, SecondOptionsSectionChangesOnlyItsLines) {

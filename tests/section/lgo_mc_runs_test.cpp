@@ -130,4 +130,41 @@ TEST(Moment_Curvature_Through_Lgo, BendingPropertiesOnlyKeepTheThrustsTheShaftCa
     EXPECT_FALSE(varno_test::File_Exists(dir.file("mc3.txt")));
 }
 
+// "ComputeInteraction YES" names a design code and changes nothing of the analysis: the same file
+// without it is the independent answer. The plot file holds every result and no option echo.
+TEST(Moment_Curvature_Through_Lgo, InteractionOptionLeavesTheAnalysisAsItIs) {
+    std::string pile;
+    ASSERT_TRUE(varno_test::Read_File(varno_test::Source_Path("examples/elastic_pile_us.dat"), pile));
+    // 90 kips at the free head: the elastic-plastic top section reaches its plastic moment and the
+    // pile cannot carry the load (runtime error 9 without the option).
+    std::string overloaded = pile;
+    overloaded.replace(overloaded.find("2 1 40000.0"), 11, "2 1 90000.0");
+    std::string ei_only = Example_Shaft();
+    ei_only.replace(ei_only.find("ComputeEIOnly NO"), 16, "ComputeEIOnly YES");
+    const struct {
+        const char* name;
+        std::string input;
+        int result;
+    } cases[] = {
+        {"drilled_shaft", Example_Shaft(), 0},
+        {"elastic_plastic_overloaded", overloaded, 209},
+        {"ei_only_shaft", ei_only, 0},
+    };
+    for (const auto& c : cases) {
+        std::string with_option = c.input;
+        with_option.replace(with_option.find("ComputeInteraction NO"), 21, "ComputeInteraction YES\nACI318");
+        Temp_Dir plain_dir, option_dir;
+        EXPECT_EQ(Run_Pile(plain_dir, c.input, 1), c.result) << c.name;
+        const int thrusts = Axial_Thrust_List.Axial_Thrust_Count;
+        EXPECT_EQ(thrusts, 1) << c.name;  // every case of the examples carries 100 kips
+        EXPECT_EQ(Run_Pile(option_dir, with_option, 1), c.result) << c.name;
+        EXPECT_EQ(Axial_Thrust_List.Axial_Thrust_Count, thrusts) << c.name;
+        EXPECT_EQ(Read_Lines(option_dir.file("case.plot")), Read_Lines(plain_dir.file("case.plot"))) << c.name;
+        EXPECT_EQ(Read_Lines(option_dir.file("mc1.txt")), Read_Lines(plain_dir.file("mc1.txt"))) << c.name;
+        // The report says where the thrusts came from: the load cases, as without the option.
+        const std::string from = "Axial thrust force values were determined from pile-head loading conditions";
+        EXPECT_TRUE(Contains(Read_Lines(option_dir.file("case.out")), from)) << c.name;
+    }
+}
+
 }  // namespace
