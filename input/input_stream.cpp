@@ -55,18 +55,6 @@ bool Next_Line() {
     return true;
 }
 
-// The line as quoted in a message: no trailing blanks, control characters shown as '?'.
-std::string Quoted(std::string_view text) {
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    std::string out = "\"";
-    for (char ch : text) {
-        unsigned char u = static_cast<unsigned char>(ch);
-        out.push_back(u < 0x20 || u == 0x7f ? '?' : ch);
-    }
-    out.push_back('"');
-    return out;
-}
-
 void End_Of_File_Error() {
     const std::string after = "Problem:  The input data file ends after line " + std::to_string(Line_Number);
     if (Section_Name == kKeywordLines) {
@@ -350,6 +338,17 @@ bool Line_Is(std::string_view line, std::string_view text) {
         if (line[i] != ' ') return false;
     }
     return true;
+}
+
+std::string Quoted(std::string_view text) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    std::string out = "\"";
+    for (char ch : text) {
+        unsigned char u = static_cast<unsigned char>(ch);
+        out.push_back(u < 0x20 || u == 0x7f ? '?' : ch);
+    }
+    out.push_back('"');
+    return out;
 }
 
 std::string Padded_Line(std::string_view line) {

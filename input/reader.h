@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string_view>
 
 // Passes over a UTF-8 byte-order mark at the current position of the input data file (its start,
 // before the tag line), which editors put before the text; without one the position stays.
@@ -9,6 +10,8 @@ void Skip_Byte_Order_Mark(std::FILE* file);
 // Reads the input data file from its second line (the tag line has been read) to "END" into the
 // input blocks. Errors end the read through Error_Word.
 void Read_Input_Data();
+// True when a line is one of the section keyword lines or END (case and leading blanks respected).
+bool Is_Keyword_Line(std::string_view line);
 // Builds Axial_Thrust_List from the load cases and the axial thrust loads.
 void Build_Axial_Load_List();
 // Converts US customary input from feet-based to inch-based units, once per run.
