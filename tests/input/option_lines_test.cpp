@@ -206,3 +206,20 @@ TEST(Number_Of_Cycles, ChecksAfterReadingNameTheLineOfTheCount) {
                          "Problem: Soil layer 1 is a loess and the input value for the number of cycles of loading =  "
                          "       20.0 on line 20 of the input data file"));
 }
+
+// Two values on a line read for one: the second is passed over and every later read of the section
+// takes the next line's value, until a keyword stands where a number is read. The error there also
+// names the line where the fault is.
+TEST(Unread_Values, TheErrorTheyLeadToNamesTheirLine) {
+    Run_Output run = Run_Engine(Base_With("24.0\n24.0\n", "24.0 24.0\n"));
+    EXPECT_EQ(run.result, 190);
+    EXPECT_TRUE(Has_Block(
+        run.report,
+        {"Problem:  In section \"SECTIONS\", line 32 of the input data file holds \"SOIL\" where a number is expected.",
+         "          Line 32: \"SOIL LAYERS\"",
+         "          The fault may lie on line 27, which holds more values than its read takes: \"24.0 24.0\";",
+         "          the values after those read were passed over, and each read after it took the next line's "
+         "values."}));
+    // A line whose rest holds no number leaves no such note: the base file ends without fault.
+    EXPECT_EQ(Run_Engine(Base_With("24.0\n24.0\n", "24.0 in\n24.0\n")).result, 0);
+}
