@@ -114,13 +114,6 @@ bool Check_Needed_Options() {
     return false;
 }
 
-// Where a section the check at END needs came from: "the SOIL LAYERS section of line 30".
-std::string Section_Text(std::string_view keyword) {
-    const int line = Line_Of_Keyword(keyword);
-    if (line == 0) return "the input data file has no " + std::string(keyword) + " section";
-    return "the " + std::string(keyword) + " section of " + Line_Of_File(line);
-}
-
 void Missing_Input_Error(const std::string& problem, const std::string& solution) {
     Input_Error(92, {"Problem:  " + problem, "Solution: " + solution});
 }
@@ -131,21 +124,20 @@ bool Check_Complete_Input() {
     if (!Check_Needed_Options()) return false;
     if (O.i_Analysis_Type != Code_Of(Analysis_Type::Full)) return true;
     if (Soil_Layer_Table.i_Number_of_Layers < 1) {
-        const std::string where = Section_Text("SOIL LAYERS");
-        Missing_Input_Error("A full analysis needs soil layers, and " +
-                                (Line_Of_Keyword("SOIL LAYERS") > 0 ? where + " gives none." : where + "."),
+        // A SOIL LAYERS section read without error holds at least one layer.
+        Missing_Input_Error("A full analysis needs soil layers, and the input data file has no SOIL LAYERS section.",
                             "Give the SOIL LAYERS section with at least one layer.");
         return false;
     }
     // Without a section the pile has no length, and the mesh spacing would be zero.
     if (Pile_Section_Table.i_Number_of_Sections < 1 || !(Pile_Section_Table.Total_Pile_Length > 0.0)) {
-        const std::string where = Section_Text("SECTIONS");
-        Missing_Input_Error(
-            "A full analysis needs a pile of positive length, and " +
-                (Line_Of_Keyword("SECTIONS") > 0
-                     ? where + " gives a total length of " + Value_Text(Pile_Section_Table.Total_Pile_Length) + "."
-                     : where + "."),
-            "Give the SECTIONS section with a pile of positive length.");
+        const int line = Line_Of_Keyword("SECTIONS");
+        const std::string where = line == 0
+                                      ? "the input data file has no SECTIONS section."
+                                      : "the SECTIONS section of " + Line_Of_File(line) + " gives a total length of " +
+                                            Value_Text(Pile_Section_Table.Total_Pile_Length) + ".";
+        Missing_Input_Error("A full analysis needs a pile of positive length, and " + where,
+                            "Give the SECTIONS section with a pile of positive length.");
         return false;
     }
     // The combinations are the load cases of an LRFD run: without them nothing would be solved.

@@ -226,12 +226,12 @@ void Unknown_Option_Error(const std::string& line, int line_number) {
         "Solution: Write the line as one of these (where a value is named, it goes on the next line):"};
     // One line per keyword: "Units USCS, Units SI".
     for (std::size_t i = 0; i < std::size(kOptionLines);) {
-        std::string listed = "          ";
         const std::string_view keyword = Keyword_Of(kOptionLines[i].text);
-        for (std::size_t j = i; j < std::size(kOptionLines) && Keyword_Of(kOptionLines[j].text) == keyword; ++j, ++i) {
-            if (j > 0 && listed.size() > 10) listed += ", ";
-            listed += kOptionLines[j].text;
-            if (kOptionLines[j].value != nullptr) listed += std::string(" (then ") + kOptionLines[j].value + ")";
+        std::string listed = "          ";
+        for (; i < std::size(kOptionLines) && Keyword_Of(kOptionLines[i].text) == keyword; ++i) {
+            if (listed.size() > 10) listed += ", ";
+            listed += kOptionLines[i].text;
+            if (kOptionLines[i].value != nullptr) listed += std::string(" (then ") + kOptionLines[i].value + ")";
         }
         lines.push_back(listed);
     }
