@@ -159,6 +159,8 @@ TEST(Option_Lines, AShortTitleIsNamedAtTheKeywordItSwallowed) {
                                        "for the ones not used."}));
 }
 
+namespace {
+
 // A pile in one loess layer (cone tip resistance 1000 psi), its p-y curve printed 10 ft down.
 std::string Loess_File(const std::string& loading_lines) {
     std::string file =
@@ -172,6 +174,8 @@ std::string Param(std::string label, const std::string& value) {
     label.resize(55, ' ');
     return label + "= " + value;
 }
+
+}  // namespace
 
 // Static loading is one cycle, whatever count an earlier "Loading CYCLIC" line gave: a count of 5
 // reached the loess, whose resistance 0.409 qc b / (1 + 0.24 ln N) then fell by 28 %.
