@@ -297,14 +297,15 @@ void Write_Block(Block_Target target, std::initializer_list<std::string_view> li
 
 namespace {
 
-void Error_Block(bool input_error, int n, std::initializer_list<std::string_view> lines) {
+template <typename Lines>
+void Error_Block(bool input_error, int n, const Lines& lines) {
     const std::string title =
         std::string(input_error ? "**** Input Data Error No. " : "**** Runtime Error No. ") + Fmt_I0(n) + " ****";
     for (Text_Output* f : {&Message_File, &Report_File}) {
         Out_Line(*f, "");
         Out_Line(*f, title);
         Out_Line(*f, "");
-        Write_Lines_To(*f, lines);
+        for (std::string_view line : lines) Out_Line(*f, line);
         Out_Line(*f, "");
     }
     char id[9];
@@ -315,6 +316,12 @@ void Error_Block(bool input_error, int n, std::initializer_list<std::string_view
 }  // namespace
 
 void Input_Error(int n, std::initializer_list<std::string_view> lines) { Error_Block(true, n, lines); }
+
+void Input_Error(int n, const std::vector<std::string>& lines) { Error_Block(true, n, lines); }
+
+std::string Line_Of_File(int line_number) { return "line " + std::to_string(line_number) + " of the input data file"; }
+
+std::string Given_On_Line(int line_number) { return line_number > 0 ? " on " + Line_Of_File(line_number) : ""; }
 
 void Runtime_Error(int n, std::initializer_list<std::string_view> lines) { Error_Block(false, n, lines); }
 

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/run_blocks.h"  // Error_Word, Warning_Registry
 
@@ -38,7 +40,13 @@ void Write_Block(Block_Target target, std::initializer_list<std::string_view> li
 // empty line, the given lines, an empty line; to the run-message file and the report; then
 // Set_Error_Code("INP000nn", 100 + n).
 void Input_Error(int n, std::initializer_list<std::string_view> lines);
+// The same for a block whose number of lines the input decides (a list of accepted lines).
+void Input_Error(int n, const std::vector<std::string>& lines);
 
+// "line 12 of the input data file": where a value came from, for the messages about it.
+std::string Line_Of_File(int line_number);
+// " on line 12 of the input data file" for a value read there; "" when no line is known (0).
+std::string Given_On_Line(int line_number);
 // A runtime error block in the same shape ("**** Runtime Error No. n ****"), then
 // Set_Error_Code("RUN000nn", 200 + n).
 void Runtime_Error(int n, std::initializer_list<std::string_view> lines);

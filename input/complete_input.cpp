@@ -88,6 +88,14 @@ void Default_Tolerance() {
     o.ib_Tolerance_Reset = true;
 }
 
+// The number of load cycles that every criterion, the layering correction and the reports use,
+// decided once: static loading is one cycle, whatever an earlier "Loading CYCLIC" line gave. A
+// cyclic count stays as read: the reader takes whole counts only, and the echo refuses any outside
+// 2 to 5000, so no criterion needs a default of its own.
+void Decide_Number_Of_Cycles() {
+    if (!Run_Options.ib_Cyclic_Loading) Run_Options.Number_Of_Cycles = 1.0;
+}
+
 // The massive-rock criterion reads mi from the profile; an invalid rock type is the echo's error.
 void Store_Hoek_Brown_Constants() {
     Soil_Property_Profile_Block& p = Soil_Property_Profile;
@@ -160,6 +168,7 @@ bool PY_Output_Depth_Accepted(double depth) {
 void Complete_Input() {
     Set_Layer_Tops();
     Default_Tolerance();
+    Decide_Number_Of_Cycles();
     Fill_User_Curve_Columns();
     if (Full_Analysis()) {
         Store_Hoek_Brown_Constants();

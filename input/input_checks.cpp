@@ -10,7 +10,7 @@ namespace {
 
 std::string In_Section() { return "In section \"" + std::string(Input_Section()) + "\""; }
 
-std::string Line_Text() { return "(line " + std::to_string(Input_Line_Number()) + " of the input data file)"; }
+std::string Line_Text() { return "(" + Line_Of_File(Input_Line_Number()) + ")"; }
 
 }  // namespace
 
@@ -57,13 +57,15 @@ std::string Value_Text(double value) {
     return std::string(buf, end);
 }
 
-void Write_Unrecognized_Line_Block(Block_Target to, const std::string& line) {
+void Write_Unrecognized_Line_Block(Block_Target to, const std::string& line, int line_number) {
     const std::string field = Padded_Line(line);
-    Write_Block(to, {"", "", "***** Input Error No. 99 *****", "",
-                     "The following line is unrecognized or is out-of-order", "", field, "", ""});
+    const std::string text =
+        "The following line, " + Line_Of_File(line_number) + ", is unrecognized or is out-of-order";
+    Write_Block(to, {"", "", "***** Input Error No. 99 *****", "", text, "", field, "", ""});
 }
 
 void Unrecognized_Line_Error(const std::string& line) {
-    for (Block_Target to : {To_Report, To_Message}) Write_Unrecognized_Line_Block(to, line);
+    const int line_number = Input_Line_Number();
+    for (Block_Target to : {To_Report, To_Message}) Write_Unrecognized_Line_Block(to, line, line_number);
     Set_Error_Code("INP00099", 199);
 }

@@ -22,7 +22,8 @@ void Invalid_Value_Error(std::string_view item, std::string_view value, std::str
 std::string Value_Text(double value);
 
 // The block of input error 99 that quotes an input line at its full 256 characters ("The following
-// line is unrecognized or is out-of-order"), to one target; no error is recorded.
-void Write_Unrecognized_Line_Block(Block_Target to, const std::string& line);
-// The block to the report and then the run-message file, and input error 99.
+// line, line 12 of the input data file, is unrecognized or is out-of-order"), to one target; no
+// error is recorded. `line_number` is the number of the quoted line.
+void Write_Unrecognized_Line_Block(Block_Target to, const std::string& line, int line_number);
+// The block of the line just read to the report and then the run-message file, and input error 99.
 void Unrecognized_Line_Error(const std::string& line);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include "base/errors.h"
 #include "base/report_io.h"
@@ -20,6 +21,15 @@ std::string Current_Line;  // the last line read, as stored (at most 256 charact
 // line is blank. A value or option word there would otherwise be dropped without a word.
 int Overflow_Column = 0;
 constexpr std::size_t kMaxColumn = static_cast<std::size_t>(std::numeric_limits<int>::max());
+
+// The last line of the current section whose read left numbers unread (two values on a line read
+// for one): the reads after it then take their values a line late, and the error this leads to
+// further down names that line as well as its own.
+struct Unread_Values {
+    int line;  // 0: none
+    std::string text;
+};
+Unread_Values Last_Unread;
 
 bool Is_Blank(char c) { return c == ' ' || c == '\t'; }
 bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
@@ -55,16 +65,14 @@ bool Next_Line() {
     return true;
 }
 
-// The line as quoted in a message: no trailing blanks, control characters shown as '?'.
-std::string Quoted(std::string_view text) {
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    std::string out = "\"";
-    for (char ch : text) {
-        unsigned char u = static_cast<unsigned char>(ch);
-        out.push_back(u < 0x20 || u == 0x7f ? '?' : ch);
-    }
-    out.push_back('"');
-    return out;
+// The lines that name the section's last line whose read left numbers unread, where there is one.
+void Add_Unread_Values_Note(std::vector<std::string>& lines) {
+    if (Last_Unread.line == 0) return;
+    lines.push_back("          The fault may lie on line " + std::to_string(Last_Unread.line) +
+                    ", which holds more values than its read takes: " + Quoted(Last_Unread.text) + ";");
+    lines.push_back(
+        "          the values after those read were passed over, and each read after it took the "
+        "next line's values.");
 }
 
 void End_Of_File_Error() {
@@ -73,18 +81,22 @@ void End_Of_File_Error() {
         Input_Error(90, {after + " without the line END.", "Solution: End the input data file with the line END."});
         return;
     }
-    Input_Error(90, {after + " while section \"" + Section_Name + "\" is being read;",
-                     "          the file must end with the line END.",
-                     "Solution: Complete the section and end the file with the line END."});
+    std::vector<std::string> lines = {after + " while section \"" + Section_Name + "\" is being read;",
+                                      "          the file must end with the line END."};
+    Add_Unread_Values_Note(lines);
+    lines.push_back("Solution: Complete the section and end the file with the line END.");
+    Input_Error(90, lines);
 }
 
 void Value_Error(std::string_view token, const char* expected) {
     std::string problem = "Problem:  In section \"" + Section_Name + "\", line " + std::to_string(Line_Number) +
                           " of the input data file holds " + Quoted(token) + " where " + expected + " is expected.";
     std::string line = "          Line " + std::to_string(Line_Number) + ": " + Quoted(Current_Line);
-    Input_Error(
-        90, {problem, line, "Solution: Write integers without a decimal point and reals in plain decimal or exponent",
-             "          form, separated by blanks or commas."});
+    std::vector<std::string> lines = {problem, line};
+    Add_Unread_Values_Note(lines);
+    lines.push_back("Solution: Write integers without a decimal point and reals in plain decimal or exponent");
+    lines.push_back("          form, separated by blanks or commas.");
+    Input_Error(90, lines);
 }
 
 // A group's last number followed by a comma and digits: "1,5" on a line of one value.
@@ -211,6 +223,17 @@ bool Parse_Real(std::string_view t, double& out) {
     return true;
 }
 
+// True when what follows a group's last value on its line starts with a number: a value the read
+// does not take.
+bool Starts_With_Number(std::string_view rest) {
+    std::size_t i = 0;
+    while (i < rest.size() && (Is_Blank(rest[i]) || rest[i] == ',')) ++i;
+    std::size_t j = i;
+    while (j < rest.size() && !Is_Blank(rest[j]) && rest[j] != ',' && rest[j] != '/') ++j;
+    double value = 0.0;
+    return j > i && Parse_Real(rest.substr(i, j - i), value);
+}
+
 // Stores one value into a target; false (after input error 90) when it cannot be read as its kind.
 bool Store(const Group_Target& target, std::string_view token, bool quoted) {
     switch (target.kind) {
@@ -256,11 +279,16 @@ void Begin_Input(std::FILE* file, int lines_already_read) {
     Current_Line.clear();
     Overflow_Column = 0;
     Section_Name = std::string(kKeywordLines);
+    Last_Unread = Unread_Values{};
 }
 
 int Input_Line_Number() { return Line_Number; }
 
-void Set_Input_Section(std::string_view name) { Section_Name = std::string(name); }
+void Set_Input_Section(std::string_view name) {
+    // A section's reads follow from its own lines only.
+    if (name != Section_Name) Last_Unread = Unread_Values{};
+    Section_Name = std::string(name);
+}
 
 std::string_view Input_Section() { return Section_Name; }
 
@@ -362,6 +390,8 @@ bool Read_Group(const Group_Target* targets, std::size_t count) {
         Decimal_Comma_Error(Current_Line.substr(number_start, pos - number_start));
         return false;
     }
+    if (Starts_With_Number(std::string_view(Current_Line).substr(pos)))
+        Last_Unread = Unread_Values{Line_Number, Current_Line};
     return true;
 }
 
@@ -371,6 +401,17 @@ bool Line_Is(std::string_view line, std::string_view text) {
         if (line[i] != ' ') return false;
     }
     return true;
+}
+
+std::string Quoted(std::string_view text) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    std::string out = "\"";
+    for (char ch : text) {
+        unsigned char u = static_cast<unsigned char>(ch);
+        out.push_back(u < 0x20 || u == 0x7f ? '?' : ch);
+    }
+    out.push_back('"');
+    return out;
 }
 
 std::string Padded_Line(std::string_view line) {

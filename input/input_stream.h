@@ -65,5 +65,9 @@ inline bool Read_Real(double& v) { return Read_Group({v}); }
 // leading blanks respected).
 bool Line_Is(std::string_view line, std::string_view text);
 
+// A line as quoted in a message: in double quotes, without trailing blanks, control characters
+// shown as '?'.
+std::string Quoted(std::string_view text);
+
 // The line padded with blanks to its full 256-character field.
 std::string Padded_Line(std::string_view line);

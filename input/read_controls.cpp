@@ -36,9 +36,21 @@ void Point_Count_Notice(std::string_view problem) {
 
 void Read_Title() {
     Out_Line(Message_File, "Reading title data");
+    const int keyword_line = Input_Line_Number();
     std::string line;
     for (int k = 1; k <= kTitleLines; ++k) {
         if (!Read_Text_Line(line)) return;
+        // A keyword here means the title is short: taken as a title line, it would leave its
+        // section's lines to the keyword loop, which would then name an innocent line.
+        if (Is_Keyword_Line(line)) {
+            Input_Error(
+                90, {"Problem:  The TITLE section of " + Line_Of_File(keyword_line) + " has " + std::to_string(k - 1) +
+                         " lines of its five:",
+                     "          " + Line_Of_File(Input_Line_Number()) + " is the keyword line " + Quoted(line) + ".",
+                     "Solution: Give the TITLE section five lines after its keyword, empty lines for the "
+                     "ones not used."});
+            return;
+        }
         Set_Field(Problem_Title.Title_Line[k], line);
     }
 }

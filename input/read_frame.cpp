@@ -1,6 +1,9 @@
 // The input data file frame: keyword lines, the section bodies, and the checks at "END".
 #include <cstdio>
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/errors.h"
 #include "base/report_io.h"
@@ -41,52 +44,116 @@ const Keyword kKeywords[] = {
     {"PILE BUCKLING ANALYSIS DATA", Read_Buckling_Data},
 };
 
+const Keyword* Find_Keyword(std::string_view line) {
+    for (const Keyword& k : kKeywords)
+        if (Line_Is(line, k.line)) return &k;
+    return nullptr;
+}
+
+// Line of the input data file each keyword was last met on (0: not met), for the checks at END.
+int Keyword_Line[std::size(kKeywords)];
+
+int Line_Of_Keyword(std::string_view keyword) {
+    for (std::size_t k = 0; k < std::size(kKeywords); ++k)
+        if (keyword == kKeywords[k].line) return Keyword_Line[k];
+    return 0;
+}
+
+// An option the run cannot do without, and how to give it, with the value the engine recommends.
+struct Needed_Option {
+    int Run_Options_Block::*line;  // where it was given; 0 when it was not
+    bool full_analysis_only;
+    const char* what;
+    const char* how;             // the line(s) to add
+    const char* recommended_us;  // nullptr: no value to recommend
+    const char* recommended_si;
+};
+
+const Needed_Option kNeededOptions[] = {
+    {&Run_Options_Block::Line_Units, false, "the unit system", "the line \"Units USCS\" or \"Units SI\"", nullptr,
+     nullptr},
+    {&Run_Options_Block::Line_Analysis_Type, false, "the analysis type",
+     "the line \"ComputeEIOnly NO\" (full analysis) or \"ComputeEIOnly YES\" (section properties only)", nullptr,
+     nullptr},
+    {&Run_Options_Block::Line_Increments, true, "the number of pile increments",
+     "the line \"NumberPileIncrements\" and on the next line an integer from 40 to 500", "100 or more", "100 or more"},
+    {&Run_Options_Block::Line_Iterations_Limit, true, "the iterations limit",
+     "the line \"IterationsLimit\" and on the next line an integer from 30 to 1000", "100", "100"},
+    {&Run_Options_Block::Line_Tolerance, true, "the convergence tolerance",
+     "the line \"ConvergenceTolerance\" and on the next line the tolerance", "0.00001 inches", "2.54E-7 meters"},
+    {&Run_Options_Block::Line_Deflection_Limit, true, "the limit of the pile-head deflection",
+     "the line \"MaxDeflectionLimit\" and on the next line the limit", "100 inches", "2.54 meters"},
+};
+
+// Input error 92 for every option the run needs and the OPTIONS section leaves out: without a
+// default, each would run at a value nobody chose (a deflection limit of 0 ends every load case).
+bool Check_Needed_Options() {
+    const Run_Options_Block& O = Run_Options;
+    // Until the analysis type is known, only the options every run needs are asked for.
+    const bool full = O.Line_Analysis_Type > 0 && O.i_Analysis_Type == Code_Of(Analysis_Type::Full);
+    std::vector<std::string> missing, solution;
+    for (const Needed_Option& option : kNeededOptions) {
+        if (O.*option.line > 0 || (option.full_analysis_only && !full)) continue;
+        missing.push_back(std::string("          - ") + option.what);
+        std::string how = std::string("          - ") + option.how;
+        if (option.recommended_us != nullptr) {
+            const std::string us = option.recommended_us, si = option.recommended_si;
+            std::string value = us == si ? us : us + " or " + si;  // the unit system may be missing too
+            if (US_Run()) value = us;
+            if (SI_Run()) value = si;
+            how += "; the recommended value is " + value;
+        }
+        solution.push_back(how + ".");
+    }
+    if (missing.empty()) return true;
+    std::vector<std::string> lines = {"Problem:  The OPTIONS section does not give what the run needs:"};
+    lines.insert(lines.end(), missing.begin(), missing.end());
+    lines.push_back("Solution: Add to the OPTIONS section:");
+    lines.insert(lines.end(), solution.begin(), solution.end());
+    Input_Error(92, lines);
+    return false;
+}
+
+void Missing_Input_Error(const std::string& problem, const std::string& solution) {
+    Input_Error(92, {"Problem:  " + problem, "Solution: " + solution});
+}
+
 // What the run needs of the options and sections as a whole; checked once the file is complete.
 bool Check_Complete_Input() {
     const Run_Options_Block& O = Run_Options;
-    if (!US_Run() && !SI_Run()) {
-        Invalid_Value_Error("unit system", O.IUNITS == 0 ? "not given" : std::to_string(O.IUNITS),
-                            "Give the option line \"Units USCS\" or \"Units SI\" in the OPTIONS section.");
-        return false;
-    }
-    if (O.i_Analysis_Type != Code_Of(Analysis_Type::EI_Only) && O.i_Analysis_Type != Code_Of(Analysis_Type::Full)) {
-        Invalid_Value_Error(
-            "analysis type", "not given",
-            "Give the option line \"ComputeEIOnly YES\" or \"ComputeEIOnly NO\" in the OPTIONS section.");
-        return false;
-    }
+    if (!Check_Needed_Options()) return false;
     if (O.i_Analysis_Type != Code_Of(Analysis_Type::Full)) return true;
-    if (O.i_Number_Pile_Increments < 40 || O.i_Number_Pile_Increments > 500) {
-        Invalid_Value_Error("number of pile increments", std::to_string(O.i_Number_Pile_Increments),
-                            "Give \"NumberPileIncrements\" with a value from 40 to 500 in the OPTIONS section.");
-        return false;
-    }
-    if (O.i_Iterations_Limit < 30 || O.i_Iterations_Limit > 1000) {
-        Invalid_Value_Error("iterations limit", std::to_string(O.i_Iterations_Limit),
-                            "Give \"IterationsLimit\" with a value from 30 to 1000 in the OPTIONS section.");
-        return false;
-    }
     if (Soil_Layer_Table.i_Number_of_Layers < 1) {
-        Invalid_Value_Error("number of soil layers", std::to_string(Soil_Layer_Table.i_Number_of_Layers),
-                            "A full analysis needs the SOIL LAYERS section with at least one layer.");
+        // A SOIL LAYERS section read without error holds at least one layer.
+        Missing_Input_Error("A full analysis needs soil layers, and the input data file has no SOIL LAYERS section.",
+                            "Give the SOIL LAYERS section with at least one layer.");
         return false;
     }
     // Without a section the pile has no length, and the mesh spacing would be zero.
     if (Pile_Section_Table.i_Number_of_Sections < 1 || !(Pile_Section_Table.Total_Pile_Length > 0.0)) {
-        Invalid_Value_Error("total pile length", Value_Text(Pile_Section_Table.Total_Pile_Length),
-                            "A full analysis needs the SECTIONS section with a pile of positive length.");
+        const int line = Line_Of_Keyword("SECTIONS");
+        const std::string where = line == 0
+                                      ? "the input data file has no SECTIONS section."
+                                      : "the SECTIONS section of " + Line_Of_File(line) + " gives a total length of " +
+                                            Value_Text(Pile_Section_Table.Total_Pile_Length) + ".";
+        Missing_Input_Error("A full analysis needs a pile of positive length, and " + where,
+                            "Give the SECTIONS section with a pile of positive length.");
         return false;
     }
     // The combinations are the load cases of an LRFD run: without them nothing would be solved.
     if (O.ib_UseLRFD && (LRFD_Loading_Groups.LRFD_Group_Count < 1 || LRFD_Combinations.LRFD_Combination_Count < 1)) {
-        Invalid_Value_Error("LRFD input", "missing",
-                            "Give the sections \"LRFD LOADS\" and \"LRFD FACTORS AND CASES\" with \"UseLRFD YES\".");
+        Missing_Input_Error(
+            "With \"UseLRFD YES\" the load cases are the LRFD load combinations, and the input data "
+            "file gives none.",
+            "Give the sections \"LRFD LOADS\" and \"LRFD FACTORS AND CASES\" with \"UseLRFD YES\".");
         return false;
     }
     return true;
 }
 
 }  // namespace
+
+bool Is_Keyword_Line(std::string_view line) { return Find_Keyword(line) != nullptr || Line_Is(line, "END"); }
 
 void Skip_Byte_Order_Mark(std::FILE* file) {
     constexpr unsigned char kMark[] = {0xEF, 0xBB, 0xBF};
@@ -103,18 +170,14 @@ void Read_Input_Data() {
     Out_Line(Message_File, "Input of data begun");
     Out_Line(Message_File, "");
     Begin_Input(Input_Data_File, 1);
+    for (int& line_number : Keyword_Line) line_number = 0;
     std::string line;
     for (;;) {
         Set_Input_Section(kKeywordLines);
         if (!Read_Word_Line(line)) return;
-        const Keyword* match = nullptr;
-        for (const Keyword& k : kKeywords) {
-            if (Line_Is(line, k.line)) {
-                match = &k;
-                break;
-            }
-        }
+        const Keyword* match = Find_Keyword(line);
         if (match == nullptr) break;
+        Keyword_Line[match - kKeywords] = Input_Line_Number();
         Set_Input_Section(match->line);
         match->read_body();
         if (Error_Word > 0) return;

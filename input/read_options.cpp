@@ -1,5 +1,8 @@
 // OPTIONS section: every option line of the run into Run_Options.
+#include <cmath>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "base/errors.h"
 #include "base/report_io.h"
@@ -96,6 +99,7 @@ void Read_Tolerance() {
 
 void Read_Interaction_Code() {
     O.ib_ComputeInteraction = true;
+    const int option_line = Input_Line_Number();
     char word[11 + 1] = {};
     if (!Read_Group({word})) return;
     static const struct {
@@ -109,89 +113,131 @@ void Read_Interaction_Code() {
         }
     }
     Write_Text_Line("INPUT ERROR - Unrecognized command for interaction code option");
-    std::string line = Padded_Line("ComputeInteraction YES");
-    for (Block_Target to : {To_Report, To_Message}) {
-        Write_Block(to, {"", "", "***** Input Error No. 99 *****", "",
-                         "The following line is unrecognized or is out-of-order", "", line, "", ""});
-    }
+    for (Block_Target to : {To_Report, To_Message})
+        Write_Unrecognized_Line_Block(to, "ComputeInteraction YES", option_line);
     Set_Error_Code("INP00099", 199);
+}
+
+void Read_Cycles() {
+    O.ib_Cyclic_Loading = true;
+    if (!Read_Real(O.Number_Of_Cycles)) return;
+    O.Line_Cycles = Input_Line_Number();
+    // Cycles are counted: a fraction would act in the curves while every report shows the count cut.
+    if (O.Number_Of_Cycles != std::trunc(O.Number_Of_Cycles))
+        Invalid_Value_Error("number of cycles of loading", Value_Text(O.Number_Of_Cycles),
+                            "Give a whole number of cycles, from 2 to 5000.");
 }
 
 // One row per option line; a row's effect may read its value line and raise its own errors.
 struct Option_Line {
     const char* text;
     void (*apply)();
+    int Run_Options_Block::*given;  // where the line of an option the checks at END need is kept
+    const char* value;              // what the line after it holds, for the list of option lines
 };
 
+constexpr int Run_Options_Block::*kNotKept = nullptr;
+
 const Option_Line kOptionLines[] = {
-    {"Units USCS", [] { O.IUNITS = Code_Of(Unit_System::US_Customary); }},
-    {"Units SI", [] { O.IUNITS = Code_Of(Unit_System::SI); }},
-    {"UseLRFD YES", [] { O.ib_UseLRFD = true; }},
-    {"UseLRFD NO", [] { O.ib_UseLRFD = false; }},
-    {"ComputeEIOnly YES", [] { O.i_Analysis_Type = Code_Of(Analysis_Type::EI_Only); }},
-    {"ComputeEIOnly NO", [] { O.i_Analysis_Type = Code_Of(Analysis_Type::Full); }},
-    {"Loading STATIC", [] { O.ib_Cyclic_Loading = false; }},
-    {"Loading CYCLIC",
-     [] {
-         O.ib_Cyclic_Loading = true;
-         Read_Real(O.Number_Of_Cycles);
-     }},
+    {"Units USCS", [] { O.IUNITS = Code_Of(Unit_System::US_Customary); }, &Run_Options_Block::Line_Units, nullptr},
+    {"Units SI", [] { O.IUNITS = Code_Of(Unit_System::SI); }, &Run_Options_Block::Line_Units, nullptr},
+    {"UseLRFD YES", [] { O.ib_UseLRFD = true; }, kNotKept, nullptr},
+    {"UseLRFD NO", [] { O.ib_UseLRFD = false; }, kNotKept, nullptr},
+    {"ComputeEIOnly YES", [] { O.i_Analysis_Type = Code_Of(Analysis_Type::EI_Only); },
+     &Run_Options_Block::Line_Analysis_Type, nullptr},
+    {"ComputeEIOnly NO", [] { O.i_Analysis_Type = Code_Of(Analysis_Type::Full); },
+     &Run_Options_Block::Line_Analysis_Type, nullptr},
+    {"Loading STATIC", [] { O.ib_Cyclic_Loading = false; }, kNotKept, nullptr},
+    {"Loading CYCLIC", Read_Cycles, kNotKept, "the number of cycles"},
     {"UsePYModifiers YES",
      [] {
          O.ib_UsePYModifiers = true;
          PY_Modifier_Table.PY_Modifier_Count = 1;
-     }},
+     },
+     kNotKept, nullptr},
     {"UsePYModifiers NO",
      [] {
          O.ib_UsePYModifiers = false;
          PY_Modifier_Table.PY_Modifier_Count = 0;
-     }},
-    {"UseTipShear YES", [] { O.ib_UseTipShear = true; }},
-    {"UseTipShear NO", [] { O.ib_UseTipShear = false; }},
-    {"UseDistributedLoading ONE", [] { Set_Dist_Load(true, false); }},
-    {"UseDistributedLoading ALL", [] { Set_Dist_Load(false, true); }},
-    {"UseDistributedLoading NO", [] { Set_Dist_Load(false, false); }},
-    {"UseSoilMovement ONE", [] { Set_Soil_Movement(true, false); }},
-    {"UseSoilMovement ALL", [] { Set_Soil_Movement(false, true); }},
-    {"UseSoilMovement NO", [] { Set_Soil_Movement(false, false); }},
-    {"ComputeKmatrix YES", [] { O.ib_ComputeKmatrix = true; }},
-    {"ComputeKmatrix NO", [] { O.ib_ComputeKmatrix = false; }},
-    {"ComputePushover YES", [] { O.ib_ComputePushover = true; }},
-    {"ComputePushover NO", [] { O.ib_ComputePushover = false; }},
-    {"ComputePileBuckling YES", [] { O.ib_ComputePileBuckling = true; }},
-    {"ComputePileBuckling NO", [] { O.ib_ComputePileBuckling = false; }},
-    {"NumberPileIncrements", Read_Increments},
-    {"IterationsLimit", Read_Iterations_Limit},
-    {"MaxDeflectionLimit", Read_Deflection_Limit},
-    {"ConvergenceTolerance", Read_Tolerance},
+     },
+     kNotKept, nullptr},
+    {"UseTipShear YES", [] { O.ib_UseTipShear = true; }, kNotKept, nullptr},
+    {"UseTipShear NO", [] { O.ib_UseTipShear = false; }, kNotKept, nullptr},
+    {"UseDistributedLoading ONE", [] { Set_Dist_Load(true, false); }, kNotKept, nullptr},
+    {"UseDistributedLoading ALL", [] { Set_Dist_Load(false, true); }, kNotKept, nullptr},
+    {"UseDistributedLoading NO", [] { Set_Dist_Load(false, false); }, kNotKept, nullptr},
+    {"UseSoilMovement ONE", [] { Set_Soil_Movement(true, false); }, kNotKept, nullptr},
+    {"UseSoilMovement ALL", [] { Set_Soil_Movement(false, true); }, kNotKept, nullptr},
+    {"UseSoilMovement NO", [] { Set_Soil_Movement(false, false); }, kNotKept, nullptr},
+    {"ComputeKmatrix YES", [] { O.ib_ComputeKmatrix = true; }, kNotKept, nullptr},
+    {"ComputeKmatrix NO", [] { O.ib_ComputeKmatrix = false; }, kNotKept, nullptr},
+    {"ComputePushover YES", [] { O.ib_ComputePushover = true; }, kNotKept, nullptr},
+    {"ComputePushover NO", [] { O.ib_ComputePushover = false; }, kNotKept, nullptr},
+    {"ComputePileBuckling YES", [] { O.ib_ComputePileBuckling = true; }, kNotKept, nullptr},
+    {"ComputePileBuckling NO", [] { O.ib_ComputePileBuckling = false; }, kNotKept, nullptr},
+    {"NumberPileIncrements", Read_Increments, &Run_Options_Block::Line_Increments, "an integer, 40 to 500"},
+    {"IterationsLimit", Read_Iterations_Limit, &Run_Options_Block::Line_Iterations_Limit, "an integer, 30 to 1000"},
+    {"MaxDeflectionLimit", Read_Deflection_Limit, &Run_Options_Block::Line_Deflection_Limit, "a length above 0"},
+    {"ConvergenceTolerance", Read_Tolerance, &Run_Options_Block::Line_Tolerance, "a length"},
     {"PrintPYCurves YES",
      [] {
          O.i_PrintPYCurves = 1;
          O.ib_PrintPYCurves = true;
-     }},
+     },
+     kNotKept, nullptr},
     {"PrintPYCurves NO",
      [] {
          O.i_PrintPYCurves = 0;
          O.ib_PrintPYCurves = false;
-     }},
+     },
+     kNotKept, nullptr},
     {"PrintSummaryOnly YES",
      [] {
          O.ib_PrintSummaryOnly = true;
          O.ib_PrintFullReport = false;
-     }},
+     },
+     kNotKept, nullptr},
     {"PrintSummaryOnly NO",
      [] {
          O.ib_PrintSummaryOnly = false;
          O.ib_PrintFullReport = true;
          Read_Int(O.i_Print_Increment);
-     }},
-    {"PrintNarrowReport YES", [] { O.ib_PrintNarrowReport = true; }},
-    {"PrintNarrowReport NO", [] { O.ib_PrintNarrowReport = false; }},
-    {"ComputeShearCapacity YES", [] { O.ib_ComputeShearCapacity = true; }},
-    {"ComputeShearCapacity NO", [] { O.ib_ComputeShearCapacity = false; }},
-    {"ComputeInteraction YES", Read_Interaction_Code},
-    {"ComputeInteraction NO", [] { O.ib_ComputeInteraction = false; }},
+     },
+     kNotKept, "the print increment"},
+    {"PrintNarrowReport YES", [] { O.ib_PrintNarrowReport = true; }, kNotKept, nullptr},
+    {"PrintNarrowReport NO", [] { O.ib_PrintNarrowReport = false; }, kNotKept, nullptr},
+    {"ComputeShearCapacity YES", [] { O.ib_ComputeShearCapacity = true; }, kNotKept, nullptr},
+    {"ComputeShearCapacity NO", [] { O.ib_ComputeShearCapacity = false; }, kNotKept, nullptr},
+    {"ComputeInteraction YES", Read_Interaction_Code, kNotKept, "AASHTO, ACI318 or Eurocode2"},
+    {"ComputeInteraction NO", [] { O.ib_ComputeInteraction = false; }, kNotKept, nullptr},
 };
+
+std::string_view Keyword_Of(std::string_view text) { return text.substr(0, text.find(' ')); }
+
+// A line that is none of the option lines: a misspelt keyword, another case or a blank too many
+// would otherwise leave the option at a value the user did not choose, without a word.
+void Unknown_Option_Error(const std::string& line, int line_number) {
+    std::vector<std::string> lines = {
+        "Problem:  In section \"OPTIONS\", line " + std::to_string(line_number) +
+            " of the input data file is no option line:",
+        "          " + Quoted(line),
+        "          An option line is written exactly as listed: its keyword and word in the case shown,",
+        "          one blank between them, nothing before the keyword and only blanks after the line.",
+        "Solution: Write the line as one of these (where a value is named, it goes on the next line):"};
+    // One line per keyword: "Units USCS, Units SI".
+    for (std::size_t i = 0; i < std::size(kOptionLines);) {
+        const std::string_view keyword = Keyword_Of(kOptionLines[i].text);
+        std::string listed = "          ";
+        for (; i < std::size(kOptionLines) && Keyword_Of(kOptionLines[i].text) == keyword; ++i) {
+            if (listed.size() > 10) listed += ", ";
+            listed += kOptionLines[i].text;
+            if (kOptionLines[i].value != nullptr) listed += std::string(" (then ") + kOptionLines[i].value + ")";
+        }
+        lines.push_back(listed);
+    }
+    lines.push_back("          and END OPTIONS, which ends the section.");
+    Input_Error(92, lines);
+}
 
 }  // namespace
 
@@ -201,13 +247,17 @@ void Read_Analysis_Options() {
     for (;;) {
         if (!Read_Word_Line(line)) return;
         if (Line_Is(line, "END OPTIONS")) return;
-        // A line that matches no option is passed over without a message.
+        const int line_number = Input_Line_Number();
+        const Option_Line* match = nullptr;
         for (const Option_Line& option : kOptionLines) {
             if (Line_Is(line, option.text)) {
-                option.apply();
-                if (Error_Word > 0) return;
+                match = &option;
                 break;
             }
         }
+        if (match == nullptr) return Unknown_Option_Error(line, line_number);
+        if (match->given != nullptr) O.*(match->given) = line_number;
+        match->apply();
+        if (Error_Word > 0) return;
     }
 }

@@ -36,11 +36,12 @@ void Input_Error_95(std::initializer_list<std::string_view> lines) {
 
 // An option line that is none of the expected texts: the reader's own lines and the block quoting
 // the line, to the report and, when asked, the run-message file; then input error 99.
-void Option_Line_Error(std::initializer_list<std::string_view> lead, const std::string& line, bool lead_to_message) {
+void Option_Line_Error(std::initializer_list<std::string_view> lead, const std::string& line, int line_number,
+                       bool lead_to_message) {
     Write_Block(To_Report, lead);
-    Write_Unrecognized_Line_Block(To_Report, line);
+    Write_Unrecognized_Line_Block(To_Report, line, line_number);
     if (lead_to_message) Write_Block(To_Message, lead);
-    Write_Unrecognized_Line_Block(To_Message, line);
+    Write_Unrecognized_Line_Block(To_Message, line, line_number);
     Set_Error_Code("INP00099", 199);
 }
 
@@ -288,14 +289,17 @@ void Read_Concrete_Data() {
         double tensile_strength = 0.0;  // read and not used
         if (!Read_Real(tensile_strength)) return;
     } else if (!Line_Is(line, "Use default concrete tensile strength")) {
-        Option_Line_Error({"", "INPUT ERROR - Unrecognized command for concrete tensile strength option"}, line, false);
+        Option_Line_Error({"", "INPUT ERROR - Unrecognized command for concrete tensile strength option"}, line,
+                          Input_Line_Number(), false);
         return;
     }
 
     if (!Read_Word_Line(line)) return;
     if (Line_Is(line, "Use internal stress-strain curve for concrete")) return;
+    const int curve_line = Input_Line_Number();
     if (!Line_Is(line, "Input stress-strain curve for concrete")) {
-        Option_Line_Error({"", "INPUT ERROR - Unrecognized input for concrete stress-strain option"}, line, true);
+        Option_Line_Error({"", "INPUT ERROR - Unrecognized input for concrete stress-strain option"}, line, curve_line,
+                          true);
         return;
     }
     // The input curve is read and checked for its order; the analysis uses the internal law.
@@ -307,11 +311,12 @@ void Read_Concrete_Data() {
         double stress = 0.0;
         if (!Read_Group({number, strain, stress})) return;
         if (number != i) {
-            const std::string expecting =
-                "Expecting line no. " + Fmt_I0(i) + " but line no. " + Fmt_I0(number) + " was read";
+            // The block quotes the curve's option line; the point out of turn is named here.
+            const std::string expecting = "Expecting line no. " + Fmt_I0(i) + " but line no. " + Fmt_I0(number) +
+                                          " was read (" + Line_Of_File(Input_Line_Number()) + ")";
             Option_Line_Error({"", "INPUT ERROR - Sequence error encountered when reading concrete stress-strain curve",
                                "", expecting, "", ""},
-                              line, true);
+                              line, curve_line, true);
             return;
         }
     }

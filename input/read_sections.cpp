@@ -352,7 +352,7 @@ void Read_Section_Data() {
             Write_Text_Line("SECTION DATA OUT-OF-ORDER");
             Write_Blank_Line();
             Write_Text_Line("Expecting section number " + Fmt_I0(s) + ", but section number " + Fmt_I0(number) +
-                            " was found");
+                            " was found (" + Line_Of_File(Input_Line_Number()) + ")");
             for (Block_Target to : {To_Report, To_Message}) {
                 Write_Block(to, {"", "", "***** Input Error No. 99 *****", "",
                                  "The input line was unrecognized or is out-of-order", "", ""});

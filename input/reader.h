@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string_view>
 
 // Passes over a UTF-8 byte-order mark at the current position of the input data file (its start,
 // before the tag line), which editors put before the text; without one the position stays.
@@ -14,6 +15,8 @@ void Read_Input_Data();
 // cases and warns that the section was not used, and without a load case (outside LRFD) is input
 // error 92. False after the error.
 bool Settle_Load_Cases();
+// True when a line is one of the section keyword lines or END (case and leading blanks respected).
+bool Is_Keyword_Line(std::string_view line);
 // Builds Axial_Thrust_List from the load cases (or, under LRFD, the loading groups).
 void Build_Axial_Load_List();
 // Converts US customary input from feet-based to inch-based units, once per run.

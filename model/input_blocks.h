@@ -14,7 +14,7 @@ struct Run_Options_Block {
     int i_Analysis_Type;           // 2 bending properties only, 3 full analysis
     bool ib_UseLRFD;               // the load cases are the LRFD load combinations
     bool ib_Cyclic_Loading;        // cyclic (true) or static soil response
-    double Number_Of_Cycles;       // load cycles of cyclic loading (some criteria rewrite it)
+    double Number_Of_Cycles;       // load cycles: as read, then 1 for static loading (completion)
     bool ib_UsePYModifiers;        // p- and y-multipliers versus depth are used
     bool ib_UseTipShear;           // the tip shear curve is used
     bool ib_DistLoad_One;          // one distributed-load profile (0) for all load cases
@@ -39,6 +39,15 @@ struct Run_Options_Block {
     bool ib_ComputeShearCapacity;  // stored only
     bool ib_ComputeInteraction;    // the interaction option (its code is stored only)
     int i_Interaction_Code;        // 1 AASHTO, 2 ACI318, 3 Eurocode2; stored only
+    // Lines of the input data file that last gave the options a run cannot do without (0: not
+    // given), for the checks at END and the messages that name where a value came from.
+    int Line_Units;
+    int Line_Analysis_Type;
+    int Line_Increments;
+    int Line_Iterations_Limit;
+    int Line_Tolerance;
+    int Line_Deflection_Limit;
+    int Line_Cycles;  // the line of the number of cycles itself
 };
 extern Run_Options_Block Run_Options;
 

@@ -151,13 +151,13 @@ bool Report_Failed_Check() {
             Set_Error_Code("INP00021", 121);
             return false;
         case Cross_Check::Too_Few_Cycles:
-            Write_Check_Block(
-                {{"**** Input Data Error No. 22 ****", "", ""},
-                 {"", "", ""},
-                 {"Loading was specified as cyclic, but the number of cycles of ", "", ""},
-                 {"loading was specified as " + Fmt_I(Whole_Cycles(first), 12) + " (must range from 2 to 5000).", "",
-                  ""},
-                 {"", "", ""}});
+            Write_Check_Block({{"**** Input Data Error No. 22 ****", "", ""},
+                               {"", "", ""},
+                               {"Loading was specified as cyclic, but the number of cycles of ", "", ""},
+                               {"loading was specified as " + Fmt_I(Whole_Cycles(first), 12) +
+                                    Given_On_Line(Run_Options.Line_Cycles) + " (must range from 2 to 5000).",
+                                "", ""},
+                               {"", "", ""}});
             Set_Error_Code("INP00022", 122);
             return false;
     }

@@ -212,7 +212,7 @@ void Echo_Cyclic_Loading() {
     Line("Number of cycles of loading = " + count);
     echo::Empty_Lines(1);
     if (!(cycles >= kMinCycles && cycles <= kMaxCycles)) {
-        const std::string shown = "Number of cycles of loading = " + count;
+        const std::string shown = "Number of cycles of loading = " + count + Given_On_Line(Run_Options.Line_Cycles);
         Write_Block(To_Message_Then_Report,
                     {"", "", "**** Input Data Error No. 28 ****", "",
                      "Problem:  Cyclic loading type was specified and the number of cycles of loading",

@@ -38,10 +38,6 @@ void Write_Depth_Lines(const PY_Point& pt) {
 // effective stress over 10 kN/m3. xg_m in metres, g_knm3 in kN/m3.
 double Normalized_Depth(int layer, double xg_m, double g_knm3) { return layer == 1 ? xg_m : xg_m * g_knm3 / 10.0; }
 
-void Reset_Cycles() {
-    if (Run_Options.Number_Of_Cycles <= 0.0) Run_Options.Number_Of_Cycles = 1.0;
-}
-
 // ---- liquefied sand ------------------------------------------------------------------------------
 
 void Print_Liquefied(const PY_Point& pt, double X, double b_m, double g, const Dilative_Curve& d, double Pu,
@@ -210,7 +206,6 @@ double Layer_Blowcount(int layer, double z) {
 }  // namespace
 
 void Compute_PY_Liquefied_Sand(const PY_Pass& pass, int layer) {
-    Reset_Cycles();
     const bool us = US_Run();
     For_Each_PY_Point(pass, layer, [&](PY_Point& pt) {
         const double g = Average_Effective_Unit_Weight_To_Depth(pt.z);

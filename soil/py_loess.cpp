@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/errors.h"
 #include "base/report_io.h"
 #include "model/codes.h"
 #include "soil/py_criteria.h"
@@ -51,6 +52,7 @@ void Cycles_Error(int layer, double cycles) {
     Out_Text(Report_File, "Problem: Soil layer " + Fmt_I0(layer) +
                               " is a loess and the input value for the number of cycles of loading = ");
     Out_Number_Text(Report_File, value);
+    Out_Text(Report_File, Given_On_Line(Run_Options.Line_Cycles));
     Out_End_Line(Report_File);
     Write_Text_Line(
         "This value is greater than 10. The soil model for loess is valid only for 1 to 10 cycles of loading. ");
@@ -82,7 +84,8 @@ void Compute_PY_Loess(const PY_Pass& pass, int layer) {
         Cycles_Error(layer, cycles);
         return;
     }
-    // A static run holds 0 cycles: the resistance formula is used within its range 1..10.1.
+    // The run holds 1 cycle for static loading and 2 to 10 for cyclic; the formula is kept within
+    // its range 1..10.1 for whatever else a caller sets.
     const double n_eff = std::fmin(std::fmax(std::fabs(cycles), 1.0), kMaxCycles);
     const double y_ref = US_Run() ? kRefDeflectionUS : kRefDeflectionSI;
 

@@ -214,8 +214,6 @@ void Print_Block_No_Water_K(const PY_Point& pt, const Point_Values& v) {
 }
 
 void Run_Criterion(const Variant& var, const PY_Pass& pass, int layer) {
-    // The cyclic stretch takes log10 N: fewer than one cycle means one (kept for the rest of the run).
-    if (!(Run_Options.Number_Of_Cycles >= 1.0)) Run_Options.Number_Of_Cycles = 1.0;
     double c_previous = 0.0;
     For_Each_PY_Point(pass, layer, [&](PY_Point& pt) {
         Point_Values v;

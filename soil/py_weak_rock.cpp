@@ -170,7 +170,6 @@ double Weak_Rock_Point_P(const Weak_Rock_Curve& c, double y) {
 }  // namespace
 
 void Compute_PY_Weak_Rock(const PY_Pass& pass, int layer) {
-    if (Run_Options.Number_Of_Cycles <= 0.0) Run_Options.Number_Of_Cycles = 1.0;
     const bool us = US_Run();
     For_Each_PY_Point(pass, layer, [&](PY_Point& pt) {
         Weak_Rock_Point r{};

@@ -29,7 +29,8 @@ TEST(Input_Errors, UnrecognizedLineQuotesItsWholeField) {
                                             "",
                                             "***** Input Error No. 99 *****",
                                             "",
-                                            "The following line is unrecognized or is out-of-order",
+                                            "The following line, line 33 of the input data file, is "
+                                            "unrecognized or is out-of-order",
                                             "",
                                             std::string(256, ' '),
                                             "",
@@ -52,7 +53,8 @@ TEST(Input_Errors, SectionOutOfOrder) {
     EXPECT_EQ(run.result, 199);
     EXPECT_TRUE(Has_Block(
         run.report,
-        {"SECTION DATA OUT-OF-ORDER", "", "Expecting section number 1, but section number 2 was found", "", "",
+        {"SECTION DATA OUT-OF-ORDER", "",
+         "Expecting section number 1, but section number 2 was found (line 22 of the input data file)", "", "",
          "***** Input Error No. 99 *****", "", "The input line was unrecognized or is out-of-order", "", ""}));
     EXPECT_TRUE(Has_Block(run.message, {"", "", "***** Input Error No. 99 *****", "",
                                         "The input line was unrecognized or is out-of-order", "", ""}));
@@ -137,7 +139,7 @@ const Option_Error_Case kOptionErrors[] = {
      "ComputeInteraction YES\naci318\n",
      199,
      {"INPUT ERROR - Unrecognized command for interaction code option", "", "", "***** Input Error No. 99 *****", "",
-      "The following line is unrecognized or is out-of-order", "",
+      "The following line, line 19 of the input data file, is unrecognized or is out-of-order", "",
       "ComputeInteraction YES" + std::string(256 - 22, ' '), "", ""},
      false},
 };
@@ -324,21 +326,19 @@ std::vector<Invalid_Case> Invalid_Cases() {
         {"user_py_not_increasing",
          Base_With(sand_layer, "14 0.0 40.0\n62.6 2\n0.0 0.0\n1.0 100.0\n62.6 3\n0.0 0.0\n1.0 100.0\n1.0 120.0\n"),
          "the deflection of point 3 of the user p-y curve at the bottom of soil layer 1 is 1,"},
-        {"units_missing", Base_With("Units USCS\n", ""), "the unit system is not given,"},
-        {"analysis_type_missing", Base_With("ComputeEIOnly NO\n", ""), "the analysis type is not given,"},
-        {"increments_missing", Base_With("NumberPileIncrements\n100\n", ""), "the number of pile increments is 0,"},
-        {"iterations_missing", Base_With("IterationsLimit\n100\n", ""), "the iterations limit is 0,"},
         {"full_analysis_without_soil",
          Base_File().replace(Base_File().find("SOIL LAYERS"),
                              Base_File().find("LOADING") - Base_File().find("SOIL LAYERS"), ""),
-         "the number of soil layers is 0,"},
+         "Problem:  A full analysis needs soil layers, and the input data file has no SOIL LAYERS section."},
         {"full_analysis_without_sections",
          Base_With("SECTIONS\n1\n1\n11\n40.0\n2\n29000000.0\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n",
                    "SECTIONS\n0\n"),
-         "the total pile length is 0,"},
+         "Problem:  A full analysis needs a pile of positive length, and the SECTIONS section of line 20 of the "
+         "input data file gives a total length of 0."},
         // LRFD solves the combinations: without them there would be no load case.
         {"lrfd_without_combinations", Base_With("END OPTIONS\n", "UseLRFD YES\nEND OPTIONS\n"),
-         "the LRFD input is missing,"},
+         "Problem:  With \"UseLRFD YES\" the load cases are the LRFD load combinations, and the input data file "
+         "gives none."},
         // The load type indexes the 13 load factors of every combination.
         {"lrfd_load_type_14", Base_With("END\n", "LRFD LOADS\n1\n1 14 100.0 0.0 0.0 0\nEND\n"),
          "the load type of LRFD loading group 1 is 14,"},

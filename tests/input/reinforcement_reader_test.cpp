@@ -282,6 +282,11 @@ struct Refusal {
 };
 
 std::string Block99(const std::string& line) { return line + std::string(256 - line.size(), ' '); }
+// The block's line naming the quoted line by its number (the shaft's concrete starts on line 13).
+std::string Named99(int line) {
+    return "The following line, line " + std::to_string(line) +
+           " of the input data file, is unrecognized or is out-of-order";
+}
 
 TEST(Reinforcement_Reader, Refusals) {
     const std::string strands_of = "Autoposition strands\n";
@@ -311,8 +316,7 @@ TEST(Reinforcement_Reader, Refusals) {
          Us(Shaft("4000.0\n0.75\nUse some tensile strength\n", "")),
          199,
          {"", "INPUT ERROR - Unrecognized command for concrete tensile strength option", "", "",
-          "***** Input Error No. 99 *****", "", "The following line is unrecognized or is out-of-order", "",
-          Block99("Use some tensile strength"), "", ""}},
+          "***** Input Error No. 99 *****", "", Named99(15), "", Block99("Use some tensile strength"), "", ""}},
         {"stress-strain option",
          Us(Shaft("4000.0\n0.75\nUse default concrete tensile strength\nUse my curve\n", "")),
          199,
@@ -324,9 +328,8 @@ TEST(Reinforcement_Reader, Refusals) {
                   "")),
          199,
          {"", "INPUT ERROR - Sequence error encountered when reading concrete stress-strain curve", "",
-          "Expecting line no. 2 but line no. 3 was read", "", "", "", "", "***** Input Error No. 99 *****", "",
-          "The following line is unrecognized or is out-of-order", "",
-          Block99("Input stress-strain curve for concrete")}},
+          "Expecting line no. 2 but line no. 3 was read (line 19 of the input data file)", "", "", "", "",
+          "***** Input Error No. 99 *****", "", Named99(16), "", Block99("Input stress-strain curve for concrete")}},
         {"continuation option",
          Us(Shaft(kConcrete, "Rebar as before\n")),
          195,
@@ -335,7 +338,7 @@ TEST(Reinforcement_Reader, Refusals) {
         {"arrangement line quoted",
          Us(Shaft(kConcrete, "Rebar Arrangement Same As Section Above\nRebar in a spiral\n")),
          199,
-         {"The following line is unrecognized or is out-of-order", "", Block99("Rebar in a spiral")}},
+         {Named99(18), "", Block99("Rebar in a spiral")}},
         {"no bars per bundle",
          Us(Shaft(kConcrete, Circle("4", "0", "1.0\n0.79\n3.0\n0.0\n"))),
          243,

@@ -39,7 +39,8 @@ std::string Before_End(const std::string& file, const std::string& lines) {
 TEST(Frame, TagAndEndAloneLacksTheUnitSystem) {
     Run_Output run = Read_Text("VARNOP8\nEND\n");
     EXPECT_EQ(run.result, 192);
-    EXPECT_TRUE(Contains(run.report, "the unit system is not given,"));
+    EXPECT_TRUE(Contains(run.report, "Problem:  The OPTIONS section does not give what the run needs:"));
+    EXPECT_TRUE(Contains(run.report, "          - the unit system"));
 }
 
 TEST(Frame, BodyLinesOfAnOptionThatIsOffMeetTheKeywordLoop) {
@@ -47,29 +48,30 @@ TEST(Frame, BodyLinesOfAnOptionThatIsOffMeetTheKeywordLoop) {
         const char* name;
         std::string file;
         const char* offending;
+        int line;  // its line in the file: the base file ends with END on line 41
     } cases[] = {
-        {"pushover off", Before_End(Base_File(), "PILE PUSHOVER ANALYSIS DATA\n0\n"), "0"},
-        {"p-y depths off", Before_End(Base_File(), "DEPTHS OF PRINTED P-Y CURVES\n2\n1 5.0\n"), "2"},
-        {"soil movement off", Before_End(Base_File(), "SOIL MOVEMENTS\n2\n"), "2"},
+        {"pushover off", Before_End(Base_File(), "PILE PUSHOVER ANALYSIS DATA\n0\n"), "0", 42},
+        {"p-y depths off", Before_End(Base_File(), "DEPTHS OF PRINTED P-Y CURVES\n2\n1 5.0\n"), "2", 42},
+        {"soil movement off", Before_End(Base_File(), "SOIL MOVEMENTS\n2\n"), "2", 42},
         // The multiplier count is read whatever the option says; its points are not.
-        {"multipliers off", Before_End(Base_File(), "GROUPEFF\n3\n1 0.0 1.0 1.0\n"), "1 0.0 1.0 1.0"},
+        {"multipliers off", Before_End(Base_File(), "GROUPEFF\n3\n1 0.0 1.0 1.0\n"), "1 0.0 1.0 1.0", 43},
         // Loading read before the distributed-load option: the profile count is left over.
         {"loading before options",
-         "VARNOP8\nLOADING\n1\n1 1 100.0 0.0 0.0 1\nOPTIONS\nUseDistributedLoading ONE\nEND OPTIONS\n2\nEND\n", "2"},
+         "VARNOP8\nLOADING\n1\n1 1 100.0 0.0 0.0 1\nOPTIONS\nUseDistributedLoading ONE\nEND OPTIONS\n2\nEND\n", "2", 8},
     };
     for (const Case& c : cases) {
         Run_Output run = Read_Text(c.file);
         EXPECT_EQ(run.result, 199) << c.name;
         const std::string field = std::string(c.offending) + std::string(256 - std::string(c.offending).size(), ' ');
-        EXPECT_TRUE(Has_Block(run.report, {"The following line is unrecognized or is out-of-order", "", field}))
-            << c.name;
+        const std::string named = "The following line, line " + std::to_string(c.line) +
+                                  " of the input data file, is unrecognized or is out-of-order";
+        EXPECT_TRUE(Has_Block(run.report, {named, "", field})) << c.name;
     }
     EXPECT_EQ(PY_Modifier_Table.PY_Modifier_Count, 0);  // the last case read no GROUPEFF
 }
 
-TEST(Options, LinesMatchOnlyAsWrittenAndLaterLinesWin) {
+TEST(Options, LaterLinesWin) {
     std::string file = With_Options(
-        "Units  SI\nunits SI\n Units SI\n"  // skipped: two blanks, case, leading blank
         "UseDistributedLoading ALL\nUseDistributedLoading ONE\n"
         "PrintSummaryOnly YES\n"  // consumes no value line
         "UsePYModifiers YES\nUsePYModifiers NO\n"

@@ -252,6 +252,30 @@ TEST_F(Criterion, SoilMovementActsOnTheRelativeDeflection) {
     EXPECT_EQ(Pile_Node_Arrays.Node_W[6], -7.0);
 }
 
+// The run decides its number of cycles once, before any curve is built: no criterion may change it,
+// or what a layer sees would depend on the layers dispatched before it.
+TEST_F(Criterion, NoCriterionChangesTheNumberOfCycles) {
+    const struct Row {
+        int type;
+        PY_Criterion criterion;
+    } rows[] = {
+        {kStiffClayNoWater, Compute_PY_Stiff_Clay_No_Water},
+        {kStiffClayNoWaterK, Compute_PY_Stiff_Clay_No_Water_K},
+        {kLiquefiedSand, Compute_PY_Liquefied_Sand},
+        {kWeakRock, Compute_PY_Weak_Rock},
+        {kLoess, Compute_PY_Loess},
+    };
+    for (const Row& r : rows) {
+        for (const double cycles : {0.0, 0.5}) {
+            Soil_Layer_Table.i_Number_of_Layers = 0;
+            Add_Layer(r.type, 0.0, 100.0);
+            Run_Options.Number_Of_Cycles = cycles;
+            Es_At(r.criterion, 6, 0.5);
+            EXPECT_EQ(Run_Options.Number_Of_Cycles, cycles) << "soil type " << r.type;
+        }
+    }
+}
+
 // ---- errors ----------------------------------------------------------------------------------------
 
 TEST_F(Criterion, ErrorsEndTheLayerWithTheirBlock) {

@@ -24,6 +24,9 @@ namespace soil_test {
 // Soil type numbers of the codes the tests use.
 enum Soil_Type {
     kSoftClay = 1,
+    kStiffClayNoWater = 3,
+    kStiffClayNoWaterK = 4,
+    kLiquefiedSand = 7,
     kWeakRock = 8,
     kVuggy = 9,
     kPiedmont = 10,
