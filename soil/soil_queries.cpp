@@ -393,10 +393,11 @@ double Multiplier_At_Depth(const double* value, double z) {
     const PY_Modifier_Table_Block& t = PY_Modifier_Table;
     if (!Run_Options.ib_UsePYModifiers) return 1.0;
     int m = t.PY_Modifier_Count > kMaxPYModifierPoints ? kMaxPYModifierPoints : t.PY_Modifier_Count;
-    // A table of fewer than two points defines no variation with depth.
-    if (m < 2) return 1.0;
     const double* Dm = t.PY_Modifier_Depth;
-    if (z < Dm[1] || z > Dm[m]) return 1.0;
+    if (m < 1 || z < Dm[1]) return 1.0;
+    // A table of one point gives its factors to every depth from its point down.
+    if (m == 1) return value[1];
+    if (z > Dm[m]) return 1.0;
     int j = 2;
     while (j < m && Dm[j] < z) ++j;
     if (z == Dm[m]) return value[j];

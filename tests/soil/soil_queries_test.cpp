@@ -275,9 +275,16 @@ TEST_F(Queries, MultipliersWithAStepAndOutsideTheTable) {
         EXPECT_DOUBLE_EQ(P_Multiplier_At_Depth(r.z), r.pm) << r.z;
         EXPECT_DOUBLE_EQ(Y_Multiplier_At_Depth(r.z), r.ym) << r.z;
     }
-    m.PY_Modifier_Count = 1;  // one point defines no table
-    EXPECT_EQ(P_Multiplier_At_Depth(0.0), 1.0);
-    EXPECT_EQ(Y_Multiplier_At_Depth(0.0), 1.0);
+    // One point at 10 (p 0.8, y 2): its factors from its depth down, however deep; 1.0 above it.
+    m.PY_Modifier_Count = 1;
+    m.PY_Modifier_Depth[1] = 10.0, m.P_Multiplier[1] = 0.8, m.Y_Multiplier[1] = 2.0;
+    const Row one_point[] = {{5.0, 1.0, 1.0}, {10.0, 0.8, 2.0}, {10.5, 0.8, 2.0}, {1000.0, 0.8, 2.0}};
+    for (const Row& r : one_point) {
+        EXPECT_EQ(P_Multiplier_At_Depth(r.z), r.pm) << r.z;
+        EXPECT_EQ(Y_Multiplier_At_Depth(r.z), r.ym) << r.z;
+    }
+    m.PY_Modifier_Count = 0;  // no point: no factor
+    EXPECT_EQ(P_Multiplier_At_Depth(15.0), 1.0);
     Run_Options.ib_UsePYModifiers = false;
     m.PY_Modifier_Count = 4;
     EXPECT_EQ(P_Multiplier_At_Depth(15.0), 1.0);
