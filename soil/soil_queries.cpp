@@ -78,8 +78,8 @@ Soil_Category Category_Of(int layer, double cohesion_at_interface) {
 
 // What an interface yields, by the category above (row) and below (column), categories 1..5. A side
 // without cohesion (cohesionless, user curves, elastic subgrade) yields the clay's or the rock's
-// value; two such sides meet at their mean, as two clays or two rocks do (both are 0 but for a
-// cemented silt whose cohesion ends at 0 there). kErr is left for a category that has no row.
+// value; two such sides meet at their mean, as two clays or two rocks do. kErr is left for a
+// category that has no row.
 enum Interface_Rule { kErr, kMean, kUpper, kLower, kUpperPlusHalfLower, kLowerPlusHalfUpper };
 
 constexpr Interface_Rule kInterfaceRules[5][5] = {
