@@ -315,6 +315,6 @@ bool Equivalent_Depth_Stiff_Clay_Free_Water(const Layer_Search& s, double& depth
     const double c = s.c, b = s.b, g = s.g, ca = s.c;
     if (!((g * s.Tg + 2.0 * ca) * b + 2.83 * ca * s.Tg <= 11.0 * c * b)) return false;  // flow governs at the top
     return Search_Equivalent_Depth(
-        s.target, s.dz, s.max_depth,
-        [&](double x) { return Free_Water_Layering_Pu(ca, c, b, g, x, x, s.cyclic); }, depth);
+        s.target, s.dz, s.max_depth, [&](double x) { return Free_Water_Layering_Pu(ca, c, b, g, x, x, s.cyclic); },
+        depth);
 }

@@ -195,11 +195,10 @@ const char* Strength_Name(const Strength_Query& q) {
 void No_Interface_Rule_Error(const Strength_Query& q, double x, int above, bool above_known) {
     const int below = above + 1;
     const std::string unknown = Layer_Name(above_known ? below : above);
-    Runtime_Error(30, {"Problem:  Soil " + Layer_Name(above) + " lies on " + Layer_Name(below) + " at " +
-                           Depth_Text(x) + ",",
-                       "          and the soil type of " + unknown + " defines no " + Strength_Name(q) +
-                           " on a layer interface.",
-                       "Solution: Give " + unknown + " a soil type that has a p-y criterion."});
+    Runtime_Error(
+        30, {"Problem:  Soil " + Layer_Name(above) + " lies on " + Layer_Name(below) + " at " + Depth_Text(x) + ",",
+             "          and the soil type of " + unknown + " defines no " + Strength_Name(q) + " on a layer interface.",
+             "Solution: Give " + unknown + " a soil type that has a p-y criterion."});
 }
 
 // The layer whose top (or bottom) lies nearest to depth x.
@@ -216,16 +215,15 @@ void Interface_Not_Found_Error(double x) {
     const Soil_Layer_Table_Block& t = Soil_Layer_Table;
     const int upper = Layer_With_End_Nearest(t.XLayerBottom, x), lower = Layer_With_End_Nearest(t.XLayerTop, x);
     const std::string unit = std::string(" ") + Length_Unit();
-    Write_Block(To_Message_Then_Report,
-                {"", "**** Internal Error ****", "",
-                 "Problem:  The soil profile has a layer interface at " + Depth_Text(x) + ", but no soil",
-                 "          layer ends there where the next one starts: the nearest bottom is that of " +
-                     Layer_Name(upper) + " at " + F0(t.XLayerBottom[upper], 4) + unit + ",",
-                 "          the nearest top that of " + Layer_Name(lower) + " at " + F0(t.XLayerTop[lower], 4) +
-                     unit + ".",
-                 "Solution: Check the top and bottom depths of the soil layers: each layer starts at the",
-                 "          bottom of the layer above it.",
-                 ""});
+    Write_Block(
+        To_Message_Then_Report,
+        {"", "**** Internal Error ****", "",
+         "Problem:  The soil profile has a layer interface at " + Depth_Text(x) + ", but no soil",
+         "          layer ends there where the next one starts: the nearest bottom is that of " + Layer_Name(upper) +
+             " at " + F0(t.XLayerBottom[upper], 4) + unit + ",",
+         "          the nearest top that of " + Layer_Name(lower) + " at " + F0(t.XLayerTop[lower], 4) + unit + ".",
+         "Solution: Check the top and bottom depths of the soil layers: each layer starts at the",
+         "          bottom of the layer above it.", ""});
     Set_Error_Code("RUN00999", 999);
 }
 

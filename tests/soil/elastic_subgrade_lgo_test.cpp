@@ -81,8 +81,8 @@ TEST(Elastic_Subgrade_Pile, OnePointModifierTableHoldsBelowItsPoint) {
     };
     const std::vector<double> plain = Deflections(kInput);
     for (const Row& r : rows) {
-        const std::vector<double> table =
-            Deflections(Replaced(with_modifiers, "END\n", std::string("GROUP EFFECT FACTORS\n1\n") + r.point + "\nEND\n"));
+        const std::vector<double> table = Deflections(
+            Replaced(with_modifiers, "END\n", std::string("GROUP EFFECT FACTORS\n1\n") + r.point + "\nEND\n"));
         const std::vector<double> scaled =
             Deflections(Replaced(kInput, "1\n13 0.0 120.0\n  60.0 100.0\n  60.0 100.0\n", r.layers));
         ASSERT_EQ(table.size(), scaled.size()) << r.what;

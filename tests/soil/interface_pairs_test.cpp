@@ -21,24 +21,24 @@ struct Layer_Values {
 };
 const Layer_Values kValues[kSoilTypeCount + 1] = {
     {nullptr, nullptr},
-    {"60 500 0.01", "60 600 0"},                                    // soft clay
-    {"60 1000 0 0", "60 1200 0.005 0"},                             // stiff clay with free water
-    {"60 1000 0.005", "60 1200 0.005"},                             // stiff clay without free water
-    {"60 1000 0.005 500", "60 1200 0.005 600"},                     // ... with k
-    {"60 30 0", "60 32 100"},                                       // sand (Reese)
-    {"60 33 90", "60 34 90"},                                       // API sand
-    {"60", "60"},                                                   // liquefied sand
-    {"60 500 100000 50 0.0005", "60 600 120000 60 0.0005"},         // weak rock
-    {"60 3000", "60 3600"},                                         // vuggy limestone
-    {"60 2 10 200 300 400", "60 2 12 220 320 420"},                 // Piedmont
-    {"60 300 30 0.01 0", "60 400 31 0.01 0"},                       // cemented silt
-    {"60 150", "60 160"},                                           // loess
-    {"60 800", "60 900"},                                           // elastic subgrade
-    {"60 3\n0 0\n0.5 100\n1 150", "60 2\n0 0\n1 200"},              // user p-y curves
-    {"60 500 0.01 0.5", "60 600 0.01 0.5"},                         // soft clay with J
-    {"60 5000 35 0.25 50 600000 0", "60 6000 35 0.25 50 600000 0"}, // massive rock
-    {"60 0 0 0", "60 0 30 0"},                                      // hybrid liquefied sand
-    {nullptr, nullptr},                                             // frozen soil: refused
+    {"60 500 0.01", "60 600 0"},                                     // soft clay
+    {"60 1000 0 0", "60 1200 0.005 0"},                              // stiff clay with free water
+    {"60 1000 0.005", "60 1200 0.005"},                              // stiff clay without free water
+    {"60 1000 0.005 500", "60 1200 0.005 600"},                      // ... with k
+    {"60 30 0", "60 32 100"},                                        // sand (Reese)
+    {"60 33 90", "60 34 90"},                                        // API sand
+    {"60", "60"},                                                    // liquefied sand
+    {"60 500 100000 50 0.0005", "60 600 120000 60 0.0005"},          // weak rock
+    {"60 3000", "60 3600"},                                          // vuggy limestone
+    {"60 2 10 200 300 400", "60 2 12 220 320 420"},                  // Piedmont
+    {"60 300 30 0.01 0", "60 400 31 0.01 0"},                        // cemented silt
+    {"60 150", "60 160"},                                            // loess
+    {"60 800", "60 900"},                                            // elastic subgrade
+    {"60 3\n0 0\n0.5 100\n1 150", "60 2\n0 0\n1 200"},               // user p-y curves
+    {"60 500 0.01 0.5", "60 600 0.01 0.5"},                          // soft clay with J
+    {"60 5000 35 0.25 50 600000 0", "60 6000 35 0.25 50 600000 0"},  // massive rock
+    {"60 0 0 0", "60 0 30 0"},                                       // hybrid liquefied sand
+    {nullptr, nullptr},                                              // frozen soil: refused
 };
 
 // A 40 ft elastic pipe pile, 10 kips at the free head, in layer `above` (0-20 ft) over `below`.

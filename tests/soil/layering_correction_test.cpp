@@ -166,11 +166,11 @@ TEST_F(Layering, SearchesUseTheLayersOwnSoil) {
     struct Row {
         const char* what;
         int type;
-        double cover;       // thickness of the user-curve cover (in); F0 = p x cover
-        double p;           // last p of the cover's curves (lb/in)
-        double g_cover;     // the cover's unit weight (pci)
+        double cover;         // thickness of the user-curve cover (in); F0 = p x cover
+        double p;             // last p of the cover's curves (lb/in)
+        double g_cover;       // the cover's unit weight (pci)
         double c, g, phi, J;  // the layer's own soil
-        double E;           // equivalent depth (in)
+        double E;             // equivalent depth (in)
     };
     // Clays below flow around: q = 3 c b + (g' b + J c) x, so 3 c b E + (g' b + J c) E^2 / 2 = F0
     // (J = 0.5 for "SoftClay" and the stiff clays above water). The other rows are independent
@@ -184,7 +184,7 @@ TEST_F(Layering, SearchesUseTheLayersOwnSoil) {
         return (-a1 + std::sqrt(a1 * a1 + 4.0 * a2 * 24000.0)) / (2.0 * a2);
     };
     const Row rows[] = {
-        {"soft clay", kSoft, 120.0, 200.0, 0.02, 5.0, 0.06, 0.0, 0.0, clay(5.0, 0.06, 0.5)},              // 51.917
+        {"soft clay", kSoft, 120.0, 200.0, 0.02, 5.0, 0.06, 0.0, 0.0, clay(5.0, 0.06, 0.5)},            // 51.917
         {"soft clay with J", kSoftJ, 120.0, 200.0, 0.02, 5.0, 0.06, 0.0, 0.25, clay(5.0, 0.06, 0.25)},  // 55.258
         {"stiff clay above water", kAW, 120.0, 200.0, 0.02, 10.0, 0.036, 0.0, 0.0, clay(10.0, 0.036, 0.5)},
         {"stiff clay above water with k", kAK, 120.0, 200.0, 0.02, 10.0, 0.036, 0.0, 0.0, clay(10.0, 0.036, 0.5)},

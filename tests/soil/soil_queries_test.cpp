@@ -70,9 +70,7 @@ TEST_F(Queries, CohesionErrors) {
           "Problem:  Soil layer 4 (\"Sand\") lies on layer 5 (\"Frz Soil\") at 40.0000 in below the pile head,",
           "          and the soil type of layer 5 (\"Frz Soil\") defines no cohesion on a layer interface.",
           "Solution: Give layer 5 (\"Frz Soil\") a soil type that has a p-y criterion."}},
-        {50.1,
-         105,
-         {"**** Input Data Error No. 5 ****", "Problem:  The value for a pile station depth is 50.1000 in"}},
+        {50.1, 105, {"**** Input Data Error No. 5 ****", "Problem:  The value for a pile station depth is 50.1000 in"}},
     };
     for (const Row& r : rows) {
         Close();
