@@ -118,6 +118,22 @@ void Missing_Input_Error(const std::string& problem, const std::string& solution
     Input_Error(92, {"Problem:  " + problem, "Solution: " + solution});
 }
 
+// Every p-y curve divides its deflection by the y-multiplier, and every point of the table is used
+// (one point holds from its depth down). "UsePYModifiers YES" without the section leaves the one
+// point that the option line counts with factors of 0.
+bool Check_Y_Multipliers() {
+    if (!Run_Options.ib_UsePYModifiers) return true;
+    const PY_Modifier_Table_Block& m = PY_Modifier_Table;
+    for (int k = 1; k <= m.PY_Modifier_Count && k <= kMaxPYModifierPoints; ++k) {
+        if (m.Y_Multiplier[k] > 0.0) continue;
+        Invalid_Value_Error("y-multiplier of p-y modifier point " + std::to_string(k), Value_Text(m.Y_Multiplier[k]),
+                            "Give the section \"GROUP EFFECT FACTORS\" a y-multiplier above 0 at each point, "
+                            "or \"UsePYModifiers NO\".");
+        return false;
+    }
+    return true;
+}
+
 // What the run needs of the options and sections as a whole; checked once the file is complete.
 bool Check_Complete_Input() {
     const Run_Options_Block& O = Run_Options;
@@ -148,7 +164,7 @@ bool Check_Complete_Input() {
             "Give the sections \"LRFD LOADS\" and \"LRFD FACTORS AND CASES\" with \"UseLRFD YES\".");
         return false;
     }
-    return true;
+    return Check_Y_Multipliers();
 }
 
 }  // namespace

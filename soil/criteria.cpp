@@ -12,7 +12,9 @@ namespace {
 
 // Rock layers: WeakRock counts itself and marks itself; the vuggy limestone and massive rock also run
 // in the rock pre-pass. "Elast SG" and "Piedmont" count as rock for the dispatch, and "Piedmont" and
-// "Frz Soil" stop the layering correction as rock does; "Elast SG" takes no part in it. A group of
+// "Frz Soil" stop the layering correction as rock does; "Elast SG" takes no part in it. Every type the
+// reader accepts has an interface category; the Piedmont residual soil (field tests) and the hybrid
+// liquefied sand (residual strength in a column of its own) hold no cohesion. A group of
 // "Piedmont" always holds all four field-test values, whatever the test type; "WeakRock" stores qu in
 // the cohesion column and its initial modulus in the k column.
 using C = Soil_Column;
@@ -161,7 +163,7 @@ constexpr Soil_Criterion kCriteria[] = {
      Rock_Rule::Rock,
      false,
      {true, nullptr, nullptr},
-     Interface_Category::None,
+     Interface_Category::Cohesionless,
      {{"Line 7:  Piedmont residual p-y curve depth (in), no. p-y points on curve no. ",
        "Line 7:  Piedmont residual p-y curve depth (m), no. p-y points on curve no. "},
       {"): y(in), p(lb/in), for Piedmont residual soil", "): y(m),  p(kN/m),  for Piedmont residual soil"},
@@ -271,7 +273,7 @@ constexpr Soil_Criterion kCriteria[] = {
      Rock_Rule::Plain,
      false,
      {false, Layering_Pu_Hybrid_Liquefied_Sand, nullptr},
-     Interface_Category::None,
+     Interface_Category::Cohesionless,
      {{"Line 7:  p-y curve depth for hybrid model for liquefied sand, Num. points on p-y curve no. ", nullptr},
       {"): y(in), p(lb/in), hybrid model for liquefied sand", "): y(m), p(kN/m), hybrid model for liquefied sand"},
       {nullptr, nullptr}},

@@ -63,6 +63,7 @@ struct Layering_Routines {
 
 // The soil category that decides the value of a property on an interface between two layers.
 // By_Cohesion: cohesive when the cohesion at the interface is above 0, cohesionless otherwise.
+// None: a type without a p-y criterion, which the reader refuses.
 enum class Interface_Category { None, Cohesive, Cohesionless, Rock, User, Subgrade, By_Cohesion };
 
 // The optional columns of the input summary, one bit per column in the summary's order.

@@ -72,14 +72,17 @@ struct Layer_Sample {
 // criterion makes recorded an error (the integral then counts 0).
 using Layer_Resistance_Routine = double (*)(const Layer_Sample& s, bool& ok);
 
-// The equivalent-depth search of a layer: its soil taken once at its top, the target F0 and the
+// The equivalent-depth search of a layer: its own soil, taken once at its top point, as if it
+// reached up to the ground surface (never averages over the layers above it); the target F0 and the
 // search's step and reach.
 struct Layer_Search {
     int layer;
     double T;    // top below the pile head
     double Tg;   // top below the ground surface: the tests at the top compare depths below ground
     double c;    // cohesion of the layer's top point
+    double g;    // effective unit weight of the layer's top point
     double phi;  // friction angle of the layer's top point [rad]
+    double J;    // J factor of the layer's top point
     double b;    // pile width at the top
     bool cyclic;
     double target;

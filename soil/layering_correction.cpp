@@ -72,10 +72,12 @@ bool Equivalent_Depth_Of(int layer, const Layering_Routines& r, double& depth) {
     s.layer = layer;
     s.T = t.XLayerTop[layer];
     s.Tg = s.T - gsd;
-    // The layer's properties, once, at its top.
+    // The layer's own properties, once, at its top point.
     const int p_top = 2 * layer - 1;
     s.c = p.Cohesion[p_top];
+    s.g = p.Effective_Unit_Weight[p_top];
     s.phi = p.Friction_Angle[p_top] * kDegToRad;
+    s.J = p.J_Factor[p_top];
     s.b = Pile_Width_At(s.T);
     s.cyclic = Run_Options.ib_Cyclic_Loading;
     s.target = Layering_Correction_Depths.F0[layer];

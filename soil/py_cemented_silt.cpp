@@ -321,7 +321,7 @@ double Layering_Pu_Cemented_Silt(const Layer_Sample& s, bool&) {
 }
 
 bool Equivalent_Depth_Cemented_Silt(const Layer_Search& s, double& depth) {
-    const double g = Average_Effective_Unit_Weight_To_Depth(s.T);
+    const double g = s.g;
     const Sand_Angles a = Sand_Angles_For(s.phi);
     const Sand_API_Coefficients C = Sand_API_Coefficients_For(a, a.Ka);
     if ((C.C1 * s.Tg + C.C2 * s.b) * g * s.Tg > C.C3 * s.b * g * s.Tg) return false;  // flow governs at the top

@@ -517,7 +517,7 @@ double Layering_Pu_Sand_Reese(const Layer_Sample& s, bool&) {
 }
 
 bool Equivalent_Depth_Sand_Reese(const Layer_Search& s, double& depth) {
-    const double g = Average_Effective_Unit_Weight_To_Depth(s.T);
+    const double g = s.g;
     const Sand_Angles a = Sand_Angles_For(s.phi);
     // Flow around already governs at the top.
     if (Sand_Flow_Resistance(a, g, s.Tg, s.b) < Sand_Wedge_Resistance(a, g, s.Tg, s.Tg, s.b, a.Ka, 1.0, 0.0))
@@ -535,8 +535,7 @@ double Layering_Pu_API_Sand(const Layer_Sample& s, bool&) {
 }
 
 bool Equivalent_Depth_API_Sand(const Layer_Search& s, double& depth) {
-    const double g0 = Soil_Property_Profile.Effective_Unit_Weight[2 * s.layer - 1];  // the top point's, not the average
-    const double b = s.b;
+    const double g0 = s.g, b = s.b;
     const Sand_Angles a = Sand_Angles_For(s.phi);
     const Sand_API_Coefficients C = Sand_API_Coefficients_For(a, a.Ka);
     if (C.C3 * b * g0 * s.Tg < (C.C1 * s.Tg + C.C2 * b) * g0 * s.Tg) return false;  // flow governs at the top

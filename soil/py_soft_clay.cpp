@@ -298,9 +298,8 @@ double Soft_Clay_Layering_Pu(const Layer_Sample& s, bool j_from_profile) {
 }
 
 bool Soft_Clay_Equivalent_Depth(const Layer_Search& s, bool j_from_profile, double& depth) {
-    const double c = s.c, b = s.b;
-    const double g = Average_Effective_Unit_Weight_To_Depth(s.T);
-    double J = j_from_profile ? Soil_Property_At_Depth(s.T) : Soil_Point_Scalars.J_Default;
+    const double c = s.c, b = s.b, g = s.g;
+    double J = j_from_profile ? s.J : Soil_Point_Scalars.J_Default;
     if (J <= 0.0) J = 0.5;
     const double Xr = Soft_Clay_Unlimited_Transition_Depth(c, b, g, J);
     if (!(s.Tg <= Xr)) return false;  // deep flow already governs at the top

@@ -295,8 +295,8 @@ void Compute_PY_Stiff_Clay_Free_Water(const PY_Pass& pass, int layer) {
 
 namespace {
 
-// ca is the cohesion of the wedge: a sample point takes the cohesion at its own depth, the search
-// the average down to the layer top.
+// ca is the cohesion of the wedge: a sample point and the search take the cohesion of the layer's
+// own soil at the depth they stand for.
 double Free_Water_Layering_Pu(double ca, double c, double b, double g, double xg, double xe, bool cyclic) {
     return Stiff_Clay_Free_Water_Layer_Pc(ca, c, b, g, xg, xe) * Stiff_Clay_Free_Water_Residual_Factor(xe / b, cyclic);
 }
@@ -310,11 +310,11 @@ double Layering_Pu_Stiff_Clay_Free_Water(const Layer_Sample& s, bool&) {
 }
 
 bool Equivalent_Depth_Stiff_Clay_Free_Water(const Layer_Search& s, double& depth) {
-    const double c = s.c, b = s.b;
-    const double g = Average_Effective_Unit_Weight_To_Depth(s.T);
-    const double ca = Average_Cohesion_To_Depth(s.T);
+    // The layer's own soil from the surface: its wedge cohesion is its own, not the average over the
+    // layers above, which a cohesionless cover would bring to 0.
+    const double c = s.c, b = s.b, g = s.g, ca = s.c;
     if (!((g * s.Tg + 2.0 * ca) * b + 2.83 * ca * s.Tg <= 11.0 * c * b)) return false;  // flow governs at the top
     return Search_Equivalent_Depth(
-        s.target, s.dz, s.max_depth,
-        [&](double x) { return Free_Water_Layering_Pu(ca, c, b, g, x, x, s.cyclic); }, depth);
+        s.target, s.dz, s.max_depth, [&](double x) { return Free_Water_Layering_Pu(ca, c, b, g, x, x, s.cyclic); },
+        depth);
 }

@@ -267,8 +267,7 @@ double Layering_Pu_Stiff_Clay_No_Water(const Layer_Sample& s, bool&) {
 }
 
 bool Equivalent_Depth_Stiff_Clay_No_Water(const Layer_Search& s, double& depth) {
-    const double c = s.c, b = s.b;
-    const double g = Average_Effective_Unit_Weight_To_Depth(s.T);
+    const double c = s.c, b = s.b, g = s.g;
     // Flow around already governs at the top.
     if (!(Clay_Wedge_Resistance(c, b, g, s.Tg, s.Tg, kLayeringJ) <= Clay_Flow_Resistance(c, b))) return false;
     return Search_Equivalent_Depth(

@@ -76,16 +76,19 @@ Soil_Category Category_Of(int layer, double cohesion_at_interface) {
     return kNoCategory;
 }
 
-// What an interface yields, by the category above (row) and below (column), categories 1..5.
+// What an interface yields, by the category above (row) and below (column), categories 1..5. A side
+// without cohesion (cohesionless, user curves, elastic subgrade) yields the clay's or the rock's
+// value; two such sides meet at their mean, as two clays or two rocks do. kErr is left for a
+// category that has no row.
 enum Interface_Rule { kErr, kMean, kUpper, kLower, kUpperPlusHalfLower, kLowerPlusHalfUpper };
 
 constexpr Interface_Rule kInterfaceRules[5][5] = {
     // below:  cohesive             cohesionless  rock                 user    subgrade
     {kMean, kUpper, kUpperPlusHalfLower, kUpper, kUpper},  // above cohesive
-    {kLower, kErr, kLower, kErr, kErr},                    // above cohesionless
+    {kLower, kMean, kLower, kMean, kMean},                 // above cohesionless
     {kLowerPlusHalfUpper, kUpper, kMean, kUpper, kUpper},  // above rock
-    {kLower, kErr, kLower, kErr, kErr},                    // above user curves
-    {kLower, kErr, kLower, kErr, kErr},                    // above elastic subgrade
+    {kLower, kMean, kLower, kMean, kMean},                 // above user curves
+    {kLower, kMean, kLower, kMean, kMean},                 // above elastic subgrade
 };
 
 // Which query is asking: the messages and the column read on the rock side differ.
@@ -174,61 +177,53 @@ void Zero_Segment_Error(const Strength_Query& q, double x) {
     Set_Error_Code("INP00060", 160);
 }
 
-void No_Interface_Rule_Error(const Strength_Query& q, double x, int above, int below, int j, bool tip) {
-    Text_Output& f = Report_File;
-    const int pair_top = j / 2;
-    Blank(f);
-    Blank(f);
-    Line(f, " ***** Runtime Error No. 30 *****");
-    Blank(f);
-    if (!q.rock_strength) {
-        Line(f, "Error in fn_c, please report by email to the support address of this program");
-    } else {
-        Line(f,
-             " Error in fn_HB_qu_at_Depth_X, please report this error and your data file by email to "
-             "the support address of this program");
-    }
-    Blank(f);
-    Line(f, q.rock_strength ? " X value for f(qu) = " : " X value for f(c) = ", Fmt_ES(x, 15, 7));
-    Line(f, " Soil types: 1 = cohesive, 2 = cohesionless, 3 = rock, 4= user input)");
-    Line(f, " Soil type above        = " + Fmt_I0(above));
-    Line(f, " Soil type below        = " + Fmt_I0(below));
-    Line(f, " cohesionless           = 2");
-    Line(f, " cohesive               = 1");
-    Line(f, " JBOT index             = " + Fmt_I0(j) + " = index number of strength value below depth in question");
-    Line(f, std::string(" At tip condition       = ") + (tip ? "T" : "F") + ", T = true, F = false");
-    Line(f, " i_SoilLayer_py_Type(JBOT/2)          = " + Fmt_I0(Layer_Type(pair_top)));
-    Line(f, " i_SoilLayer_py_Type(JBOT/2+1)        = " + Fmt_I0(Layer_Type(pair_top + 1)));
-    Set_Error_Code("RUN00024", 230);
+// "layer 3 (\"SoftClay\")": a layer by its number and soil code.
+std::string Layer_Name(int layer) {
+    const int type = Layer_Type(layer);
+    const char* code = type >= 1 && type <= kSoilCodeCount ? Soil_Criterion_Codes.Criterion_Code[type] : "";
+    return "layer " + Fmt_I0(layer) + " (\"" + std::string(Trimmed(code)) + "\")";
 }
 
-void Interface_Not_Found_Error(const Strength_Query& q, double x, bool tip) {
-    Text_Output& f = Report_File;
-    const int above = Layer_Count() - 1, below = Layer_Count();
-    const auto flag = [](bool b) { return std::string(b ? "T" : "F"); };
-    Blank(f);
-    Blank(f);
-    Line(f, "Internal error in function C (undrained shear strength)");
-    Line(f, "The layer interface cannot be located");
-    Line(f, "Please contact the support of this program");
-    Blank(f);
-    Line(f, "Elevation             = ", Fmt_ES(x, 15, 7));
-    if (!q.rock_strength) {
-        Line(f, "b_AtInterface         = " + flag(false));
-        Line(f, "b_InMiddle            = " + flag(false));
-        Line(f, "b_AtTip               = " + flag(tip));
-    } else {
-        Line(f, "b_XElevAtLayerInterface         = " + flag(false));
-        Line(f, "b_XElevInPileMiddle            = " + flag(false));
-        Line(f, "b_XElevAtPileTip               = " + flag(tip));
-    }
-    Line(f, "b_AtNode              = " + flag(Soil_Point_Scalars.b_AtNode));
-    Line(f, "Layer index above     = " + Fmt_I0(above));
-    Line(f, "Layer index below     = " + Fmt_I0(below));
-    const double d_above = above >= 1 ? std::fabs(x - Soil_Layer_Table.XLayerBottom[above]) : 0.0;
-    const double d_below = below >= 1 ? std::fabs(x - Soil_Layer_Table.XLayerTop[below]) : 0.0;
-    Line(f, "DABS(X-XLayerBottom(KTOP))    = ", Fmt_ES(d_above, 15, 7));
-    Line(f, "DABS(X-XLayerTop(KBOT))    = ", Fmt_ES(d_below, 15, 7));
+std::string Depth_Text(double x) { return F0(x, 4) + " " + Length_Unit() + " below the pile head"; }
+
+const char* Strength_Name(const Strength_Query& q) {
+    return q.rock_strength ? "uniaxial compressive strength" : "cohesion";
+}
+
+// Runtime error 30: a layer of the pair has no interface category, so the value on the interface
+// is not defined.
+void No_Interface_Rule_Error(const Strength_Query& q, double x, int above, bool above_known) {
+    const int below = above + 1;
+    const std::string unknown = Layer_Name(above_known ? below : above);
+    Runtime_Error(
+        30, {"Problem:  Soil " + Layer_Name(above) + " lies on " + Layer_Name(below) + " at " + Depth_Text(x) + ",",
+             "          and the soil type of " + unknown + " defines no " + Strength_Name(q) + " on a layer interface.",
+             "Solution: Give " + unknown + " a soil type that has a p-y criterion."});
+}
+
+// The layer whose top (or bottom) lies nearest to depth x.
+int Layer_With_End_Nearest(const double* ends, double x) {
+    int nearest = 1;
+    for (int k = 2; k <= Layer_Count(); ++k)
+        if (std::fabs(x - ends[k]) < std::fabs(x - ends[nearest])) nearest = k;
+    return nearest;
+}
+
+// The profile has two points at depth x, yet no layer ends there where the next one starts: the
+// layer table and the soil profile disagree.
+void Interface_Not_Found_Error(double x) {
+    const Soil_Layer_Table_Block& t = Soil_Layer_Table;
+    const int upper = Layer_With_End_Nearest(t.XLayerBottom, x), lower = Layer_With_End_Nearest(t.XLayerTop, x);
+    const std::string unit = std::string(" ") + Length_Unit();
+    Write_Block(
+        To_Message_Then_Report,
+        {"", "**** Internal Error ****", "",
+         "Problem:  The soil profile has a layer interface at " + Depth_Text(x) + ", but no soil",
+         "          layer ends there where the next one starts: the nearest bottom is that of " + Layer_Name(upper) +
+             " at " + F0(t.XLayerBottom[upper], 4) + unit + ",",
+         "          the nearest top that of " + Layer_Name(lower) + " at " + F0(t.XLayerTop[lower], 4) + unit + ".",
+         "Solution: Check the top and bottom depths of the soil layers: each layer starts at the",
+         "          bottom of the layer above it.", ""});
     Set_Error_Code("RUN00999", 999);
 }
 
@@ -280,7 +275,7 @@ double Strength_At_Depth(const Strength_Query& q, double x) {
         }
     }
     if (below == 0) {
-        Interface_Not_Found_Error(q, x, tip);
+        Interface_Not_Found_Error(x);
         return 0.0;
     }
     // j <= n - 1 here: an interior point lies within the tolerance and x is not at the last point.
@@ -306,7 +301,7 @@ double Strength_At_Depth(const Strength_Query& q, double x) {
         case kErr:
             break;
     }
-    No_Interface_Rule_Error(q, x, cat_above, cat_below, j, tip);
+    No_Interface_Rule_Error(q, x, below - 1, cat_above != kNoCategory);
     return 0.0;
 }
 
@@ -396,10 +391,11 @@ double Multiplier_At_Depth(const double* value, double z) {
     const PY_Modifier_Table_Block& t = PY_Modifier_Table;
     if (!Run_Options.ib_UsePYModifiers) return 1.0;
     int m = t.PY_Modifier_Count > kMaxPYModifierPoints ? kMaxPYModifierPoints : t.PY_Modifier_Count;
-    // A table of fewer than two points defines no variation with depth.
-    if (m < 2) return 1.0;
     const double* Dm = t.PY_Modifier_Depth;
-    if (z < Dm[1] || z > Dm[m]) return 1.0;
+    if (m < 1 || z < Dm[1]) return 1.0;
+    // A table of one point gives its factors to every depth from its point down.
+    if (m == 1) return value[1];
+    if (z > Dm[m]) return 1.0;
     int j = 2;
     while (j < m && Dm[j] < z) ++j;
     if (z == Dm[m]) return value[j];

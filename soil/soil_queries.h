@@ -37,6 +37,7 @@ double Average_Cohesion_To_Depth(double z);
 // Mean effective unit weight from the ground surface to z. Input error 15 below the profile.
 double Average_Effective_Unit_Weight_To_Depth(double z);
 // Group-action multipliers at depth z; 1.0 when the modifiers are off or z lies outside the table.
+// A table of one point holds from its depth down.
 double P_Multiplier_At_Depth(double z);
 double Y_Multiplier_At_Depth(double z);
 

@@ -306,6 +306,7 @@ struct Invalid_Case {
 std::vector<Invalid_Case> Invalid_Cases() {
     const std::string sand_layer = "5 0.0 40.0\n62.6 32.0 90.0\n62.6 32.0 90.0\n";
     const std::string elastic = "1\n11\n40.0\n2\n";
+    const std::string modifiers_on = Base_With("END OPTIONS\n", "UsePYModifiers YES\nEND OPTIONS\n");
     return {
         {"soil_type_0", Base_With("5 0.0 40.0", "0 0.0 40.0"), "the soil type number of layer 1 is 0,"},
         {"soil_type_19", Base_With("5 0.0 40.0", "19 0.0 40.0"), "the soil type number of layer 1 is 19,"},
@@ -344,6 +345,13 @@ std::vector<Invalid_Case> Invalid_Cases() {
          "the load type of LRFD loading group 1 is 14,"},
         {"lrfd_load_type_0", Base_With("END\n", "LRFD LOADS\n2\n1 1 100.0 0.0 0.0 0\n2 0 100.0 0.0 0.0 0\nEND\n"),
          "the load type of LRFD loading group 2 is 0,"},
+        // Every p-y curve divides its deflection by the y-multiplier; the option line alone counts
+        // one point, which has factors of 0 until the section gives them.
+        {"py_modifiers_without_table", modifiers_on, "the y-multiplier of p-y modifier point 1 is 0,"},
+        {"y_multiplier_zero",
+         std::string(modifiers_on)
+             .replace(modifiers_on.rfind("END\n"), 4, "GROUP EFFECT FACTORS\n2\n1 0.0 1.0 1.0\n2 10.0 1.0 0.0\nEND\n"),
+         "the y-multiplier of p-y modifier point 2 is 0,"},
         // The wedge factors 1 / (1 - tan a) of sloping ground are infinite at 45 degrees.
         {"ground_slope_45", Base_With("END\n", "PILE BATTER AND SLOPE\n45.0\n0.0\nEND\n"),
          "the ground slope angle is 45 degrees,"},

@@ -70,17 +70,32 @@ std::vector<double> Numbers(const std::string& text) {
     return v;
 }
 
-// The report's rows of load case c (every fifth node from node 1): their ten cells.
-std::vector<std::vector<double>> Case_Table(const std::string& report, int c) {
+// The report's rows of load case c (every fifth node from node 1): their ten cells as printed.
+std::vector<std::vector<std::string>> Case_Table(const std::string& report, int c) {
     const std::vector<std::string> lines = Split_Lines(Case_Report(report, c));
-    std::vector<std::vector<double>> rows;
+    std::vector<std::vector<std::string>> rows;
     bool in_table = false;
     for (const std::string& line : lines) {
         if (in_table && line.empty()) break;
-        if (in_table) rows.push_back(Numbers(line));
+        if (in_table) {
+            std::istringstream in(line);
+            std::vector<std::string> cells;
+            for (std::string cell; in >> cell;) cells.push_back(cell);
+            rows.push_back(cells);
+        }
         if (line.rfind("---------- ----------", 0) == 0) in_table = true;
     }
     return rows;
+}
+
+// Half a unit in the last digit of a printed cell ("1430." 0.5, "366.2557" 5e-5, "8.25E+10" 5e8):
+// how far the printed value may lie from the one computed.
+double Half_Last_Digit(const std::string& cell) {
+    const std::size_t point = cell.find('.'), e = cell.find('E');
+    const std::size_t digits_end = e == std::string::npos ? cell.size() : e;
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(digits_end - point - 1);
+    const int exponent = e == std::string::npos ? 0 : std::stoi(cell.substr(e + 1));
+    return 0.5 * std::pow(10.0, exponent - decimals);
 }
 
 }  // namespace
@@ -122,12 +137,15 @@ TEST(Soil_Reaction, EachCaseTakesItsOwnMovements) {
             const int node = 1 + kPrintIncrement * row;
             const double x_ft = (node - 1) * kSpacing / 12.0;
             const double s = r.moved ? 1.5 * (1.0 - x_ft / 20.0) : 0.0;
-            const double es = table[row][8] / kSpacing * (node == 1 ? 2.0 : 1.0);
+            ASSERT_EQ(table[row].size(), 10u);
+            const double to_es = (node == 1 ? 2.0 : 1.0) / kSpacing;
+            const double es = std::stod(table[row][8]) * to_es;
             const std::vector<double> rec = Numbers(records[node - 1].substr(0, 104));
             ASSERT_EQ(rec.size(), 6u);
             const double y = rec[1], p = rec[4];
-            // The spring column is printed to about six digits.
-            EXPECT_NEAR(p, -es * (y - s), 1e-4 * es * std::max(1.0, std::fabs(y - s)))
+            // The spring column is printed to four significant digits or more; y and p to eight.
+            const double es_rounding = Half_Last_Digit(table[row][8]) * to_es;
+            EXPECT_NEAR(p, -es * (y - s), es_rounding * std::fabs(y - s) + 1e-6 * es * std::max(1.0, std::fabs(y - s)))
                 << "case " << r.c << ", node " << node;
         }
     }

@@ -46,13 +46,14 @@ TEST(E2E_Layered_Profile, DeeperLayersUseTheirEquivalentDepths) {
     const double* top = Soil_Layer_Table.XLayerTop;
     ASSERT_DOUBLE_EQ(top[2], 120.0);
     ASSERT_DOUBLE_EQ(top[3], 300.0);
-    // The search steps 1 cm from the ground surface: a corrected top lies more than a step away
-    // from the true one, and below the ground surface.
+    // The search steps 1 cm from the ground surface: the sand's corrected top lies more than a step
+    // away from its true one, and below the ground surface.
     const double step = 0.39370078740157477;
-    for (int L : {2, 3}) {
-        EXPECT_GT(std::fabs(E[L] - top[L]), step) << "layer " << L;
-        EXPECT_GT(E[L], 0.0) << "layer " << L;
-    }
+    EXPECT_GT(std::fabs(E[2] - top[2]), step);
+    EXPECT_GT(E[2], 0.0);
+    // The stiff clay's own soil (c 2500 psf, 60 pcf) already flows around the pile at its top:
+    // (g' T + 2 c) b + 2.83 c T = 15823 lb/in > 11 c b = 4583 lb/in, so it keeps its true top.
+    EXPECT_EQ(E[3], top[3]);
 
     // The converged moduli of the sand and the stiff clay are the secants of their published curves
     // at x = E(L) - top(L) + z (the overburden at the true depth z).

@@ -26,7 +26,21 @@ constexpr const char* kNA = "    N.A.  ";
 constexpr const char* kYes = "    Yes   ";
 constexpr const char* kNo = "    No    ";
 
-enum Type { kSoft = 1, kAW = 3, kSand = 5, kLiq = 7, kWeak = 8, kElastic = 13, kUser = 14, kFrozen = 18 };
+enum Type {
+    kSoft = 1,
+    kBW = 2,
+    kAW = 3,
+    kAK = 4,
+    kSand = 5,
+    kAPI = 6,
+    kLiq = 7,
+    kWeak = 8,
+    kCemSilt = 11,
+    kElastic = 13,
+    kUser = 14,
+    kSoftJ = 15,
+    kFrozen = 18
+};
 
 TEST(EquivalentDepthSearch, ReachesTheTargetOrGivesUp) {
     struct Row {
@@ -142,6 +156,63 @@ TEST_F(Layering, SoftClayOverStiffClaySearchedByHand) {
     EXPECT_EQ(report[1], std::string(80, '-'));
     EXPECT_NE(report[2].find(expected[0]), std::string::npos);
     for (std::size_t i = 1; i < expected.size(); ++i) EXPECT_EQ(report[i + 2], expected[i]) << i;
+}
+
+// Each searched layer lies under a layer of user curves whose integral F0 is known by hand (a
+// constant last p times the thickness) and whose soil has no cohesion and another unit weight.
+// The search models the layer's own soil from the ground surface: its own cohesion and unit weight
+// at its top point, never averages over the layers above.
+TEST_F(Layering, SearchesUseTheLayersOwnSoil) {
+    struct Row {
+        const char* what;
+        int type;
+        double cover;         // thickness of the user-curve cover (in); F0 = p x cover
+        double p;             // last p of the cover's curves (lb/in)
+        double g_cover;       // the cover's unit weight (pci)
+        double c, g, phi, J;  // the layer's own soil
+        double E;             // equivalent depth (in)
+    };
+    // Clays below flow around: q = 3 c b + (g' b + J c) x, so 3 c b E + (g' b + J c) E^2 / 2 = F0
+    // (J = 0.5 for "SoftClay" and the stiff clays above water). The other rows are independent
+    // searches of the published integrands (trapezoids of 0.001 in, the zero interpolated):
+    // stiff clay with free water static pc (1.224744872 sqrt(As) - 0.411 - 0.75 As) with
+    // pc = min((g' x + 2 c) b + 2.83 c x, 11 c b); the Reese sand A min(pst, psd) with the fitted
+    // static A; the API sand max(3 - 0.8 x / b, 0.9) min((C1 x + C2 b) g' x, C3 b g' x); the cemented
+    // silt the same wedge under the tabulated static A of the Reese sand at x / b.
+    const auto clay = [](double c, double g, double J) {
+        const double a2 = (g * 24.0 + J * c) / 2.0, a1 = 3.0 * c * 24.0;
+        return (-a1 + std::sqrt(a1 * a1 + 4.0 * a2 * 24000.0)) / (2.0 * a2);
+    };
+    const Row rows[] = {
+        {"soft clay", kSoft, 120.0, 200.0, 0.02, 5.0, 0.06, 0.0, 0.0, clay(5.0, 0.06, 0.5)},            // 51.917
+        {"soft clay with J", kSoftJ, 120.0, 200.0, 0.02, 5.0, 0.06, 0.0, 0.25, clay(5.0, 0.06, 0.25)},  // 55.258
+        {"stiff clay above water", kAW, 120.0, 200.0, 0.02, 10.0, 0.036, 0.0, 0.0, clay(10.0, 0.036, 0.5)},
+        {"stiff clay above water with k", kAK, 120.0, 200.0, 0.02, 10.0, 0.036, 0.0, 0.0, clay(10.0, 0.036, 0.5)},
+        // 2000 psf clay of 62.6 pcf under 2 ft of cover with F0 = 2369 lb: 2.528 ft. The average
+        // cohesion to its top, 0 under the cover, gave 274 in.
+        {"stiff clay with free water", kBW, 24.0, 2369.0 / 24.0, 0.03, 2000.0 / 144.0, 62.6 / 1728.0, 0.0, 0.0,
+         30.336143768813812},
+        {"Reese sand", kSand, 120.0, 200.0, 0.02, 0.0, 0.036, 35.0, 0.0, 64.43106641711422},
+        {"API sand", kAPI, 120.0, 200.0, 0.02, 0.0, 0.036, 35.0, 0.0, 66.33983783354617},
+        {"cemented silt", kCemSilt, 120.0, 200.0, 0.02, 0.0, 0.036, 30.0, 0.0, 77.14868202649792},
+    };
+    for (const Row& r : rows) {
+        Reset_Run(1);
+        Make_Pile(480.0, 24.0, 40);
+        Soil_Point_Scalars.J_Default = 0.5;
+        Layer(kUser, 0.0, r.cover, 0.0, r.g_cover);
+        User_PY_Curves_Block& u = User_PY_Curves;
+        u.User_PY_Depth[1] = 0.0;
+        u.User_PY_Depth[2] = r.cover;
+        u.User_PY_Count[1] = u.User_PY_Count[2] = 2;
+        u.User_PY_p[1][2] = u.User_PY_p[2][2] = r.p;
+        const int L = Layer(r.type, r.cover, 600.0, r.c, r.g, r.phi);
+        Soil_Property_Profile.J_Factor[2 * L - 1] = Soil_Property_Profile.J_Factor[2 * L] = r.J;
+        Layering_Correction();
+        EXPECT_NEAR(d.F0[2], r.p * r.cover, 1e-9 * r.p * r.cover) << r.what;
+        // The search steps 1 cm and interpolates within the step: within 0.002 in of the fine search.
+        EXPECT_NEAR(d.Equivalent_Top_Depth[2], r.E, 2e-3) << r.what;
+    }
 }
 
 TEST_F(Layering, SameTypeLayersChain) {

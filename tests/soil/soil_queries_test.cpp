@@ -1,6 +1,8 @@
 // Soil properties at a depth: interior, interface, tip and below-profile rules, the averages from
 // the ground surface and the group-action multipliers.
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "soil/soil_queries.h"
 #include "tests/soil/soil_fixture.h"
@@ -39,6 +41,7 @@ TEST_F(Queries, CohesionInsideLayersAndOnInterfaces) {
         {10.0 + 5e-7, 3.0, true},                 // within the tolerance of the interface
         {20.0, (2.0 * 4.0 + 100.0) / 2.0, true},  // clay over rock: vu + vl / 2
         {30.0, 100.0, true},                      // rock over sand: the rock
+        {40.0, 0.0, true},                        // sand over sand: the mean of two empty sides
         {50.0, 0.0, false},                       // the last point
         {50.0 + 1e-6, 0.0, false},                // still on it
     };
@@ -53,13 +56,21 @@ TEST_F(Queries, CohesionInsideLayersAndOnInterfaces) {
 }
 
 TEST_F(Queries, CohesionErrors) {
+    // Frozen soil has no p-y criterion and so no interface rule; the reader refuses it, which
+    // leaves runtime error 30 to a layer table filled some other way.
+    Soil_Layer_Table.i_SoilLayer_py_Type[5] = kFrozen;
     struct Row {
         double x;
         int code;
-        const char* line;
+        std::vector<std::string> lines;
     } rows[] = {
-        {40.0, 230, " ***** Runtime Error No. 30 *****"},  // sand over sand: no rule
-        {50.1, 105, "**** Input Data Error No. 5 ****"},   // below the profile
+        {40.0,
+         230,
+         {"**** Runtime Error No. 30 ****",
+          "Problem:  Soil layer 4 (\"Sand\") lies on layer 5 (\"Frz Soil\") at 40.0000 in below the pile head,",
+          "          and the soil type of layer 5 (\"Frz Soil\") defines no cohesion on a layer interface.",
+          "Solution: Give layer 5 (\"Frz Soil\") a soil type that has a p-y criterion."}},
+        {50.1, 105, {"**** Input Data Error No. 5 ****", "Problem:  The value for a pile station depth is 50.1000 in"}},
     };
     for (const Row& r : rows) {
         Close();
@@ -68,9 +79,65 @@ TEST_F(Queries, CohesionErrors) {
         EXPECT_EQ(fn_c(r.x), 0.0);
         EXPECT_EQ(Error_Word, r.code);
         Close();
-        EXPECT_TRUE(Report_Has(r.line)) << r.x;
+        for (const std::string& line : r.lines) EXPECT_TRUE(Report_Has(line)) << line;
     }
-    EXPECT_TRUE(Report_Has("Problem:  The value for a pile station depth is 50.1000 in"));
+    Open();
+}
+
+// Every soil type the reader accepts has an interface category: a side without cohesion yields the
+// other side's value (the bottom of the clay above, the top of the clay or rock below), two such
+// sides their mean. The types whose layers used to end the run: Piedmont and hybrid liquefied sand.
+TEST_F(Queries, EveryAcceptedPairHasAnInterfaceValue) {
+    enum { kStiffClay = 3, kSandType = 5, kCemSilt = 11, kHybrid = 17, kMassRock = 16 };
+    struct Row {
+        const char* what;
+        int above, below;
+        double c_above, c_below;  // cohesion at the interface, each side
+        double expected;
+    } rows[] = {
+        {"soft clay over Piedmont", kSoftClay, kPiedmont, 4.0, 0.0, 4.0},
+        {"Piedmont over soft clay", kPiedmont, kSoftClay, 0.0, 4.0, 4.0},
+        {"stiff clay over hybrid liquefied sand", kStiffClay, kHybrid, 6.0, 0.0, 6.0},
+        {"hybrid liquefied sand over stiff clay", kHybrid, kStiffClay, 0.0, 6.0, 6.0},
+        {"Piedmont over weak rock", kPiedmont, kWeakRock, 0.0, 100.0, 100.0},
+        {"cemented silt without cohesion over sand", kCemSilt, kSandType, 0.0, 0.0, 0.0},
+        {"sand over user curves", kSandType, kUserPY, 0.0, 0.0, 0.0},
+        {"elastic subgrade over Piedmont", kElasticSG, kPiedmont, 0.0, 0.0, 0.0},
+    };
+    for (const Row& r : rows) {
+        Soil_Layer_Table.i_SoilLayer_py_Type[1] = r.above;
+        Soil_Layer_Table.i_SoilLayer_py_Type[2] = r.below;
+        double* c = Soil_Property_Profile.Cohesion;
+        c[1] = c[2] = r.c_above;
+        c[3] = c[4] = r.c_below;
+        Error_Word = 0;
+        EXPECT_DOUBLE_EQ(fn_c(10.0), r.expected) << r.what;
+        EXPECT_EQ(Error_Word, 0) << r.what;
+    }
+    // The massive-rock query: the rock's strength under Piedmont, 500 + 0 / 2 under clay.
+    Soil_Layer_Table.i_SoilLayer_py_Type[1] = kPiedmont;
+    Soil_Layer_Table.i_SoilLayer_py_Type[2] = kMassRock;
+    double* qu = Soil_Property_Profile.Rock_Compressive_Strength;
+    qu[3] = qu[4] = 500.0;
+    EXPECT_DOUBLE_EQ(fn_HB_qu_at_Depth_X(10.0), 500.0);
+    EXPECT_EQ(Error_Word, 0);
+}
+
+// The profile has two points at a depth where no layer ends and the next starts: the layer table
+// and the profile disagree, an internal error that names both layers and the depths.
+TEST_F(Queries, InterfaceThatNoLayerPairHoldsIsNamed) {
+    Soil_Layer_Table.XLayerTop[2] = 10.5;
+    EXPECT_EQ(fn_c(10.0), 0.0);
+    EXPECT_EQ(Error_Word, 999);
+    Close();
+    for (const char* line :
+         {"**** Internal Error ****",
+          "Problem:  The soil profile has a layer interface at 10.0000 in below the pile head, but no soil",
+          "          layer ends there where the next one starts: the nearest bottom is that of layer 1 "
+          "(\"SoftClay\") at 10.0000 in,",
+          "          the nearest top that of layer 2 (\"SoftClay\") at 10.5000 in.",
+          "Solution: Check the top and bottom depths of the soil layers: each layer starts at the"})
+        EXPECT_TRUE(Report_Has(line)) << line;
     Open();
 }
 
@@ -206,9 +273,16 @@ TEST_F(Queries, MultipliersWithAStepAndOutsideTheTable) {
         EXPECT_DOUBLE_EQ(P_Multiplier_At_Depth(r.z), r.pm) << r.z;
         EXPECT_DOUBLE_EQ(Y_Multiplier_At_Depth(r.z), r.ym) << r.z;
     }
-    m.PY_Modifier_Count = 1;  // one point defines no table
-    EXPECT_EQ(P_Multiplier_At_Depth(0.0), 1.0);
-    EXPECT_EQ(Y_Multiplier_At_Depth(0.0), 1.0);
+    // One point at 10 (p 0.8, y 2): its factors from its depth down, however deep; 1.0 above it.
+    m.PY_Modifier_Count = 1;
+    m.PY_Modifier_Depth[1] = 10.0, m.P_Multiplier[1] = 0.8, m.Y_Multiplier[1] = 2.0;
+    const Row one_point[] = {{5.0, 1.0, 1.0}, {10.0, 0.8, 2.0}, {10.5, 0.8, 2.0}, {1000.0, 0.8, 2.0}};
+    for (const Row& r : one_point) {
+        EXPECT_EQ(P_Multiplier_At_Depth(r.z), r.pm) << r.z;
+        EXPECT_EQ(Y_Multiplier_At_Depth(r.z), r.ym) << r.z;
+    }
+    m.PY_Modifier_Count = 0;  // no point: no factor
+    EXPECT_EQ(P_Multiplier_At_Depth(15.0), 1.0);
     Run_Options.ib_UsePYModifiers = false;
     m.PY_Modifier_Count = 4;
     EXPECT_EQ(P_Multiplier_At_Depth(15.0), 1.0);
