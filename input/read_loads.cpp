@@ -36,6 +36,7 @@ void Read_Pile_Head_Loading() {
     Load_Case_Table_Block& L = Load_Case_Table;
     Distributed_Load_Table_Block& D = Distributed_Load_Table;
     Out_Line(Message_File, "Reading pile head loading data");
+    L.ib_Thrusts_From_Axial_Loads = false;
     if (!Read_Int(L.Number_Of_Load_Cases)) return;
     if (!Check_Count("load cases", L.Number_Of_Load_Cases, kMaxLoadCases)) return;
     const int n = L.Number_Of_Load_Cases;
@@ -136,6 +137,7 @@ void Read_Soil_Movement_Data() {
 void Read_Axial_Thrust_Loads() {
     Load_Case_Table_Block& L = Load_Case_Table;
     for (int k = 1; k <= kMaxThrusts; ++k) Axial_Thrust_List.Axial_Thrust_Values[k] = 0.0;
+    L.ib_Thrusts_From_Axial_Loads = true;
     if (!Read_Int(L.Number_Of_Load_Cases)) return;
     if (!Check_Count("axial thrust loads", L.Number_Of_Load_Cases, kMaxLoadCases, -2147483647 - 1)) return;
     const int n = L.Number_Of_Load_Cases;

@@ -24,6 +24,7 @@ struct Load_Case_Table_Block {
     double Load_2[kMaxCaseRows + 1];             // moment M (1, 4), slope S (2, 5), stiffness R (3)
     double Case_Axial_Thrust[kMaxCaseRows + 1];  // compression positive (lb; kN)
     bool ib_Top_Y_vs_Length[kMaxLoadCases + 1];  // run the top-deflection-versus-length study
+    bool ib_Thrusts_From_Axial_Loads;            // the section read last was AXIAL THRUST LOADS, not LOADING
 };
 extern Load_Case_Table_Block Load_Case_Table;
 

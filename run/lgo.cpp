@@ -523,6 +523,8 @@ void Stage_Title_Lines() {
         Write_Text_Line("Axial thrust force values were determined from input values");
     else if (Run_Options.ib_UseLRFD)
         Write_Text_Line("Axial thrust force values were determined from LRFD load combinations");
+    else if (Load_Case_Table.ib_Thrusts_From_Axial_Loads)
+        Write_Text_Line("Axial thrust force values were determined from the AXIAL THRUST LOADS section");
     else
         Write_Text_Line("Axial thrust force values were determined from pile-head loading conditions");
     Write_Blank_Line();
