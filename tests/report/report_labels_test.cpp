@@ -31,7 +31,7 @@ TEST(Report_Labels, SiToleranceReadBeforeTheUnitsIsNamedWhereReplaced) {
 // A bending-only run iterates nothing: no note of a tolerance it does not use.
 TEST(Report_Labels, BendingOnlyRunHasNoToleranceNote) {
     const Run_Output run = Run_Input_Text(
-        Edited_Example("examples/user_curves_ei_only.dat", {{"Units USCS\n", "Units USCS\nConvergenceTolerance\n0\n"}}));
+        Edited_Example("examples/user_curves_ei_only.dat", {{"OPTIONS\nUnits USCS\n", "OPTIONS\nConvergenceTolerance\n0\nUnits USCS\n"}}));
     ASSERT_EQ(run.result, 0) << run.report;
     EXPECT_FALSE(Contains(run.report, "convergence tolerance")) << run.report;
 }
@@ -81,7 +81,7 @@ TEST(Report_Labels, LargeRotationalStiffnessIsShown) {
     ASSERT_EQ(run.result, 0) << run.report;
     std::string line = "Rotational stiffness    ";
     line.resize(55, ' ');
-    EXPECT_TRUE(Contains(run.report, "\n" + line + "=   1.000E+10 in-lb/rad\n")) << run.report;
+    EXPECT_TRUE(Contains(run.report, "\n" + line + "=    1.000E+10 in-lb/rad\n")) << run.report;
     EXPECT_FALSE(Contains(run.report, "*****"));
 }
 

@@ -126,8 +126,8 @@ TEST(Soil_Reaction, EachCaseTakesItsOwnMovements) {
             const std::vector<double> rec = Numbers(records[node - 1].substr(0, 104));
             ASSERT_EQ(rec.size(), 6u);
             const double y = rec[1], p = rec[4];
-            // The spring column is printed to about six digits.
-            EXPECT_NEAR(p, -es * (y - s), 1e-4 * es * std::max(1.0, std::fabs(y - s)))
+            // The spring column is printed to four significant digits or more (1315. for 1314.9).
+            EXPECT_NEAR(p, -es * (y - s), 5e-4 * es * std::max(1.0, std::fabs(y - s)))
                 << "case " << r.c << ", node " << node;
         }
     }
