@@ -387,6 +387,26 @@ TEST(Buckling, FitMatchesTheClosedFormBeamColumn) {
     EXPECT_TRUE(Contains(run.report, "\n       1             0.0000       0.003037     117."));
 }
 
+// A concrete shaft asked for 1e9 lb: the largest compression falls to the section's axial capacity
+// (warning 356), which then limits the capacity, and the report names that limit; US units of the
+// fit parameters: a in 1/lb, b in in/lb.
+TEST(Buckling, StructuralCapacityLimitIsNamed) {
+    const Run_Output run = Run_Input_Text(
+        Edited_Example("examples/drilled_shaft_us.dat",
+                       {{"ComputePileBuckling NO", "ComputePileBuckling YES"},
+                        {"\nEND\n", "\nPILE BUCKLING ANALYSIS DATA\n0\n11\n10000.0\n0.0\n0.0\n0.0\n1.0E9\nEND\n"}}));
+    ASSERT_EQ(run.result, -356) << run.report;
+    const std::string heading = "Maximum Compression Loading for Pile Buckling Analysis = ";
+    const std::size_t at = run.report.find(heading);
+    ASSERT_NE(at, std::string::npos);
+    const std::string capacity = run.report.substr(at + heading.size(), 12);  // the reduced maximum
+    EXPECT_TRUE(Contains(run.report,
+                         "Axial Buckling capacity is limited by the axial structural capacity of the \npile.\n"));
+    EXPECT_TRUE(Contains(run.report, "Pile buckling capacity after the limits                = " + capacity + " lbs\n"));
+    EXPECT_TRUE(Contains(run.report, " 1/lb\nFitting parameter b (intercept)"));
+    EXPECT_TRUE(Contains(run.report, " in/lb\nLateral pile deflection at zero axial thrust"));
+}
+
 // One level: the unloaded trial alone, so no fit and Line 17b alone; too small a deflection limit:
 // no trial succeeds, runtime error 47 and the zero Line 18.
 TEST(Buckling, OneLevelAndNoSuccess) {

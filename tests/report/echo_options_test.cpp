@@ -31,7 +31,9 @@ TEST_F(Options_Echo, ToleranceNotAboveZeroIsReset) {
         EXPECT_EQ(Run_Options.Convergence_Tolerance, c.reset_to);
         const bool noted = varno_test::Contains(report, "(Specified convergence tolerance of ");
         EXPECT_EQ(noted, c.note != nullptr) << c.units << " " << c.tolerance;
-        if (c.note != nullptr) EXPECT_TRUE(Has(report, c.note)) << c.note;
+        if (c.note != nullptr) {
+            EXPECT_TRUE(Has(report, c.note)) << c.note;
+        }
     }
 }
 
