@@ -519,11 +519,13 @@ void Section_Heading(int s) {
 
 void Stage_Title_Lines() {
     Write_Section_Title("Computations of Nominal Moment Capacity and Nonlinear Bending Stiffness");
+    // Where the thrusts came from; AXIAL THRUST LOADS serves a bending-only run, a full analysis
+    // takes the thrusts of its load cases.
     if (Run_Options.ib_ComputeInteraction)
         Write_Text_Line("Axial thrust force values were determined from input values");
     else if (Run_Options.ib_UseLRFD)
         Write_Text_Line("Axial thrust force values were determined from LRFD load combinations");
-    else if (Load_Case_Table.ib_Thrusts_From_Axial_Loads)
+    else if (Load_Case_Table.ib_Thrusts_From_Axial_Loads && Run_Options.i_Analysis_Type == Run_State.EI_Only_Code)
         Write_Text_Line("Axial thrust force values were determined from the AXIAL THRUST LOADS section");
     else
         Write_Text_Line("Axial thrust force values were determined from pile-head loading conditions");
