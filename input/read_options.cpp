@@ -77,10 +77,9 @@ void Tolerance_Error(int n, std::string_view first, std::string_view second) {
 void Read_Tolerance() {
     if (!Read_Real(O.Convergence_Tolerance)) return;
     const double tol = O.Convergence_Tolerance;
-    // The bounds tested lie far below the ones the messages name; the messages stay as they are.
     if (US_Run()) {
         if (tol < 1e-20) {
-            Tolerance_Error(65, "Input value for convergence tolerance is too small (less than 1E-10 inches).",
+            Tolerance_Error(65, "Input value for convergence tolerance is too small (less than 1E-20 inches).",
                             "The recommended value for convergence tolerance is 0.00001 inches.");
         } else if (tol > 0.1) {
             Tolerance_Error(66, "Input value for convergence tolerance is too large (more than 0.1 inches). ",
@@ -88,7 +87,7 @@ void Read_Tolerance() {
         }
     } else if (SI_Run()) {
         if (tol < 2.54e-22) {
-            Tolerance_Error(67, "Input value for convergence tolerance is too small (less than 2.5E-12 meters). ",
+            Tolerance_Error(67, "Input value for convergence tolerance is too small (less than 2.54E-22 meters). ",
                             "The recommended value for convergence tolerance is 2.54E-7 meters.");
         } else if (tol > 0.00254) {
             Tolerance_Error(68, "Input value of convergence tolerance too large (more than 2.54E-3 meters). ",

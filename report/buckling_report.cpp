@@ -134,15 +134,24 @@ void Write_Buckling_Fit(const Buckling_Fit_Lines& fit) {
         echo::Value_Line("Maximum axial thrust from analysis", peak, echo::Force());
         if (fit.limited_by_capacity) {
             Write_Blank_Line();
-            Lines({"Axial Buckling capacity is limited by the axial structural capacity of the ", "pile.", ""});
+            if (fit.max_is_structural)
+                Lines({"Axial Buckling capacity is limited by the axial structural capacity of the ", "pile.", ""});
+            else
+                Lines({"Axial Buckling capacity is limited by the maximum compression loading ",
+                       "specified for the buckling analysis.", ""});
         }
         if (fit.limited_by_peak) {
             Write_Blank_Line();
             Lines({"Axial Buckling capacity is limited by the peak axial thrust reached in the ", "buckling analysis.",
                    ""});
         }
-        echo::Value_Line("Fitting parameter a (slope)", r.Buckling_Fit_A, echo::Force());
-        echo::Value_Line("Fitting parameter b (intercept)", r.Buckling_Fit_B, echo::Force());
+        if (fit.limited_by_capacity || fit.limited_by_peak)
+            echo::Value_Line("Pile buckling capacity after the limits", r.Buckling_Capacity, echo::Force());
+        // Thrust = x / (b + a x) with x a deflection: a is 1/force, b length/force.
+        const std::string force = US_Run() ? std::string("lb") : std::string(echo::Force());
+        echo::Value_Line("Fitting parameter a (slope)", r.Buckling_Fit_A, "1/" + force);
+        echo::Value_Line("Fitting parameter b (intercept)", r.Buckling_Fit_B,
+                         std::string(echo::Length()) + "/" + force);
     } else {
         Write_No_Fit_Reason(fit);
         Write_Blank_Line();

@@ -30,6 +30,7 @@ struct Buckling_Fit_Lines {
     double head_deflection_0;   // y(1), the head deflection of the first trial
     double r_squared;
     bool limited_by_capacity;  // the capacity equals the largest compression load
+    bool max_is_structural;    // that load is section 1's axial capacity, not the one given
     bool limited_by_peak;      // the capacity equals the largest thrust reached
     Buckling_No_Fit no_fit;
     int sign_change_trial;  // Sign_Change: the first trial whose deflection left the side of trial 1

@@ -50,6 +50,13 @@ void Text_At_56(std::string_view label, std::string_view text) {
     Out_Line(Report_File, text);
 }
 
+void Shear_Capacity_Line(std::string_view label, bool given, double value) {
+    if (given)
+        Value_Line(label, value, Force());
+    else
+        Text_At_56(label, "= not given");
+}
+
 void Empty_Lines(int n) {
     for (int i = 0; i < n; ++i) Out_Line(Report_File, "");
 }

@@ -31,6 +31,9 @@ void Value_Line_Suffix(std::string_view label, double value, std::string_view su
 void Integer_Line(std::string_view label, long long value, int w);
 // Label, tab to column 56, then a text ("= free head"); ends the line.
 void Text_At_56(std::string_view label, std::string_view text);
+// A shear capacity: its value line, or "= not given" where the input left it at 0 or below (no
+// capacity is then checked), so that no 0 reads as a capacity.
+void Shear_Capacity_Line(std::string_view label, bool given, double value);
 // Label, tab to column 56 and "= ", left open for the caller's value.
 void Open_Value(std::string_view label);
 

@@ -226,8 +226,7 @@ void Echo_Elastic_Section(int k) {
     }
     if (s.i_Section_Type == Type_Elastic_Plastic) {
         const bool given = s.Shear_Capacity > 0.0;
-        echo::Value_Line("   Shear Capacity at top of section", given ? s.Shear_Capacity : 0.0, echo::Force());
-        echo::Value_Line("   Shear Capacity at bottom of section", given ? s.Shear_Capacity_Bottom : 0.0,
-                         echo::Force());
+        echo::Shear_Capacity_Line("   Shear Capacity at top of section", given, s.Shear_Capacity);
+        echo::Shear_Capacity_Line("   Shear Capacity at bottom of section", given, s.Shear_Capacity_Bottom);
     }
 }

@@ -1,5 +1,7 @@
 // "Program Options and Settings": one line per option of the OPTIONS section, and the note of a
 // convergence tolerance reset by the input completion.
+#include <string>
+
 #include "model/blocks.h"
 #include "model/codes.h"
 #include "model/text_field.h"
@@ -9,6 +11,14 @@
 namespace {
 
 void Line(std::string_view text) { Out_Line(Report_File, text); }
+
+// "0" for a tolerance left at zero, else the value in exponent form as the tolerance line shows it.
+std::string Tolerance_As_Read_Text(double value) {
+    if (value == 0.0) return "0";
+    const std::string text = Fmt_ES(value, 12, 4);
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? text : text.substr(first);
+}
 
 }  // namespace
 
@@ -22,6 +32,11 @@ void Echo_Program_Options() {
     if (!o.ib_UseLRFD && full) Line(" - Use unfactored loads in computations (conventional analysis)");
     if (o.ib_UseLRFD) Line(" - Use Load and Resistance Factors (LRFD) in computations");
     if (!full) Line(" - Compute nonlinear bending properties of pile only");
+    // The option computes nothing: say so rather than let the report suggest a computed capacity.
+    if (o.ib_ComputeShearCapacity) {
+        Line(" - Shear capacity computation requested: no shear capacity is computed; the");
+        Line("   shear capacities given with the pile sections are used as entered");
+    }
 
     Line("Engineering Units Used for Data Input and Computations:");
     if (US_Run()) {
@@ -107,9 +122,11 @@ void Echo_Program_Options() {
         Line(" - Print using wide report formats");
     }
 
-    // Only the US customary report names the reset (the SI default is the same length in metres).
-    if (o.ib_Tolerance_Reset && !SI_Run()) {
-        Line("(Specified convergence tolerance of 0 reset by program to 0.000001 inches)");
+    // The tolerance line above shows the value as read; the note names the one the iteration uses
+    // instead. An "EI only" run iterates nothing, so it needs no note.
+    if (o.ib_Tolerance_Reset && full) {
+        Line("(Specified convergence tolerance of " + Tolerance_As_Read_Text(o.Tolerance_As_Read) +
+             " reset by program to " + (SI_Run() ? "2.54E-8 meters)" : "0.000001 inches)"));
         echo::Empty_Lines(1);
     }
     echo::Empty_Lines(3);

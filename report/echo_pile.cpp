@@ -178,7 +178,7 @@ void Echo_Section_Block(int k) {
     echo::Value_Line("   Length of section", s.Section_Length, echo::Long_Length());
     for (int i = 0; i < kind->line_count; ++i)
         echo::Value_Line(kind->lines[i].label, Dimension_Value(s, kind->lines[i].field), echo::Length());
-    echo::Value_Line("   Shear capacity of section", s.Shear_Capacity > 0.0 ? s.Shear_Capacity : 0.0, echo::Force());
+    echo::Shear_Capacity_Line("   Shear capacity of section", s.Shear_Capacity > 0.0, s.Shear_Capacity);
     if (type == Type_User_Curves) Echo_User_Curves(s);
 }
 

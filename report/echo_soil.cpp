@@ -139,13 +139,13 @@ void Echo_Liquefied_Sand(int L) {
         if (US_Run())
             echo::Report_Lines({"   Warning : The depth of this layer is deeper than the recommended depth limit ",
                                 "             for using the p-y criteria for liquefied sand.", "",
-                                "   Please consult the Varno Technical Manual for additional background ",
-                                "   information regarding limitations on the use of the liquefied sand criteria.", ""});
+                                "   Please consult Rollins et al. (2005), the source of the criteria, for ",
+                                "   background on the limitations on the use of the liquefied sand criteria.", ""});
         else
             echo::Report_Lines({"   Warning : The depth of this layer is deeper than the recommended depth ",
                                 "             limit for using the p-y criteria for liquefied sand.", "",
-                                "   Please consult the Varno Technical Manual for additional background ",
-                                "   information regarding limitations on the use of the liquefied sand ",
+                                "   Please consult Rollins et al. (2005), the source of the criteria, for ",
+                                "   background on the limitations on the use of the liquefied sand ",
                                 "   criteria.", ""});
         Add_Warning(kLiquefiedDepthWarning);
     }
@@ -169,15 +169,16 @@ void Echo_Hybrid_Liquefied_Sand(int L) {
     if (Below_Liquefaction_Limit(L)) {
         echo::Report_Lines({"   Warning: The depth of this layer is deeper than the recommended depth ",
                             "             limit for using the p-y criteria for liquefied sand.", "",
-                            "   Please consult the Varno Technical Manual for additional background ",
-                            "   information regarding limitations on the use of the hybrid liquefied ",
+                            "   Please consult Franke & Rollins (2013), the source of the model, for ",
+                            "   background on the limitations on the use of the hybrid liquefied ",
                             "   sand model.", ""});
         Add_Warning(kLiquefiedDepthWarning);
     }
     if (!(p.SPT_Blowcount[top] > 0.0) && !(p.SPT_Blowcount[bottom] > 0.0))
         echo::Report_Lines({"   Note:  Values of zero were input for SPT (N1)60-cs for this sand layer.",
                             "          so values of residual strength and epsilon-50 will be computed ",
-                            "          from the correlations documented in the Varno Technical Manual. ", ""});
+                            "          from the correlations with the blow count given in the input ",
+                            "          guide (docs/input.md, soil layers). ", ""});
     if (p.SPT_Blowcount[top] > 0.0 && p.SPT_Blowcount[bottom] > 0.0 && p.Residual_Strength[top] > 0.0 &&
         p.Residual_Strength[bottom] > 0.0)
         echo::Report_Lines({"   Note:  Non-zero values were input for both SPT blowcount and residual ",
@@ -206,7 +207,7 @@ const Field_Test_Lines kFieldTests[] = {
      "   Cone tip resistance at bottom of layer  ", false},
     {"   The type of field test is the Dilatometer Test (DMT)", "   Dilatometer modulus at top of layer     ",
      "   Dilatometer modulus at bottom of layer  ", false},
-    {"   The type of field test is the Pressuremeter Test (DMT)", "   Pressuremeter modulus at top of layer   ",
+    {"   The type of field test is the Pressuremeter Test (PMT)", "   Pressuremeter modulus at top of layer   ",
      "   Pressuremeter modulus at bottom of layer", false},
 };
 

@@ -114,7 +114,9 @@ double Node_Cell(int code, int i, int N) {
             return i == 1 || i == N ? spring / 2.0 : spring;
         }
         default:
-            return n.Node_W[i];
+            // Under soil movement the load term also holds the soil's pull Es ys, which the soil
+            // reaction column already shows: this column keeps to the distributed load applied.
+            return Soil_Movement_On() ? Node_Base_Load(i) : n.Node_W[i];
     }
 }
 
@@ -153,7 +155,8 @@ void Write_Case_Heading(int k) {
     Write_Blank_Line();
 }
 
-// One pile-head condition: label, "= " in column 56, the value as Fw.d (d >= 0) or ESw.3 (d < 0).
+// One pile-head condition: label, "= " in column 56, the value as Fw.d (d >= 0) or ESw.3 (d < 0, or
+// a value too large for Fw.d).
 struct Condition_Line {
     const char* label;
     int decimals;  // -1: ES12.3
@@ -237,7 +240,9 @@ void Write_Pile_Head_Conditions(int k) {
     for (int j = 0; j < 3; ++j) {
         const Condition_Line& line = SI_Run() ? block.si[j] : block.us[j];
         Open_Label(line.label);
-        if (line.decimals < 0) {
+        // A value too large for its fixed form (a rotational stiffness of 1e10 in-lb/rad) is shown
+        // in exponent form rather than as asterisks.
+        if (line.decimals < 0 || Fmt_F(values[j], 12, line.decimals).front() == '*') {
             Out_ES(Report_File, values[j], 12, 3);
         } else {
             Out_F(Report_File, values[j], 12, line.decimals);

@@ -153,6 +153,7 @@ void Pile_Buckling_Analysis() {
     r.Buckling_Capacity = 0.0;
     r.Buckling_Fit_A = 0.0;
     r.Buckling_Fit_B = 0.0;
+    const double p_given = Buckling_Control.Buckling_Max_Compression;
     const double p_max = Max_Compression_Load();
     int levels = Buckling_Control.Buckling_Load_Count;
     if (levels > kMaxBucklingTrials) levels = kMaxBucklingTrials;
@@ -204,6 +205,7 @@ void Pile_Buckling_Analysis() {
         const double peak = r.Buckling_Trial_Thrust[fit.points];
         r.Buckling_Capacity = p_max > peak ? peak : std::fmin(p_max, r.Buckling_Capacity);
         fit.limited_by_capacity = r.Buckling_Capacity == p_max;
+        fit.max_is_structural = p_max < p_given;
         fit.limited_by_peak = r.Buckling_Capacity == peak;
     }
     Write_Buckling_Fit(fit);

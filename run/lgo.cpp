@@ -532,6 +532,9 @@ void Stage_Title_Lines() {
     // The interaction option takes the thrusts from the same place as a run without it.
     if (Run_Options.ib_UseLRFD)
         Write_Text_Line("Axial thrust force values were determined from LRFD load combinations");
+    else if (Load_Case_Table.ib_Thrust_Loads_Given && !Load_Case_Table.ib_Thrust_Loads_Replaced &&
+             Run_Options.i_Analysis_Type == Run_State.EI_Only_Code)
+        Write_Text_Line("Axial thrust force values were determined from the AXIAL THRUST LOADS section");
     else
         Write_Text_Line("Axial thrust force values were determined from pile-head loading conditions");
     Write_Blank_Line();

@@ -31,7 +31,7 @@ constexpr Field_Test kFieldTests[4] = {
     {"Standard Penetration Test", "SPT  N60-value", " blows/ft", " blows/0.3 m", 22.0, 1.0, 151.684660449696},
     {"Cone Penetration Test", "CPT qc", " psi", " kPa", 0.813581360593824, 1.0, 0.813581360593824},
     {"Dilatometer Test", "DMT Edmt", " psi", " kPa", 0.076, kKpaPerPsiPiedmont, 0.52400155404},
-    {"Pressuremeter Test", "DMT Epmt", " psi", " kPa", 0.235, kKpaPerPsiPiedmont, 1.6202679631499999},
+    {"Pressuremeter Test", "PMT Epmt", " psi", " kPa", 0.235, kKpaPerPsiPiedmont, 1.6202679631499999},
 };
 
 int Field_Test_Type(int layer) {

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/errors.h"
@@ -45,6 +47,23 @@ inline void Expect_Fragments(const Run_Output& run, const std::string& name, con
             EXPECT_EQ(text.find(f.text, first + 1), std::string::npos) << name << ": " << f.text;
         }
     }
+}
+
+// An example input with texts replaced, each at its first place; a text that is not there fails
+// the test and leaves the input as it was.
+inline std::string Edited_Example(const char* example,
+                                  const std::vector<std::pair<const char*, const char*>>& edits) {
+    std::string text;
+    EXPECT_TRUE(Read_File(Source_Path(example), text)) << example;
+    for (const auto& [from, to] : edits) {
+        const std::size_t at = text.find(from);
+        if (at == std::string::npos) {
+            ADD_FAILURE() << "not in " << example << ": " << from;
+            continue;
+        }
+        text.replace(at, std::strlen(from), to);
+    }
+    return text;
 }
 
 }  // namespace varno_test

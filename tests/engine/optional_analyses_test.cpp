@@ -99,22 +99,6 @@ double Finite_Beam_Head_Deflection(double V, double L) {
            (std::sinh(l) * std::sinh(l) - std::sin(l) * std::sin(l));
 }
 
-// An example input with texts replaced, each at its first place; a text that is not there fails
-// the test and leaves the input as it was.
-std::string Edited_Example(const char* example, const std::vector<std::pair<const char*, const char*>>& edits) {
-    std::string text;
-    EXPECT_TRUE(Read_File(Source_Path(example), text)) << example;
-    for (const auto& [from, to] : edits) {
-        const std::size_t at = text.find(from);
-        if (at == std::string::npos) {
-            ADD_FAILURE() << "not in " << example << ": " << from;
-            continue;
-        }
-        text.replace(at, std::strlen(from), to);
-    }
-    return text;
-}
-
 }  // namespace
 
 // Every method and distribution gives the closed-form stiffnesses at every point (a linear pile
@@ -385,16 +369,44 @@ TEST(Buckling, FitMatchesTheClosedFormBeamColumn) {
     std::ostringstream estimate;
     estimate.precision(0);
     EXPECT_TRUE(Contains(run.report, "Pile buckling capacity estimated from hyperbolic curve =      1254"));
+    // The elastic pile has no structural capacity: the limit is the largest compression given, and
+    // the capacity after the limits is shown; a is in 1/kN and b in m/kN (thrust = x / (b + a x)).
     EXPECT_TRUE(Contains(run.report,
-                         "Axial Buckling capacity is limited by the axial structural capacity of the \npile.\n\n\n"
+                         "Axial Buckling capacity is limited by the maximum compression loading \n"
+                         "specified for the buckling analysis.\n\n\n"
                          "Axial Buckling capacity is limited by the peak axial thrust reached in the \n"
-                         "buckling analysis.\n\nFitting parameter a (slope)"));
+                         "buckling analysis.\n\n"
+                         "Pile buckling capacity after the limits                =        5000. kN\n"
+                         "Fitting parameter a (slope)                            = "));
+    EXPECT_FALSE(Contains(run.report, "axial structural capacity of the"));
+    EXPECT_TRUE(Contains(run.report, " 1/kN\nFitting parameter b (intercept)"));
+    EXPECT_TRUE(Contains(run.report, " m/kN\nLateral pile deflection at zero axial thrust"));
     EXPECT_TRUE(Contains(run.report,
                          "Pile-head Condition 0, Shear Force and Moment\n\n"
                          "Shear      =            100. kN\n"
                          "Moment     =              0. m-kN\n\n\n"
                          "   Trial          Axial        Pile Head        Maximum        Maximum  \n"));
     EXPECT_TRUE(Contains(run.report, "\n       1             0.0000       0.003037     117."));
+}
+
+// A concrete shaft asked for 1e9 lb: the largest compression falls to the section's axial capacity
+// (warning 356), which then limits the capacity, and the report names that limit; US units of the
+// fit parameters: a in 1/lb, b in in/lb.
+TEST(Buckling, StructuralCapacityLimitIsNamed) {
+    const Run_Output run = Run_Input_Text(
+        Edited_Example("examples/drilled_shaft_us.dat",
+                       {{"ComputePileBuckling NO", "ComputePileBuckling YES"},
+                        {"\nEND\n", "\nPILE BUCKLING ANALYSIS DATA\n0\n11\n10000.0\n0.0\n0.0\n0.0\n1.0E9\nEND\n"}}));
+    ASSERT_EQ(run.result, -356) << run.report;
+    const std::string heading = "Maximum Compression Loading for Pile Buckling Analysis = ";
+    const std::size_t at = run.report.find(heading);
+    ASSERT_NE(at, std::string::npos);
+    const std::string capacity = run.report.substr(at + heading.size(), 12);  // the reduced maximum
+    EXPECT_TRUE(Contains(run.report,
+                         "Axial Buckling capacity is limited by the axial structural capacity of the \npile.\n"));
+    EXPECT_TRUE(Contains(run.report, "Pile buckling capacity after the limits                = " + capacity + " lbs\n"));
+    EXPECT_TRUE(Contains(run.report, " 1/lb\nFitting parameter b (intercept)"));
+    EXPECT_TRUE(Contains(run.report, " in/lb\nLateral pile deflection at zero axial thrust"));
 }
 
 // One level: the unloaded trial alone, so no fit and Line 17b alone; too small a deflection limit:

@@ -153,7 +153,7 @@ TEST(Sections, PipePileAndStackedDepths) {
     ASSERT_EQ(Read_Text(file).result, 0);
     const Pile_Property_Profile_Block& P = Pile_Property_Profile;
     const double pi = 3.141592653589793;
-    EXPECT_DOUBLE_EQ(P.Profile_Inertia[1], pi / 64.0 * (24.0 * 24 * 24 * 24 - 23.0 * 23 * 23 * 23));  // 2843.2 in4
+    EXPECT_DOUBLE_EQ(P.Profile_Inertia[1], pi / 64.0 * (24.0 * 24 * 24 * 24 - 23.0 * 23 * 23 * 23));  // 2549.4 in4
     EXPECT_DOUBLE_EQ(P.Profile_Area[2], pi / 4.0 * (24.0 * 24 - 23.0 * 23));                          // 36.91 in2
     EXPECT_EQ(P.Profile_Modulus[1], 29000000.0);
     EXPECT_FALSE(Pile_Section_Table.Section[1].b_Shear_Capacity_Given);

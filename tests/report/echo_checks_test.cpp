@@ -238,9 +238,12 @@ TEST_P(Echo_Completion, ToleranceNotAboveZeroIsReset) {
         Run_Echo();
         EXPECT_EQ(Error_Word, 0);
         EXPECT_EQ(Run_Options.Convergence_Tolerance, r.expected) << r.given << (r.ei_only ? " EI only" : "");
-        // Only the US customary report names the reset.
-        EXPECT_EQ(Has_Line(report, "(Specified convergence tolerance of 0 reset by program to 0.000001 inches)"),
-                  !Is_SI() && r.given <= 0.0);
+        // A full analysis names the tolerance it iterates with; an "EI only" run iterates nothing.
+        const std::string note = std::string("(Specified convergence tolerance of ") +
+                                 (r.given < 0.0 ? "-1.0000E+00" : "0") + " reset by program to " +
+                                 (Is_SI() ? "2.54E-8 meters)" : "0.000001 inches)");
+        EXPECT_EQ(Has_Line(report, note), r.given <= 0.0 && !r.ei_only) << r.given << (r.ei_only ? " EI only" : "");
+        EXPECT_EQ(varno_test::Contains(report, "(Specified convergence tolerance"), r.given <= 0.0 && !r.ei_only);
     }
 }
 

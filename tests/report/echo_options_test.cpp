@@ -7,15 +7,21 @@ using namespace echo_test;
 
 class Options_Echo : public Echo_Test {};
 
+// The tolerance line shows the value read; the note names the one the iteration uses instead, in
+// both unit systems (2.54e-8 m = 0.000001 in x 0.0254 m/in).
 TEST_F(Options_Echo, ToleranceNotAboveZeroIsReset) {
     struct Case {
         int units;
         double tolerance;
         double reset_to;
-        bool note;
+        const char* note;  // nullptr: none
     } const cases[] = {
-        {1, 0.0, 0.000001, true}, {1, -1.0, 0.000001, true}, {2, 0.0, 2.54e-8, false}, {1, 0.01, 0.01, false}};
-    const std::string note = "(Specified convergence tolerance of 0 reset by program to 0.000001 inches)";
+        {1, 0.0, 0.000001, "(Specified convergence tolerance of 0 reset by program to 0.000001 inches)"},
+        {1, -1.0, 0.000001,
+         "(Specified convergence tolerance of -1.0000E+00 reset by program to 0.000001 inches)"},
+        {2, 0.0, 2.54e-8, "(Specified convergence tolerance of 0 reset by program to 2.54E-8 meters)"},
+        {2, -1.0, 2.54e-8, "(Specified convergence tolerance of -1.0000E+00 reset by program to 2.54E-8 meters)"},
+        {1, 0.01, 0.01, nullptr}};
     for (const Case& c : cases) {
         Start(c.units);
         Run_Options.Convergence_Tolerance = c.tolerance;
@@ -23,7 +29,11 @@ TEST_F(Options_Echo, ToleranceNotAboveZeroIsReset) {
         Echo_Program_Options();
         Finish();
         EXPECT_EQ(Run_Options.Convergence_Tolerance, c.reset_to);
-        EXPECT_EQ(Has(report, note), c.note);
+        const bool noted = varno_test::Contains(report, "(Specified convergence tolerance of ");
+        EXPECT_EQ(noted, c.note != nullptr) << c.units << " " << c.tolerance;
+        if (c.note != nullptr) {
+            EXPECT_TRUE(Has(report, c.note)) << c.note;
+        }
     }
 }
 
@@ -110,7 +120,7 @@ TEST_F(Options_Echo, StrongHPileLines) {
         EXPECT_TRUE(Has(report, At56("   Elastic Modulus", "=    29000000. psi")));
         // 1000 x 29000000 = 2.9e10, above 999 999 999: exponent form.
         EXPECT_EQ(Has(report, At56("   Top Elastic Bending Stiffness", "=   2.9000E+10 lbs-in^2")), type == 12);
-        EXPECT_EQ(Has(report, At56("   Shear Capacity at bottom of section", "=       0.0000 lbs")), type == 12);
+        EXPECT_EQ(Has(report, At56("   Shear Capacity at bottom of section", "= not given")), type == 12);
         EXPECT_EQ(report.front(),
                   At56("   Cross-sectional Shape", type == 11 ? "= Strong H-Pile" : "=   Strong H-Pile"));
     }
@@ -192,8 +202,11 @@ TEST_F(Options_Echo, ElasticShapeLabelsAndUnits) {
         ASSERT_EQ(report.size(), c.lines.size() + 1) << c.type << "/" << c.shape;
         EXPECT_EQ(report[0], c.shape_line) << c.type << "/" << c.shape;
         for (std::size_t i = 0; i < c.lines.size(); ++i) {
-            // Label, "= " in column 56, a cell of 12 (columns 58-69), a blank, the unit from column 71.
-            EXPECT_EQ(report[i + 1], At56(c.lines[i].first, "=       0.0000 " + c.lines[i].second))
+            // Label, "= " in column 56, a cell of 12 (columns 58-69), a blank, the unit from column 71;
+            // a shear capacity left at 0 was not given.
+            const bool shear_line = c.lines[i].second == "lbs" && c.lines[i].first.find("Shear") != std::string::npos;
+            EXPECT_EQ(report[i + 1], shear_line ? At56(c.lines[i].first, "= not given")
+                                                : At56(c.lines[i].first, "=       0.0000 " + c.lines[i].second))
                 << c.type << "/" << c.shape;
         }
     }
@@ -210,8 +223,8 @@ TEST_F(Options_Echo, EmbeddedPoleModulusUnitAndUnknownShape) {
     Finish();
     EXPECT_TRUE(Has(report, At56("   Elastic modulus of pole", "=       0.0000 lbs/in^2")));
     EXPECT_EQ(Lines(report.end() - 2, report.end()),
-              (Lines{At56("   Shear Capacity at top of section", "=       0.0000 lbs"),
-                     At56("   Shear Capacity at bottom of section", "=       0.0000 lbs")}));
+              (Lines{At56("   Shear Capacity at top of section", "= not given"),
+                     At56("   Shear Capacity at bottom of section", "= not given")}));
 }
 
 }  // namespace

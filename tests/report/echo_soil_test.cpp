@@ -100,7 +100,8 @@ TEST_F(Soil_Echo, LiquefiedSandDepthWarning) {
 TEST_F(Soil_Echo, HybridLiquefiedSandLinesAndNotes) {
     const Lines n3 = {"   Note:  Values of zero were input for SPT (N1)60-cs for this sand layer.",
                       "          so values of residual strength and epsilon-50 will be computed ",
-                      "          from the correlations documented in the Varno Technical Manual. ", ""};
+                      "          from the correlations with the blow count given in the input ",
+                      "          guide (docs/input.md, soil layers). ", ""};
     const Lines n4 = {"   Note:  Non-zero values were input for both SPT blowcount and residual ",
                       "          shear strength. In this case, the input values for residual shear ",
                       "          will be used in lieu of the values of SPT blowcount in computation ",
@@ -171,6 +172,51 @@ TEST_F(Soil_Echo, HybridLiquefiedSandLinesAndNotes) {
         const Lines shown(report.begin() + static_cast<long>(at + 6),
                           report.begin() + static_cast<long>(std::min(report.size(), at + 6 + block.size())));
         EXPECT_EQ(shown, block) << row;
+    }
+}
+
+// The depth warnings under liquefied sand send the user to the published source of each criterion,
+// in both unit systems; no note names a document the project does not have.
+TEST_F(Soil_Echo, LiquefiedSandWarningsCiteTheirSources) {
+    struct Case {
+        int type, units;
+        double bottom;  // below the 6 m (19.685 ft) limit of both criteria
+        Lines source;
+    } const cases[] = {
+        {kLiqSand, 1, 25.0,
+         {"   Please consult Rollins et al. (2005), the source of the criteria, for ",
+          "   background on the limitations on the use of the liquefied sand criteria."}},
+        {kLiqSand, 2, 7.0,
+         {"   Please consult Rollins et al. (2005), the source of the criteria, for ",
+          "   background on the limitations on the use of the liquefied sand ", "   criteria."}},
+        {kHybridSand, 1, 25.0,
+         {"   Please consult Franke & Rollins (2013), the source of the model, for ",
+          "   background on the limitations on the use of the hybrid liquefied ", "   sand model."}},
+    };
+    for (const Case& c : cases) {
+        Start(c.units);
+        Layer(1, c.type, 0.0, c.bottom);
+        Pile_Section_Table.Total_Pile_Length = c.bottom;
+        Echo_Soil_Layers();
+        Finish();
+        EXPECT_NE(Find(report, c.source), std::string::npos) << c.type << " " << c.units;
+        EXPECT_FALSE(varno_test::Contains(report, "Technical Manual")) << c.type << " " << c.units;
+        EXPECT_EQ(Warning_Registry.Warning_Counter[354], 1);
+    }
+}
+
+// Each field test of a Piedmont layer is named with its own abbreviation.
+TEST_F(Soil_Echo, PiedmontFieldTestsByTheirNames) {
+    const char* const tests[] = {"", "Standard Penetration Test (SPT)", "Cone Penetration Test (CPT)",
+                                 "Dilatometer Test (DMT)", "Pressuremeter Test (PMT)"};
+    for (int type = 1; type <= 4; ++type) {
+        Start(1);
+        Layer(1, kPiedmont, 0.0, 10.0);
+        Soil_Property_Profile.i_Field_Test_Type[1] = Soil_Property_Profile.i_Field_Test_Type[2] = type;
+        Pile_Section_Table.Total_Pile_Length = 10.0;
+        Echo_Soil_Layers();
+        Finish();
+        EXPECT_TRUE(Has(report, std::string("   The type of field test is the ") + tests[type])) << type;
     }
 }
 

@@ -171,6 +171,24 @@ TEST_F(Printed_Curves, LoessAndPiedmontBlocks) {
     EXPECT_EQ(plot[36].substr(0, 30), "  4.7250000E-01  3.8548359E+02");  // 1.05 y_u
 }
 
+// Piedmont by the pressuremeter (test type 4), Epmt 1000 psi: k = 0.235 Epmt = 235 psi/in.
+TEST_F(Printed_Curves, PiedmontPressuremeterBlockNamesItsTest) {
+    Reset_Run(1);
+    Make_Pile(100.0, 12.0, 10);
+    Add_Layer(kPiedmont, 0.0, 100.0);
+    Soil_Property_Profile.i_Field_Test_Type[1] = 4;
+    Soil_Property_Profile.Pressuremeter_Modulus[1] = Soil_Property_Profile.Pressuremeter_Modulus[2] = 1000.0;
+    Open();
+    Print_Curves_At({50.0});
+    Close();
+    ASSERT_EQ(Error_Word, 0);
+    const int piedmont = Find("p-y Curve Computed Using the Piedmont Residual Soil Criteria");
+    ASSERT_GE(piedmont, 0);
+    EXPECT_EQ(report[piedmont + 7], Param("Type of Field Test", "Pressuremeter Test"));
+    EXPECT_EQ(report[piedmont + 8], Param("PMT Epmt", "    1000.000  psi"));
+    EXPECT_EQ(report[piedmont + 9], Param("Initial p-y Modulus from Field Tests", "     235.000 psi/in"));
+}
+
 TEST_F(Printed_Curves, TheMeshIsLeftAsTheSolutionLeftIt) {
     Set_Up(1, 1.0);
     EXPECT_EQ(Pile_Solution_State.Node_Count, 11);
