@@ -164,6 +164,13 @@ const Warning_Text kWarningTexts[] = {
       "Such a layer has no p-y spring, so its soil takes no part in the solution.",
       "The warning written where the layer was found names the layer, its thickness",
       "and the number of pile increments that puts a nodal point in it.", ""}},
+    {385,
+     {"", "**** Warning - Unused Input ****", "",
+      "The plastic moment capacity given at the bottom of an elastic-plastic pile section",
+      "differs from the capacity the analysis uses there. The plastic moment along such",
+      "a section is its top capacity scaled by the elastic section modulus of its",
+      "dimensions; the bottom capacity of the input is not used. The warning written",
+      "with the section's bending properties names the section and both values.", ""}},
 };
 
 const Warning_Text* Find_Warning_Text(int number) {
