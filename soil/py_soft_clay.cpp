@@ -14,13 +14,12 @@
 #include "soil/py_frame.h"
 #include "soil/soft_clay_curves.h"
 #include "soil/soil_queries.h"
+#include "soil/soil_units.h"
 
 namespace {
 
 constexpr int kPrintPoints = 17;
-// Warning level of a soft clay's cohesion: 1250 psf in psi and in kPa.
-constexpr double kHighCohesionPsi = 8.680555555555555;
-constexpr double kHighCohesionKpa = 59.850323725416665;
+constexpr double kHighCohesionPsf = 1250.0;  // warning level of a soft clay's cohesion
 constexpr double kNoCohesion = 1.0e-10;
 
 // What differs between the two criteria: their texts, error numbers and the J rule.
@@ -146,8 +145,9 @@ bool Soft_Clay_At_Point(const Soft_Clay_Variant& v, const PY_Point& pt, Soft_Cla
 
     // A high cohesion is suspicious inside a layer; on an interface it may be the stiffer neighbour's.
     if (!on_interface) {
-        if (us && s.c > kHighCohesionPsi) Add_Warning(-3041);
-        if (SI_Run() && s.c > kHighCohesionKpa) Add_Warning(-3042);
+        const bool high = !At_Or_Below_Bound(s.c, Soil_Stress_Of_Psf(kHighCohesionPsf, us));
+        if (high && us) Add_Warning(-3041);
+        if (high && SI_Run()) Add_Warning(-3042);
     }
     // A layer's first point may be an interface with c = 0; any later one needs cohesion.
     if (pt.index > pt.first && s.c < kNoCohesion) {

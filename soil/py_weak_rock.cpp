@@ -16,6 +16,7 @@
 #include "soil/py_frame.h"
 #include "soil/rock_core.h"
 #include "soil/soil_queries.h"
+#include "soil/soil_units.h"
 
 namespace {
 
@@ -24,11 +25,13 @@ constexpr const char* kVuggyCode = "Vuggy LS";
 constexpr int kPrintPoints = 17;
 constexpr double kAtRest = 1.0e-14;  // vuggy limestone: deflections below this take the initial modulus
 
-// Plausible strengths: weak rock q_u (psi; kPa), vuggy limestone c = s/2 (psi; kPa).
+// Plausible strengths [psi]: weak rock q_u, vuggy limestone c = s/2.
 constexpr double kWeakRockLowPsi = 100.0, kWeakRockHighPsi = 1000.0;
-constexpr double kWeakRockLowKPa = 689.5, kWeakRockHighKPa = 6895.0;
 constexpr double kVuggyLowPsi = 500.0, kVuggyHighPsi = 2500.0;
-constexpr double kVuggyLowKPa = 3447.38, kVuggyHighKPa = 17236.89;
+
+// Whether a strength lies below or above the plausible range [low, high] psi, in the run's unit.
+bool Below_Range(double v, double low_psi, bool us) { return !At_Or_Above_Bound(v, Soil_Stress_Of_Psi(low_psi, us)); }
+bool Above_Range(double v, double high_psi, bool us) { return !At_Or_Below_Bound(v, Soil_Stress_Of_Psi(high_psi, us)); }
 // Accepted and recommended range of the strain factor k_rm.
 constexpr double kKrmMax = 0.01;
 constexpr double kKrmLow = 5.0e-5, kKrmHigh = 5.0e-4;
@@ -179,16 +182,16 @@ void Compute_PY_Weak_Rock(const PY_Pass& pass, int layer) {
         // On a profile point the strength is the interface's blend: no range test there.
         const bool on_point = Soil_Point_Scalars.b_AtNode;
         if (us && !on_point) {
-            if (r.q_u < kWeakRockLowPsi) Add_Warning(-3071);
-            if (r.q_u > kWeakRockHighPsi) Add_Warning(-3072);
+            if (Below_Range(r.q_u, kWeakRockLowPsi, us)) Add_Warning(-3071);
+            if (Above_Range(r.q_u, kWeakRockHighPsi, us)) Add_Warning(-3072);
         }
         if (!on_point && r.q_u <= 0.0) {
             No_Strength_Error(layer);
             return false;
         }
         if (!us && !on_point) {
-            if (r.q_u < kWeakRockLowKPa) Add_Warning(-3073);
-            if (r.q_u > kWeakRockHighKPa) Add_Warning(-3074);
+            if (Below_Range(r.q_u, kWeakRockLowPsi, us)) Add_Warning(-3073);
+            if (Above_Range(r.q_u, kWeakRockHighPsi, us)) Add_Warning(-3074);
         }
         r.RQD = RQD_At_Depth(pt.z);
         if (Error_Word > 0) return false;
@@ -261,8 +264,7 @@ void Compute_PY_Vuggy_Limestone(const PY_Pass& pass, int layer) {
                 return false;
             }
             // The range is tested on c, the half strength.
-            if (us ? (c < kVuggyLowPsi || c > kVuggyHighPsi) : (c < kVuggyLowKPa || c > kVuggyHighKPa))
-                Add_Warning(-308);
+            if (Below_Range(c, kVuggyLowPsi, us) || Above_Range(c, kVuggyHighPsi, us)) Add_Warning(-308);
         }
         const Vuggy_Limestone_Curve v = Vuggy_Limestone_Curve_For(c, pt.b, g, pt.xg);
         if (pt.print_mode) {
