@@ -158,7 +158,7 @@ bool Soft_Clay_At_Point(const Soft_Clay_Variant& v, const PY_Point& pt, Soft_Cla
 
     Soft_Clay_Curve& k = s.curve;
     k.Xr = Soft_Clay_Transition_Depth(s.c, pt.b, s.g, s.J);
-    k.x_eq = PY_Equivalent_Depth(pt, us ? -1.0e-8 : -2.54e-10);
+    k.x_eq = PY_Equivalent_Depth(pt);
     if (v.xg_below_transition && pt.z > k.Xr) k.x_eq = pt.xg;
     s.Np_flat = Soft_Clay_Np(s.c, pt.b, s.g, s.J, pt.xg, k.x_eq);
     const double theta = Batter_And_Slope.Effective_Slope_Angle;

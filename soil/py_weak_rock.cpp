@@ -112,10 +112,10 @@ void Modulus_Error(int layer) {
 }
 
 // Depth into the rock mass: a run of weak-rock and vuggy-limestone layers directly above counts as
-// one rock mass with this layer.
+// one rock mass with this layer. It starts 1e-8 in below the layer's top.
 double Depth_Into_Rock(int layer, double z) {
     const Soil_Layer_Table_Block& t = Soil_Layer_Table;
-    double x_r = (z - t.XLayerTop[layer]) + 1.0e-8;
+    double x_r = (z - t.XLayerTop[layer]) + Soil_Length_Of_Inches(1.0e-8, US_Run());
     for (int k = layer - 1; k >= 1 && (Layer_Is(k, Soil_Type::Weak_Rock) || Layer_Is(k, Soil_Type::Vuggy_Limestone));
          --k)
         x_r += t.XLayerBottom[k] - t.XLayerTop[k];

@@ -14,6 +14,9 @@ constexpr double Soil_Stress_Of_Psf(double psf, bool us) {
 // A stress given in psi, in the run's soil stress unit.
 constexpr double Soil_Stress_Of_Psi(double psi, bool us) { return us ? psi : psi * kKpaPerPsiExact; }
 
+// A length given in inches, in the run's length unit (in; m).
+constexpr double Soil_Length_Of_Inches(double in, bool us) { return us ? in : in * kMetresPerInch; }
+
 // A unit weight or modulus parameter given in pci, in the run's unit.
 constexpr double Soil_Unit_Weight_Of_Pci(double pci, bool us) { return us ? pci : pci * kKNPerM3PerPci; }
 

@@ -550,9 +550,10 @@ constexpr double kKPaPerPsi = 6.894757293168361;
 constexpr double kKNm3PerPci = 271.4471375263938;
 constexpr double kKNm2PerLbIn2 = 4.4482216152605e-3 * 0.0254 * 0.0254;
 
-// The same rock and pile in SI units give the same curves: Es scales by the kPa per psi. Weak rock
-// adds 1e-8 of the run's length unit to the depth into rock (8 digits); massive rock's interface
-// shear strength 5.4194 sqrt(q_u psi) is carried exactly into kPa.
+// The same rock and pile in SI units give the same curves: Es scales by the kPa per psi. Weak rock's
+// published exponent 1.333 (not 4/3) moves its y_A with the unit system (the deflections here lie
+// beyond it, 8 digits); massive rock's interface shear strength 5.4194 sqrt(q_u psi) is carried
+// exactly into kPa.
 TEST_F(Rock, SIRunsGiveTheSameCurves) {
     struct Row {
         PY_Criterion criterion;
