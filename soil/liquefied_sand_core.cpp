@@ -29,7 +29,7 @@ double Dilative_P(const Dilative_Curve& d, double y_mm) {
 void Liquefied_Sand_Print_Deflections(const Dilative_Curve& d, bool us, double (&y)[kLiquefiedPrintPoints + 1]) {
     // An uncapped curve prints at fixed deflections of the curve's own unit, millimetres, shown in
     // the run's length unit: the same points in either unit system.
-    constexpr double kFixedMM[kLiquefiedPrintPoints] = {0.0,  3.0,  6.5,  10.0,  12.5,  15.0,  30.0,  45.0, 60.0,
+    constexpr double kFixedMM[kLiquefiedPrintPoints] = {0.0,  3.0,  6.5,   10.0,  12.5,  15.0,  30.0,  45.0, 60.0,
                                                         75.0, 90.0, 100.0, 115.0, 125.0, 140.0, 150.0, 157.5};
     if (d.r.capped) {
         const double Yu = us ? d.y_ud / kMillimetresPerInch : d.y_ud / kMillimetresPerMetre;

@@ -236,8 +236,12 @@ TEST(Elastic_Plastic_Section, ABottomCapacityTheRuleDoesNotGiveIsWarnedAbout) {
         bool warned;
     };
     const Bottom_Case cases[] = {
-        {kRuleBottom, false},           {kRuleBottom * 1.0009, false}, {kRuleBottom * 0.9991, false},
-        {kRuleBottom * 1.0011, true},   {2.5e6, true},                 {0.0, true},
+        {kRuleBottom, false},
+        {kRuleBottom * 1.0009, false},
+        {kRuleBottom * 0.9991, false},
+        {kRuleBottom * 1.0011, true},
+        {2.5e6, true},
+        {0.0, true},
     };
     for (const Bottom_Case& c : cases) {
         Section_Stage stage(1, 2);
@@ -255,10 +259,12 @@ TEST(Elastic_Plastic_Section, ABottomCapacityTheRuleDoesNotGiveIsWarnedAbout) {
         EXPECT_EQ(Warning_Registry.Warning_Counter[385], c.warned ? 1 : 0) << c.given;
         std::string given = Fmt_Real_Adaptive(c.given, 14);
         given.erase(0, given.find_first_not_of(' '));
-        const std::string values = "         " + given + " in-lb, is not used: the analysis takes 1054688. in-lb there.";
+        const std::string values =
+            "         " + given + " in-lb, is not used: the analysis takes 1054688. in-lb there.";
         EXPECT_EQ(Contains(stage.report, values), c.warned) << c.given;
-        EXPECT_EQ(Contains(stage.report, "Warning: The plastic moment capacity given at the bottom of elastic-plastic "
-                                         "pile section 1,"),
+        EXPECT_EQ(Contains(stage.report,
+                           "Warning: The plastic moment capacity given at the bottom of elastic-plastic "
+                           "pile section 1,"),
                   c.warned)
             << c.given;
     }

@@ -22,13 +22,13 @@ constexpr double kLbPerInToKNPerM = kPound / kInch;
 
 // What one soil value is, for the exact conversion to SI.
 enum Kind {
-    G,    // effective unit weight, pcf
-    C,    // cohesion or residual strength, psf
-    P,    // rock strength, modulus or field-test pressure, psi
-    K,    // modulus parameter or subgrade modulus, pci
-    N,    // dimensionless (angles, strains, counts, codes)
-    UY,   // user p-y deflection, in
-    UP,   // user p-y resistance, lb/in
+    G,   // effective unit weight, pcf
+    C,   // cohesion or residual strength, psf
+    P,   // rock strength, modulus or field-test pressure, psi
+    K,   // modulus parameter or subgrade modulus, pci
+    N,   // dimensionless (angles, strains, counts, codes)
+    UY,  // user p-y deflection, in
+    UP,  // user p-y resistance, lb/in
 };
 
 struct Value {
@@ -202,12 +202,12 @@ TEST_P(Units, UsAndExactSiPrintTheSameCurvesAndReachTheSameHeadDeflection) {
     for (const bool under_clay : {false, true}) {
         if (under_clay && c.top_only) continue;
         SCOPED_TRACE(under_clay ? "under soft clay" : "top layer");
-        const varno_test::Run_Output us = varno_test::Run_Input_Text(Input(c, under_clay, false), 1, "",
-                                                                     varno_test::kOneMcName);
+        const varno_test::Run_Output us =
+            varno_test::Run_Input_Text(Input(c, under_clay, false), 1, "", varno_test::kOneMcName);
         ASSERT_LT(Error_Word, 1) << "US run";
         const double y_us = Load_Case_Results.LC_Head_Deflection[1];
-        const varno_test::Run_Output si = varno_test::Run_Input_Text(Input(c, under_clay, true), 1, "",
-                                                                     varno_test::kOneMcName);
+        const varno_test::Run_Output si =
+            varno_test::Run_Input_Text(Input(c, under_clay, true), 1, "", varno_test::kOneMcName);
         ASSERT_LT(Error_Word, 1) << "SI run";
         const double y_si = Load_Case_Results.LC_Head_Deflection[1];
 
