@@ -145,7 +145,7 @@ bool Soft_Clay_At_Point(const Soft_Clay_Variant& v, const PY_Point& pt, Soft_Cla
 
     // A high cohesion is suspicious inside a layer; on an interface it may be the stiffer neighbour's.
     if (!on_interface) {
-        const bool high = !At_Or_Below_Bound(s.c, Soil_Stress_Of_Psf(kHighCohesionPsf, us));
+        const bool high = Above_Bound(s.c, Soil_Stress_Of_Psf(kHighCohesionPsf, us));
         if (high && us) Add_Warning(-3041);
         if (high && SI_Run()) Add_Warning(-3042);
     }

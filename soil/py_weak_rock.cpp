@@ -30,8 +30,8 @@ constexpr double kWeakRockLowPsi = 100.0, kWeakRockHighPsi = 1000.0;
 constexpr double kVuggyLowPsi = 500.0, kVuggyHighPsi = 2500.0;
 
 // Whether a strength lies below or above the plausible range [low, high] psi, in the run's unit.
-bool Below_Range(double v, double low_psi, bool us) { return !At_Or_Above_Bound(v, Soil_Stress_Of_Psi(low_psi, us)); }
-bool Above_Range(double v, double high_psi, bool us) { return !At_Or_Below_Bound(v, Soil_Stress_Of_Psi(high_psi, us)); }
+bool Below_Range(double v, double low_psi, bool us) { return Below_Bound(v, Soil_Stress_Of_Psi(low_psi, us)); }
+bool Above_Range(double v, double high_psi, bool us) { return Above_Bound(v, Soil_Stress_Of_Psi(high_psi, us)); }
 // Accepted and recommended range of the strain factor k_rm.
 constexpr double kKrmMax = 0.01;
 constexpr double kKrmLow = 5.0e-5, kKrmHigh = 5.0e-4;

@@ -30,7 +30,7 @@ constexpr double kQuarterPi = 0.7853981633974483;
 bool Soft_Clay_Default_E50(double c, int units, double& e50) {
     if ((units != 1 && units != 2) || std::isnan(c)) return false;
     for (const E50_Class& k : kE50Classes) {
-        if (!At_Or_Above_Bound(c, Soil_Stress_Of_Psf(k.c_below_psf, units == 1))) {
+        if (Below_Bound(c, Soil_Stress_Of_Psf(k.c_below_psf, units == 1))) {
             e50 = k.e50;
             return true;
         }

@@ -22,9 +22,12 @@ constexpr double Soil_Unit_Weight_Of_Pci(double pci, bool us) { return us ? pci 
 
 // A value within one part in 1e9 of a (positive) bound counts as on the bound: the exact conversion
 // of a bound, rounded to a double in either unit system, then lands on the same side as the bound.
+// Every test is false for a value that is not a number.
 constexpr double kBoundSlack = 1e-9;
 constexpr bool At_Or_Above_Bound(double value, double bound) { return value >= bound * (1.0 - kBoundSlack); }
 constexpr bool At_Or_Below_Bound(double value, double bound) { return value <= bound * (1.0 + kBoundSlack); }
+constexpr bool Below_Bound(double value, double bound) { return value < bound * (1.0 - kBoundSlack); }
+constexpr bool Above_Bound(double value, double bound) { return value > bound * (1.0 + kBoundSlack); }
 
 // Cohesion class 1..4 of the default tables of the stiff clays and the cemented silt: below
 // 1000 psf, from 1000, from 2000 and from 4000 psf (the lower bound belongs to the class); 0 for a

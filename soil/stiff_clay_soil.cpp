@@ -20,8 +20,8 @@ void Warn_Stiff_Clay_Cohesion(double c, const Stiff_Clay_Cohesion_Warnings& w) {
     if (Soil_Point_Scalars.b_AtNode || !US_Or_SI_Run()) return;
     const bool us = US_Run();
     const int* codes = us ? w.us_codes : w.si_codes;
-    if (!At_Or_Above_Bound(c, Soil_Stress_Of_Psf(w.low_psf, us))) Add_Warning(codes[0]);
-    if (!At_Or_Below_Bound(c, Soil_Stress_Of_Psf(w.high_psf, us))) Add_Warning(codes[1]);
+    if (Below_Bound(c, Soil_Stress_Of_Psf(w.low_psf, us))) Add_Warning(codes[0]);
+    if (Above_Bound(c, Soil_Stress_Of_Psf(w.high_psf, us))) Add_Warning(codes[1]);
 }
 
 int Stiff_Clay_Cohesion_Class_Of_Run(double c) { return US_Or_SI_Run() ? Cohesion_Class(c, US_Run()) : 0; }
