@@ -121,7 +121,8 @@ void Check_Bottom_Plastic_Moment(int s) {
     const std::string unit = " " + std::string(Trimmed(Unit_Labels.Label_Moment));
     const auto value = [&unit](double v) {
         const std::string cell = Fmt_Real_Adaptive(v, 14);
-        return cell.substr(cell.find_first_not_of(' ')) + unit;
+        const size_t first = cell.find_first_not_of(' ');
+        return (first == std::string::npos ? cell : cell.substr(first)) + unit;
     };
     Write_Blank_Line();
     Write_Text_Line("Warning: The plastic moment capacity given at the bottom of elastic-plastic pile section " +
