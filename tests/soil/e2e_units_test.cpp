@@ -61,7 +61,7 @@ struct Soil_Case {
     int type;
     std::vector<Value> values;  // one read, the same at the top and the bottom of the layer
     int cycles = 0;             // cyclic loading with this many cycles; 0 static
-    double pu_tolerance = 1e-6;
+    double curve_tolerance = 1e-6;  // of the printed p-y values
     double shear_lb = 20000.0;  // at the free head
     bool top_only = false;      // not run under the soft clay (below)
     bool clay_below = false;    // the layer ends at 40 ft on the soft clay, which carries the pile
@@ -228,10 +228,10 @@ TEST_P(Units, UsAndExactSiPrintTheSameCurvesAndReachTheSameHeadDeflection) {
             const double y = us_points[k].first * kInch, p = us_points[k].second * kLbPerInToKNPerM;
             // Relative to each value, with a floor a millionth below the curve's largest (ES15.7
             // prints 8 digits).
-            EXPECT_NEAR(si_points[k].first, y, c.pu_tolerance * std::fmax(std::fabs(y), 1e-3 * y_scale * kInch))
+            EXPECT_NEAR(si_points[k].first, y, c.curve_tolerance * std::fmax(std::fabs(y), 1e-3 * y_scale * kInch))
                 << "point " << k + 1;
             EXPECT_NEAR(si_points[k].second, p,
-                        c.pu_tolerance * std::fmax(std::fabs(p), 1e-3 * p_scale * kLbPerInToKNPerM))
+                        c.curve_tolerance * std::fmax(std::fabs(p), 1e-3 * p_scale * kLbPerInToKNPerM))
                 << "point " << k + 1;
         }
     }
