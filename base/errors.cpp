@@ -170,6 +170,13 @@ const Warning_Text kWarningTexts[] = {
       "computes only the bending properties of the sections (\"ComputeEIOnly YES\").",
       "In a full analysis every load case keeps the axial thrust given for it in",
       "the section \"LOADING\".", ""}},
+    {385,
+     {"", "**** Warning - Unused Input ****", "",
+      "The plastic moment capacity given at the bottom of an elastic-plastic pile section",
+      "differs from the capacity the analysis uses there. The plastic moment along such",
+      "a section is its top capacity scaled by the elastic section modulus of its",
+      "dimensions; the bottom capacity of the input is not used. The warning written",
+      "with the section's bending properties names the section and both values.", ""}},
 };
 
 const Warning_Text* Find_Warning_Text(int number) {

@@ -22,17 +22,18 @@ constexpr double kSquareMetresPerSquareInch = kMetresPerInch * kMetresPerInch;
 constexpr double kMetresPerCentimetre = 0.01;
 constexpr double kInchesPerCentimetre = 0.39370078740157477;  // 1 / 2.54; one ulp below 0.01 / 0.0254
 constexpr double kLbPerInPerKNPerM = 5.710146660845636;       // 1 kN/m in lb/in
-constexpr double kKNPerM3PerPci = 271.4471378;                // 1 lb/in3 in kN/m3
+// The soil model converts with the exact factors of the pound-force (4.4482216152605 N by
+// definition), so that one soil gives one answer whichever unit system describes it.
+constexpr double kKNPerPound = 4.4482216152605e-3;
+constexpr double kKpaPerPsf = kKNPerPound / (kMetresPerFoot * kMetresPerFoot);
+constexpr double kKpaPerPsiExact = kKNPerPound / kSquareMetresPerSquareInch;  // the sections keep kKpaPerPsi
+constexpr double kKNPerM3PerPci = kKNPerPound / (kMetresPerInch * kMetresPerInch * kMetresPerInch);
 constexpr double kKpaPerKsi = 6894.757291;
 constexpr double kKpaPerPsi = kKpaPerKsi / kPsiPerKsi;
-constexpr double kPsfPerKpa = 20.8854351212083;
 constexpr double kPsiPerKpa = 0.145037738;
 
-// Differently rounded copies of factors above (10 kN/m3 in pci: of 10 / kKNPerM3PerPci). Each is
-// kept because the results of the one place that uses it depend on its digits.
-constexpr double kLbPerInPerKNPerMLiquefied = 5.710147152;  // the liquefied-sand Pu
-constexpr double kKNPerM3PerPciLiquefied = 271.4471312;     // the liquefied-sand unit weight
-constexpr double kTenKNPerM3InPci = 0.0368396;              // the liquefied-sand normalized depth
+// Differently rounded copies of factors above. Each is kept because the results of the one place
+// that uses it depend on its digits.
 constexpr double kKpaPerKsiStrand = 6894.75729;             // the strand strength of SI runs
 constexpr double kKpaPerPsiPiedmont = 6.894757293168;       // the Piedmont field-test moduli
 

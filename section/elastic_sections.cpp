@@ -108,6 +108,33 @@ bool Check_Elastic_Plastic_Input(int s) {
     return true;
 }
 
+// The plastic moment along the section follows the top capacity (Plastic_Moment_At); a bottom
+// capacity that the rule does not give is not used, and the user is told so.
+constexpr double kBottomCapacityTolerance = 1e-3;
+constexpr int kWarningBottomCapacityUnused = -385;
+
+void Check_Bottom_Plastic_Moment(int s) {
+    const Pile_Section_Record& r = Pile_Section_Table.Section[s];
+    const double given = r.Plastic_Moment_Bottom;
+    const double used = Plastic_Moment_At(r, r.Section_Bottom_Depth);
+    if (std::fabs(given - used) <= kBottomCapacityTolerance * std::fabs(used)) return;
+    const std::string unit = " " + std::string(Trimmed(Unit_Labels.Label_Moment));
+    const auto value = [&unit](double v) {
+        const std::string cell = Fmt_Real_Adaptive(v, 14);
+        const size_t first = cell.find_first_not_of(' ');
+        return (first == std::string::npos ? cell : cell.substr(first)) + unit;
+    };
+    Write_Blank_Line();
+    Write_Text_Line("Warning: The plastic moment capacity given at the bottom of elastic-plastic pile section " +
+                    Fmt_I0(s) + ",");
+    Write_Text_Line("         " + value(given) + ", is not used: the analysis takes " + value(used) + " there.");
+    Write_Text_Line("         The plastic moment along the section is the top capacity scaled by the");
+    Write_Text_Line("         elastic section modulus of the section's dimensions (the top capacity");
+    Write_Text_Line("         where they do not change).");
+    Write_Blank_Line();
+    Add_Warning(kWarningBottomCapacityUnused);
+}
+
 void Write_Node_Line(int node, const Elastic_Plastic_Values& v) {
     Out_Text(Message_File, "Node ");
     Out_I(Message_File, node, 3);
@@ -183,6 +210,7 @@ void Calc_Elastic_Plastic_Section(int s) {
     if (!Check_Elastic_Plastic_Input(s)) return;
     const Pile_Section_Record& r = Pile_Section_Table.Section[s];
     Out_Line(Message_File, "Start of computing elastic-plastic stiffness and moment capacity of Section " + Fmt_I0(s));
+    Check_Bottom_Plastic_Moment(s);
     // A run limited to bending properties builds no mesh: there are no nodes to give capacities.
     if (!Section_EI_Only_Run()) Assign_Elastic_Plastic_Nodes(s, true);
 

@@ -288,6 +288,8 @@ void Compute_Section_Moment(int t) {
     const double phi = m.Phi[k][t];
     const double na = m.NA[k][t];
     m.EI[k][t] = m.M[k][t] / phi;
-    m.Eps_Comp[k][t] = phi * na + (w.Section_Shape_Code == Shape_Steel_Pipe ? 0.0 : w.Concrete_Prestrain);
+    // The slice strains already hold the prestress compression (the neutral axis balances the strand
+    // tension), so the edge strain the concrete law sees is phi NA for every outline.
+    m.Eps_Comp[k][t] = phi * na;
     m.Eps_Tens[k][t] = phi * (na - w.Working_Depth);
 }

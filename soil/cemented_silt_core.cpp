@@ -4,45 +4,37 @@
 #include <cmath>
 
 #include "base/units.h"
+#include "soil/soil_units.h"
 
 namespace {
 
 constexpr double kFlowAround = 9.0;  // cohesive resistance is capped at 9 c b
 
-// One row per cohesion class: the class's lower bound and k_c for static and cyclic loading.
-struct Cohesion_Class {
-    double c_from_psi, c_from_kpa;
-    double static_pci, cyclic_pci, static_knm3, cyclic_knm3;
+// k_c [pci] of cohesion classes 1..4 (Cohesion_Class) for static and cyclic loading.
+struct Cohesion_K {
+    double static_pci, cyclic_pci;
 };
-constexpr Cohesion_Class kCohesionClasses[] = {
-    {0.0, 0.0, 250.0, 100.0, 67861.8, 27144.71},
-    {6.944444444444445, 47.8803, 500.0, 200.0, 135723.6, 54289.4},
-    {13.88888888888889, 95.7606, 1000.0, 400.0, 271447.2, 108578.9},
-    {27.77777777777778, 191.5212, 2000.0, 800.0, 542894.4, 217157.7},
-};
+constexpr Cohesion_K kCohesionK[] = {{250.0, 100.0}, {250.0, 100.0}, {500.0, 200.0}, {1000.0, 400.0}, {2000.0, 800.0}};
 
-// One row per friction range (up to and including phi_to degrees): k_phi above and below water.
+// One row per friction range (up to and including phi_to degrees): k_phi [pci] above and below water.
 struct Friction_Range {
     double phi_to;
-    double above_pci, submerged_pci, above_knm3, submerged_knm3;
+    double above_pci, submerged_pci;
 };
 constexpr Friction_Range kFrictionRanges[] = {
-    {30.0, 25.0, 20.0, 6786.18, 5428.94},
-    {36.0, 90.0, 60.0, 24430.24, 16286.83},
-    {1.0e300, 225.0, 125.0, 61075.6, 33930.9},
+    {30.0, 25.0, 20.0},
+    {36.0, 90.0, 60.0},
+    {1.0e300, 225.0, 125.0},
 };
+constexpr double kSubmergedPci = 0.04507112268518519;  // effective unit weight at or below: submerged
 
 }  // namespace
 
 double Cemented_Silt_Default_K(double c, double phi_degrees, double g, bool cyclic, bool us) {
-    // The lower bound belongs to the class.
-    const Cohesion_Class* cls = &kCohesionClasses[0];
-    for (const Cohesion_Class& row : kCohesionClasses)
-        if (c >= (us ? row.c_from_psi : row.c_from_kpa)) cls = &row;
-    const double kc =
-        us ? (cyclic ? cls->cyclic_pci : cls->static_pci) : (cyclic ? cls->cyclic_knm3 : cls->static_knm3);
-    // Submerged at an effective unit weight of 0.0451 pci (12.225 kN/m3) or less.
-    const bool submerged = us ? g <= 0.04507112268518519 : g <= 12.225;
+    // A cohesion that is not a number takes the first class, as it always has.
+    const Cohesion_K& cls = kCohesionK[Cohesion_Class(c, us)];
+    const double kc = cyclic ? cls.cyclic_pci : cls.static_pci;
+    const bool submerged = At_Or_Below_Bound(g, Soil_Unit_Weight_Of_Pci(kSubmergedPci, us));
     const Friction_Range* range = &kFrictionRanges[2];
     for (const Friction_Range& row : kFrictionRanges) {
         if (phi_degrees <= row.phi_to) {
@@ -50,9 +42,8 @@ double Cemented_Silt_Default_K(double c, double phi_degrees, double g, bool cycl
             break;
         }
     }
-    const double kphi = us ? (submerged ? range->submerged_pci : range->above_pci)
-                           : (submerged ? range->submerged_knm3 : range->above_knm3);
-    return kc + kphi;
+    const double kphi = submerged ? range->submerged_pci : range->above_pci;
+    return Soil_Unit_Weight_Of_Pci(kc + kphi, us);
 }
 
 double Cemented_Silt_Cohesive_Resistance(double c, double b, double g, double xg, double x, double J, double F1) {

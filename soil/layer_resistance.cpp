@@ -8,6 +8,7 @@
 #include "base/units.h"
 #include "model/soil_blocks.h"
 #include "model/solution_blocks.h"
+#include "soil/soil_units.h"
 #include "soil/stiff_clay_core.h"
 
 double Pile_Width_At(double x) {
@@ -73,9 +74,10 @@ double Hybrid_Liquefied_Sand_Width_Factor(double b_m) {
 }
 
 double Residual_Strength_From_Blowcount(double N, int units) {
-    if (N > 16.0) return units == 1 ? 5.15614817361111 : 35.55038871304321;  // the fit at N = 16
+    constexpr double kFitEnd = 16.0;  // the fit holds its value at 16 beyond
+    if (N > kFitEnd) N = kFitEnd;
     const double psf = N < 5.0 ? 87.928907 * N / 5.0 : ((0.083467 * N + 2.000777) * N - 12.642774) * N + 90.689977;
-    return units == 1 ? psf / kSquareInchesPerSquareFoot : psf / kPsfPerKpa;
+    return Soil_Stress_Of_Psf(psf, units == 1);
 }
 
 double Hybrid_Residual_Strength_At(int layer, double z, int units) {

@@ -27,25 +27,10 @@ double Dilative_P(const Dilative_Curve& d, double y_mm) {
 }
 
 void Liquefied_Sand_Print_Deflections(const Dilative_Curve& d, bool us, double (&y)[kLiquefiedPrintPoints + 1]) {
-    constexpr double kFixedSI[kLiquefiedPrintPoints] = {0.0,   0.003, 0.0065, 0.01,  0.0125, 0.015, 0.03, 0.045, 0.06,
-                                                        0.075, 0.09,  0.1,    0.115, 0.125,  0.14,  0.15, 0.1575};
-    constexpr double kFixedUS[kLiquefiedPrintPoints] = {0.0,
-                                                        0.125,
-                                                        0.25,
-                                                        0.375,
-                                                        0.5,
-                                                        1.0,
-                                                        1.5,
-                                                        2.0,
-                                                        2.5,
-                                                        3.0,
-                                                        3.5,
-                                                        4.0,
-                                                        4.5,
-                                                        5.0,
-                                                        5.5,
-                                                        5.905511811023622,
-                                                        6.200787401574804};
+    // An uncapped curve prints at fixed deflections of the curve's own unit, millimetres, shown in
+    // the run's length unit: the same points in either unit system.
+    constexpr double kFixedMM[kLiquefiedPrintPoints] = {0.0,  3.0,  6.5,   10.0,  12.5,  15.0,  30.0,  45.0, 60.0,
+                                                        75.0, 90.0, 100.0, 115.0, 125.0, 140.0, 150.0, 157.5};
     if (d.r.capped) {
         const double Yu = us ? d.y_ud / kMillimetresPerInch : d.y_ud / kMillimetresPerMetre;
         for (int k = 1; k <= 15; ++k) y[k] = (k - 1) * Yu / 15.0;
@@ -53,7 +38,8 @@ void Liquefied_Sand_Print_Deflections(const Dilative_Curve& d, bool us, double (
         y[17] = 1.05 * Yu;
         return;
     }
-    for (int k = 1; k <= kLiquefiedPrintPoints; ++k) y[k] = us ? kFixedUS[k - 1] : kFixedSI[k - 1];
+    const double mm_per_unit = us ? kMillimetresPerInch : kMillimetresPerMetre;
+    for (int k = 1; k <= kLiquefiedPrintPoints; ++k) y[k] = kFixedMM[k - 1] / mm_per_unit;
 }
 
 Hybrid_Curve Hybrid_Curve_For(double X, double b_m, double P_ur, double e50) {

@@ -23,7 +23,8 @@ Dilative_Curve Dilative_Curve_For(double X, double Pd);
 double Dilative_P(const Dilative_Curve& d, double y_mm);
 
 // The 17 printed deflections of the liquefied-sand criterion in the run's length unit: fifteenths
-// of y_ud for a capped curve, else the fixed list up to 157.5 mm; `us` inches, else metres.
+// of y_ud for a capped curve, else a fixed list of millimetres up to 157.5 mm (the same points in
+// either unit system); `us` inches, else metres.
 void Liquefied_Sand_Print_Deflections(const Dilative_Curve& d, bool us, double (&y)[kLiquefiedPrintPoints + 1]);
 
 // The hybrid model in metres and kN/m.

@@ -14,6 +14,7 @@
 #include "soil/criteria.h"
 #include "soil/py_output.h"
 #include "soil/soil_queries.h"
+#include "soil/soil_units.h"
 
 namespace {
 
@@ -127,7 +128,8 @@ void Store_PY_Modulus_Checked(const PY_Point& pt, double es, bool rewrite_load_t
     }
 }
 
-double PY_Equivalent_Depth(const PY_Point& pt, double above_head_limit) {
+double PY_Equivalent_Depth(const PY_Point& pt) {
+    const double above_head_limit = -Soil_Length_Of_Inches(1.0e-8, US_Run());
     const Soil_Layer_Table_Block& t = Soil_Layer_Table;
     const int layer = pt.layer;
     if (layer <= 1 || layer > kLayerSlots) return pt.xg;

@@ -93,8 +93,8 @@ inline void Store_PY_Modulus(const PY_Point& pt, double es, bool rewrite_load_te
 
 // Equivalent depth below the ground surface for the criteria that use the layering correction:
 // xg in layer 1; E(L) - XLayerTop(L) + z while no rock layer lies above; z - XLayerTop(1) when the
-// bottom of layer 1 or 2 lies above the pile head by more than `above_head_limit` (a negative length).
-double PY_Equivalent_Depth(const PY_Point& pt, double above_head_limit = -1.0e-8);
+// bottom of layer 1 or 2 lies above the pile head by more than 1e-8 in (in either unit system).
+double PY_Equivalent_Depth(const PY_Point& pt);
 
 // ---- print mode ----------------------------------------------------------------------------------
 

@@ -211,15 +211,15 @@ void Compute_PY_Liquefied_Sand(const PY_Pass& pass, int layer) {
         const double g = Average_Effective_Unit_Weight_To_Depth(pt.z);
         if (Error_Word > 0) return false;
         const double b_m = us ? kMetresPerInch * pt.b : pt.b;
-        const double X = layer == 1 ? (us ? kMetresPerInch * pt.xg : pt.xg)
-                                    : (us ? g * pt.xg / kTenKNPerM3InPci * kMetresPerInch : pt.xg * g / 10.0);
+        const double xg_m = us ? kMetresPerInch * pt.xg : pt.xg;
+        const double X = Normalized_Depth(layer, xg_m, us ? kKNPerM3PerPci * g : g);
         const Dilative_Curve d = Dilative_Curve_For(X, Liquefied_Sand_Width_Factor(b_m));
-        const double Pu = us ? kLbPerInPerKNPerMLiquefied * d.P_ud : d.P_ud;
+        const double Pu = us ? kLbPerInPerKNPerM * d.P_ud : d.P_ud;
         const double Yu = us ? d.y_ud / kMillimetresPerInch : d.y_ud / kMillimetresPerMetre;
         // p at a deflection in the run's length unit.
         const auto p_at = [&](double y) {
             const double p = Dilative_P(d, us ? kMillimetresPerInch * y : kMillimetresPerMetre * y);
-            return us ? kLbPerInPerKNPerMLiquefied * p : p;
+            return us ? kLbPerInPerKNPerM * p : p;
         };
         if (pt.print_mode) {
             Print_Liquefied(pt, X, b_m, g, d, Pu, Yu);
@@ -259,7 +259,7 @@ void Compute_PY_Hybrid_Liquefied_Sand(const PY_Pass& pass, int layer) {
         // Local copies in metres and kilonewtons; the node arrays keep the run's units.
         const double b_m = us ? kMetresPerInch * pt.b : pt.b;
         const double xg_m = us ? kMetresPerInch * pt.xg : pt.xg;
-        const double g_kn = us ? kKNPerM3PerPciLiquefied * s.g : s.g;
+        const double g_kn = us ? kKNPerM3PerPci * s.g : s.g;
         // The soft-clay wedge with J = 0.5 on the residual strength, at the depth below the ground
         // surface as the layering correction takes it; no division by the strength, so 0 gives 0.
         double P_ur = Clay_Layer_Resistance(s.Sr, pt.b, s.g, pt.xg, pt.xg, 0.5);
@@ -301,7 +301,7 @@ double Liquefied_Layering_Pu(const Layer_Sample& s, bool hybrid, double g) {
     const double b_m = us ? kMetresPerInch * s.b : s.b;
     const double xg_m = us ? kMetresPerInch * s.xg : s.xg;
     // Below the first layer the depth is normalized by the vertical effective stress over 10 kN/m3.
-    const double X = s.layer == 1 ? xg_m : xg_m * (us ? kKNPerM3PerPciLiquefied * g : g) / 10.0;
+    const double X = Normalized_Depth(s.layer, xg_m, us ? kKNPerM3PerPci * g : g);
     const double Pd = Hybrid_Liquefied_Sand_Width_Factor(b_m);
     double p = Pd * Rollins_Curve_At(X).c0;  // kN/m
     if (hybrid) {

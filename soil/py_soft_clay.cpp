@@ -14,13 +14,12 @@
 #include "soil/py_frame.h"
 #include "soil/soft_clay_curves.h"
 #include "soil/soil_queries.h"
+#include "soil/soil_units.h"
 
 namespace {
 
 constexpr int kPrintPoints = 17;
-// Warning level of a soft clay's cohesion: 1250 psf in psi and in kPa.
-constexpr double kHighCohesionPsi = 8.680555555555555;
-constexpr double kHighCohesionKpa = 59.850323725416665;
+constexpr double kHighCohesionPsf = 1250.0;  // warning level of a soft clay's cohesion
 constexpr double kNoCohesion = 1.0e-10;
 
 // What differs between the two criteria: their texts, error numbers and the J rule.
@@ -146,8 +145,9 @@ bool Soft_Clay_At_Point(const Soft_Clay_Variant& v, const PY_Point& pt, Soft_Cla
 
     // A high cohesion is suspicious inside a layer; on an interface it may be the stiffer neighbour's.
     if (!on_interface) {
-        if (us && s.c > kHighCohesionPsi) Add_Layer_Warning(-3041, pt.layer);
-        if (SI_Run() && s.c > kHighCohesionKpa) Add_Layer_Warning(-3042, pt.layer);
+        const bool high = Above_Bound(s.c, Soil_Stress_Of_Psf(kHighCohesionPsf, us));
+        if (high && us) Add_Layer_Warning(-3041, pt.layer);
+        if (high && SI_Run()) Add_Layer_Warning(-3042, pt.layer);
     }
     // A layer's first point may be an interface with c = 0; any later one needs cohesion.
     if (pt.index > pt.first && s.c < kNoCohesion) {
@@ -158,7 +158,7 @@ bool Soft_Clay_At_Point(const Soft_Clay_Variant& v, const PY_Point& pt, Soft_Cla
 
     Soft_Clay_Curve& k = s.curve;
     k.Xr = Soft_Clay_Transition_Depth(s.c, pt.b, s.g, s.J);
-    k.x_eq = PY_Equivalent_Depth(pt, us ? -1.0e-8 : -2.54e-10);
+    k.x_eq = PY_Equivalent_Depth(pt);
     if (v.xg_below_transition && pt.z > k.Xr) k.x_eq = pt.xg;
     s.Np_flat = Soft_Clay_Np(s.c, pt.b, s.g, s.J, pt.xg, k.x_eq);
     const double theta = Batter_And_Slope.Effective_Slope_Angle;

@@ -42,14 +42,6 @@ double Stiff_Clay_A_Cyclic(double r) {
     return a < kMax ? a : kMax;
 }
 
-int Stiff_Clay_Cohesion_Class(double c, const Cohesion_Class_Bounds& bounds) {
-    if (std::isnan(c)) return 0;
-    if (c < bounds.class2) return 1;
-    if (c < bounds.class3) return 2;
-    if (c < bounds.class4) return 3;
-    return 4;
-}
-
 double Stiff_Clay_Default_E50(int cohesion_class) {
     constexpr double kE50[] = {0.0, 0.011, 0.007, 0.005, 0.004};
     return cohesion_class >= 1 && cohesion_class <= 4 ? kE50[cohesion_class] : 0.0;
@@ -120,21 +112,8 @@ namespace {
 
 constexpr const char* kCode = "StfClyBW";
 
-// Default k [pci; kN/m3] by cohesion class, static and cyclic.
-constexpr Stiff_Clay_Default_K_Table kDefaultK = {
-    {0.0, 0.0, 0.0, 0.0},
-    {250.0, 100.0, 67861.775, 27144.71},
-    {500.0, 200.0, 135723.55, 54289.42},
-    {1000.0, 400.0, 271447.1, 108578.84},
-    {2000.0, 800.0, 542894.2, 217157.68},
-};
-// Class bounds: 1000, 2000 and 4000 psf.
-constexpr Cohesion_Class_Bounds kBoundsUS = {6.944444444444445, 13.88888888888889, 27.77777777777778};
-constexpr Cohesion_Class_Bounds kBoundsSI = {47.88025898033334, 95.76051796066668, 191.52103592133335};
-
 // Cohesion warnings: below 500 psf and above 8000 psf.
-constexpr Stiff_Clay_Cohesion_Warnings kWarnUS = {3.4722222222222223, 55.55555555555556, -3051, -3052};
-constexpr Stiff_Clay_Cohesion_Warnings kWarnSI = {23.940129, 383.04206667, -3053, -3054};
+constexpr Stiff_Clay_Cohesion_Warnings kWarn = {500.0, 8000.0, {-3051, -3052}, {-3053, -3054}};
 
 void Zero_Cohesion_Error() {
     const std::initializer_list<std::string_view> lines = {
@@ -239,14 +218,14 @@ bool Set_Up_Point(const PY_Point& pt, Point_Values& v) {
         Zero_Cohesion_Error();
         return false;
     }
-    Warn_Stiff_Clay_Cohesion(v.c, pt.layer, kWarnUS, kWarnSI);
+    Warn_Stiff_Clay_Cohesion(v.c, pt.layer, kWarn);
     v.g = Average_Effective_Unit_Weight_To_Depth(pt.z);
     if (Error_Word > 0) return false;
     if (!Average_Cohesion_Of_Point(layer, pt.z, v.ca)) return false;
     sp.Point_Avg_Cohesion = v.ca;
 
-    const int cohesion_class = Stiff_Clay_Cohesion_Class_Of_Run(v.c, kBoundsUS, kBoundsSI);
-    v.k = Stiff_Clay_Layer_K_At(layer, pt.z, cohesion_class, kDefaultK);
+    const int cohesion_class = Stiff_Clay_Cohesion_Class_Of_Run(v.c);
+    v.k = Stiff_Clay_Layer_K_At(layer, pt.z, cohesion_class);
     if (!Stiff_Clay_E50_At(pt.z, cohesion_class, v.e50)) return false;
 
     Stiff_Clay_Free_Water_Curve& k = v.curve;

@@ -68,24 +68,10 @@ namespace {
 struct Variant {
     const char* code;
     bool with_k;
-    Stiff_Clay_Cohesion_Warnings warn_us, warn_si;
+    Stiff_Clay_Cohesion_Warnings warn;
 };
-constexpr Variant kNoWater = {
-    "StfClyAW", false, {3.4722222222222223, 55.55555555555556, -3061, -3062}, {23.94, 383.04, -3063, -3064}};
-constexpr Variant kNoWaterK = {
-    "StfClyAK", true, {3.4722222222222223, 55.55555555555556, -3261, -3262}, {23.94, 383.04, -3263, -3264}};
-
-constexpr Cohesion_Class_Bounds kBoundsUS = {6.944444444444445, 13.88888888888889, 27.77777777777778};
-constexpr Cohesion_Class_Bounds kBoundsSI = {47.88025694, 95.76051388, 191.5210278};
-
-// Default k_py [pci; kN/m3] of "StfClyAK" by cohesion class.
-constexpr Stiff_Clay_Default_K_Table kDefaultK = {
-    {0.0, 0.0, 0.0, 0.0},
-    {250.0, 100.0, 67861.8, 27144.71},
-    {500.0, 200.0, 135723.6, 54289.4},
-    {1000.0, 400.0, 271447.2, 108578.9},
-    {2000.0, 800.0, 542894.4, 217157.7},
-};
+constexpr Variant kNoWater = {"StfClyAW", false, {500.0, 8000.0, {-3061, -3062}, {-3063, -3064}}};
+constexpr Variant kNoWaterK = {"StfClyAK", true, {500.0, 8000.0, {-3261, -3262}, {-3263, -3264}}};
 
 void Zero_Cohesion_Error(const Variant& v) {
     if (!v.with_k) {
@@ -122,7 +108,7 @@ bool Set_Up_Point(const Variant& var, const PY_Point& pt, double& c_previous, Po
         Zero_Cohesion_Error(var);
         return false;
     }
-    Warn_Stiff_Clay_Cohesion(v.c, pt.layer, var.warn_us, var.warn_si);
+    Warn_Stiff_Clay_Cohesion(v.c, pt.layer, var.warn);
     // The average is not used by the curve, but its check of the profile depth is.
     if (pt.layer == 1) {
         Average_Cohesion_To_Depth(pt.z);
@@ -133,7 +119,7 @@ bool Set_Up_Point(const Variant& var, const PY_Point& pt, double& c_previous, Po
 
     v.g = Average_Effective_Unit_Weight_To_Depth(pt.z);
     if (Error_Word > 0) return false;
-    const int cohesion_class = Stiff_Clay_Cohesion_Class_Of_Run(v.c, kBoundsUS, kBoundsSI);
+    const int cohesion_class = Stiff_Clay_Cohesion_Class_Of_Run(v.c);
     if (!Stiff_Clay_E50_At(pt.z, cohesion_class, v.e50)) return false;
     v.x = PY_Equivalent_Depth(pt);
 
@@ -148,7 +134,7 @@ bool Set_Up_Point(const Variant& var, const PY_Point& pt, double& c_previous, Po
     k.cycles = Run_Options.Number_Of_Cycles;
     k.cyclic = Run_Options.ib_Cyclic_Loading;
     k.initial_line = var.with_k;
-    v.k = var.with_k ? Stiff_Clay_Layer_K_At(pt.layer, pt.z, cohesion_class, kDefaultK) : 0.0;
+    v.k = var.with_k ? Stiff_Clay_Layer_K_At(pt.layer, pt.z, cohesion_class) : 0.0;
     k.kx = v.k * pt.xg;
     return true;
 }

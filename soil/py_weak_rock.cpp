@@ -16,6 +16,7 @@
 #include "soil/py_frame.h"
 #include "soil/rock_core.h"
 #include "soil/soil_queries.h"
+#include "soil/soil_units.h"
 
 namespace {
 
@@ -24,11 +25,13 @@ constexpr const char* kVuggyCode = "Vuggy LS";
 constexpr int kPrintPoints = 17;
 constexpr double kAtRest = 1.0e-14;  // vuggy limestone: deflections below this take the initial modulus
 
-// Plausible strengths: weak rock q_u (psi; kPa), vuggy limestone c = s/2 (psi; kPa).
+// Plausible strengths [psi]: weak rock q_u, vuggy limestone c = s/2.
 constexpr double kWeakRockLowPsi = 100.0, kWeakRockHighPsi = 1000.0;
-constexpr double kWeakRockLowKPa = 689.5, kWeakRockHighKPa = 6895.0;
 constexpr double kVuggyLowPsi = 500.0, kVuggyHighPsi = 2500.0;
-constexpr double kVuggyLowKPa = 3447.38, kVuggyHighKPa = 17236.89;
+
+// Whether a strength lies below or above the plausible range [low, high] psi, in the run's unit.
+bool Below_Range(double v, double low_psi, bool us) { return Below_Bound(v, Soil_Stress_Of_Psi(low_psi, us)); }
+bool Above_Range(double v, double high_psi, bool us) { return Above_Bound(v, Soil_Stress_Of_Psi(high_psi, us)); }
 // Accepted and recommended range of the strain factor k_rm.
 constexpr double kKrmMax = 0.01;
 constexpr double kKrmLow = 5.0e-5, kKrmHigh = 5.0e-4;
@@ -109,10 +112,10 @@ void Modulus_Error(int layer) {
 }
 
 // Depth into the rock mass: a run of weak-rock and vuggy-limestone layers directly above counts as
-// one rock mass with this layer.
+// one rock mass with this layer. It starts 1e-8 in below the layer's top.
 double Depth_Into_Rock(int layer, double z) {
     const Soil_Layer_Table_Block& t = Soil_Layer_Table;
-    double x_r = (z - t.XLayerTop[layer]) + 1.0e-8;
+    double x_r = (z - t.XLayerTop[layer]) + Soil_Length_Of_Inches(1.0e-8, US_Run());
     for (int k = layer - 1; k >= 1 && (Layer_Is(k, Soil_Type::Weak_Rock) || Layer_Is(k, Soil_Type::Vuggy_Limestone));
          --k)
         x_r += t.XLayerBottom[k] - t.XLayerTop[k];
@@ -178,16 +181,16 @@ void Compute_PY_Weak_Rock(const PY_Pass& pass, int layer) {
         // On a profile point the strength is the interface's blend: no range test there.
         const bool on_point = Soil_Point_Scalars.b_AtNode;
         if (us && !on_point) {
-            if (r.q_u < kWeakRockLowPsi) Add_Layer_Warning(-3071, layer);
-            if (r.q_u > kWeakRockHighPsi) Add_Layer_Warning(-3072, layer);
+            if (Below_Range(r.q_u, kWeakRockLowPsi, us)) Add_Layer_Warning(-3071, layer);
+            if (Above_Range(r.q_u, kWeakRockHighPsi, us)) Add_Layer_Warning(-3072, layer);
         }
         if (!on_point && r.q_u <= 0.0) {
             No_Strength_Error(layer);
             return false;
         }
         if (!us && !on_point) {
-            if (r.q_u < kWeakRockLowKPa) Add_Layer_Warning(-3073, layer);
-            if (r.q_u > kWeakRockHighKPa) Add_Layer_Warning(-3074, layer);
+            if (Below_Range(r.q_u, kWeakRockLowPsi, us)) Add_Layer_Warning(-3073, layer);
+            if (Above_Range(r.q_u, kWeakRockHighPsi, us)) Add_Layer_Warning(-3074, layer);
         }
         r.RQD = RQD_At_Depth(pt.z);
         if (Error_Word > 0) return false;
@@ -260,8 +263,7 @@ void Compute_PY_Vuggy_Limestone(const PY_Pass& pass, int layer) {
                 return false;
             }
             // The range is tested on c, the half strength.
-            if (us ? (c < kVuggyLowPsi || c > kVuggyHighPsi) : (c < kVuggyLowKPa || c > kVuggyHighKPa))
-                Add_Layer_Warning(-308, layer);
+            if (Below_Range(c, kVuggyLowPsi, us) || Above_Range(c, kVuggyHighPsi, us)) Add_Layer_Warning(-308, layer);
         }
         const Vuggy_Limestone_Curve v = Vuggy_Limestone_Curve_For(c, pt.b, g, pt.xg);
         if (pt.print_mode) {

@@ -100,9 +100,11 @@ Massive_Rock_Deep Massive_Rock_Deep_Resistance(double sigma_1d, double phi_d, do
     const double t = std::tan(kPi / 4.0 - phi_d / 2.0);
     const double pa = sigma_vz * t * t - 2.0 * c_d * std::fabs(t);
     d.P_a = pa > 0.0 ? pa : 0.0;
-    // Interface shear strength of the socket: 5.4194 sqrt(q_u) with q_u in psi; 14.23025 sqrt(q_u)
-    // with q_u in kPa.
-    d.tau_max = (us ? 5.4194 : 14.23025) * std::sqrt(q_u);
+    // Interface shear strength of the socket: 5.4194 sqrt(q_u) psi with q_u in psi; in kPa the same
+    // carried through the exact psi (5.4194 sqrt(6.894757 kPa/psi) = 14.23019 with q_u in kPa).
+    constexpr double kTauPerRootPsi = 5.4194;
+    const double tau_psi = kTauPerRootPsi * std::sqrt(us ? q_u : q_u / kKpaPerPsiExact);
+    d.tau_max = us ? tau_psi : tau_psi * kKpaPerPsiExact;
     d.p_ud = b * (kPi / 4.0 * sigma_1d - d.P_a + 2.0 * d.tau_max / 3.0);
     return d;
 }

@@ -6,6 +6,7 @@
 
 #include "base/errors.h"
 #include "base/units.h"
+#include "soil/soil_units.h"
 
 namespace {
 
@@ -274,20 +275,21 @@ double Default_K_Sand_Table(double f, bool submerged, int units) {
     constexpr double kKinkHigh = 45.0;    // degrees: the modulus is constant above
     double k;
     if (f > kKinkHigh) {
-        if (units == 1) return submerged ? 228.76571999999987 : 394.71299999999997;
-        return submerged ? 62097.79992075618 : 107143.7141024514;
-    }
-    if (f < kKinkLow) {
+        k = submerged ? 228.76571999999987 : 394.71299999999997;  // the polynomials at 45 degrees
+    } else if (f < kKinkLow) {
         k = (submerged ? 10.206825192482938 : 10.206780684071944) * f / kKinkLow;
     } else if (submerged) {
         k = 0.0166 * f * f * f - 1.55262 * f * f + 58.42955 * f - 769.18353;
     } else {
         k = 0.4168 * f * f - 8.1254 * f - 83.664;
     }
-    return units == 1 ? k : k * kKNPerM3PerPci;
+    return Soil_Unit_Weight_Of_Pci(k, units == 1);
 }
 
-bool Sand_Submerged(double g, int units) { return units == 1 ? g <= 0.045 : g <= 12.225; }
+bool Sand_Submerged(double g, int units) {
+    constexpr double kSubmergedPci = 0.045;
+    return At_Or_Below_Bound(g, Soil_Unit_Weight_Of_Pci(kSubmergedPci, units == 1));
+}
 
 double Default_K_API_Sand(double phi, double g, int units) {
     if (units != 1 && units != 2) {

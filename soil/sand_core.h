@@ -112,7 +112,7 @@ double API_Sand_Print_Step(double A, double Pu, double kx, int units);
 // Default k of sand [pci; kN/m3] from the friction angle in degrees, below (submerged) or above the
 // water table; `units` 1 US customary, 2 SI.
 double Default_K_Sand_Table(double phi_degrees, bool submerged, int units);
-// Submerged when the average effective unit weight is at most 0.045 pci (12.225 kN/m3).
+// Submerged when the average effective unit weight is at most 0.045 pci (its exact equivalent in kN/m3).
 bool Sand_Submerged(double g, int units);
 // The default k at a point: phi in radians, g the average effective unit weight. Any unit system
 // other than US customary or SI raises Runtime Error 13 and returns 0.

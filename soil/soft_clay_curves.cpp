@@ -3,20 +3,21 @@
 
 #include <cmath>
 
+#include "soil/soil_units.h"
+
 namespace {
 
-// Consistency classes of the default e50: upper bounds of c (500, 1000, 2000, 4000 psf) in psi and
-// kPa, and the e50 of each class; the last row holds beyond the last bound.
+// Consistency classes of the default e50: upper bound of c in psf and the e50 of each class; the
+// last row holds beyond the last bound.
 struct E50_Class {
-    double c_below_psi;
-    double c_below_kpa;
+    double c_below_psf;
     double e50;
 };
 constexpr E50_Class kE50Classes[] = {
-    {3.4722222222222223, 23.94012949016667, 0.02},
-    {6.944444444444445, 47.88025898033334, 0.01},
-    {13.88888888888889, 95.76051796066668, 0.005},
-    {27.77777777777778, 191.52103592133335, 0.005},
+    {500.0, 0.02},
+    {1000.0, 0.01},
+    {2000.0, 0.005},
+    {4000.0, 0.005},
 };
 constexpr double kE50Stiffest = 0.004;
 
@@ -29,7 +30,7 @@ constexpr double kQuarterPi = 0.7853981633974483;
 bool Soft_Clay_Default_E50(double c, int units, double& e50) {
     if ((units != 1 && units != 2) || std::isnan(c)) return false;
     for (const E50_Class& k : kE50Classes) {
-        if (c < (units == 1 ? k.c_below_psi : k.c_below_kpa)) {
+        if (Below_Bound(c, Soil_Stress_Of_Psf(k.c_below_psf, units == 1))) {
             e50 = k.e50;
             return true;
         }

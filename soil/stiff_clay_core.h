@@ -13,14 +13,8 @@ double Stiff_Clay_A_Static(double r);
 // Cyclic A at r: the fitted cubic, capped at 0.3 (0.3 beyond r = 1.5).
 double Stiff_Clay_A_Cyclic(double r);
 
-// ---- cohesion classes of the default tables -----------------------------------------------------
+// ---- cohesion classes of the default tables (Cohesion_Class, soil_units.h) -----------------------
 
-// Lower bounds of classes 2, 3 and 4 of the cohesion (1000, 2000 and 4000 psf in the units of the run).
-struct Cohesion_Class_Bounds {
-    double class2, class3, class4;
-};
-// Class 1..4 of cohesion c (the lower bound belongs to the class); 0 for a c that is not a number.
-int Stiff_Clay_Cohesion_Class(double c, const Cohesion_Class_Bounds& bounds);
 // Default epsilon-50 of class 1..4 (both unit systems): 0.011, 0.007, 0.005, 0.004.
 double Stiff_Clay_Default_E50(int cohesion_class);
 

@@ -160,8 +160,9 @@ const Golden_Case kCases[] = {
     // Thirteen sections of 5 ft: the six elastic shapes as type 11, the same six as type 12 with
     // their moment and shear capacities (the circular pile without shear capacities), and one
     // section given by moment-curvature curves at two thrusts, which set the thrusts of all
-    // sections. One free-head case, summary tables only.
-    {"us_elastic_shapes", "golden_us_elastic_shapes", 1, 0, 13, 2},
+    // sections. One free-head case, summary tables only. Two of the tapered type-12 sections give
+    // a bottom plastic moment that differs from the one their top capacity scales to: warning 385.
+    {"us_elastic_shapes", "golden_us_elastic_shapes", 1, -385, 13, 2},
     // The LRFD example: dead, live and wind groups (the wind also distributed over the top 10 ft)
     // and three combinations on the elastic-plastic over elastic pipe pile; every combination
     // passes.

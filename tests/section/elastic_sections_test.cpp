@@ -225,6 +225,51 @@ TEST(Elastic_Plastic_Section, UnderflowingStiffnessIsAnInputError) {
     EXPECT_TRUE(stage.plot.empty());
 }
 
+// The plastic moment along a section is the top capacity scaled by the section modulus; a bottom
+// capacity the rule does not give is not used, and a warning (385) names the section and both values.
+// Circular pile 24 in -> 18 in, I top = pi 24^4 / 64, Mp top 2.5e6 in-lb: at the bottom the rule gives
+// 2.5e6 (18 / 24)^3 = 1,054,687.5 in-lb.
+TEST(Elastic_Plastic_Section, ABottomCapacityTheRuleDoesNotGiveIsWarnedAbout) {
+    constexpr double kRuleBottom = 1054687.5;
+    struct Bottom_Case {
+        double given;
+        bool warned;
+    };
+    const Bottom_Case cases[] = {
+        {kRuleBottom, false},
+        {kRuleBottom * 1.0009, false},
+        {kRuleBottom * 0.9991, false},
+        {kRuleBottom * 1.0011, true},
+        {2.5e6, true},
+        {0.0, true},
+    };
+    for (const Bottom_Case& c : cases) {
+        Section_Stage stage(1, 2);
+        Set_Unit_Labels(1);
+        stage.Thrusts({0.0});
+        Pile_Section_Record& r = Elastic(1, 12, 2, 3.6e6, kPi * 331776.0 / 64.0, 0.0, 600.0);
+        r.Inertia_Bottom = kPi * 104976.0 / 64.0;
+        r.Width_Top = 24.0;
+        r.Width_Bottom = 18.0;
+        r.b_Tapered = true;
+        r.Plastic_Moment_Top = 2.5e6;
+        r.Plastic_Moment_Bottom = c.given;
+        stage.Run();
+        ASSERT_EQ(Error_Word, 0) << c.given;
+        EXPECT_EQ(Warning_Registry.Warning_Counter[385], c.warned ? 1 : 0) << c.given;
+        std::string given = Fmt_Real_Adaptive(c.given, 14);
+        given.erase(0, given.find_first_not_of(' '));
+        const std::string values =
+            "         " + given + " in-lb, is not used: the analysis takes 1054688. in-lb there.";
+        EXPECT_EQ(Contains(stage.report, values), c.warned) << c.given;
+        EXPECT_EQ(Contains(stage.report,
+                           "Warning: The plastic moment capacity given at the bottom of elastic-plastic "
+                           "pile section 1,"),
+                  c.warned)
+            << c.given;
+    }
+}
+
 // ---- per-node plastic moment and shear capacity ------------------------------------------------
 
 // Tapered circular pile, 100 in long, diameter 20 in at the top and 10 in at the bottom,

@@ -466,9 +466,85 @@ TEST(Moment_Curvature, PrestressedPileStoresItsCapacitiesAndStopsByCrushingOrASh
             EXPECT_EQ(Work().Letters[n][t][1], 'Z');
         } else {
             EXPECT_GE(Work().Eps_Comp[n][t], 0.0038);
+            EXPECT_LT(Work().Eps_Comp[n - 1][t], 0.0038);
         }
-        // The concrete starts precompressed: the strain of step 1 exceeds phi x NA by the prestrain.
-        EXPECT_NEAR(Work().Eps_Comp[1][t] - Work().Phi[1][t] * Work().NA[1][t], w.Concrete_Prestrain, 1e-15);
+        // The slice strains already hold the prestress compression: the edge strain is phi x NA, and
+        // the largest concrete stress of a step is the parabola f'c (2r - r^2) at the strain of the
+        // first slice's centre, half a slice (0.12 in) below the edge.
+        const Concrete concrete(6.0);
+        for (int k = 1; k <= n; ++k) {
+            EXPECT_DOUBLE_EQ(Work().Eps_Comp[k][t], Work().Phi[k][t] * Work().NA[k][t]) << k;
+        }
+        const double r = Work().Phi[1][t] * (Work().NA[1][t] - 0.12) / concrete.e0;
+        EXPECT_NEAR(Work().Sigma_Concrete[1][t], 6.0 * (2.0 * r - r * r), 1e-6);  // the search's last trial
+    }
+}
+
+// Moment of the prestressed pile when its compression edge reaches 0.003, by a fine fibre
+// integration written from the published laws: the concrete parabola with its descending line to
+// 0.0038 and no tension (the tension edge is far past cracking), the PCI 270 strand law on the
+// strand strain plus the strand prestrain -Pe / (As Eps), and the concrete the strands displace.
+// The neutral axis is found by bisection so that the section carries the thrust T (kips). The
+// engine's 100 slices and its interpolation between curvature steps agree with it to 2e-5; a
+// capacity taken where the edge strain is 0.003 less the concrete prestrain falls 5e-4 short.
+double Prestressed_Pile_Moment_At_Edge_Strain(double thrust, double edge_strain) {
+    const Concrete c(6.0);
+    const double width = 24.0, depth = 24.0, area = 0.153, eps_modulus = 28500.0;
+    const double ys[] = {9, 9, 9, 0, 0, -9, -9, -9};  // strand ordinates from mid-depth
+    const double pe = 0.8 * 231.0;                    // kips after 20 % loss
+    const double prestrain = -pe / (8 * area * eps_modulus);
+    auto concrete = [&](double e) {
+        if (e <= 0.0) return 0.0;
+        if (e > 0.0038) return 0.001;
+        const double r = e / c.e0;
+        if (r < 1.0) return c.fc * (2.0 * r - r * r);
+        return c.fc - 0.15 * c.fc * (e - c.e0) / (0.0038 - c.e0);
+    };
+    auto strand = [](double e) {
+        if (std::fabs(e) <= 0.0086) return 28500.0 * e;
+        const double s = std::min(270.0, 270.0 - 0.04 / (std::fabs(e) - 0.007));
+        return e > 0.0 ? s : -s;
+    };
+    // Axial force and moment about mid-depth for the neutral axis at depth na.
+    auto section = [&](double na, double& force, double& moment) {
+        const double phi = edge_strain / na;
+        constexpr int kFibres = 48000;
+        const double h = depth / kFibres;
+        force = moment = 0.0;
+        for (int i = 0; i < kFibres; ++i) {
+            const double d = (i + 0.5) * h;
+            const double f = concrete(phi * (na - d)) * width * h;
+            force += f;
+            moment += f * (depth / 2.0 - d);
+        }
+        for (double y : ys) {
+            const double e = phi * (na - (depth / 2.0 - y));
+            const double f = area * (strand(e + prestrain) - concrete(e));
+            force += f;
+            moment += f * y;
+        }
+    };
+    double lo = 0.5, hi = 200.0, force = 0.0, moment = 0.0;
+    for (int i = 0; i < 200; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        section(mid, force, moment);
+        (force < thrust ? lo : hi) = mid;
+    }
+    section(0.5 * (lo + hi), force, moment);
+    return moment;
+}
+
+TEST(Moment_Curvature, PrestressedPileTakesItsNominalMomentWhereTheConcreteEdgeReaches0003) {
+    Section_Stage stage(1, 3);
+    Prestressed_Pile();
+    const double thrusts[] = {0.0, 100.0};
+    Thrust_Rows(1, {thrusts[0], thrusts[1]});
+    Analyse(1);
+    ASSERT_EQ(Error_Word, 0);
+    for (int t = 1; t <= 2; ++t) {
+        const double fibre = Prestressed_Pile_Moment_At_Edge_Strain(thrusts[t - 1], 0.003);
+        EXPECT_DOUBLE_EQ(Work().Eps_Mn[t], 0.003);
+        EXPECT_NEAR(Work().Mn[t] / fibre, 1.0, 1e-4) << "T = " << thrusts[t - 1] << ", fibre Mn " << fibre;
     }
 }
 

@@ -92,10 +92,10 @@ TEST_F(Section_Forces, MomentOfAConcreteSectionNeverFalls) {
     EXPECT_EQ(m.M[2][1], 1e9);
     EXPECT_EQ(m.EI[2][1], 1e9 / 1e-5);
 
-    // The compressive edge strain of a concrete section includes the concrete prestrain; the pipe's not.
+    // The compressive edge strain is phi x NA: the slice strains already hold any prestress.
     w.Concrete_Prestrain = 0.0002;
     Compute_Section_Moment(1);
-    EXPECT_NEAR(m.Eps_Comp[2][1], 1e-5 * 12.0 + 0.0002, 1e-18);
+    EXPECT_NEAR(m.Eps_Comp[2][1], 1e-5 * 12.0, 1e-18);
     w.Section_Shape_Code = Shape_Steel_Pipe;
     Compute_Section_Moment(1);
     EXPECT_NEAR(m.Eps_Comp[2][1], 1e-5 * 12.0, 1e-18);

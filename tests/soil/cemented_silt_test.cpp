@@ -17,6 +17,9 @@ constexpr int kCementedSilt = 11;
 constexpr double kPm = 0.5, kYm = 2.0;
 
 TEST(Cemented_Silt_Default_K, TableRows) {
+    constexpr double kKNPerPound = 4.4482216152605e-3;
+    constexpr double kKpaPerPsf = kKNPerPound / (0.3048 * 0.3048);
+    constexpr double kKNPerM3PerPci = kKNPerPound / (0.0254 * 0.0254 * 0.0254);
     // k = k_c (cohesion class, loading) + k_phi (friction range, water table).
     struct Row {
         double c, phi, g;
@@ -29,8 +32,11 @@ TEST(Cemented_Silt_Default_K, TableRows) {
         {6.9, 36.0, 0.04507112268518519, false, 1, 250.0 + 60.0},  // at the bound: submerged
         {30.0, 40.0, 0.01, true, 1, 800.0 + 125.0},                // class 4, cyclic, phi > 36 submerged
         {13.88888888888889, 45.0, 0.06, true, 1, 400.0 + 225.0},   // class 3 cyclic
-        {47.8803, 32.0, 12.225, false, 2, 135723.6 + 16286.83},    // SI class 2, submerged at 12.225
-        {200.0, 25.0, 18.0, true, 2, 217157.7 + 6786.18},          // SI class 4 cyclic, above water
+        // SI: the same bounds and tables converted exactly (psf, pci to kPa, kN/m3), so that the
+        // same soil falls in the same class: 1000 psf and 0.04507112268518519 pci exactly converted.
+        {1000.0 * kKpaPerPsf, 32.0, 0.04507112268518519 * kKNPerM3PerPci, false, 2, (500.0 + 60.0) * kKNPerM3PerPci},
+        {47.88, 32.0, 12.3, false, 2, (250.0 + 90.0) * kKNPerM3PerPci},  // just below 1000 psf, above water
+        {200.0, 25.0, 18.0, true, 2, (800.0 + 25.0) * kKNPerM3PerPci},   // class 4 cyclic, above water
     };
     for (const Row& r : rows)
         EXPECT_DOUBLE_EQ(Cemented_Silt_Default_K(r.c, r.phi, r.g, r.cyclic, r.units == 1), r.k) << r.c << " " << r.phi;

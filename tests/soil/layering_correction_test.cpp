@@ -87,8 +87,10 @@ TEST(LiquefiedSandResistance, RollinsCurveWidthFactorsAndResidualStrength) {
     EXPECT_NEAR(Hybrid_Liquefied_Sand_Width_Factor(0.6096), 3.714231833737041, 1e-12);
     // Residual strength: the cubic at N = 16 equals the constant beyond; 87.928907 psf at N = 5.
     EXPECT_NEAR(Residual_Strength_From_Blowcount(16.0, 1), 5.15614817361111, 1e-12);
-    EXPECT_NEAR(Residual_Strength_From_Blowcount(16.0, 2), 35.55038871304321, 1e-11);
-    EXPECT_EQ(Residual_Strength_From_Blowcount(30.0, 1), 5.15614817361111);
+    // SI: 742.485337 psf converted exactly (0.04788025898033584 kPa per psf).
+    EXPECT_NEAR(Residual_Strength_From_Blowcount(16.0, 2), 742.485337 * 0.04788025898033584, 1e-11);
+    EXPECT_EQ(Residual_Strength_From_Blowcount(30.0, 1), Residual_Strength_From_Blowcount(16.0, 1));
+    EXPECT_EQ(Residual_Strength_From_Blowcount(30.0, 2), Residual_Strength_From_Blowcount(16.0, 2));
     EXPECT_NEAR(Residual_Strength_From_Blowcount(5.0, 1), 87.928907 / 144.0, 1e-12);
     EXPECT_NEAR(Residual_Strength_From_Blowcount(2.5, 1), 87.928907 / 2.0 / 144.0, 1e-12);
 }
@@ -329,10 +331,10 @@ TEST_F(Layering, IntegralsOfUserCurvesAndLiquefiedSand) {
     Layering_Correction();
     EXPECT_NEAR(d.F1[1], 24000.0, 1e-8);
 
-    // Liquefied sand below the first layer: X = 0.0254 xg x 271.4471312 g' / 10 [m], c0 of the
+    // Liquefied sand below the first layer: X = 0.0254 xg x 271.44713752631 g' / 10 [m], c0 of the
     // Rollins curve, P_d = 3.81 ln 0.6096 + 5.6 for the 24 in pile; lb/in = 5.710146660845636 kN/m.
     const auto p = [](double x) {
-        const double X = 0.0254 * x * 271.4471312 * 0.03 / 10.0;
+        const double X = 0.0254 * x * (4.4482216152605e-3 / (0.0254 * 0.0254 * 0.0254)) * 0.03 / 10.0;
         const double A = 3e-7 * std::pow(X + 1.0, 6.05), B = 2.8 * std::pow(X + 1.0, 0.11);
         const double C = 2.85 * std::pow(X + 1.0, -0.41);
         return 3.714231833737041 * std::fmin(A * std::pow(150.0 * B, C), 15.0) * 5.710146660845636;

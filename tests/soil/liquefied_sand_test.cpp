@@ -35,13 +35,16 @@ TEST(Dilative_Curve, CapAndItsDeflection) {
     EXPECT_NEAR(y[2], 0.045205224158791076 / 15.0, 1e-15);
     EXPECT_NEAR(y[16], 0.045205224158791076, 1e-15);
     EXPECT_NEAR(y[17], 1.05 * 0.045205224158791076, 1e-15);
-    // Uncapped: the fixed lists; 150 mm and 157.5 mm end them.
+    // Uncapped: one fixed list of millimetres, 3 mm to 157.5 mm, the same points in either unit system.
+    double y_si[18];
     Liquefied_Sand_Print_Deflections(d0, true, y);
+    Liquefied_Sand_Print_Deflections(d0, false, y_si);
+    EXPECT_DOUBLE_EQ(y[2], 3.0 / 25.4);
     EXPECT_DOUBLE_EQ(y[16], 150.0 / 25.4);
     EXPECT_DOUBLE_EQ(y[17], 157.5 / 25.4);
-    Liquefied_Sand_Print_Deflections(d0, false, y);
-    EXPECT_DOUBLE_EQ(y[2], 0.003);
-    EXPECT_DOUBLE_EQ(y[17], 0.1575);
+    EXPECT_DOUBLE_EQ(y_si[2], 0.003);
+    EXPECT_DOUBLE_EQ(y_si[17], 0.1575);
+    for (int k = 1; k <= 17; ++k) EXPECT_NEAR(y[k] * 0.0254, y_si[k], 1e-15) << k;
 }
 
 TEST(Hybrid_Curve, WidthFactorsAtThreeTenthsOfAMetre) {
@@ -168,14 +171,16 @@ protected:
 TEST_F(Liquefied, LiquefiedSandUSAndSI) {
     // Node 4 at 30 in (0.762 m) in layer 1: X = 0.762 m, b = 0.3048 m, Pd = 1.0733410758036488;
     // A = 9.235426883726714e-06, B = 2.980016582823483, C = 2.259344411963254, uncapped.
-    // p at y' = 0.1 in (2.54 mm): 0.000960012407497502 kN/m, x 5.710147152 in lb/in.
+    // p at y' = 0.1 in (2.54 mm): 0.000960012407497502 kN/m, x 5.710146660845636 in lb/in. (The US
+    // values by hand were formed with 5.710147152 lb/in per kN/m: kUS takes them to the exact factor.)
+    constexpr double kUS = 5.710146660845636 / 5.710147152;
     struct Row {
         int units;
         double y_prime;  // in the run's unit
         double p;        // in the run's unit
     } rows[] = {
-        {1, 0.1, 0.00548181211455653},      {1, 2.0, 4.76868896561836},     {1, 8.0, 55.0560407795985},
-        {2, 0.00254, 0.000960012407497502}, {2, 0.0508, 0.835125407223194},
+        {1, 0.1, 0.00548181211455653 * kUS}, {1, 2.0, 4.76868896561836 * kUS}, {1, 8.0, 55.0560407795985 * kUS},
+        {2, 0.00254, 0.000960012407497502},  {2, 0.0508, 0.835125407223194},
     };
     for (const Row& r : rows) {
         Pile(r.units);
@@ -190,13 +195,16 @@ TEST_F(Liquefied, LiquefiedSandUSAndSI) {
 }
 
 TEST_F(Liquefied, DeeperLayersUseTheVerticalStress) {
-    // Layer 2 from 10 in, unit weight 2 x 0.0368396 pci (20 kN/m3): at 30 in X = 30 x 0.0254 x 2
-    // = 1.524 m; p at 0.1 in = 5.710147152 x 1.0733410758 A (2.54 B)^C = 0.0278350690486409 lb/in.
+    // Layer 2 from 10 in, unit weight 20 kN/m3 in pci (exact factor): at 30 in X = 30 x 0.0254 x 2
+    // = 1.524 m; p at 0.1 in = 1.0733410758 A (2.54 B)^C = 0.0048747 kN/m, times 5.710146660845636
+    // lb/in per kN/m (the hand value 0.0278350690486409 lb/in was formed with 5.710147152).
+    constexpr double kPci = 4.4482216152605e-3 / (0.0254 * 0.0254 * 0.0254);
     Pile(1);
     Add_Layer(kSoftClay, 0.0, 10.0);
     Add_Layer(kLiqSand, 10.0, 100.0);
-    for (int k = 1; k <= 4; ++k) Soil_Property_Profile.Effective_Unit_Weight[k] = 2.0 * 0.0368396;
-    EXPECT_NEAR(Es(Compute_PY_Liquefied_Sand, 2, 4, 0.2), kPm * 0.0278350690486409 / 0.2, 1e-9);
+    for (int k = 1; k <= 4; ++k) Soil_Property_Profile.Effective_Unit_Weight[k] = 20.0 / kPci;
+    const double p = 0.0278350690486409 / 5.710147152 * 5.710146660845636;
+    EXPECT_NEAR(Es(Compute_PY_Liquefied_Sand, 2, 4, 0.2), kPm * p / 0.2, 1e-9);
 }
 
 TEST_F(Liquefied, HybridUSAndSI) {
@@ -214,7 +222,7 @@ TEST_F(Liquefied, HybridUSAndSI) {
         Soil_Property_Profile_Block& p = Soil_Property_Profile;
         for (int k : {1, 2}) {
             p.Residual_Strength[k] = units == 1 ? 0.1 : 0.1 * 6.894757293168;
-            p.Effective_Unit_Weight[k] = units == 1 ? 0.04 : 0.04 * 271.4471312;
+            p.Effective_Unit_Weight[k] = units == 1 ? 0.04 : 0.04 * 4.4482216152605e-3 / (0.0254 * 0.0254 * 0.0254);
             p.Epsilon_50[k] = 0.02;
         }
         for (const Row& r : rows) {

@@ -550,14 +550,15 @@ constexpr double kKPaPerPsi = 6.894757293168361;
 constexpr double kKNm3PerPci = 271.4471375263938;
 constexpr double kKNm2PerLbIn2 = 4.4482216152605e-3 * 0.0254 * 0.0254;
 
-// The same rock and pile in SI units give the same curves: Es scales by the kPa per psi. Weak rock
-// adds 1e-8 of the run's length unit to the depth into rock (8 digits); massive rock's interface
-// shear constants (5.4194 with psi, 14.23025 with kPa) agree to 5 digits.
+// The same rock and pile in SI units give the same curves: Es scales by the kPa per psi. Weak rock's
+// published exponent 1.333 (not 4/3) moves its y_A with the unit system (the deflections here lie
+// beyond it, 8 digits); massive rock's interface shear strength 5.4194 sqrt(q_u psi) is carried
+// exactly into kPa.
 TEST_F(Rock, SIRunsGiveTheSameCurves) {
     struct Row {
         PY_Criterion criterion;
         double tolerance;
-    } rows[] = {{Compute_PY_Weak_Rock, 1e-7}, {Compute_PY_Vuggy_Limestone, 1e-9}, {Compute_PY_Massive_Rock, 1e-5}};
+    } rows[] = {{Compute_PY_Weak_Rock, 1e-7}, {Compute_PY_Vuggy_Limestone, 1e-9}, {Compute_PY_Massive_Rock, 1e-9}};
     const double ys[3] = {0.0005, 0.02, 0.3};
     for (const Row& r : rows) {
         double us[3];

@@ -272,6 +272,8 @@ TEST(APISandCurve, PointsWithBothAFactors) {
 }
 
 TEST(DefaultSandModulus, PiecesMeetAndUnitsConvert) {
+    // SI values are the pci values converted exactly: 1 pci = 4.4482216152605e-3 kN / 0.0254^3 m3.
+    constexpr double kPci = 4.4482216152605e-3 / (0.0254 * 0.0254 * 0.0254);
     struct Row {
         double f;
         bool submerged;
@@ -291,17 +293,18 @@ TEST(DefaultSandModulus, PiecesMeetAndUnitsConvert) {
         {45.0, true, 1, 228.76571999999987, 1e-9},
         {50.0, true, 1, 228.76571999999987, 0.0},
         {45.0, false, 1, 394.71299999999997, 1e-9},
-        {50.0, true, 2, 62097.79992075618, 0.0},
-        {50.0, false, 2, 107143.7141024514, 0.0},
-        {35.0, true, 2, 85.61622 * 271.4471378, 1e-6},
+        {50.0, true, 2, 228.76571999999987 * kPci, 1e-8},
+        {50.0, false, 2, 394.71299999999997 * kPci, 1e-8},
+        {35.0, true, 2, 85.61622 * kPci, 1e-6},
     };
     for (const Row& r : rows)
         EXPECT_NEAR(Default_K_Sand_Table(r.f, r.submerged, r.units), r.k, r.tol) << r.f << " " << r.units;
-    // The water-table test is inclusive.
+    // The water-table test is inclusive, at 0.045 pci in either unit system (12.2151 kN/m3).
     EXPECT_TRUE(Sand_Submerged(0.045, 1));
     EXPECT_FALSE(Sand_Submerged(0.0451, 1));
-    EXPECT_TRUE(Sand_Submerged(12.225, 2));
-    EXPECT_FALSE(Sand_Submerged(12.3, 2));
+    EXPECT_TRUE(Sand_Submerged(0.045 * kPci, 2));
+    EXPECT_FALSE(Sand_Submerged(0.0451 * kPci, 2));
+    EXPECT_FALSE(Sand_Submerged(12.22, 2));
     // From radians: 35 degrees, submerged in US units.
     EXPECT_NEAR(Default_K_API_Sand(kPhi35, 0.03, 1), 85.61622, 1e-9);
 }

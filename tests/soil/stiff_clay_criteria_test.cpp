@@ -81,6 +81,7 @@ TEST_F(Stiff_Clay, SecantModuliByHand) {
 
 TEST_F(Stiff_Clay, DefaultKAndE50ByCohesionClass) {
     // The modulus at zero deflection is kx = k xg, so it shows k directly (xg 120 in or 3 m).
+    constexpr double kPci = 4.4482216152605e-3 / (0.0254 * 0.0254 * 0.0254);  // kN/m3 per pci
     struct Row {
         int units, type;
         bool cyclic;
@@ -90,13 +91,16 @@ TEST_F(Stiff_Clay, DefaultKAndE50ByCohesionClass) {
         {1, kBW, false, 6.25, 0.0, 250.0},               // 900 psf: class 1
         {1, kBW, false, 6.944444444444445, 0.0, 500.0},  // 1000 psf exactly: class 2
         {1, kBW, true, 27.77777777777778, 0.0, 800.0},   // 4000 psf: class 4, cyclic
-        {2, kBW, false, 100.0, 0.0, 271447.1},           // class 3
-        {2, kBW, true, 40.0, 0.0, 27144.71},
+        // SI: the pci defaults converted exactly (kPci); 47.88025898033584 kPa is 1000 psf.
+        {2, kBW, false, 100.0, 0.0, 1000.0 * kPci},  // class 3
+        {2, kBW, true, 40.0, 0.0, 100.0 * kPci},
+        {2, kAK, false, 47.88025898033584, 0.0, 500.0 * kPci},
+        {2, kAK, false, 47.8802, 0.0, 250.0 * kPci},
         {1, kAK, false, 20.0, 0.0, 1000.0},
         {1, kAK, true, 20.0, 0.0, 400.0},
         {1, kAK, false, 20.0, -5.0, 1000.0},  // a negative top value takes the default too
-        {2, kAK, false, 200.0, 0.0, 542894.4},
-        {2, kAK, true, 60.0, 0.0, 54289.4},
+        {2, kAK, false, 200.0, 0.0, 2000.0 * kPci},
+        {2, kAK, true, 60.0, 0.0, 200.0 * kPci},
         {1, kAK, false, 20.0, 300.0, 300.0},  // a given k is used
     };
     for (const Row& r : rows) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "soil/soil_units.h"
 #include "soil/stiff_clay_core.h"
 
 namespace {
@@ -34,26 +35,24 @@ TEST(StiffClayFactors, AStaticAndCyclic) {
 }
 
 TEST(StiffClayFactors, CohesionClassesAndDefaultE50) {
-    // US bounds 1000, 2000, 4000 psf in psi; the lower bound belongs to the class.
-    const Cohesion_Class_Bounds us = {6.944444444444445, 13.88888888888889, 27.77777777777778};
+    // Bounds 1000, 2000, 4000 psf; the lower bound belongs to the class. SI values are the exact
+    // conversions (1 psf = 0.04788025898033584 kPa), so the same soil falls in the same class.
+    constexpr double kKpaPerPsf = 4.4482216152605e-3 / (0.3048 * 0.3048);
     struct Row {
-        double c;
+        double psf;
         int cls;
         double e50;
     };
     const Row rows[] = {
-        {0.0, 1, 0.011},
-        {6.25, 1, 0.011},               // 900 psf
-        {6.944444444444445, 2, 0.007},  // exactly 1000 psf
-        {13.88888888888889, 3, 0.005},
-        {27.77777777777778, 4, 0.004},
-        {34.72222222222222, 4, 0.004},  // 5000 psf
+        {0.0, 1, 0.011},     {900.0, 1, 0.011},  {999.999, 1, 0.011}, {1000.0, 2, 0.007}, {1000.001, 2, 0.007},
+        {1999.99, 2, 0.007}, {2000.0, 3, 0.005}, {3999.99, 3, 0.005}, {4000.0, 4, 0.004}, {5000.0, 4, 0.004},
     };
     for (const Row& r : rows) {
-        EXPECT_EQ(Stiff_Clay_Cohesion_Class(r.c, us), r.cls) << r.c;
-        EXPECT_EQ(Stiff_Clay_Default_E50(r.cls), r.e50) << r.c;
+        EXPECT_EQ(Cohesion_Class(r.psf / 144.0, true), r.cls) << r.psf << " psf";
+        EXPECT_EQ(Cohesion_Class(r.psf * kKpaPerPsf, false), r.cls) << r.psf << " psf in kPa";
+        EXPECT_EQ(Stiff_Clay_Default_E50(r.cls), r.e50) << r.psf;
     }
-    EXPECT_EQ(Stiff_Clay_Cohesion_Class(std::numeric_limits<double>::quiet_NaN(), us), 0);
+    EXPECT_EQ(Cohesion_Class(std::numeric_limits<double>::quiet_NaN(), true), 0);
     EXPECT_EQ(Stiff_Clay_Default_E50(0), 0.0);
 }
 

@@ -155,83 +155,83 @@
     2                                                                                                   Line 6 : number of output p-y curves
   5.0000000E+00   17                                                                                    Line 7:  Massive rock p-y curve depth (m), no. p-y points on curve no. 1
   0.0000000E+00  0.0000000E+00                                                                          Line 8(1): y (m),  p (kN/m),  for Massive Rock
-  3.2800751E-04  2.8115467E+02                                                                          Line 8(2): y (m),  p (kN/m),  for Massive Rock
-  7.3801690E-04  5.6230934E+02                                                                          Line 8(3): y (m),  p (kN/m),  for Massive Rock
-  1.2651718E-03  8.4346401E+02                                                                          Line 8(4): y (m),  p (kN/m),  for Massive Rock
-  1.9680451E-03  1.1246187E+03                                                                          Line 8(5): y (m),  p (kN/m),  for Massive Rock
-  2.9520676E-03  1.4057733E+03                                                                          Line 8(6): y (m),  p (kN/m),  for Massive Rock
-  4.4281014E-03  1.6869280E+03                                                                          Line 8(7): y (m),  p (kN/m),  for Massive Rock
-  6.8881577E-03  1.9680827E+03                                                                          Line 8(8): y (m),  p (kN/m),  for Massive Rock
-  1.1808270E-02  2.2492374E+03                                                                          Line 8(9): y (m),  p (kN/m),  for Massive Rock
-  1.6728383E-02  2.3898147E+03                                                                          Line 8(10): y (m),  p (kN/m),  for Massive Rock
-  2.6568608E-02  2.5303920E+03                                                                          Line 8(11): y (m),  p (kN/m),  for Massive Rock
-  3.1778139E-02  2.5725652E+03                                                                          Line 8(12): y (m),  p (kN/m),  for Massive Rock
-  3.9220327E-02  2.6147384E+03                                                                          Line 8(13): y (m),  p (kN/m),  for Massive Rock
-  4.6249059E-02  2.6428539E+03                                                                          Line 8(14): y (m),  p (kN/m),  for Massive Rock
-  5.6089284E-02  2.6709694E+03                                                                          Line 8(15): y (m),  p (kN/m),  for Massive Rock
-  7.0849622E-02  2.6990848E+03                                                                          Line 8(16): y (m),  p (kN/m),  for Massive Rock
-  8.5019547E-02  2.7171995E+03                                                                          Line 8(17): y (m),  p (kN/m),  for Massive Rock
+  3.2800702E-04  2.8115425E+02                                                                          Line 8(2): y (m),  p (kN/m),  for Massive Rock
+  7.3801579E-04  5.6230849E+02                                                                          Line 8(3): y (m),  p (kN/m),  for Massive Rock
+  1.2651699E-03  8.4346274E+02                                                                          Line 8(4): y (m),  p (kN/m),  for Massive Rock
+  1.9680421E-03  1.1246170E+03                                                                          Line 8(5): y (m),  p (kN/m),  for Massive Rock
+  2.9520632E-03  1.4057712E+03                                                                          Line 8(6): y (m),  p (kN/m),  for Massive Rock
+  4.4280947E-03  1.6869255E+03                                                                          Line 8(7): y (m),  p (kN/m),  for Massive Rock
+  6.8881474E-03  1.9680797E+03                                                                          Line 8(8): y (m),  p (kN/m),  for Massive Rock
+  1.1808253E-02  2.2492340E+03                                                                          Line 8(9): y (m),  p (kN/m),  for Massive Rock
+  1.6728358E-02  2.3898111E+03                                                                          Line 8(10): y (m),  p (kN/m),  for Massive Rock
+  2.6568568E-02  2.5303882E+03                                                                          Line 8(11): y (m),  p (kN/m),  for Massive Rock
+  3.1778092E-02  2.5725614E+03                                                                          Line 8(12): y (m),  p (kN/m),  for Massive Rock
+  3.9220268E-02  2.6147345E+03                                                                          Line 8(13): y (m),  p (kN/m),  for Massive Rock
+  4.6248990E-02  2.6428499E+03                                                                          Line 8(14): y (m),  p (kN/m),  for Massive Rock
+  5.6089200E-02  2.6709653E+03                                                                          Line 8(15): y (m),  p (kN/m),  for Massive Rock
+  7.0849516E-02  2.6990808E+03                                                                          Line 8(16): y (m),  p (kN/m),  for Massive Rock
+  8.5019419E-02  2.7171954E+03                                                                          Line 8(17): y (m),  p (kN/m),  for Massive Rock
   1.0000000E+01   17                                                                                    Line 7:  Massive rock p-y curve depth (m), no. p-y points on curve no. 2
   0.0000000E+00  0.0000000E+00                                                                          Line 8(1): y (m),  p (kN/m),  for Massive Rock
-  1.2720978E-04  4.6821389E+02                                                                          Line 8(2): y (m),  p (kN/m),  for Massive Rock
-  2.8622201E-04  9.3642778E+02                                                                          Line 8(3): y (m),  p (kN/m),  for Massive Rock
-  4.9066630E-04  1.4046417E+03                                                                          Line 8(4): y (m),  p (kN/m),  for Massive Rock
-  7.6325868E-04  1.8728556E+03                                                                          Line 8(5): y (m),  p (kN/m),  for Massive Rock
-  1.1448880E-03  2.3410695E+03                                                                          Line 8(6): y (m),  p (kN/m),  for Massive Rock
-  1.7173320E-03  2.8092833E+03                                                                          Line 8(7): y (m),  p (kN/m),  for Massive Rock
-  2.6714054E-03  3.2774972E+03                                                                          Line 8(8): y (m),  p (kN/m),  for Massive Rock
-  4.5795521E-03  3.7457111E+03                                                                          Line 8(9): y (m),  p (kN/m),  for Massive Rock
-  6.4876988E-03  3.9798181E+03                                                                          Line 8(10): y (m),  p (kN/m),  for Massive Rock
-  1.0303992E-02  4.2139250E+03                                                                          Line 8(11): y (m),  p (kN/m),  for Massive Rock
-  1.2324383E-02  4.2841571E+03                                                                          Line 8(12): y (m),  p (kN/m),  for Massive Rock
-  1.5210655E-02  4.3543892E+03                                                                          Line 8(13): y (m),  p (kN/m),  for Massive Rock
-  1.7936579E-02  4.4012106E+03                                                                          Line 8(14): y (m),  p (kN/m),  for Massive Rock
-  2.1752872E-02  4.4480320E+03                                                                          Line 8(15): y (m),  p (kN/m),  for Massive Rock
-  2.7477313E-02  4.4948534E+03                                                                          Line 8(16): y (m),  p (kN/m),  for Massive Rock
-  3.2972775E-02  4.5250202E+03                                                                          Line 8(17): y (m),  p (kN/m),  for Massive Rock
+  1.2720965E-04  4.6821340E+02                                                                          Line 8(2): y (m),  p (kN/m),  for Massive Rock
+  2.8622171E-04  9.3642681E+02                                                                          Line 8(3): y (m),  p (kN/m),  for Massive Rock
+  4.9066578E-04  1.4046402E+03                                                                          Line 8(4): y (m),  p (kN/m),  for Massive Rock
+  7.6325789E-04  1.8728536E+03                                                                          Line 8(5): y (m),  p (kN/m),  for Massive Rock
+  1.1448868E-03  2.3410670E+03                                                                          Line 8(6): y (m),  p (kN/m),  for Massive Rock
+  1.7173302E-03  2.8092804E+03                                                                          Line 8(7): y (m),  p (kN/m),  for Massive Rock
+  2.6714026E-03  3.2774938E+03                                                                          Line 8(8): y (m),  p (kN/m),  for Massive Rock
+  4.5795473E-03  3.7457072E+03                                                                          Line 8(9): y (m),  p (kN/m),  for Massive Rock
+  6.4876920E-03  3.9798139E+03                                                                          Line 8(10): y (m),  p (kN/m),  for Massive Rock
+  1.0303981E-02  4.2139206E+03                                                                          Line 8(11): y (m),  p (kN/m),  for Massive Rock
+  1.2324370E-02  4.2841526E+03                                                                          Line 8(12): y (m),  p (kN/m),  for Massive Rock
+  1.5210639E-02  4.3543846E+03                                                                          Line 8(13): y (m),  p (kN/m),  for Massive Rock
+  1.7936560E-02  4.4012060E+03                                                                          Line 8(14): y (m),  p (kN/m),  for Massive Rock
+  2.1752850E-02  4.4480273E+03                                                                          Line 8(15): y (m),  p (kN/m),  for Massive Rock
+  2.7477284E-02  4.4948487E+03                                                                          Line 8(16): y (m),  p (kN/m),  for Massive Rock
+  3.2972741E-02  4.5250154E+03                                                                          Line 8(17): y (m),  p (kN/m),  for Massive Rock
     1   41    2                                                                                         Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI
-  0.0000000E+00  1.8820647E-02 -1.0500243E-11  5.0000000E+02 -1.1468897E+02  2.1280000E+05              Line 10(  1) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
-  3.7500000E-01  1.5443392E-02  1.7943593E+02  4.5568896E+02 -1.2163658E+02  2.1280000E+05              Line 10(  2) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
-  7.5000000E-01  1.2184714E-02  3.4176672E+02  4.0918185E+02 -1.2640135E+02  2.1280000E+05              Line 10(  3) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
-  1.1250000E+00  9.1518867E-03  4.8632232E+02  3.6136482E+02 -1.2862278E+02  2.1280000E+05              Line 10(  4) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
-  1.5000000E+00  6.4404363E-03  6.1279034E+02  3.1327884E+02 -1.2783578E+02  2.1280000E+05              Line 10(  5) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
-  1.8750000E+00  4.1339371E-03  7.2128145E+02  2.6617205E+02 -1.2340046E+02  2.1280000E+05              Line 10(  6) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
-  2.2500000E+00  2.3040837E-03  8.1241938E+02  3.2763675E+01 -1.1214442E+03  2.1280000E+05              Line 10(  7) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
-  2.6250000E+00  1.0111028E-03  7.4585421E+02 -3.0597572E+02 -6.8516588E+02  2.1280000E+05              Line 10(  8) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
-  3.0000000E+00  2.1100599E-04  5.8293759E+02 -4.6927062E+02 -1.8574026E+02  2.1280000E+05              Line 10(  9) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
-  3.3750000E+00 -2.0386709E-04  3.9390124E+02 -4.7029048E+02  1.8030099E+02  2.1280000E+05              Line 10( 10) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
-  3.7500000E+00 -3.5843773E-04  2.3021972E+02 -3.7991551E+02  3.0169887E+02  2.1280000E+05              Line 10( 11) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
-  4.1250000E+00 -3.6087186E-04  1.0896461E+02 -2.6627009E+02  3.0441005E+02  2.1280000E+05              Line 10( 12) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
-  4.5000000E+00 -2.9129871E-04  3.0517160E+01 -1.6197599E+02  2.5182515E+02  2.1280000E+05              Line 10( 13) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
-  4.8750000E+00 -2.0155885E-04 -1.2517380E+01 -8.1081663E+01  1.7961125E+02  2.1280000E+05              Line 10( 14) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
-  5.2500000E+00 -1.2009087E-04 -3.0294087E+01 -2.6786233E+01  1.0996438E+02  2.1280000E+05              Line 10( 15) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
-  5.6250000E+00 -5.8642190E-05 -3.2607054E+01  4.1069692E+00  5.4799363E+01  2.1280000E+05              Line 10( 16) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
-  6.0000000E+00 -1.8741286E-05 -2.7213860E+01  1.7708568E+01  1.7742497E+01  2.1280000E+05              Line 10( 17) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
-  6.3750000E+00  3.1758341E-06 -1.9325628E+01  2.0468729E+01 -3.0216392E+00  2.1280000E+05              Line 10( 18) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
-  6.7500000E+00  1.2321965E-05 -1.1862314E+01  1.7710134E+01 -1.1690864E+01  2.1280000E+05              Line 10( 19) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
-  7.1250000E+00  1.3629103E-05 -6.0430276E+00  1.3094328E+01 -1.2926768E+01  2.1280000E+05              Line 10( 20) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
-  7.5000000E+00  1.0942815E-05 -2.0415679E+00  8.7228236E+00 -1.0387924E+01  2.1280000E+05              Line 10( 21) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
-  7.8750000E+00  6.9073952E-06  4.9909009E-01  5.5441045E+00 -6.5652450E+00  2.1280000E+05              Line 10( 22) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
-  8.2500000E+00  3.2017896E-06  2.1165105E+00  1.8651826E+00 -1.3055672E+01  2.1280000E+05              Line 10( 23) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
-  8.6250000E+00  8.9484134E-07  1.8979770E+00 -1.2683639E+00 -3.6565761E+00  2.1280000E+05              Line 10( 24) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
-  9.0000000E+00 -1.5786340E-07  1.1652376E+00 -1.8329393E+00  6.4550729E-01  2.1280000E+05              Line 10( 25) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
-  9.3750000E+00 -4.4054212E-07  5.2327259E-01 -1.3742308E+00  1.8009379E+00  2.1280000E+05              Line 10( 26) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
-  9.7500000E+00 -3.7742569E-07  1.3456449E-01 -7.4724064E-01  1.5430096E+00  2.1280000E+05              Line 10( 27) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
-  1.0125000E+01 -2.2538477E-07 -3.7157887E-02 -2.8513503E-01  9.2155369E-01  2.1280000E+05              Line 10( 28) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
-  1.0500000E+01 -9.7898958E-08 -7.9286781E-02 -3.7281050E-02  4.0033421E-01  2.1280000E+05              Line 10( 29) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
-  1.0875000E+01 -2.2808372E-08 -6.5118675E-02  5.5270753E-02  9.3275401E-02  2.1280000E+05              Line 10( 30) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
-  1.1250000E+01  9.2497242E-09 -3.7833716E-02  6.5667250E-02 -3.7827415E-02  2.1280000E+05              Line 10( 31) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
-  1.1625000E+01  1.6306099E-08 -1.5868237E-02  4.6071251E-02 -6.6684583E-02  2.1280000E+05              Line 10( 32) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
-  1.2000000E+01  1.2876239E-08 -3.2802780E-03  2.3694486E-02 -5.2658161E-02  2.1280000E+05              Line 10( 33) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
-  1.2375000E+01  7.2786676E-09  1.9026274E-03  8.2398263E-03 -2.9766692E-02  2.1280000E+05              Line 10( 34) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
-  1.2750000E+01  2.9384125E-09  2.8995918E-03  4.0540002E-04 -1.2016915E-02  2.1280000E+05              Line 10( 35) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
-  1.3125000E+01  5.1429967E-10  2.2066775E-03 -2.2421368E-03 -2.1032812E-03  2.1280000E+05              Line 10( 36) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
-  1.3500000E+01 -4.5157057E-10  1.2179892E-03 -2.2902375E-03  1.8467443E-03  2.1280000E+05              Line 10( 37) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
-  1.3875000E+01 -6.1255487E-10  4.8899933E-04 -1.4742656E-03  2.5051058E-03  2.1280000E+05              Line 10( 38) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
-  1.4250000E+01 -4.5039287E-10  1.1228997E-04 -6.5919680E-04  1.8419279E-03  2.1280000E+05              Line 10( 39) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
-  1.4625000E+01 -2.1402610E-10 -5.3982744E-06 -1.4971996E-04  8.7528190E-04  2.1280000E+05              Line 10( 40) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
-  1.5000000E+01  1.8773323E-11  0.0000000E+00  0.0000000E+00 -7.6775458E-05  2.1280000E+05              Line 10( 41) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  0.0000000E+00  1.8820651E-02  1.5750364E-11  5.0000000E+02 -1.1468898E+02  2.1280000E+05              Line 10(  1) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  3.7500000E-01  1.5443396E-02  1.7943593E+02  4.5568896E+02 -1.2163659E+02  2.1280000E+05              Line 10(  2) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  7.5000000E-01  1.2184717E-02  3.4176672E+02  4.0918184E+02 -1.2640136E+02  2.1280000E+05              Line 10(  3) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  1.1250000E+00  9.1518893E-03  4.8632231E+02  3.6136482E+02 -1.2862279E+02  2.1280000E+05              Line 10(  4) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  1.5000000E+00  6.4404385E-03  6.1279033E+02  3.1327883E+02 -1.2783579E+02  2.1280000E+05              Line 10(  5) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  1.8750000E+00  4.1339389E-03  7.2128144E+02  2.6617203E+02 -1.2340047E+02  2.1280000E+05              Line 10(  6) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  2.2500000E+00  2.3040850E-03  8.1241936E+02  3.2763781E+01 -1.1214435E+03  2.1280000E+05              Line 10(  7) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  2.6250000E+00  1.0111037E-03  7.4585427E+02 -3.0597551E+02 -6.8516598E+02  2.1280000E+05              Line 10(  8) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  3.0000000E+00  2.1100655E-04  5.8293773E+02 -4.6927051E+02 -1.8574068E+02  2.1280000E+05              Line 10(  9) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  3.3750000E+00 -2.0386684E-04  3.9390139E+02 -4.7029049E+02  1.8030076E+02  2.1280000E+05              Line 10( 10) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  3.7500000E+00 -3.5843767E-04  2.3021986E+02 -3.7991558E+02  3.0169877E+02  2.1280000E+05              Line 10( 11) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  4.1250000E+00 -3.6087191E-04  1.0896471E+02 -2.6627018E+02  3.0441003E+02  2.1280000E+05              Line 10( 12) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  4.5000000E+00 -2.9129880E-04  3.0517222E+01 -1.6197608E+02  2.5182519E+02  2.1280000E+05              Line 10( 13) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  4.8750000E+00 -2.0155895E-04 -1.2517348E+01 -8.1081733E+01  1.7961131E+02  2.1280000E+05              Line 10( 14) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  5.2500000E+00 -1.2009095E-04 -3.0294078E+01 -2.6786278E+01  1.0996445E+02  2.1280000E+05              Line 10( 15) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  5.6250000E+00 -5.8642247E-05 -3.2607057E+01  4.1069452E+00  5.4799413E+01  2.1280000E+05              Line 10( 16) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  6.0000000E+00 -1.8741320E-05 -2.7213869E+01  1.7708559E+01  1.7742529E+01  2.1280000E+05              Line 10( 17) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  6.3750000E+00  3.1758170E-06 -1.9325637E+01  2.0468729E+01 -3.0216230E+00  2.1280000E+05              Line 10( 18) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  6.7500000E+00  1.2321959E-05 -1.1862322E+01  1.7710139E+01 -1.1690858E+01  2.1280000E+05              Line 10( 19) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  7.1250000E+00  1.3629103E-05 -6.0430331E+00  1.3094334E+01 -1.2926768E+01  2.1280000E+05              Line 10( 20) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  7.5000000E+00  1.0942818E-05 -2.0415712E+00  8.7228289E+00 -1.0387926E+01  2.1280000E+05              Line 10( 21) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  7.8750000E+00  6.9073978E-06  4.9908856E-01  5.5441089E+00 -6.5652475E+00  2.1280000E+05              Line 10( 22) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  8.2500000E+00  3.2017913E-06  2.1165104E+00  1.8651852E+00 -1.3055679E+01  2.1280000E+05              Line 10( 23) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  8.6250000E+00  8.9484220E-07  1.8979775E+00 -1.2683632E+00 -3.6565796E+00  2.1280000E+05              Line 10( 24) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  9.0000000E+00 -1.5786312E-07  1.1652380E+00 -1.8329395E+00  6.4550615E-01  2.1280000E+05              Line 10( 25) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  9.3750000E+00 -4.4054212E-07  5.2327289E-01 -1.3742312E+00  1.8009379E+00  2.1280000E+05              Line 10( 26) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  9.7500000E+00 -3.7742578E-07  1.3456464E-01 -7.4724098E-01  1.5430099E+00  2.1280000E+05              Line 10( 27) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  1.0125000E+01 -2.2538486E-07 -3.7157844E-02 -2.8513523E-01  9.2155406E-01  2.1280000E+05              Line 10( 28) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  1.0500000E+01 -9.7899016E-08 -7.9286784E-02 -3.7281131E-02  4.0033445E-01  2.1280000E+05              Line 10( 29) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  1.0875000E+01 -2.2808399E-08 -6.5118692E-02  5.5270737E-02  9.3275510E-02  2.1280000E+05              Line 10( 30) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  1.1250000E+01  9.2497166E-09 -3.7833732E-02  6.5667261E-02 -3.7827384E-02  2.1280000E+05              Line 10( 31) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  1.1625000E+01  1.6306101E-08 -1.5868247E-02  4.6071266E-02 -6.6684588E-02  2.1280000E+05              Line 10( 32) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  1.2000000E+01  1.2876243E-08 -3.2802823E-03  2.3694498E-02 -5.2658176E-02  2.1280000E+05              Line 10( 33) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  1.2375000E+01  7.2786708E-09  1.9026263E-03  8.2398326E-03 -2.9766705E-02  2.1280000E+05              Line 10( 34) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  1.2750000E+01  2.9384144E-09  2.8995921E-03  4.0540241E-04 -1.2016923E-02  2.1280000E+05              Line 10( 35) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  1.3125000E+01  5.1430049E-10  2.2066781E-03 -2.2421365E-03 -2.1032846E-03  2.1280000E+05              Line 10( 36) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  1.3500000E+01 -4.5157038E-10  1.2179897E-03 -2.2902380E-03  1.8467435E-03  2.1280000E+05              Line 10( 37) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  1.3875000E+01 -6.1255495E-10  4.8899964E-04 -1.4742662E-03  2.5051061E-03  2.1280000E+05              Line 10( 38) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  1.4250000E+01 -4.5039302E-10  1.1229009E-04 -6.5919718E-04  1.8419285E-03  2.1280000E+05              Line 10( 39) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  1.4625000E+01 -2.1402623E-10 -5.3982477E-06 -1.4972013E-04  8.7528242E-04  2.1280000E+05              Line 10( 40) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
+  1.5000000E+01  1.8773230E-11  0.0000000E+00  0.0000000E+00 -7.6775078E-05  2.1280000E+05              Line 10( 41) : nodal depth(m), y(m), M(kN-m), V(kN), p(kN/m), EI(kN-m2)
     0                                                                                                   Line 11: Num. points on Ytop vs. Length curve for load case 1
-  5.0000000E+02  1.8820647E-02  8.1241938E+02  5.0000000E+02 -9.0060133E-03                             Line 13: TopV(kN),  TopY(m),  Max Moment(kN-m),   Max Shear(kN),  Rotation(rad)
+  5.0000000E+02  1.8820651E-02  8.1241936E+02  5.0000000E+02 -9.0060143E-03                             Line 13: TopV(kN),  TopY(m),  Max Moment(kN-m),   Max Shear(kN),  Rotation(rad)
     0    0    0                                                                                         Line 16: Number pushover steps computed, pushover BC type
     0  0.0000000E+00  0.0000000E+00                                                                     Line 18: Number of buckling points computed, Vtop, Mtop

@@ -155,16 +155,16 @@
     2                                                                                                   Line 6 : number of output p-y curves
   1.2000000E+02   17                                                                                    Line 7:  p-y curve depth for hybrid model for liquefied sand, Num. points on p-y curve no. 1
   0.0000000E+00  0.0000000E+00                                                                          Line 8(1): y(in), p(lb/in), hybrid model for liquefied sand
-  4.9243873E-01  9.8489362E+00                                                                          Line 8(2): y(in), p(lb/in), hybrid model for liquefied sand
-  9.8487745E-01  3.0608428E+01                                                                          Line 8(3): y(in), p(lb/in), hybrid model for liquefied sand
-  1.4773162E+00  5.9416464E+01                                                                          Line 8(4): y(in), p(lb/in), hybrid model for liquefied sand
-  1.9697549E+00  9.5124574E+01                                                                          Line 8(5): y(in), p(lb/in), hybrid model for liquefied sand
+  4.9243871E-01  9.8489363E+00                                                                          Line 8(2): y(in), p(lb/in), hybrid model for liquefied sand
+  9.8487742E-01  3.0608428E+01                                                                          Line 8(3): y(in), p(lb/in), hybrid model for liquefied sand
+  1.4773161E+00  5.9416464E+01                                                                          Line 8(4): y(in), p(lb/in), hybrid model for liquefied sand
+  1.9697548E+00  9.5124574E+01                                                                          Line 8(5): y(in), p(lb/in), hybrid model for liquefied sand
   2.4621936E+00  1.3703350E+02                                                                          Line 8(6): y(in), p(lb/in), hybrid model for liquefied sand
-  2.9546324E+00  1.8465391E+02                                                                          Line 8(7): y(in), p(lb/in), hybrid model for liquefied sand
-  3.4470711E+00  2.3761619E+02                                                                          Line 8(8): y(in), p(lb/in), hybrid model for liquefied sand
-  3.9395098E+00  2.9562723E+02                                                                          Line 8(9): y(in), p(lb/in), hybrid model for liquefied sand
-  4.0780705E+00  2.9905331E+02                                                                          Line 8(10): y(in), p(lb/in), hybrid model for liquefied sand
-  4.2166312E+00  3.0240264E+02                                                                          Line 8(11): y(in), p(lb/in), hybrid model for liquefied sand
+  2.9546323E+00  1.8465391E+02                                                                          Line 8(7): y(in), p(lb/in), hybrid model for liquefied sand
+  3.4470710E+00  2.3761619E+02                                                                          Line 8(8): y(in), p(lb/in), hybrid model for liquefied sand
+  3.9395097E+00  2.9562722E+02                                                                          Line 8(9): y(in), p(lb/in), hybrid model for liquefied sand
+  4.0780704E+00  2.9905330E+02                                                                          Line 8(10): y(in), p(lb/in), hybrid model for liquefied sand
+  4.2166311E+00  3.0240263E+02                                                                          Line 8(11): y(in), p(lb/in), hybrid model for liquefied sand
   4.3551919E+00  3.0567937E+02                                                                          Line 8(12): y(in), p(lb/in), hybrid model for liquefied sand
   4.4937526E+00  3.0888732E+02                                                                          Line 8(13): y(in), p(lb/in), hybrid model for liquefied sand
   4.6323133E+00  3.1202999E+02                                                                          Line 8(14): y(in), p(lb/in), hybrid model for liquefied sand
@@ -173,80 +173,80 @@
   7.3641521E+00  3.1813213E+02                                                                          Line 8(17): y(in), p(lb/in), hybrid model for liquefied sand
   2.4000000E+02   17                                                                                    Line 7:  p-y curve depth for hybrid model for liquefied sand, Num. points on p-y curve no. 2
   0.0000000E+00  0.0000000E+00                                                                          Line 8(1): y(in), p(lb/in), hybrid model for liquefied sand
-  1.6266676E-01  2.1062971E+01                                                                          Line 8(2): y(in), p(lb/in), hybrid model for liquefied sand
-  3.2533351E-01  5.1971205E+01                                                                          Line 8(3): y(in), p(lb/in), hybrid model for liquefied sand
-  4.8800027E-01  8.8147566E+01                                                                          Line 8(4): y(in), p(lb/in), hybrid model for liquefied sand
-  6.5066703E-01  1.2823481E+02                                                                          Line 8(5): y(in), p(lb/in), hybrid model for liquefied sand
-  8.1333378E-01  1.7150628E+02                                                                          Line 8(6): y(in), p(lb/in), hybrid model for liquefied sand
-  9.7600054E-01  2.1749711E+02                                                                          Line 8(7): y(in), p(lb/in), hybrid model for liquefied sand
-  1.1386673E+00  2.6587983E+02                                                                          Line 8(8): y(in), p(lb/in), hybrid model for liquefied sand
-  1.3013341E+00  3.1640920E+02                                                                          Line 8(9): y(in), p(lb/in), hybrid model for liquefied sand
-  1.3043875E+00  3.1665648E+02                                                                          Line 8(10): y(in), p(lb/in), hybrid model for liquefied sand
-  1.3074410E+00  3.1690338E+02                                                                          Line 8(11): y(in), p(lb/in), hybrid model for liquefied sand
+  1.6266674E-01  2.1062971E+01                                                                          Line 8(2): y(in), p(lb/in), hybrid model for liquefied sand
+  3.2533349E-01  5.1971204E+01                                                                          Line 8(3): y(in), p(lb/in), hybrid model for liquefied sand
+  4.8800023E-01  8.8147565E+01                                                                          Line 8(4): y(in), p(lb/in), hybrid model for liquefied sand
+  6.5066698E-01  1.2823481E+02                                                                          Line 8(5): y(in), p(lb/in), hybrid model for liquefied sand
+  8.1333372E-01  1.7150628E+02                                                                          Line 8(6): y(in), p(lb/in), hybrid model for liquefied sand
+  9.7600047E-01  2.1749710E+02                                                                          Line 8(7): y(in), p(lb/in), hybrid model for liquefied sand
+  1.1386672E+00  2.6587982E+02                                                                          Line 8(8): y(in), p(lb/in), hybrid model for liquefied sand
+  1.3013340E+00  3.1640919E+02                                                                          Line 8(9): y(in), p(lb/in), hybrid model for liquefied sand
+  1.3043874E+00  3.1665647E+02                                                                          Line 8(10): y(in), p(lb/in), hybrid model for liquefied sand
+  1.3074409E+00  3.1690337E+02                                                                          Line 8(11): y(in), p(lb/in), hybrid model for liquefied sand
   1.3104944E+00  3.1714989E+02                                                                          Line 8(12): y(in), p(lb/in), hybrid model for liquefied sand
   1.3135479E+00  3.1739602E+02                                                                          Line 8(13): y(in), p(lb/in), hybrid model for liquefied sand
-  1.3166014E+00  3.1764177E+02                                                                          Line 8(14): y(in), p(lb/in), hybrid model for liquefied sand
+  1.3166013E+00  3.1764177E+02                                                                          Line 8(14): y(in), p(lb/in), hybrid model for liquefied sand
   1.3196548E+00  3.1788714E+02                                                                          Line 8(15): y(in), p(lb/in), hybrid model for liquefied sand
   1.3227083E+00  3.1813213E+02                                                                          Line 8(16): y(in), p(lb/in), hybrid model for liquefied sand
   1.9840625E+00  3.1813213E+02                                                                          Line 8(17): y(in), p(lb/in), hybrid model for liquefied sand
     1   61    1                                                                                         Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI
-  0.0000000E+00  2.0353139E-01 -1.1124774E-07  1.0000000E+04  0.0000000E+00  8.2452800E+10              Line 10(  1) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  0.0000000E+00  2.0353139E-01 -1.5892534E-07  1.0000000E+04  0.0000000E+00  8.2452800E+10              Line 10(  1) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   1.2000000E+01  1.8934218E-01  1.2000000E+05  9.4533451E+03 -9.1109150E+01  8.2452800E+10              Line 10(  2) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   2.4000000E+01  1.7536254E-01  2.2688028E+05  7.8028713E+03 -1.8396982E+02  8.2452800E+10              Line 10(  3) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   3.6000000E+01  1.6177914E-01  3.0726891E+05  5.1136711E+03 -2.6423021E+02  8.2452800E+10              Line 10(  4) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   4.8000000E+01  1.4873237E-01  3.4960839E+05  1.5871379E+03 -3.2352531E+02  8.2452800E+10              Line 10(  5) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   6.0000000E+01  1.3629617E-01  3.4536022E+05 -3.5492016E+02 -1.5104319E-01  8.2452800E+10              Line 10(  6) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  7.2000000E+01  1.2446313E-01  3.4109030E+05 -3.5707009E+02 -2.0727886E-01  8.2452800E+10              Line 10(  7) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  8.4000000E+01  1.1322579E-01  3.3679054E+05 -3.5996040E+02 -2.7443867E-01  8.2452800E+10              Line 10(  8) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  9.6000000E+01  1.0257663E-01  3.3245125E+05 -3.6372019E+02 -3.5219394E-01  8.2452800E+10              Line 10(  9) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  1.0800000E+02  9.2508092E-02  3.2806125E+05 -3.6847111E+02 -4.3962576E-01  8.2452800E+10              Line 10( 10) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  1.2000000E+02  8.3012493E-02  3.2360795E+05 -3.7431993E+02 -5.3517752E-01  8.2452800E+10              Line 10( 11) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  1.3200000E+02  7.4082061E-02  3.1907758E+05 -3.8135077E+02 -6.3662865E-01  8.2452800E+10              Line 10( 12) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  1.4400000E+02  6.5708883E-02  3.1445553E+05 -3.8961710E+02 -7.4109322E-01  8.2452800E+10              Line 10( 13) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  1.5600000E+02  5.7884887E-02  3.0972677E+05 -3.9913395E+02 -8.4504778E-01  8.2452800E+10              Line 10( 14) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  1.6800000E+02  5.0601814E-02  3.0487631E+05 -4.0987059E+02 -9.4439268E-01  8.2452800E+10              Line 10( 15) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  1.8000000E+02  4.3851194E-02  2.9988987E+05 -4.2174426E+02 -1.0345518E+00  8.2452800E+10              Line 10( 16) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  1.9200000E+02  3.7624317E-02  2.9475445E+05 -4.3461526E+02 -1.1106155E+00  8.2452800E+10              Line 10( 17) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  2.0400000E+02  3.1912216E-02  2.8945911E+05 -4.4828415E+02 -1.1675328E+00  8.2452800E+10              Line 10( 18) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  2.1600000E+02  2.6705641E-02  2.8399563E+05 -4.6249149E+02 -1.2003575E+00  8.2452800E+10              Line 10( 19) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  2.2800000E+02  2.1995052E-02  2.7835931E+05 -4.7692098E+02 -1.2045573E+00  8.2452800E+10              Line 10( 20) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  2.4000000E+02  1.7770604E-02  2.7254953E+05 -4.9120666E+02 -1.1763898E+00  8.2452800E+10              Line 10( 21) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  2.5200000E+02  1.4022152E-02  2.6657035E+05 -5.0494514E+02 -1.1133558E+00  8.2452800E+10              Line 10( 22) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  2.6400000E+02  1.0739252E-02  2.6043085E+05 -5.1771369E+02 -1.0147370E+00  8.2452800E+10              Line 10( 23) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  2.7600000E+02  7.9111824E-03  2.5414522E+05 -5.2909546E+02 -8.8222492E-01  8.2452800E+10              Line 10( 24) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  2.8800000E+02  5.5269660E-03  2.4773256E+05 -5.3871270E+02 -7.2064784E-01  8.2452800E+10              Line 10( 25) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  7.2000000E+01  1.2446313E-01  3.4109030E+05 -3.5707009E+02 -2.0727887E-01  8.2452800E+10              Line 10(  7) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  8.4000000E+01  1.1322579E-01  3.3679054E+05 -3.5996039E+02 -2.7443869E-01  8.2452800E+10              Line 10(  8) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  9.6000000E+01  1.0257663E-01  3.3245125E+05 -3.6372019E+02 -3.5219397E-01  8.2452800E+10              Line 10(  9) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  1.0800000E+02  9.2508092E-02  3.2806125E+05 -3.6847111E+02 -4.3962579E-01  8.2452800E+10              Line 10( 10) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  1.2000000E+02  8.3012493E-02  3.2360795E+05 -3.7431993E+02 -5.3517756E-01  8.2452800E+10              Line 10( 11) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  1.3200000E+02  7.4082061E-02  3.1907758E+05 -3.8135077E+02 -6.3662871E-01  8.2452800E+10              Line 10( 12) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  1.4400000E+02  6.5708883E-02  3.1445553E+05 -3.8961710E+02 -7.4109329E-01  8.2452800E+10              Line 10( 13) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  1.5600000E+02  5.7884887E-02  3.0972677E+05 -3.9913394E+02 -8.4504786E-01  8.2452800E+10              Line 10( 14) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  1.6800000E+02  5.0601814E-02  3.0487632E+05 -4.0987059E+02 -9.4439277E-01  8.2452800E+10              Line 10( 15) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  1.8000000E+02  4.3851194E-02  2.9988987E+05 -4.2174426E+02 -1.0345519E+00  8.2452800E+10              Line 10( 16) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  1.9200000E+02  3.7624317E-02  2.9475445E+05 -4.3461526E+02 -1.1106157E+00  8.2452800E+10              Line 10( 17) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  2.0400000E+02  3.1912216E-02  2.8945911E+05 -4.4828415E+02 -1.1675329E+00  8.2452800E+10              Line 10( 18) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  2.1600000E+02  2.6705641E-02  2.8399563E+05 -4.6249150E+02 -1.2003576E+00  8.2452800E+10              Line 10( 19) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  2.2800000E+02  2.1995052E-02  2.7835931E+05 -4.7692099E+02 -1.2045574E+00  8.2452800E+10              Line 10( 20) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  2.4000000E+02  1.7770604E-02  2.7254953E+05 -4.9120667E+02 -1.1763899E+00  8.2452800E+10              Line 10( 21) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  2.5200000E+02  1.4022151E-02  2.6657035E+05 -5.0494515E+02 -1.1133559E+00  8.2452800E+10              Line 10( 22) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  2.6400000E+02  1.0739252E-02  2.6043085E+05 -5.1771370E+02 -1.0147371E+00  8.2452800E+10              Line 10( 23) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  2.7600000E+02  7.9111824E-03  2.5414522E+05 -5.2909548E+02 -8.8222503E-01  8.2452800E+10              Line 10( 24) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  2.8800000E+02  5.5269659E-03  2.4773255E+05 -5.3871271E+02 -7.2064793E-01  8.2452800E+10              Line 10( 25) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   3.0000000E+02  3.5754029E-03  2.4121612E+05 -1.1221636E+03 -9.6521161E+01  8.2452800E+10              Line 10( 26) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   3.1200000E+02  2.0451127E-03  2.2080063E+05 -2.0458364E+03 -5.7424312E+01  8.2452800E+10              Line 10( 27) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  3.2400000E+02  9.0044054E-04  1.9211604E+05 -2.5479222E+03 -2.6256658E+01  8.2452800E+10              Line 10( 28) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  3.3600000E+02  9.1290156E-05  1.5965050E+05 -2.7220259E+03 -2.7606141E+00  8.2452800E+10              Line 10( 29) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  3.2400000E+02  9.0044053E-04  1.9211604E+05 -2.5479222E+03 -2.6256658E+01  8.2452800E+10              Line 10( 28) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  3.3600000E+02  9.1290149E-05  1.5965050E+05 -2.7220258E+03 -2.7606139E+00  8.2452800E+10              Line 10( 29) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   3.4800000E+02 -4.3903802E-04  1.2678742E+05 -2.6560856E+03  1.3750653E+01  8.2452800E+10              Line 10( 30) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  3.6000000E+02 -7.4793783E-04  9.5904442E+04 -2.4281831E+03  2.4233104E+01  8.2452800E+10              Line 10( 31) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  3.6000000E+02 -7.4793783E-04  9.5904441E+04 -2.4281831E+03  2.4233104E+01  8.2452800E+10              Line 10( 31) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   3.7200000E+02 -8.8934497E-04  6.8511028E+04 -2.1041336E+03  2.9775142E+01  8.2452800E+10              Line 10( 32) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  3.8400000E+02 -9.1110078E-04  4.5405235E+04 -1.7365577E+03  3.1487516E+01  8.2452800E+10              Line 10( 33) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  3.8400000E+02 -9.1110077E-04  4.5405235E+04 -1.7365576E+03  3.1487516E+01  8.2452800E+10              Line 10( 33) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   3.9600000E+02 -8.5355843E-04  2.6833644E+04 -1.3651082E+03  3.0420725E+01  8.2452800E+10              Line 10( 34) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  4.0800000E+02 -7.4915238E-04  1.2642638E+04 -1.0175310E+03  2.7508814E+01  8.2452800E+10              Line 10( 35) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  4.2000000E+02 -6.2266653E-04  2.4129008E+03 -7.1125753E+02  2.3536762E+01  8.2452800E+10              Line 10( 36) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  4.3200000E+02 -4.9196667E-04 -4.4275427E+03 -4.5527106E+02  1.9127649E+01  8.2452800E+10              Line 10( 37) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  4.0800000E+02 -7.4915237E-04  1.2642638E+04 -1.0175310E+03  2.7508813E+01  8.2452800E+10              Line 10( 35) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  4.2000000E+02 -6.2266653E-04  2.4129007E+03 -7.1125752E+02  2.3536762E+01  8.2452800E+10              Line 10( 36) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  4.3200000E+02 -4.9196667E-04 -4.4275428E+03 -4.5527106E+02  1.9127649E+01  8.2452800E+10              Line 10( 37) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   4.4400000E+02 -3.6899931E-04 -8.5136048E+03 -2.5203393E+02  1.4745206E+01  8.2452800E+10              Line 10( 38) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  4.5600000E+02 -2.6090057E-04 -1.0476357E+04 -9.9318553E+01  1.0707357E+01  8.2452800E+10              Line 10( 39) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  4.6800000E+02 -1.7109829E-04 -1.0897250E+04  8.1655480E+00  7.2066596E+00  8.2452800E+10              Line 10( 40) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  4.8000000E+02 -1.0032757E-04 -1.0280384E+04  7.7410410E+01  4.3341507E+00  8.2452800E+10              Line 10( 41) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  4.9200000E+02 -4.7511051E-05 -9.0394002E+03  1.1603805E+02  2.1037893E+00  8.2452800E+10              Line 10( 42) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  5.0400000E+02 -1.0481431E-05 -7.4954708E+03  1.3151341E+02  4.7543769E-01  8.2452800E+10              Line 10( 43) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  5.1600000E+02  1.3457697E-05 -5.8830783E+03  1.3061619E+02 -6.2497543E-01  8.2452800E+10              Line 10( 44) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  4.5600000E+02 -2.6090057E-04 -1.0476357E+04 -9.9318551E+01  1.0707357E+01  8.2452800E+10              Line 10( 39) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  4.6800000E+02 -1.7109829E-04 -1.0897250E+04  8.1655488E+00  7.2066596E+00  8.2452800E+10              Line 10( 40) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  4.8000000E+02 -1.0032756E-04 -1.0280384E+04  7.7410410E+01  4.3341507E+00  8.2452800E+10              Line 10( 41) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  4.9200000E+02 -4.7511050E-05 -9.0394002E+03  1.1603805E+02  2.1037893E+00  8.2452800E+10              Line 10( 42) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  5.0400000E+02 -1.0481430E-05 -7.4954708E+03  1.3151341E+02  4.7543768E-01  8.2452800E+10              Line 10( 43) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  5.1600000E+02  1.3457697E-05 -5.8830783E+03  1.3061619E+02 -6.2497544E-01  8.2452800E+10              Line 10( 44) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   5.2800000E+02  2.7122300E-05 -4.3606823E+03  1.1913322E+02 -1.2888517E+00  8.2452800E+10              Line 10( 45) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   5.4000000E+02  3.3171173E-05 -3.0238810E+03  1.0172740E+02 -1.6121190E+00  8.2452800E+10              Line 10( 46) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  5.5200000E+02  3.3938978E-05 -1.9192248E+03  8.1938154E+01 -1.6860884E+00  8.2452800E+10              Line 10( 47) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  5.5200000E+02  3.3938978E-05 -1.9192247E+03  8.1938154E+01 -1.6860884E+00  8.2452800E+10              Line 10( 47) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   5.6400000E+02  3.1354946E-05 -1.0573653E+03  6.2272161E+01 -1.5915771E+00  8.2452800E+10              Line 10( 48) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  5.7600000E+02  2.6924274E-05 -4.2469290E+02  4.4348172E+01 -1.3957544E+00  8.2452800E+10              Line 10( 49) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  5.8800000E+02  2.1751896E-05  6.9908511E+00  2.9066984E+01 -1.1511103E+00  8.2452800E+10              Line 10( 50) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  5.7600000E+02  2.6924274E-05 -4.2469289E+02  4.4348172E+01 -1.3957544E+00  8.2452800E+10              Line 10( 49) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  5.8800000E+02  2.1751896E-05  6.9908543E+00  2.9066984E+01 -1.1511103E+00  8.2452800E+10              Line 10( 50) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   6.0000000E+02  1.6591727E-05  2.7291471E+02  1.6784602E+01 -8.9595327E-01  8.2452800E+10              Line 10( 51) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  6.1200000E+02  1.1908191E-05  4.0982130E+02  7.4734635E+00 -6.5590317E-01  8.2452800E+10              Line 10( 52) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  6.2400000E+02  7.9403890E-06  4.5227784E+02  8.6245099E-01 -4.4593225E-01  8.2452800E+10              Line 10( 53) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  6.3600000E+02  4.7624692E-06  4.3052013E+02 -3.4487649E+00 -2.7260374E-01  8.2452800E+10              Line 10( 54) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  6.1200000E+02  1.1908191E-05  4.0982130E+02  7.4734634E+00 -6.5590316E-01  8.2452800E+10              Line 10( 52) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  6.2400000E+02  7.9403890E-06  4.5227783E+02  8.6245094E-01 -4.4593224E-01  8.2452800E+10              Line 10( 53) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  6.3600000E+02  4.7624691E-06  4.3052012E+02 -3.4487649E+00 -2.7260373E-01  8.2452800E+10              Line 10( 54) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   6.4800000E+02  2.3364328E-06  3.6950748E+02 -5.9019519E+00 -1.3626076E-01  8.2452800E+10              Line 10( 55) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  6.6000000E+02  5.5572419E-07  2.8887328E+02 -6.9175766E+00 -3.3010017E-02  8.2452800E+10              Line 10( 56) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  6.7200000E+02 -7.2048063E-07  2.0348564E+02 -6.8541887E+00  4.3574669E-02  8.2452800E+10              Line 10( 57) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  6.6000000E+02  5.5572418E-07  2.8887328E+02 -6.9175766E+00 -3.3010016E-02  8.2452800E+10              Line 10( 56) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  6.7200000E+02 -7.2048064E-07  2.0348564E+02 -6.8541886E+00  4.3574669E-02  8.2452800E+10              Line 10( 57) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   6.8400000E+02 -1.6413072E-06  1.2437275E+02 -5.9865074E+00  1.0103887E-01  8.2452800E+10              Line 10( 58) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   6.9600000E+02 -2.3449225E-06  5.9809461E+01 -4.4989585E+00  1.4688595E-01  8.2452800E+10              Line 10( 59) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   7.0800000E+02 -2.9440834E-06  1.6397747E+01 -2.4920609E+00  1.8759699E-01  8.2452800E+10              Line 10( 60) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)

@@ -1,7 +1,7 @@
     3    1    0
     1                                                                                                   Line 2 : Total number of sections
     1                                                                                                   Line 3a : Number of axial thrusts for conventional analysis
-  126            5.0000000E+01  5.4337261E+03                                                           Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips), Section 1, Thrust 1
+  126            5.0000000E+01  5.4455307E+03                                                           Line 4acd : Num. M-EI-Crv Points, Axial Thrust Load (kips), Nom. Moment Cap. (in-kips), Section 1, Thrust 1
   1.7268632E+02  1.3814905E+08  1.2500000E-06                                                           Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1, AxLd#=1, CurvPnt#=1
   3.4536500E+02  1.3814600E+08  2.5000000E-06                                                           Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1, AxLd#=1, CurvPnt#=2
   5.1802839E+02  1.3814090E+08  3.7500000E-06                                                           Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1, AxLd#=1, CurvPnt#=3
