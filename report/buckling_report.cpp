@@ -30,6 +30,7 @@ void Write_Buckling_Heading(double max_compression) {
     Write_Real_Adaptive(max_compression, kCellWidth);
     Out_Text(Report_File, " ");
     Out_Line(Report_File, echo::Force());
+    echo::Movement_Profile_Line("");
     Write_Blank_Line();
     const int fixity = B.Buckling_Fixity;
     if (fixity < 0 || fixity > 2) return;

@@ -60,7 +60,7 @@ bool Run_Trial(int K, double thrust, int& successes, bool& run_error) {
     const int fixity = Buckling_Head_Fixity();
     Step_Data step{};
     step.pile_length = Pile_Section_Table.Total_Pile_Length;
-    step.soil_movement_profile = kCommonMovementProfile;
+    step.soil_movement_profile = Movement_Profile_Of_Last_Case();
     step.lrfd_combination = Last_Solved_Combination();
     step.head_type = fixity + 1;
     step.head_load_1 = B.Buckling_Head_Shear;
