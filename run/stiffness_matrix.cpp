@@ -138,8 +138,8 @@ void Not_A_Number_Error(int pass) {
 
 // Solves step s; false when the analysis stops (an error, or a step it cannot solve).
 bool Solve_Stiffness_Step(int s) {
-    Step_Data step =
-        Step_Of_Row(s, Pile_Section_Table.Total_Pile_Length, Soil_Movement_Profile_Of_Case(kBaseLoadCase), kFirstCombination);
+    Step_Data step = Step_Of_Row(s, Pile_Section_Table.Total_Pile_Length, Soil_Movement_Profile_Of_Case(kBaseLoadCase),
+                                 kFirstCombination);
     step.line = "Computing pile response for pile-head stiffness case " + Fmt_I0(s);
     int passes = 0;
     switch (Solve_Step(step, kAnalysisStepOptions, passes)) {

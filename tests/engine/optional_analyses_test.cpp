@@ -38,12 +38,15 @@ struct Pile_Input {
     std::string controls = "";  // control sections before END
     std::string soil_top = "0.0";
     std::string deflection_limit = "2.54";
+    std::string soil_movement = "NO";
 };
 
 std::string Input_Of(const Pile_Input& p) {
     return "VARNOP8\nTITLE\nElastic pile on an elastic subgrade of constant modulus\n\n\n\n\n"
            "OPTIONS\nUnits SI\nComputeEIOnly NO\nUseLRFD NO\nLoading STATIC\nUsePYModifiers NO\n"
-           "UseTipShear NO\nUseDistributedLoading NO\nUseSoilMovement NO\nNumberPileIncrements\n400\n"
+           "UseTipShear NO\nUseDistributedLoading NO\nUseSoilMovement " +
+           p.soil_movement +
+           "\nNumberPileIncrements\n400\n"
            "IterationsLimit\n100\nMaxDeflectionLimit\n" +
            p.deflection_limit +
            "\nConvergenceTolerance\n2.54E-9\n"
@@ -777,4 +780,73 @@ TEST(Buckling, ConcreteShaftIsLimitedByItsCapacity) {
                   "\nMaximum moment is %6.2f%% of the plastic moment capacity of pile section 1\n",
                   100.0 * largest / Moment_EI_Tables.MN[1][1]);
     EXPECT_TRUE(Contains(run.report, expected)) << expected;
+}
+
+// Soil movements in the optional analyses, posed two ways: with one profile per load case
+// ("UseSoilMovement ALL") the stiffness steps, built on load case 1, act as under one profile for
+// all cases that is case 1's; the push-over and buckling steps, which carry the distributed loads
+// the load cases left, act as under one profile that is the last case's. Each report names the
+// profile that acted.
+TEST(Optional_Analyses, SoilMovementsPerCaseActAsTheirCaseProfile) {
+    const std::string case_1 = "2\n1 0.0 10.0\n2 10.0 0.0\n";  // 10 mm at the head, none below 10 m
+    const std::string case_2 = "2\n1 0.0 -6.0\n2 20.0 0.0\n";  // -6 mm at the head, none below 20 m
+    const std::string controls =
+        "FOUNDATION STIFFNESS\n0\n3\n0\n"
+        "PILE PUSHOVER ANALYSIS DATA\n2\n1\n4\n0.02\n0.005\n0.0\n"
+        "PILE BUCKLING ANALYSIS DATA\n0\n6\n100.0\n0.0\n0.0\n0.0\n5000.0\n";
+    auto run_with = [&](const char* option, const std::string& profiles) {
+        Pile_Input p;
+        p.soil_movement = option;
+        p.options = "ComputeKmatrix YES\nComputePushover YES\nComputePileBuckling YES\n";
+        p.loading = "1 1 100.0 0.0 0.0 1\n2 1 150.0 0.0 0.0 1";
+        p.controls = (profiles.empty() ? "" : "SOIL MOVEMENTS\n" + profiles) + controls;
+        std::string text = Input_Of(p);
+        const std::string one_case = "LOADING\n1\n";
+        text.replace(text.find(one_case), one_case.size(), "LOADING\n2\n");
+        return Run_Input_Text(text);
+    };
+    const Run_Output per_case = run_with("ALL", case_1 + case_2);
+    const Run_Output first = run_with("ONE", case_1);
+    const Run_Output last = run_with("ONE", case_2);
+    const Run_Output still = run_with("NO", "");
+    for (const Run_Output* run : {&per_case, &first, &last, &still}) ASSERT_EQ(run->result, 0) << run->report;
+
+    // The records of an analysis, as written.
+    auto records = [](const Run_Output& run, std::initializer_list<const char*> labels) {
+        std::vector<std::string> lines;
+        for (const std::string& line : Split_Lines(run.plot))
+            for (const char* label : labels)
+                if (line.find(label) != std::string::npos) lines.push_back(line);
+        return lines;
+    };
+    const std::initializer_list<const char*> stiffness = {"Line 14", "Line 15"};
+    const std::initializer_list<const char*> pushover = {"Line 16", "Line 17:"};
+    const std::initializer_list<const char*> buckling = {"Line 17a", "Line 17b", "Line 18"};
+    ASSERT_EQ(records(first, stiffness).size(), 4u);
+    EXPECT_EQ(records(per_case, stiffness), records(first, stiffness));
+    EXPECT_EQ(records(per_case, pushover), records(last, pushover));
+    EXPECT_EQ(records(per_case, buckling), records(last, buckling));
+    // The movements act: without them every analysis answers otherwise.
+    EXPECT_NE(records(still, stiffness), records(first, stiffness));
+    EXPECT_NE(records(still, pushover), records(last, pushover));
+    EXPECT_NE(records(still, buckling), records(last, buckling));
+
+    const std::vector<Fragment> per_case_lines = {
+        {Run_File::Report,
+         "  Computations Based on Loads Defined in Load Case 1\n\n"
+         "  Computations use the soil movement profile of load case 1\n\n"},
+        {Run_File::Report,
+         " - Computations use an arithmetic distribution of pile-head deflections\n"
+         " - Computations use the soil movement profile of load case 2\n\n"},
+        {Run_File::Report,
+         "Maximum Compression Loading for Pile Buckling Analysis =        5000. kN\n"
+         "Computations use the soil movement profile of load case 2\n\n"
+         "Pile-head Condition 0"}};
+    Expect_Fragments(per_case, "ALL", per_case_lines, {});
+    Expect_Fragments(first, "ONE",
+                     {{Run_File::Report, "  Computations use the soil movement profile for all load cases\n\n"},
+                      {Run_File::Report, " - Computations use the soil movement profile for all load cases\n\n"},
+                      {Run_File::Report, "kN\nComputations use the soil movement profile for all load cases\n\n"}},
+                     {});
+    Expect_Fragments(still, "NO", {}, {{Run_File::Report, "soil movement profile"}});
 }
