@@ -113,6 +113,18 @@ void Write_No_Fit_Reason(const Buckling_Fit_Lines& fit) {
                        (fit.successes == 1 ? " trial was successful," : " trials were successful,"),
                    "and the hyperbolic curve needs at least three."});
             break;
+        case Buckling_No_Fit::Poor_Fit:
+            Lines({std::string(kLead) + "the hyperbolic curve fitted to",
+                   "the trials does not describe them: its R-squared is " + Fmt_F_Trimmed(fit.r_squared, 12, 4) +
+                       ", below " + Fmt_F_Trimmed(kFewestFitRSquared, 12, 2) + "."});
+            break;
+        case Buckling_No_Fit::Not_Positive: {
+            const std::string capacity = Fmt_Real_Adaptive(fit.estimated_capacity, kCellWidth);
+            Lines({std::string(kLead) + "the hyperbolic curve fitted to",
+                   "the trials gives a capacity 1/a of " + capacity.substr(capacity.find_first_not_of(' ')) + " " +
+                       std::string(echo::Force()) + ", not above 0."});
+            break;
+        }
     }
 }
 
