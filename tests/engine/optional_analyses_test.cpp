@@ -38,16 +38,14 @@ struct Pile_Input {
     std::string controls = "";  // control sections before END
     std::string soil_top = "0.0";
     std::string deflection_limit = "2.54";
-    std::string soil_movement = "NO";
+    std::string soil_movement = "NO";  // the value of UseSoilMovement
 };
 
 std::string Input_Of(const Pile_Input& p) {
     return "VARNOP8\nTITLE\nElastic pile on an elastic subgrade of constant modulus\n\n\n\n\n"
            "OPTIONS\nUnits SI\nComputeEIOnly NO\nUseLRFD NO\nLoading STATIC\nUsePYModifiers NO\n"
            "UseTipShear NO\nUseDistributedLoading NO\nUseSoilMovement " +
-           p.soil_movement +
-           "\nNumberPileIncrements\n400\n"
-           "IterationsLimit\n100\nMaxDeflectionLimit\n" +
+           p.soil_movement + "\nNumberPileIncrements\n400\nIterationsLimit\n100\nMaxDeflectionLimit\n" +
            p.deflection_limit +
            "\nConvergenceTolerance\n2.54E-9\n"
            "PrintPYCurves NO\nPrintSummaryOnly YES\nPrintNarrowReport NO\nComputeShearCapacity NO\n"
