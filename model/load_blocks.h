@@ -52,6 +52,9 @@ struct Soil_Movement_Profile_Block {
     double Soil_Movement_Value[kMaxLoadProfiles + 1][kMaxSoilMovementPoints + 1];
 };
 extern Soil_Movement_Profile_Block Soil_Movement_Profile;
+// Profile 0 serves all load cases ("UseSoilMovement ONE"), profile c load case c ("ALL").
+constexpr int kCommonMovementProfile = 0;
+constexpr int kNoMovementProfile = -1;  // no profile acts on the nodes
 
 struct Tip_Shear_Curve_Block {
     int Tip_Shear_Count;

@@ -18,6 +18,7 @@ struct Run_State_Block {
     int Current_Load_Case;         // load case being solved
     int Load_Case_Count;           // load cases of this run (LRFD: combinations; stiffness driver: 2n)
     int Distributed_Load_Profile;  // profile handed to Distributed_Load_At_Node: case number, or 0
+    int Movement_Profile_In_Use;   // soil-movement profile on the nodes of the last step set up, or -1
     bool ib_Units_Converted;       // guard of the one-time unit scaling
     int USCS_Code;                 // 1: value of IUNITS for US customary units
     int SI_Code;                   // 2: value of IUNITS for SI units

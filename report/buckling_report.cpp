@@ -30,6 +30,7 @@ void Write_Buckling_Heading(double max_compression) {
     Write_Real_Adaptive(max_compression, kCellWidth);
     Out_Text(Report_File, " ");
     Out_Line(Report_File, echo::Force());
+    echo::Movement_Profile_Line("");
     Write_Blank_Line();
     const int fixity = B.Buckling_Fixity;
     if (fixity < 0 || fixity > 2) return;
@@ -86,6 +87,14 @@ void Write_Buckling_Moment_Ratio(double percent) {
 
 namespace {
 
+// A value as the report's cells show it, without the cell's leading blanks (a number text: the
+// report's decimal separator is applied as it is written).
+std::string Value_Text(double value) {
+    const std::string cell = Fmt_Real_Adaptive(value, kCellWidth);
+    const size_t start = cell.find_first_not_of(' ');
+    return start == std::string::npos ? cell : cell.substr(start);
+}
+
 // Why no capacity could be estimated, in place of the fitted values.
 void Write_No_Fit_Reason(const Buckling_Fit_Lines& fit) {
     constexpr const char* kLead = "No pile buckling capacity could be estimated: ";
@@ -111,6 +120,20 @@ void Write_No_Fit_Reason(const Buckling_Fit_Lines& fit) {
             Lines({std::string(kLead) + "only " + Fmt_I0(fit.successes) +
                        (fit.successes == 1 ? " trial was successful," : " trials were successful,"),
                    "and the hyperbolic curve needs at least three."});
+            break;
+        case Buckling_No_Fit::Poor_Fit:
+            Lines({std::string(kLead) + "the hyperbolic curve fitted to"});
+            Out_Text(Report_File, "the trials does not describe them: its R-squared is ");
+            Out_Number_Text(Report_File, Value_Text(fit.r_squared));
+            Out_Text(Report_File, ", below ");
+            Out_Number_Text(Report_File, Fmt_F_Trimmed(kFewestFitRSquared, kCellWidth, 2));
+            Out_Line(Report_File, ".");
+            break;
+        case Buckling_No_Fit::Not_Positive:
+            Lines({std::string(kLead) + "the hyperbolic curve fitted to"});
+            Out_Text(Report_File, "the trials gives a capacity 1/a of ");
+            Out_Number_Text(Report_File, Value_Text(fit.estimated_capacity));
+            Out_Line(Report_File, " " + std::string(echo::Force()) + ", not above 0.");
             break;
     }
 }

@@ -21,12 +21,18 @@ enum class Buckling_No_Fit {
     Head_Not_Deflected,  // the head does not deflect at zero thrust under the loads given
     Sign_Change,         // the head deflection changes sign (or reaches zero) too early
     Too_Few_Trials,      // fewer trials succeeded than the fit needs
+    Poor_Fit,            // fitted, but the hyperbola does not describe the trials (R^2 too low)
+    Not_Positive,        // fitted, but its asymptote 1/a is no positive thrust (a not above 0)
 };
+
+// The least R^2 of a hyperbola that is taken to describe the trials: below it the asymptote is an
+// extrapolation of scatter, not an estimate of the buckling load.
+constexpr double kFewestFitRSquared = 0.9;
 
 // What the fit report shows besides Buckling_Results.
 struct Buckling_Fit_Lines {
     int points;                 // trials kept for the fit (cut where the deflection changes sign)
-    double estimated_capacity;  // 1 / a, before the limits
+    double estimated_capacity;  // 1 / a, before the limits (0 when a is not a number)
     double head_deflection_0;   // y(1), the head deflection of the first trial
     double r_squared;
     bool limited_by_capacity;  // the capacity equals the largest compression load

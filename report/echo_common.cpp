@@ -100,4 +100,13 @@ void Common_Layer_Lines(int L) {
     Value_Line("   Effective unit weight at bottom of layer", p.Effective_Unit_Weight[2 * L], unit_weight);
 }
 
+bool Movement_Profile_Line(std::string_view lead) {
+    const int profile = Run_State.Movement_Profile_In_Use;
+    if (profile < kCommonMovementProfile || profile > kMaxLoadProfiles) return false;
+    const std::string which =
+        profile == kCommonMovementProfile ? "for all load cases" : "of load case " + Fmt_I0(profile);
+    Out_Line(Report_File, std::string(lead) + "Computations use the soil movement profile " + which);
+    return true;
+}
+
 }  // namespace echo

@@ -57,4 +57,9 @@ void Common_Layer_Lines(int L);
 // The criterion code of layer L's soil type, or an empty text for an unknown type number.
 std::string_view Layer_Code(int L);
 
+// `lead` and "Computations use the soil movement profile of load case c" (or "... for all load
+// cases") as one line, when a soil-movement profile acted on the nodes of the analysis's last
+// step; false, writing nothing, when none did.
+bool Movement_Profile_Line(std::string_view lead);
+
 }  // namespace echo

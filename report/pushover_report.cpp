@@ -112,6 +112,7 @@ void Report_Pushover_Results() {
     Write_Text_Line("Computation Methods Used for Push-over Analyses:");
     if (P.Pushover_Fixity >= 0 && P.Pushover_Fixity <= 2) Write_Text_Line(kFixityLines[P.Pushover_Fixity]);
     if (P.Pushover_Method >= 0 && P.Pushover_Method <= 2) Write_Text_Line(kMethodLines[P.Pushover_Method]);
+    echo::Movement_Profile_Line(" - ");
     Write_Blank_Line();
 
     echo::Integer_Line("Number of push-over steps", P.Pushover_Points, 12);

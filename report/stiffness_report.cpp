@@ -9,6 +9,7 @@
 #include "base/report_io.h"
 #include "model/codes.h"
 #include "model/blocks.h"
+#include "report/echo_common.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ void Write_Stiffness_Report(int n) {
         Write_Text_Line(kMethodLines[method]);
         Write_Blank_Line();
     }
+    if (echo::Movement_Profile_Line("  ")) Write_Blank_Line();
 
     Plot_Stiffness_Count(n);
     for (int i = 1; i <= n; ++i)

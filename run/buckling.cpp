@@ -60,7 +60,7 @@ bool Run_Trial(int K, double thrust, int& successes, bool& run_error) {
     const int fixity = Buckling_Head_Fixity();
     Step_Data step{};
     step.pile_length = Pile_Section_Table.Total_Pile_Length;
-    step.soil_movement_profile = kCommonMovementProfile;
+    step.soil_movement_profile = Movement_Profile_Of_Last_Case();
     step.lrfd_combination = Last_Solved_Combination();
     step.head_type = fixity + 1;
     step.head_load_1 = B.Buckling_Head_Shear;
@@ -126,6 +126,14 @@ double Fit_Hyperbola(int c) {
     const double root = sxz / (std::sqrt(sxx / n) * n * std::sqrt(szz / n));
     const double r_squared = root * root;
     return std::isnan(r_squared) ? 0.0 : r_squared;
+}
+
+// Whether the fitted hyperbola estimates a buckling load: it must describe the trials, and its
+// asymptote 1 / a must be a positive thrust. (A slope of exactly 0, or none, comes with R^2 = 0.)
+Buckling_No_Fit Fit_Verdict(double r_squared) {
+    if (!(r_squared >= kFewestFitRSquared)) return Buckling_No_Fit::Poor_Fit;
+    if (!(Buckling_Results.Buckling_Fit_A > 0.0)) return Buckling_No_Fit::Not_Positive;
+    return Buckling_No_Fit::None;
 }
 
 // A lateral load at the pile head: the shear, or the moment or slope of the fixity (a rotational
@@ -202,6 +210,11 @@ void Pile_Buckling_Analysis() {
     if (fit.no_fit == Buckling_No_Fit::None) {
         fit.r_squared = Fit_Hyperbola(fit.points);
         fit.estimated_capacity = r.Buckling_Capacity;
+        fit.no_fit = Fit_Verdict(fit.r_squared);
+    }
+    if (fit.no_fit != Buckling_No_Fit::None) {
+        r.Buckling_Capacity = 0.0;  // none was estimated
+    } else {
         const double peak = r.Buckling_Trial_Thrust[fit.points];
         r.Buckling_Capacity = p_max > peak ? peak : std::fmin(p_max, r.Buckling_Capacity);
         fit.limited_by_capacity = r.Buckling_Capacity == p_max;

@@ -135,8 +135,8 @@ void Report_Steps() {
 
 // Solves step j; false when the analysis stops.
 bool Solve_Pushover_Step(int j) {
-    Step_Data step =
-        Step_Of_Row(j, Pile_Section_Table.Total_Pile_Length, kCommonMovementProfile, Last_Solved_Combination());
+    Step_Data step = Step_Of_Row(j, Pile_Section_Table.Total_Pile_Length, Movement_Profile_Of_Last_Case(),
+                                 Last_Solved_Combination());
     step.axial_thrust = Pushover_Control.Pushover_Axial_Thrust;
     step.line = "Computing pile response for pushover case " + Fmt_I0(j);
     int passes = 0;

@@ -94,8 +94,11 @@ bool Set_Up_Nodes(const Step_Data& data, const Step_Options& options) {
     // Only the step's own profile moves the soil, never what an earlier step left on the nodes.
     for (int i = 1; i <= kNodeSlots; ++i) nd.Node_Soil_Movement[i] = 0.0;
     const int m = data.soil_movement_profile;
-    if (m >= kCommonMovementProfile && m <= kMaxLoadProfiles && Soil_Movement_Profile.Soil_Movement_Count[m] > 1)
+    Run_State.Movement_Profile_In_Use = kNoMovementProfile;
+    if (m >= kCommonMovementProfile && m <= kMaxLoadProfiles && Soil_Movement_Profile.Soil_Movement_Count[m] > 1) {
         Interpolate_Soil_Movement(n, m);
+        Run_State.Movement_Profile_In_Use = m;
+    }
 
     if (options.line_at == Step_Line_At::Before_Rock_Prepass) Out_Line(Message_File, data.line);
     for (int i = 1; i <= kNodeSlots; ++i) nd.Node_Y[i] = 0.0;
@@ -209,6 +212,8 @@ int Soil_Movement_Profile_Of_Case(int c) {
     if (Run_Options.ib_SoilMovement_All && c >= 1 && c <= kMaxLoadProfiles) return c;
     return kNoMovementProfile;
 }
+
+int Movement_Profile_Of_Last_Case() { return Soil_Movement_Profile_Of_Case(Run_State.Current_Load_Case); }
 
 void Interpolate_Soil_Movement(int node_count, int profile) {
     if (node_count < 1 || profile < 0 || profile > kMaxLoadProfiles) return;

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "model/load_blocks.h"
+
 // Where the step writes its run-message line.
 enum class Step_Line_At {
     Before_Rock_Prepass,  // after the loads and soil movements: a rock error follows the step's name
@@ -80,11 +82,6 @@ struct Step_Data {
     std::string line;  // the run-message line that names the step
 };
 
-// The profile of Soil_Movement_Profile that serves all load cases; the stiffness, push-over and
-// buckling steps, which belong to no load case, take it whatever the soil-movement options say.
-constexpr int kCommonMovementProfile = 0;
-constexpr int kNoMovementProfile = -1;
-
 // A step on a pile of `pile_length` under the pile-head condition and thrust of row `row` of
 // Load_Case_Table.
 Step_Data Step_Of_Row(int row, double pile_length, int soil_movement_profile, int lrfd_combination);
@@ -115,6 +112,11 @@ int Last_Solved_Combination();
 // The soil-movement profile of load case c: profile 0 when one profile serves all cases, profile c
 // when each case has its own, kNoMovementProfile when movements are off.
 int Soil_Movement_Profile_Of_Case(int c);
+
+// The soil-movement profile of the push-over and buckling steps: that of the last load case the
+// loop solved, whose distributed-load profile they carry as well. (The stiffness steps are built
+// on load case 1 and take its profile.)
+int Movement_Profile_Of_Last_Case();
 
 // Node_Soil_Movement(1..node_count) from profile `profile` of Soil_Movement_Profile (0: the profile
 // of all cases), linear in the distance along the pile; 0 outside the profile.

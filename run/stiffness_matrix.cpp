@@ -23,7 +23,8 @@ constexpr double kDefaultShearSI = 0.0444822;      // kN, the same 10 lb
 constexpr double kDefaultMomentUS = 1.0;           // in-lb, when load case 1 has no moment
 constexpr double kDefaultMomentSI = 0.0001129848;  // kN-m, the same 1 in-lb
 constexpr int kStiffnessExcessWarning = 358;
-constexpr int kFirstCombination = 1;  // under LRFD the first combination stands for load case 1
+constexpr int kBaseLoadCase = 1;  // the steps are built on load case 1: its loads, thrust and soil movements
+constexpr int kFirstCombination = kBaseLoadCase;  // under LRFD the first combination stands for load case 1
 
 enum Kmatrix_Method { Loads_Of_Case_1 = 0, Displacements_Of_Case_1 = 1, Given_Maxima = 2 };
 enum Step_Distribution { Logarithmic = 0, Arithmetic = 1 };
@@ -137,7 +138,8 @@ void Not_A_Number_Error(int pass) {
 
 // Solves step s; false when the analysis stops (an error, or a step it cannot solve).
 bool Solve_Stiffness_Step(int s) {
-    Step_Data step = Step_Of_Row(s, Pile_Section_Table.Total_Pile_Length, kCommonMovementProfile, kFirstCombination);
+    Step_Data step = Step_Of_Row(s, Pile_Section_Table.Total_Pile_Length, Soil_Movement_Profile_Of_Case(kBaseLoadCase),
+                                 kFirstCombination);
     step.line = "Computing pile response for pile-head stiffness case " + Fmt_I0(s);
     int passes = 0;
     switch (Solve_Step(step, kAnalysisStepOptions, passes)) {

@@ -917,3 +917,184 @@ TEST(Buckling, ConcreteShaftIsLimitedByItsCapacity) {
                   100.0 * largest / Moment_EI_Tables.MN[1][1]);
     EXPECT_TRUE(Contains(run.report, expected)) << expected;
 }
+
+// Soil movements in the optional analyses, posed two ways: with one profile per load case
+// ("UseSoilMovement ALL") the stiffness steps, built on load case 1, act as under one profile for
+// all cases that is case 1's; the push-over and buckling steps, which carry the distributed loads
+// the load cases left, act as under one profile that is the last case's. Each report names the
+// profile that acted.
+TEST(Optional_Analyses, SoilMovementsPerCaseActAsTheirCaseProfile) {
+    const std::string case_1 = "2\n1 0.0 10.0\n2 10.0 0.0\n";  // 10 mm at the head, none below 10 m
+    const std::string case_2 = "2\n1 0.0 -6.0\n2 20.0 0.0\n";  // -6 mm at the head, none below 20 m
+    const std::string controls =
+        "FOUNDATION STIFFNESS\n0\n3\n0\n"
+        "PILE PUSHOVER ANALYSIS DATA\n2\n1\n4\n0.02\n0.005\n0.0\n"
+        "PILE BUCKLING ANALYSIS DATA\n0\n6\n100.0\n0.0\n0.0\n0.0\n5000.0\n";
+    auto run_with = [&](const char* option, const std::string& profiles) {
+        Pile_Input p;
+        p.soil_movement = option;
+        p.options = "ComputeKmatrix YES\nComputePushover YES\nComputePileBuckling YES\n";
+        p.loading = "1 1 100.0 0.0 0.0 1\n2 1 150.0 0.0 0.0 1";
+        p.controls = (profiles.empty() ? "" : "SOIL MOVEMENTS\n" + profiles) + controls;
+        std::string text = Input_Of(p);
+        const std::string one_case = "LOADING\n1\n";
+        text.replace(text.find(one_case), one_case.size(), "LOADING\n2\n");
+        return Run_Input_Text(text);
+    };
+    const Run_Output per_case = run_with("ALL", case_1 + case_2);
+    const Run_Output first = run_with("ONE", case_1);
+    const Run_Output last = run_with("ONE", case_2);
+    const Run_Output still = run_with("NO", "");
+    for (const Run_Output* run : {&per_case, &first, &last, &still}) ASSERT_EQ(run->result, 0) << run->report;
+
+    // The records of an analysis, as written.
+    auto records = [](const Run_Output& run, std::initializer_list<const char*> labels) {
+        std::vector<std::string> lines;
+        for (const std::string& line : Split_Lines(run.plot))
+            for (const char* label : labels)
+                if (line.find(label) != std::string::npos) lines.push_back(line);
+        return lines;
+    };
+    const std::initializer_list<const char*> stiffness = {"Line 14", "Line 15"};
+    const std::initializer_list<const char*> pushover = {"Line 16", "Line 17:"};
+    const std::initializer_list<const char*> buckling = {"Line 17a", "Line 17b", "Line 18"};
+    ASSERT_EQ(records(first, stiffness).size(), 4u);
+    EXPECT_EQ(records(per_case, stiffness), records(first, stiffness));
+    EXPECT_EQ(records(per_case, pushover), records(last, pushover));
+    EXPECT_EQ(records(per_case, buckling), records(last, buckling));
+    // The movements act: without them every analysis answers otherwise.
+    EXPECT_NE(records(still, stiffness), records(first, stiffness));
+    EXPECT_NE(records(still, pushover), records(last, pushover));
+    EXPECT_NE(records(still, buckling), records(last, buckling));
+
+    const std::vector<Fragment> per_case_lines = {
+        {Run_File::Report,
+         "  Computations Based on Loads Defined in Load Case 1\n\n"
+         "  Computations use the soil movement profile of load case 1\n\n"},
+        {Run_File::Report,
+         " - Computations use an arithmetic distribution of pile-head deflections\n"
+         " - Computations use the soil movement profile of load case 2\n\n"},
+        {Run_File::Report,
+         "Maximum Compression Loading for Pile Buckling Analysis =        5000. kN\n"
+         "Computations use the soil movement profile of load case 2\n\n"
+         "Pile-head Condition 0"}};
+    Expect_Fragments(per_case, "ALL", per_case_lines, {});
+    Expect_Fragments(first, "ONE",
+                     {{Run_File::Report, "  Computations use the soil movement profile for all load cases\n\n"},
+                      {Run_File::Report, " - Computations use the soil movement profile for all load cases\n\n"},
+                      {Run_File::Report, "kN\nComputations use the soil movement profile for all load cases\n\n"}},
+                     {});
+    Expect_Fragments(still, "NO", {}, {{Run_File::Report, "soil movement profile"}});
+}
+
+namespace {
+
+// An elastic 24 in steel pipe, 60 ft, in one layer of soft clay that moves sideways by `movement`
+// (in) at the head, decreasing linearly to 0 at 20 ft; buckling trials under a head shear.
+std::string Soft_Clay_Buckling_Input(const char* movement, const char* shear, const char* max_compression) {
+    return std::string(
+               "VARNOP8\nTITLE\nElastic steel pipe in soft clay pushed by a soil movement\n\n\n\n\n"
+               "OPTIONS\nUnits USCS\nComputeEIOnly NO\nUseLRFD NO\nLoading STATIC\nUsePYModifiers NO\n"
+               "UseTipShear NO\nUseDistributedLoading NO\nUseSoilMovement ONE\nComputeKmatrix NO\n"
+               "ComputePushover NO\nComputePileBuckling YES\nNumberPileIncrements\n100\nIterationsLimit\n100\n"
+               "MaxDeflectionLimit\n100.0\nConvergenceTolerance\n1.0E-5\nPrintPYCurves NO\nPrintSummaryOnly YES\n"
+               "PrintNarrowReport NO\nComputeShearCapacity NO\nComputeInteraction NO\nEND OPTIONS\n"
+               "SECTIONS\n1\n1\n11\n60.0\n3\n29000000.0\n24.0\n24.0\n0.5\n0.5\n36.91\n36.91\n2549.4\n2549.4\n"
+               "SOIL LAYERS\n1\n1 0.0 60.0\n50.0 400.0 0.02\n50.0 1000.0 0.02\n"
+               "LOADING\n1\n1 1 10000.0 0.0 0.0 1\n"
+               "SOIL MOVEMENTS\n2\n1 0.0 ") +
+           movement + "\n2 20.0 0.0\nPILE BUCKLING ANALYSIS DATA\n0\n11\n" + shear + "\n0.0\n0.0\n0.0\n" +
+           max_compression + "\nEND\n";
+}
+
+// The published fit, z = b + a x through the trials 2..n (x = y - y(1), z = x / P), from the
+// thrusts and head deflections of the report's trial table: 1 / a and R^2.
+struct Independent_Fit {
+    double capacity;
+    double r_squared;
+};
+Independent_Fit Fit_Of_Trial_Table(const std::string& report) {
+    std::vector<double> thrust, deflection;
+    bool in_table = false;
+    for (const std::string& line : Split_Lines(report)) {
+        if (line == "------------   ------------   ------------   ------------   ------------") {
+            in_table = true;
+            continue;
+        }
+        if (!in_table) continue;
+        std::istringstream fields(line);
+        int j;
+        double p, y;
+        if (!(fields >> j >> p >> y)) break;
+        thrust.push_back(p);
+        deflection.push_back(y);
+    }
+    std::vector<double> x, z;
+    for (size_t j = 1; j < thrust.size(); ++j) {
+        x.push_back(deflection[j] - deflection[0]);
+        z.push_back(x.back() / thrust[j]);
+    }
+    const double n = static_cast<double>(x.size());
+    double xm = 0, zm = 0;
+    for (size_t i = 0; i < x.size(); ++i) xm += x[i] / n, zm += z[i] / n;
+    double sxx = 0, sxz = 0, szz = 0;
+    for (size_t i = 0; i < x.size(); ++i) {
+        sxx += (x[i] - xm) * (x[i] - xm);
+        sxz += (x[i] - xm) * (z[i] - zm);
+        szz += (z[i] - zm) * (z[i] - zm);
+    }
+    return {sxx / sxz, sxz * sxz / (sxx * szz)};
+}
+
+}  // namespace
+
+// A hyperbola that does not describe the trials (R^2 below 0.9), or whose asymptote 1 / a is no
+// positive thrust, gives no buckling capacity: the report says why, as when no fit can be made,
+// and the plot file carries Line 17b alone. The fit is checked against one made here from the
+// report's trial table. Soft clay pushed by the soil against a small head shear deflects
+// irregularly under rising thrust; a head shear of 10 kips gives the usual hyperbola.
+TEST(Buckling, FitThatIsNoCapacityIsReportedAsNoFit) {
+    struct Row {
+        const char* name;
+        const char* movement;
+        const char* shear;
+        const char* max_compression;
+        const char* reason;  // up to the value it shows; empty: the fit is taken
+    };
+    const Row rows[] = {
+        {"negative asymptote", "0.5", "0.0", "1000000.0",
+         "No pile buckling capacity could be estimated: the hyperbolic curve fitted to\n"
+         "the trials gives a capacity 1/a of "},
+        {"scattered trials", "1.0", "0.0", "3000000.0",
+         "No pile buckling capacity could be estimated: the hyperbolic curve fitted to\n"
+         "the trials does not describe them: its R-squared is "},
+        {"hyperbola", "2.0", "10000.0", "1000000.0", ""},
+    };
+    for (const Row& r : rows) {
+        const Run_Output run = Run_Input_Text(Soft_Clay_Buckling_Input(r.movement, r.shear, r.max_compression));
+        ASSERT_EQ(run.result, 0) << r.name << "\n" << run.report;
+        const Independent_Fit fit = Fit_Of_Trial_Table(run.report);
+        const bool taken = *r.reason == '\0';
+        EXPECT_EQ(taken, fit.r_squared >= 0.9 && fit.capacity > 0.0)
+            << r.name << ": 1/a " << fit.capacity << ", R^2 " << fit.r_squared;
+        EXPECT_EQ(Contains(run.report, "Pile buckling capacity estimated from hyperbolic curve = "), taken) << r.name;
+        EXPECT_EQ(Records(run.plot, "Line 17a").size(), taken ? 1u : 0u) << r.name;
+        EXPECT_EQ(Records(run.plot, "Line 17b").size(), taken ? 0u : 1u) << r.name;
+        EXPECT_EQ(Records(run.plot, "Line 18: axial").empty(), !taken) << r.name;
+        if (taken) continue;
+        const size_t at = run.report.find(std::string("y(1)]\n\n") + r.reason);
+        ASSERT_NE(at, std::string::npos) << r.name << "\n" << run.report;
+        // The value the reason gives: R^2 against the least accepted, or 1/a in force units.
+        std::istringstream rest(run.report.substr(at + std::strlen("y(1)]\n\n") + std::strlen(r.reason)));
+        double shown = 0.0;
+        rest >> shown;
+        if (fit.r_squared < 0.9) {
+            EXPECT_NEAR(shown, fit.r_squared, 1e-3) << r.name;
+            EXPECT_TRUE(Contains(run.report.substr(at), ", below 0.90.\n")) << r.name;
+        } else {
+            EXPECT_LT(shown, 0.0) << r.name;
+            EXPECT_NEAR(shown / fit.capacity, 1.0, 1e-2) << r.name;
+            EXPECT_TRUE(Contains(run.report.substr(at), " lbs, not above 0.\n")) << r.name;
+        }
+    }
+}
