@@ -43,8 +43,16 @@ pid_t Start_Driver(const std::vector<std::string>& args, const std::string& out_
     argv.push_back(nullptr);
     const pid_t pid = fork();
     if (pid != 0) return pid;
-    // The child: only calls that are safe between fork and exec.
-    for (int sig : around.ignored) signal(sig, SIG_IGN);
+    // The child: only calls that are safe between fork and exec. The driver's surroundings are the
+    // test's alone, whatever the test runner was started with (a CI job may ignore SIGINT): every
+    // signal the driver looks at starts at its default, unblocked, then the case's are ignored.
+    struct sigaction action {};
+    sigemptyset(&action.sa_mask);
+    action.sa_handler = SIG_DFL;
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGXFSZ}) sigaction(sig, &action, nullptr);
+    sigprocmask(SIG_SETMASK, &action.sa_mask, nullptr);
+    action.sa_handler = SIG_IGN;
+    for (int sig : around.ignored) sigaction(sig, &action, nullptr);
     const rlimit limit{around.file_size_limit, RLIM_INFINITY};
     if (around.file_size_limit != RLIM_INFINITY) setrlimit(RLIMIT_FSIZE, &limit);
     if (around.output >= 0) {
