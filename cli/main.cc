@@ -229,8 +229,10 @@ bool Settle_Earlier_MC_Files() {
 const int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 void On_Stop_Signal(int sig) {
+    const int interrupted_errno = errno;  // the handler must not change what the interrupted code sees
     Restore_Control_Files();
     Settle_Earlier_MC_Files();
+    errno = interrupted_errno;
     signal(sig, SIG_DFL);
     raise(sig);
 }
