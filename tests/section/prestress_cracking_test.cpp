@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "section/material_laws.h"
 #include "testkit/mc_sections.h"
+#include "tests/section/working_section_fixture.h"
 
 namespace {
 
@@ -188,6 +190,38 @@ TEST(Prestress_Cracking, StepsFollowTheFibreSectionThroughCracking) {
             EXPECT_GE(steps[1], 5) << what;
         }
     }
+}
+
+// The walks of the outer concrete and of a core's fill start cracked on the extreme tension fibre's
+// strain alone, whatever the concrete prestrain: the slice strains hold the prestress already.
+// Rectangle 10 deep, slice centres (i - 1/2) 0.1; f'c 4 ksi with strands: ft = -0.252982,
+// ecr = -6.06233e-5. At phi = 1e-5 and x = c = 3 the extreme fibre is at (3 - 10) 1e-5 = -7e-5 <
+// ecr, so every tension slice (from slice 31, y = 3.05) carries nothing; with the prestrain of
+// 1e-4 added it read +3e-5 and the walk kept tension down to slice 91.
+class Prestrained_Walk : public working_section_test::Working_Section {};
+
+TEST_F(Prestrained_Walk, StartsCrackedOnTheExtremeFibreStrainAlone) {
+    Rectangle(10.0, 10.0);
+    Concrete(4.0);
+    w.Working_Depth = 10.0;
+    for (int i = 1; i <= 100; ++i) w.Slice_Centre_Depth[i] = (i - 0.5) * 0.1;
+    w.Concrete_Peak_Strain = 1.7 * 4.0 / (57.0 * std::sqrt(4000.0));
+    w.Concrete_Tensile_Strength = -0.004 * std::sqrt(4000.0);
+    w.Concrete_Cracking_Strain = -0.0000606233;
+    w.Concrete_Prestrain = 1e-4;
+    const double phi = 1e-5, x = 3.0;
+    Slice_Strains_From_Curvature(phi, x);
+
+    Concrete_Slice_Stresses(phi, x);
+    EXPECT_TRUE(w.Concrete_Cracked);
+    EXPECT_GT(w.Concrete_Slice_Stress[30], 0.0);  // y = 2.95: compression
+    for (int i = 31; i <= 100; ++i) EXPECT_EQ(w.Concrete_Slice_Stress[i], 0.0) << i;
+
+    w.Concrete_Cracked = false;
+    w.Core_Concrete_Model_Code = Concrete_Plain;
+    Concrete_Slice_Stresses_Second_Group(phi, x);
+    EXPECT_TRUE(w.Concrete_Cracked);
+    for (int i = 31; i <= 100; ++i) EXPECT_EQ(w.Core_Concrete_Slice_Stress[i], 0.0) << i;
 }
 
 }  // namespace
