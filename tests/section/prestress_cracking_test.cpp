@@ -25,13 +25,13 @@ constexpr double kStrandArea = 0.153;       // 0.5 in 7-wire strand, sq. in.
 // A pile of f'c 6 ksi with eight strands, 231 kips of initial prestress less 20 % (184.8 kips).
 struct Pile {
     const char* name;
-    bool round;     // a 24 in circle, else a 24 in square
-    double width;   // in
+    bool round;    // a 24 in circle, else a 24 in square
+    double width;  // in
     std::vector<Bar> strands;
 };
 
-constexpr double kFc = 6.0;          // ksi
-constexpr double kP0 = 231000.0;     // lb
+constexpr double kFc = 6.0;       // ksi
+constexpr double kP0 = 231000.0;  // lb
 constexpr double kLoss = 0.2;
 constexpr double kPe = 0.8 * 231.0;  // kips
 
@@ -84,8 +84,8 @@ void Set_Up(const Pile& p) {
 // Near cracking both states (or neither) may hold at one curvature; the analysis may then take
 // either.
 struct Fibre_Result {
-    bool holds[2];      // [0] uncracked, [1] cracked
-    double moment[2];   // in-kip, in each state
+    bool holds[2];     // [0] uncracked, [1] cracked
+    double moment[2];  // in-kip, in each state
 };
 
 Fibre_Result Fibre_Moment(const Pile& p, double thrust, double phi) {
@@ -176,8 +176,8 @@ TEST(Prestress_Cracking, StepsFollowTheFibreSectionThroughCracking) {
                 if (f.holds[0] == f.holds[1]) {
                     ++either;
                 } else {
-                    EXPECT_TRUE(f.holds[state]) << what << " step " << k << ", phi " << phi << ": marked "
-                                                << (state ? "cracked" : "uncracked");
+                    EXPECT_TRUE(f.holds[state])
+                        << what << " step " << k << ", phi " << phi << ": marked " << (state ? "cracked" : "uncracked");
                 }
                 envelope = std::max(envelope, f.moment[state]);
                 EXPECT_NEAR(Work().M[k][t] / envelope, 1.0, 1e-3)
