@@ -121,6 +121,14 @@ inline double Concrete_Law_Stress(const Concrete_Law& law, double eps, bool& cra
     return sigma_t;
 }
 
+// Whether a walk starts cracked: the extreme tension fibre's strain (x - D) phi lies below the
+// cracking strain. The slice strains are the concrete's total strains, the prestress in them
+// already (the neutral-axis search balances the strands' pull with them), so the concrete
+// prestrain is not added again.
+bool Starts_Cracked(const Section_Slice_Arrays_Block& w, double phi, double x) {
+    return (x - w.Working_Depth) * phi < w.Concrete_Cracking_Strain;
+}
+
 // One walk of the concrete law down the slices into `stress`; returns the cracked state it ends in.
 bool Concrete_Walk(const Section_Slice_Arrays_Block& w, const Concrete_Law& law, bool cracked, double* stress) {
     const int n = w.Slice_Count;
@@ -303,8 +311,7 @@ void Walk_Falling_Strains(Section_Slice_Arrays_Block& w, double phi, double c, d
 
     // Concrete: crushed slices and slices past the peak at the top, the parabola down to the neutral
     // axis, tension slices down to the first crack, and nothing below it.
-    const double extreme_tension = (x - w.Working_Depth) * phi + w.Concrete_Prestrain;
-    bool cracked = extreme_tension < w.Concrete_Cracking_Strain;
+    bool cracked = Starts_Cracked(w, phi, x);
     const Concrete_Law law = Concrete_Law_Of(w, w.Cracked_By_Axial_Tension);
     double* stress = w.Concrete_Slice_Stress;
     for (i = 1; i <= n && strain[i] > 0.0 && !On_Parabola(law, strain[i]); ++i)
@@ -347,8 +354,7 @@ bool Concrete_And_Mild_Bar_Walk(double phi, double c, double x, double& concrete
         Walk_Falling_Strains(w, phi, c, x, concrete_force, rebar_force);
         return true;
     }
-    const double extreme_tension = (x - w.Working_Depth) * phi + w.Concrete_Prestrain;
-    bool cracked = extreme_tension < w.Concrete_Cracking_Strain;
+    bool cracked = Starts_Cracked(w, phi, x);
     const Concrete_Law law = Concrete_Law_Of(w, w.Cracked_By_Axial_Tension);
     const double es = w.Steel_Modulus, fy = w.Steel_Yield_Stress;
     bool yielded = false;
@@ -387,8 +393,7 @@ bool Concrete_And_Bar_Forces(double phi, double c, double x, double& concrete_fo
     // The concrete sum in slice order, as the full walk adds it. A slice that carries nothing adds
     // an exact 0 to a sum that starts at +0, so the sum ends with the same bits where the walk stops
     // at the first cracked tension slice: every slice below it is cracked tension as well.
-    const double extreme_tension = (x - w.Working_Depth) * phi + w.Concrete_Prestrain;
-    bool cracked = extreme_tension < w.Concrete_Cracking_Strain;
+    bool cracked = Starts_Cracked(w, phi, x);
     const Concrete_Law law = Concrete_Law_Of(w, w.Cracked_By_Axial_Tension);
     const double* area = w.Concrete_Slice_Area;
     double fc_sum = 0.0;
@@ -426,8 +431,7 @@ void Concrete_Slice_Stresses(double phi, double x) {
         for (int i = 1; i <= Slices(); ++i) w.Concrete_Slice_Stress[i] = 0.0;
         return;
     }
-    const double extreme_tension = (x - w.Working_Depth) * phi + w.Concrete_Prestrain;
-    const bool cracked = extreme_tension < w.Concrete_Cracking_Strain;
+    const bool cracked = Starts_Cracked(w, phi, x);
     w.Concrete_Cracked =
         Concrete_Walk(w, Concrete_Law_Of(w, w.Cracked_By_Axial_Tension), cracked, w.Concrete_Slice_Stress);
 }
@@ -435,8 +439,7 @@ void Concrete_Slice_Stresses(double phi, double x) {
 void Concrete_Slice_Stresses_Second_Group(double phi, double x) {
     Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
     if (w.Core_Concrete_Model_Code != Concrete_Plain) return;
-    const double extreme_tension = (x - w.Working_Depth) * phi + w.Concrete_Prestrain;
-    if (extreme_tension < w.Concrete_Cracking_Strain) w.Concrete_Cracked = true;
+    if (Starts_Cracked(w, phi, x)) w.Concrete_Cracked = true;
     w.Concrete_Cracked = Concrete_Walk(w, Concrete_Law_Of(w, false), w.Concrete_Cracked, w.Core_Concrete_Slice_Stress);
 }
 

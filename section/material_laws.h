@@ -11,8 +11,8 @@ constexpr int kFirstPrestressedSteelModel = 3;
 void Slice_Strains_From_Curvature(double phi, double c);
 
 // The cracked-state walks of the concrete laws start from the extreme tension fibre strain
-// (x - D) phi + Concrete_Prestrain, x being the neutral-axis estimate of the search (which differs
-// from the trial depth while the search takes its derivative).
+// (x - D) phi, x being the neutral-axis estimate of the search (which differs from the trial depth
+// while the search takes its derivative). The slice strains hold any prestress already.
 void Concrete_Slice_Stresses(double phi, double x);               // outer concrete
 void Concrete_Slice_Stresses_Second_Group(double phi, double x);  // concrete fill of a steel core
 

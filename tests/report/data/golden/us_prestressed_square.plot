@@ -13,14 +13,14 @@
   1.5531012E+03  1.3805344E+08  1.1250000E-05                                                           Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1, AxLd#=1, CurvPnt#=9
   1.7249086E+03  1.3799269E+08  1.2500000E-05                                                           Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1, AxLd#=1, CurvPnt#=10
   1.8961236E+03  1.3789990E+08  1.3750000E-05                                                           Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1, AxLd#=1, CurvPnt#=11
-  2.0463782E+03  1.3642521E+08  1.5000000E-05                                                           Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1, AxLd#=1, CurvPnt#=12
-  2.0998069E+03  1.2921889E+08  1.6250000E-05                                                           Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1, AxLd#=1, CurvPnt#=13
-  2.1581897E+03  1.2332513E+08  1.7500000E-05                                                           Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1, AxLd#=1, CurvPnt#=14
-  2.2216134E+03  1.1848605E+08  1.8750000E-05                                                           Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1, AxLd#=1, CurvPnt#=15
-  2.2566087E+03  1.1283043E+08  2.0000000E-05                                                           Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1, AxLd#=1, CurvPnt#=16
-  2.3179003E+03  1.0907766E+08  2.1250000E-05                                                           Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1, AxLd#=1, CurvPnt#=17
-  2.3179003E+03  1.0301779E+08  2.2500000E-05                                                           Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1, AxLd#=1, CurvPnt#=18
-  2.3179003E+03  9.7595804E+07  2.3750000E-05                                                           Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1, AxLd#=1, CurvPnt#=19
+  1.8961236E+03  1.2640824E+08  1.5000000E-05                                                           Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1, AxLd#=1, CurvPnt#=12
+  1.9380934E+03  1.1926729E+08  1.6250000E-05                                                           Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1, AxLd#=1, CurvPnt#=13
+  2.0141995E+03  1.1509711E+08  1.7500000E-05                                                           Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1, AxLd#=1, CurvPnt#=14
+  2.0832301E+03  1.1110561E+08  1.8750000E-05                                                           Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1, AxLd#=1, CurvPnt#=15
+  2.1463504E+03  1.0731752E+08  2.0000000E-05                                                           Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1, AxLd#=1, CurvPnt#=16
+  2.2043297E+03  1.0373316E+08  2.1250000E-05                                                           Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1, AxLd#=1, CurvPnt#=17
+  2.2579009E+03  1.0035115E+08  2.2500000E-05                                                           Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1, AxLd#=1, CurvPnt#=18
+  2.3077661E+03  9.7169101E+07  2.3750000E-05                                                           Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1, AxLd#=1, CurvPnt#=19
   2.3546416E+03  9.4185663E+07  2.5000000E-05                                                           Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1, AxLd#=1, CurvPnt#=20
   2.3983965E+03  9.1367485E+07  2.6250000E-05                                                           Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1, AxLd#=1, CurvPnt#=21
   2.4398359E+03  8.8721307E+07  2.7500000E-05                                                           Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1, AxLd#=1, CurvPnt#=22
@@ -130,7 +130,7 @@
   5.4756985E+03  5.6523339E+06  9.6875000E-04                                                           Line 5acd : Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1, AxLd#=1, CurvPnt#=126
     0                                                                                                   Line 6 : number of output p-y curves
     2   61    1                                                                                         Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI
-  0.0000000E+00  3.4847230E-01  5.8581211E-07  2.0000000E+04 -6.6226420E+01  1.3814905E+11              Line 10(  1) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  0.0000000E+00  3.4847230E-01 -7.9883469E-07  2.0000000E+04 -6.6226420E+01  1.3814905E+11              Line 10(  1) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   1.2000000E+01  3.1947805E-01  2.3668141E+05  1.9147462E+04 -7.5863288E+01  1.3814905E+11              Line 10(  2) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   2.4000000E+01  2.9073051E-01  4.6242617E+05  1.8181046E+04 -8.5205968E+01  1.3814213E+11              Line 10(  3) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   3.6000000E+01  2.6246501E-01  6.7587717E+05  1.7104908E+04 -9.4150426E+01  1.3813424E+11              Line 10(  4) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
@@ -192,69 +192,69 @@
   7.0800000E+02  1.1942438E-08  9.7234088E-01 -3.6384210E-02 -7.4640240E-03  1.3814905E+11              Line 10( 60) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   7.2000000E+02 -2.1644894E-08  0.0000000E+00  0.0000000E+00  1.3528059E-02  1.3814905E+11              Line 10( 61) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
     0                                                                                                   Line 11: Num. points on Ytop vs. Length curve for load case 1
-  0.0000000E+00  1.8721152E-01 -2.5746405E+06  3.0000000E+04 -5.3845876E+01  8.0351613E+10              Line 10(  1) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  1.2000000E+01  1.8490448E-01 -2.2184021E+06  2.9297538E+04 -6.3231044E+01  8.0351613E+10              Line 10(  2) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  2.4000000E+01  1.7862179E-01 -1.8710701E+06  2.8483483E+04 -7.2444787E+01  1.3791226E+11              Line 10(  3) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  3.6000000E+01  1.7038544E-01 -1.5340725E+06  2.7559626E+04 -8.1531481E+01  1.3805647E+11              Line 10(  4) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  4.8000000E+01  1.6054898E-01 -1.2087355E+06  2.6528188E+04 -9.0374764E+01  1.3810009E+11              Line 10(  5) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  6.0000000E+01  1.4945214E-01 -8.9634933E+05  2.5392804E+04 -9.8855921E+01  1.3812210E+11              Line 10(  6) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  7.2000000E+01  1.3742080E-01 -5.9815174E+05  2.4158546E+04 -1.0685378E+02  1.3813707E+11              Line 10(  7) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  8.4000000E+01  1.2476593E-01 -3.1530992E+05  2.2831955E+04 -1.1424474E+02  1.3814629E+11              Line 10(  8) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  9.6000000E+01  1.1178238E-01 -4.8902899E+04  2.1421068E+04 -1.2090316E+02  1.3814905E+11              Line 10(  9) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  1.0800000E+02  9.8747861E-02  2.0009661E+05  1.9935435E+04 -1.2670221E+02  1.3814822E+11              Line 10( 10) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  1.2000000E+02  8.5921914E-02  4.3084057E+05  1.7789103E+04 -2.3101988E+02  1.3814298E+11              Line 10( 11) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  1.3200000E+02  7.3545075E-02  6.2829522E+05  1.4974567E+04 -2.3806950E+02  1.3813591E+11              Line 10( 12) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  1.4400000E+02  6.1823203E-02  7.9143510E+05  1.2026708E+04 -2.5324025E+02  1.3812795E+11              Line 10( 13) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  1.5600000E+02  5.0926411E-02  9.1806714E+05  8.9207537E+03 -2.6441880E+02  1.3812061E+11              Line 10( 14) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  1.6800000E+02  4.0986766E-02  1.0065750E+06  5.7206432E+03 -2.6893294E+02  1.3811505E+11              Line 10( 15) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  1.8000000E+02  3.2096585E-02  1.0563041E+06  2.5097184E+03 -2.6622119E+02  1.3811163E+11              Line 10( 16) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  1.9200000E+02  2.4307743E-02  1.0676422E+06 -6.2303424E+02 -2.5590424E+02  1.3811066E+11              Line 10( 17) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  2.0400000E+02  1.7632071E-02  1.0420745E+06 -3.4533590E+03 -2.1581654E+02  1.3811287E+11              Line 10( 18) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  2.1600000E+02  1.2042891E-02  9.8537483E+05 -5.6847135E+03 -1.5607587E+02  1.3811628E+11              Line 10( 19) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  2.2800000E+02  7.4810637E-03  9.0614890E+05 -7.2352144E+03 -1.0234095E+02  1.3812144E+11              Line 10( 20) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  2.4000000E+02  3.8639513E-03  8.1213863E+05 -8.1831055E+03 -5.5640899E+01  1.3812692E+11              Line 10( 21) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  2.5200000E+02  1.0935093E-03  7.1007374E+05 -8.6161541E+03 -1.6533860E+01  1.3813253E+11              Line 10( 22) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  2.6400000E+02 -9.3669715E-04  6.0559097E+05 -8.6263335E+03  1.4837283E+01  1.3813679E+11              Line 10( 23) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  2.7600000E+02 -2.3356083E-03  5.0321320E+05 -8.3052438E+03  3.8677674E+01  1.3814121E+11              Line 10( 24) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  2.8800000E+02 -3.2099642E-03  4.0637878E+05 -7.7403687E+03  5.5468181E+01  1.3814371E+11              Line 10( 25) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  3.0000000E+02 -3.6607138E-03  3.1751060E+05 -7.0122025E+03  6.5892848E+01  1.3814627E+11              Line 10( 26) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  3.1200000E+02 -3.7804987E-03  2.3811445E+05 -6.1922198E+03  7.0770936E+01  1.3814738E+11              Line 10( 27) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  3.2400000E+02 -3.6520815E-03  1.6889690E+05 -5.3416154E+03  7.0996465E+01  1.3814905E+11              Line 10( 28) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  3.3600000E+02 -3.3476142E-03  1.0989403E+05 -4.5107092E+03  6.7487902E+01  1.3814905E+11              Line 10( 29) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  3.4800000E+02 -2.9285986E-03  6.0603702E+04 -3.7388869E+03  6.1149138E+01  1.3814905E+11              Line 10( 30) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  3.6000000E+02 -2.4464125E-03  2.0115687E+04 -3.0549370E+03  5.2842511E+01  1.3814905E+11              Line 10( 31) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  3.7200000E+02 -1.9432589E-03 -1.2764054E+04 -2.4776408E+03  4.3373538E+01  1.3814905E+11              Line 10( 32) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  3.8400000E+02 -1.4534098E-03 -3.9397341E+04 -2.0164802E+03  3.3486562E+01  1.3814905E+11              Line 10( 33) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  3.9600000E+02 -1.0046267E-03 -6.1206509E+04 -1.6723412E+03  2.3869931E+01  1.3814905E+11              Line 10( 34) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  4.0800000E+02 -6.1964234E-04 -7.9575218E+04 -1.4381085E+03  1.5168844E+01  1.3814905E+11              Line 10( 35) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  4.2000000E+02 -3.1760339E-04 -9.5755466E+04 -1.5608275E+02  1.9850212E+02  1.3814905E+11              Line 10( 36) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  4.3200000E+02 -1.1537539E-04 -8.3346417E+04  1.4675877E+03  7.2109619E+01  1.3814905E+11              Line 10( 37) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  4.4400000E+02 -2.3724818E-08 -6.0549240E+04  1.9003344E+03  1.4828011E-02  1.3814905E+11              Line 10( 38) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  4.5600000E+02  5.2214293E-05 -3.7746772E+04  1.7046197E+03 -3.2633933E+01  1.3814905E+11              Line 10( 39) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  4.6800000E+02  6.5106873E-05 -1.9641623E+04  1.2646654E+03 -4.0691795E+01  1.3814905E+11              Line 10( 40) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  4.8000000E+02  5.7525959E-05 -7.3950688E+03  8.0479225E+02 -3.5953724E+01  1.3814905E+11              Line 10( 41) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  4.9200000E+02  4.2236777E-05 -3.2546559E+02  4.3068198E+02 -2.6397986E+01  1.3814905E+11              Line 10( 42) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  5.0400000E+02  2.6608346E-05  2.9428447E+03  1.7251277E+02 -1.6630216E+01  1.3814905E+11              Line 10( 43) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  5.1600000E+02  1.4047395E-05  3.8162505E+03  2.0053746E+01 -8.7796221E+00  1.3814905E+11              Line 10( 44) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  5.2800000E+02  5.4643228E-06  3.4251918E+03 -5.3115197E+01 -3.4152018E+00  1.3814905E+11              Line 10( 45) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  5.4000000E+02  4.5150731E-07  2.5421655E+03 -7.5299561E+01 -2.8219207E-01  1.3814905E+11              Line 10( 46) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  5.5200000E+02 -1.9114759E-06  1.6183711E+03 -6.9824678E+01  1.1946724E+00  1.3814905E+11              Line 10( 47) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  5.6400000E+02 -2.5875460E-06  8.6652518E+02 -5.2953346E+01  1.6172163E+00  1.3814905E+11              Line 10( 48) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  5.7600000E+02 -2.3603916E-06  3.4751324E+02 -3.4398580E+01  1.4752447E+00  1.3814905E+11              Line 10( 49) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  5.8800000E+02 -1.7710059E-06  4.0918426E+01 -1.8905840E+01  1.1068787E+00  1.3814905E+11              Line 10( 50) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  6.0000000E+02 -1.1389687E-06 -1.0628799E+02 -7.9934351E+00  7.1185545E-01  1.3814905E+11              Line 10( 51) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  6.1200000E+02 -6.1772113E-07 -1.5098168E+02 -1.4058482E+00  3.8607571E-01  1.3814905E+11              Line 10( 52) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  6.2400000E+02 -2.5384965E-07 -1.4007260E+02  1.8625422E+00  1.5865603E-01  1.3814905E+11              Line 10( 53) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  6.3600000E+02 -3.5983197E-08 -1.0630975E+02  2.9494154E+00  2.2489498E-02  1.3814905E+11              Line 10( 54) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  6.4800000E+02  7.1071031E-08 -6.9302878E+01  2.8178361E+00 -4.4419394E-02  1.3814905E+11              Line 10( 55) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  6.6000000E+02  1.0588724E-07 -3.8688783E+01  2.1542426E+00 -6.6179522E-02  1.3814905E+11              Line 10( 56) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  6.7200000E+02  1.0037610E-07 -1.7602522E+01  1.3807551E+00 -6.2735059E-02  1.3814905E+11              Line 10( 57) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  6.8400000E+02  7.6516923E-08 -5.5491924E+00  7.1740626E-01 -4.7823077E-02  1.3814905E+11              Line 10( 58) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  6.9600000E+02  4.6873537E-08 -3.8209665E-01  2.5469203E-01 -2.9295961E-02  1.3814905E+11              Line 10( 59) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  7.0800000E+02  1.6831872E-08  5.6640065E-01  1.5796750E-02 -1.0519920E-02  1.3814905E+11              Line 10( 60) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
-  7.2000000E+02 -1.2619405E-08  0.0000000E+00  0.0000000E+00  7.8871280E-03  1.3814905E+11              Line 10( 61) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  0.0000000E+00  1.8719199E-01 -2.5747225E+06  3.0000000E+04 -5.3846537E+01  8.0377251E+10              Line 10(  1) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  1.2000000E+01  1.8488562E-01 -2.2184841E+06  2.9297530E+04 -6.3231804E+01  8.0377251E+10              Line 10(  2) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  2.4000000E+01  1.7860471E-01 -1.8711524E+06  2.8483466E+04 -7.2445605E+01  1.3791220E+11              Line 10(  3) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  3.6000000E+01  1.7037006E-01 -1.5341552E+06  2.7559598E+04 -8.1532352E+01  1.3805645E+11              Line 10(  4) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  4.8000000E+01  1.6053520E-01 -1.2088186E+06  2.6528150E+04 -9.0375684E+01  1.3810007E+11              Line 10(  5) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  6.0000000E+01  1.4943989E-01 -8.9643306E+05  2.5392754E+04 -9.8856885E+01  1.3812209E+11              Line 10(  6) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  7.2000000E+01  1.3740999E-01 -5.9823621E+05  2.4158484E+04 -1.0685478E+02  1.3813707E+11              Line 10(  7) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  8.4000000E+01  1.2475646E-01 -3.1539527E+05  2.2831881E+04 -1.1424578E+02  1.3814628E+11              Line 10(  8) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  9.6000000E+01  1.1177417E-01 -4.8989283E+04  2.1420981E+04 -1.2090423E+02  1.3814905E+11              Line 10(  9) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  1.0800000E+02  9.8740823E-02  2.0000905E+05  1.9935335E+04 -1.2670330E+02  1.3814823E+11              Line 10( 10) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  1.2000000E+02  8.5915954E-02  4.3075168E+05  1.7789025E+04 -2.3101518E+02  1.3814298E+11              Line 10( 11) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  1.3200000E+02  7.3540100E-02  6.2820568E+05  1.4974549E+04 -2.3806410E+02  1.3813592E+11              Line 10( 12) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  1.4400000E+02  6.1819119E-02  7.9134570E+05  1.2026757E+04 -2.5323457E+02  1.3812796E+11              Line 10( 13) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  1.5600000E+02  5.0923126E-02  9.1797869E+05  8.9208715E+03 -2.6441301E+02  1.3812062E+11              Line 10( 14) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  1.6800000E+02  4.0984187E-02  1.0064884E+06  5.7208301E+03 -2.6892721E+02  1.3811505E+11              Line 10( 15) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  1.8000000E+02  3.2094622E-02  1.0562200E+06  2.5099727E+03 -2.6621569E+02  1.3811164E+11              Line 10( 16) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  1.9200000E+02  2.4306308E-02  1.0675616E+06 -6.2271642E+02 -2.5589916E+02  1.3811067E+11              Line 10( 17) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  2.0400000E+02  1.7631080E-02  1.0419980E+06 -3.4529379E+03 -2.1580442E+02  1.3811288E+11              Line 10( 18) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  2.1600000E+02  1.2042265E-02  9.8530429E+05 -5.6841708E+03 -1.5606775E+02  1.3811629E+11              Line 10( 19) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  2.2800000E+02  7.4807274E-03  9.0608544E+05 -7.2345954E+03 -1.0233635E+02  1.3812145E+11              Line 10( 20) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  2.4000000E+02  3.8638394E-03  8.1208292E+05 -8.1824493E+03 -5.5639287E+01  1.3812693E+11              Line 10( 21) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  2.5200000E+02  1.0935635E-03  7.1002601E+05 -8.6154931E+03 -1.6534680E+01  1.3813254E+11              Line 10( 22) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  2.6400000E+02 -9.3652659E-04  6.0555111E+05 -8.6256937E+03  1.4834581E+01  1.3813679E+11              Line 10( 23) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  2.7600000E+02 -2.3353629E-03  5.0318081E+05 -8.3046445E+03  3.8673610E+01  1.3814121E+11              Line 10( 24) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  2.8800000E+02 -3.2096778E-03  4.0635329E+05 -7.7398235E+03  5.5463232E+01  1.3814371E+11              Line 10( 25) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  3.0000000E+02 -3.6604129E-03  3.1749130E+05 -7.0117195E+03  6.5887432E+01  1.3814627E+11              Line 10( 26) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  3.1200000E+02 -3.7802035E-03  2.3810055E+05 -6.1918024E+03  7.0765409E+01  1.3814738E+11              Line 10( 27) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  3.2400000E+02 -3.6518064E-03  1.6888761E+05 -5.3412633E+03  7.0991116E+01  1.3814905E+11              Line 10( 28) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  3.3600000E+02 -3.3473688E-03  1.0988859E+05 -4.5104189E+03  6.7482956E+01  1.3814905E+11              Line 10( 29) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  3.4800000E+02 -2.9283887E-03  6.0601390E+04 -3.7386526E+03  6.1144756E+01  1.3814905E+11              Line 10( 30) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  3.6000000E+02 -2.4462405E-03  2.0115874E+04 -3.0547513E+03  5.2838795E+01  1.3814905E+11              Line 10( 31) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  3.7200000E+02 -1.9431245E-03 -1.2761904E+04 -2.4774953E+03  4.3370540E+01  1.3814905E+11              Line 10( 32) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  3.8400000E+02 -1.4533109E-03 -3.9393659E+04 -2.0163663E+03  3.3484284E+01  1.3814905E+11              Line 10( 33) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  3.9600000E+02 -1.0045594E-03 -6.1201624E+04 -1.6722506E+03  2.3868332E+01  1.3814905E+11              Line 10( 34) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  4.0800000E+02 -6.1960158E-04 -7.9569359E+04 -1.4380336E+03  1.5167847E+01  1.3814905E+11              Line 10( 35) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  4.2000000E+02 -3.1758304E-04 -9.5748778E+04 -1.5609006E+02  1.9848940E+02  1.3814905E+11              Line 10( 36) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  4.3200000E+02 -1.1536847E-04 -8.3340733E+04  1.4674781E+03  7.2105295E+01  1.3814905E+11              Line 10( 37) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  4.4400000E+02 -2.4316519E-08 -6.0545181E+04  1.9002011E+03  1.5197825E-02  1.3814905E+11              Line 10( 38) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  4.5600000E+02  5.2210423E-05 -3.7744286E+04  1.7045032E+03 -3.2631515E+01  1.3814905E+11              Line 10( 39) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  4.6800000E+02  6.5102316E-05 -1.9640361E+04  1.2645804E+03 -4.0688947E+01  1.3814905E+11              Line 10( 40) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  4.8000000E+02  5.7522030E-05 -7.3946218E+03  8.0473910E+02 -3.5951269E+01  1.3814905E+11              Line 10( 41) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  4.9200000E+02  4.2233943E-05 -3.2547951E+02  4.3065420E+02 -2.6396214E+01  1.3814905E+11              Line 10( 42) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  5.0400000E+02  2.6606591E-05  2.9426249E+03  1.7250220E+02 -1.6629119E+01  1.3814905E+11              Line 10( 43) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  5.1600000E+02  1.4046491E-05  3.8159827E+03  2.0053147E+01 -8.7790569E+00  1.3814905E+11              Line 10( 44) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  5.2800000E+02  5.4639901E-06  3.4249575E+03 -5.3111158E+01 -3.4149938E+00  1.3814905E+11              Line 10( 45) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  5.4000000E+02  4.5150195E-07  2.5419947E+03 -7.5294253E+01 -2.8218872E-01  1.3814905E+11              Line 10( 46) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  5.5200000E+02 -1.9113319E-06  1.6182642E+03 -6.9819891E+01  1.1945824E+00  1.3814905E+11              Line 10( 47) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  5.6400000E+02 -2.5873641E-06  8.6646928E+02 -5.2949781E+01  1.6171026E+00  1.3814905E+11              Line 10( 48) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  5.7600000E+02 -2.3602299E-06  3.4749194E+02 -3.4396303E+01  1.4751437E+00  1.3814905E+11              Line 10( 49) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  5.8800000E+02 -1.7708867E-06  4.0917181E+01 -1.8904616E+01  1.1068042E+00  1.3814905E+11              Line 10( 50) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  6.0000000E+02 -1.1388934E-06 -1.0627990E+02 -7.9929399E+00  7.1180838E-01  1.3814905E+11              Line 10( 51) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  6.1200000E+02 -6.1768120E-07 -1.5097104E+02 -1.4057851E+00  3.8605075E-01  1.3814905E+11              Line 10( 52) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  6.2400000E+02 -2.5383402E-07 -1.4006300E+02  1.8623970E+00  1.5864626E-01  1.3814905E+11              Line 10( 53) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  6.3600000E+02 -3.5981836E-08 -1.0630260E+02  2.9492064E+00  2.2488647E-02  1.3814905E+11              Line 10( 54) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  6.4800000E+02  7.1065579E-08 -6.9298288E+01  2.8176424E+00 -4.4415987E-02  1.3814905E+11              Line 10( 55) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  6.6000000E+02  1.0587975E-07 -3.8686272E+01  2.1540974E+00 -6.6174847E-02  1.3814905E+11              Line 10( 56) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  6.7200000E+02  1.0036920E-07 -1.7601416E+01  1.3806638E+00 -6.2730751E-02  1.3814905E+11              Line 10( 57) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  6.8400000E+02  7.6511771E-08 -5.5488721E+00  7.1736015E-01 -4.7819857E-02  1.3814905E+11              Line 10( 58) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  6.9600000E+02  4.6870459E-08 -3.8209791E-01  2.5467678E-01 -2.9294037E-02  1.3814905E+11              Line 10( 59) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  7.0800000E+02  1.6830867E-08  5.6635482E-01  1.5796811E-02 -1.0519292E-02  1.3814905E+11              Line 10( 60) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  7.2000000E+02 -1.2618384E-08  0.0000000E+00  0.0000000E+00  7.8864900E-03  1.3814905E+11              Line 10( 61) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
     0                                                                                                   Line 11: Num. points on Ytop vs. Length curve for load case 2
   2.0000000E+04  3.4847230E-01  1.8146955E+06  2.0000000E+04 -2.4161872E-03                             Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)
-  3.0000000E+04  1.8721152E-01 -2.5746405E+06  3.0000000E+04  5.7824116E-18                             Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)
+  3.0000000E+04  1.8719199E-01 -2.5747225E+06  3.0000000E+04  4.6259293E-18                             Line 13: TopV(lbs), TopY(in), Max Moment(in-lbs), Max Shear(lbs), Rotation(rad)
     0    0    0                                                                                         Line 16: Number pushover steps computed, pushover BC type
     0  0.0000000E+00  0.0000000E+00                                                                     Line 18: Number of buckling points computed, Vtop, Mtop
