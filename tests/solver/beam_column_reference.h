@@ -1,13 +1,16 @@
 // Reference solutions of a pile as a beam-column on a Winkler foundation, (EI y'')'' + P y'' + k y = 0
 // with P compression positive, found without the finite-difference pass: the closed form of a
-// uniform pile. The head takes the condition of a pile-head loading type, the tip is free (no moment, no shear).
+// uniform pile, and a fine Runge-Kutta integration for a stiffness that varies along the pile. The
+// head takes the condition of a pile-head loading type, the tip is free (no moment, no shear).
 // Sign conventions of the engine: M = EI y'', V = (EI y'')' + P y'.
 #pragma once
 
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <functional>
 #include <utility>
+#include <vector>
 
 namespace beam_column {
 
@@ -116,6 +119,64 @@ class Closed_Form {
     std::complex<double> z_[2];
     double shift_[2];
     double c_[4] = {0.0, 0.0, 0.0, 0.0};
+};
+
+// Any stiffness EI(x): the first-order system y' = t, t' = M / EI, M' = V - P t, V' = -k y is
+// integrated by fourth-order Runge-Kutta from the free tip (M = V = 0) up to the head, once from
+// (y, t) = (1, 0) and once from (0, 1); the head conditions then combine the two. Going up the
+// pile the wanted solution grows, so the integration is stable. Values are kept at the `intervals`
+// + 1 points x_j = j L / intervals; `substeps` steps span each interval.
+class Shooting {
+  public:
+    Shooting(std::function<double(double)> ei, double p, double k, double length, int intervals, int substeps,
+             int type, double load_1, double load_2)
+        : states_{std::vector<State>(intervals + 1), std::vector<State>(intervals + 1)} {
+        const double dx = length / intervals / substeps;
+        auto slope_of = [&](double x, const State& u) {
+            return State{{u.v[1], u.v[2] / ei(x), u.v[3] - p * u.v[1], -k * u.v[0]}};
+        };
+        for (int s = 0; s < 2; ++s) {
+            State u{{s == 0 ? 1.0 : 0.0, s == 1 ? 1.0 : 0.0, 0.0, 0.0}};
+            states_[s][intervals] = u;
+            for (int j = intervals; j > 0; --j) {
+                for (int q = 0; q < substeps; ++q) {
+                    const double x = length * j / intervals - q * dx;
+                    const State k1 = slope_of(x, u);
+                    const State k2 = slope_of(x - dx / 2, Step(u, k1, -dx / 2));
+                    const State k3 = slope_of(x - dx / 2, Step(u, k2, -dx / 2));
+                    const State k4 = slope_of(x - dx, Step(u, k3, -dx));
+                    for (int c = 0; c < 4; ++c) u.v[c] -= dx / 6 * (k1.v[c] + 2 * k2.v[c] + 2 * k3.v[c] + k4.v[c]);
+                }
+                states_[s][j - 1] = u;
+            }
+        }
+        Head_Condition head[2];
+        Head_Conditions(type, load_1, load_2, head);
+        double m[2][3];
+        for (int r = 0; r < 2; ++r) {
+            for (int s = 0; s < 2; ++s) {
+                m[r][s] = 0.0;
+                for (int c = 0; c < 4; ++c) m[r][s] += head[r].weight[c] * states_[s][0].v[c];
+            }
+            m[r][2] = head[r].value;
+        }
+        Solve_Dense<2>(m, mix_);
+    }
+
+    // The value at point j (0 = head).
+    double At(Quantity q, int j) const { return mix_[0] * states_[0][j].v[q] + mix_[1] * states_[1][j].v[q]; }
+
+  private:
+    struct State {
+        double v[4];  // y, y', M, V
+    };
+    static State Step(const State& u, const State& du, double dx) {
+        State w;
+        for (int c = 0; c < 4; ++c) w.v[c] = u.v[c] + dx * du.v[c];
+        return w;
+    }
+    std::vector<State> states_[2];
+    double mix_[2] = {0.0, 0.0};
 };
 
 }  // namespace beam_column
