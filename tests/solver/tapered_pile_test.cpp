@@ -157,7 +157,7 @@ TEST(TaperedPile, HeadConditionsAndShearMatchAnIndependentSolution) {
 // difference equations summed over the nodes telescope to this balance, so for the head conditions
 // whose shear comes from the head's difference formula it holds to rounding; loading type 5 takes
 // its shear from a one-sided moment gradient, within the scheme's error. The moment about the head,
-// M(0) = integral of p x dx + P (y(L) - y(0)), holds to the scheme's error.
+// M(0) = integral of p x dx + P (y(L) - y(0)), telescopes the same way and holds to rounding.
 TEST(TaperedPile, SoilReactionBalancesTheHeadShearAndMoment) {
     for (const Head_Case& c : kHeadCases) {
         SCOPED_TRACE(c.name);
