@@ -41,9 +41,6 @@ void Solve_In_Engine(int n, double ei, double p, double k, double length, int ty
     if (type == 1 || type == 4) st.Head_Moment = load_2;
     if (type == 2 || type == 5) st.Head_Slope = load_2;
     if (type == 3) st.Head_Rotational_Stiffness = load_2;
-    // Type 5 reads its imposed slope for the response from the case's row.
-    Load_Case_Table.Load_2[1] = load_2;
-    Run_State.Current_Load_Case = 1;
     Solve_Pile_Deflections(1);
     ASSERT_EQ(Error_Word, 0);
     for (int i = 1; i <= st.Node_Count; ++i) Compute_Node_Response(i);
@@ -68,10 +65,10 @@ const double kBeta = std::pow(kK / (4.0 * kEI), 0.25);
 // The thrust in units of 4 EI beta^2 = 2 sqrt(EI k), the buckling load of the unbounded beam.
 double Thrust(double fraction) { return fraction * 4.0 * kEI * kBeta * kBeta; }
 
-// A pile of beta L = 1.5 is short enough that its tip swings: the tip row, the free tip's zero moment
-// and shear with the thrust's part of the shear, shapes the whole deflection line. In compression
-// the thrust bends the pile further, in tension it stiffens it; with 400 increments (beta h =
-// 0.005) the second-order scheme is within a few parts in 10^5 of the closed form.
+// A pile of beta L = 1.5 is short enough that its tip swings: the tip rows, the free tip's zero
+// moment and zero shear with the thrust's part of that shear, shape the whole deflection line. In
+// compression the thrust bends the pile further, in tension it stiffens it; with 400 increments
+// (beta h = 0.004) the second-order scheme is well within 2 parts in 10^4 of the closed form.
 TEST(BeamColumnClosedForm, ShortPileWithFreeTipUnderThrust) {
     struct Case {
         const char* name;
@@ -91,7 +88,7 @@ TEST(BeamColumnClosedForm, ShortPileWithFreeTipUnderThrust) {
         const Closed_Form b(kEI, p, kK, length, c.type, c.load_1, c.load_2);
         Solve_In_Engine(400, kEI, p, kK, length, c.type, c.load_1, c.load_2);
         const int n = Pile_Solution_State.Node_Count;
-        // The tip moves a good part of the head's deflection, against it.
+        // The tip moves by a real part of the head's deflection.
         ASSERT_GT(std::fabs(b.At(Deflection, length)), 0.1 * std::fabs(b.At(Deflection, 0.0)));
         EXPECT_LT(Deflection_Error(b), 2e-4);
         const double y_tip = b.At(Deflection, length);
@@ -101,10 +98,10 @@ TEST(BeamColumnClosedForm, ShortPileWithFreeTipUnderThrust) {
     }
 }
 
-// Along a long pile the shear is V = EI y''' + P y': under compression the thrust's share P y'
-// adds to the bending share where the pile leans away from the load. Checked on the pile-head
-// conditions that leave the head free to rotate (the thrust share is zero where y' = 0): the
-// head deflection and rotation, and the shear at the head and at depths where both shares count.
+// Along a pile of beta L = 6 the shear is V = EI y''' + P y', the thrust's share P y' counting
+// wherever the pile leans. Checked under head conditions that leave the head leaning (the share is
+// zero where y' = 0): the deflection line, the head's rotation, and the shear at the head and at
+// depths where both shares count.
 TEST(BeamColumnClosedForm, ShearIncludesTheThrustTimesTheSlope) {
     struct Case {
         const char* name;

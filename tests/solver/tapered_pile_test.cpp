@@ -106,8 +106,6 @@ void Solve_Tapered_Pile(const Head_Case& c) {
     if (c.type == 1 || c.type == 4) st.Head_Moment = c.load_2;
     if (c.type == 2 || c.type == 5) st.Head_Slope = c.load_2;
     if (c.type == 3) st.Head_Rotational_Stiffness = c.load_2;
-    Load_Case_Table.Load_2[1] = c.load_2;  // type 5 reads its imposed slope from the case
-    Run_State.Current_Load_Case = 1;
     Solve_Pile_Deflections(1);
     ASSERT_EQ(Error_Word, 0);
     for (int i = 1; i <= st.Node_Count; ++i) Compute_Node_Response(i);
