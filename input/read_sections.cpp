@@ -195,9 +195,13 @@ void Add_Section_To_Pile(int s) {
     const int top = 2 * s - 1;
     const int bottom = 2 * s;
     const double length = rec.Section_Length;
-    T.Total_Pile_Length = T.Total_Pile_Length + length;
+    // The section starts where the one above ends, the same number: a top recomputed as
+    // (T + L) - L can miss that depth by a few units in the last place and leave a sliver in
+    // which a node would read the pile from a line through both sections' end points.
+    const double top_depth = T.Total_Pile_Length;
+    T.Total_Pile_Length = top_depth + length;
+    P.Profile_Depth[top] = top_depth;
     P.Profile_Depth[bottom] = T.Total_Pile_Length;
-    P.Profile_Depth[top] = T.Total_Pile_Length - length;
     const int type = rec.i_Section_Type;
     const bool elastic = type == Type_Elastic || type == Type_Elastic_Plastic;
     if (type == Type_Rectangular_Concrete || elastic) {

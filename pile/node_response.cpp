@@ -100,7 +100,10 @@ void Compute_Node_Response(int i) {
         const double y0 = st.Y_Imaginary_0, ym1 = st.Y_Imaginary_Minus1;
         const double m1 = (y[2] - 2.0 * y[1] + y0) * r[1] / h2;
         double s1 = (y[2] - y0) / (2.0 * h);
-        double v1 = r[1] * (y[3] - 2.0 * y[2] + 2.0 * y0 - ym1) / (2.0 * h2 * h) + p * s1;
+        // V = (M2 - M0) / 2h + P y' as in the pass's head row: the head's R1 y''' and, where node 2
+        // is stiffer or softer than the head, the stiffness gradient's part (R2 - R1) y''(2) / 2h.
+        double v1 = r[1] * (y[3] - 2.0 * y[2] + 2.0 * y0 - ym1) / (2.0 * h2 * h) +
+                    (r[2] - r[1]) * (y[1] - 2.0 * y[2] + y[3]) / (2.0 * h2 * h) + p * s1;
         if (st.Head_Loading_Type == Code_Of(Load_Type::Deflection_Slope)) {
             // The imposed slope of this solution, and the shear from a one-sided moment gradient.
             s1 = st.Head_Slope;

@@ -232,9 +232,14 @@ void Solve_Pile_Deflections(int pass) {
         // Unknowns x1..x5 = y3, y2, y1, y0, y-1.
         Clear_System(sys);
         const double k_p = 2.0 - ph2 / r1;
-        // Row 1: head shear V.
-        sys.a[1][1] = 1.0;
-        sys.a[1][2] = -k_p;
+        // Row 1: head shear V = (M2 - M0) / 2h + P (y2 - y0) / 2h, with M2 = R2 (y1 - 2 y2 + y3) / h^2
+        // and M0 = R1 (y-1 - 2 y0 + y1) / h^2, the imaginary node taking the head's stiffness as in
+        // the node-1 row. Where the stiffness changes below the head (a taper), R2 - R1 carries the
+        // EI' y'' part of the shear; with the node-1 row it balances the head's half spacing exactly.
+        const double gradient = (r[2] - r1) / r1;
+        sys.a[1][1] = 1.0 + gradient;
+        sys.a[1][2] = -k_p - 2.0 * gradient;
+        sys.a[1][3] = gradient;
         sys.a[1][4] = k_p;
         sys.a[1][5] = -1.0;
         sys.b[1] = 2.0 * st.Head_Shear * h3 / r1;
