@@ -33,12 +33,24 @@ struct Variant {
     const char* movement;          // UseSoilMovement
     std::string movements;         // the SOIL MOVEMENTS section's profiles
     const char* soil_top = "0.0";  // m; above it the pile stands free
+    std::string lrfd = "";         // under LRFD: the loading groups and combinations instead of LOADING
 };
 
 const std::string kLoad = "2\n1 0.0 20.0\n2 10.0 20.0\n";  // 20 kN/m over the top 10 m
 const std::string kNoLoad = "0\n";
 const std::string kStickUpLoad = "2\n1 0.0 20.0\n2 2.0 20.0\n";  // 20 kN/m over the 2 m stick-up
 const std::string kMovement = "2\n1 0.0 10.0\n2 10.0 0.0\n";     // 10 mm at the head, none below 10 m
+
+// Under LRFD: a dead load of 100 kN and 50 kN-m at the head and a wind load group of `wind` points;
+// combination 1 takes both at a factor of 1, combination 2 the dead load alone.
+std::string Lrfd_Text(const std::string& wind) {
+    return "LRFD LOADS\n2\n1 1 100.0 50.0 0.0 0\n2 5 0.0 0.0 0.0 " + wind +
+           "LRFD FACTORS AND CASES\n2\n"
+           "1 1.0 0 0 0 1.0 0 0 0 0 0 0 0 0 0.9 0.9\ndead and wind\n"
+           "2 1.0 0 0 0 0 0 0 0 0 0 0 0 0 0.9 0.9\ndead load alone\n";
+}
+const std::string kWindLoad = "2\n1 0.0 20.0\n2 10.0 20.0\n";  // 20 kN/m over the top 10 m
+const std::string kNoWindLoad = "0\n";
 
 // Two load cases at a free head, 100 kN and 50 kN-m, then 150 kN; the stiffness steps are built on
 // case 1.
@@ -58,6 +70,10 @@ std::string Input_Of(const Variant& v, const std::string& stiffness_control) {
         " 40.0\n18.0 20000.0\n18.0 20000.0\n"
         "LOADING\n2\n1 1 100.0 50.0 0.0 1\n2 1 150.0 0.0 0.0 1\n" +
         v.profiles;
+    if (!v.lrfd.empty()) {
+        t.replace(t.find("UseLRFD NO"), 10, "UseLRFD YES");
+        t.replace(t.find("LOADING\n"), std::string::npos, v.lrfd);
+    }
     if (!v.movements.empty()) t += "SOIL MOVEMENTS\n" + v.movements;
     return t + "FOUNDATION STIFFNESS\n" + stiffness_control + "END\n";
 }
@@ -120,8 +136,9 @@ void Expect_Same_Terms(const std::vector<std::vector<std::vector<double>>>& actu
 
 // The same matrix with and without a distributed load or a soil movement: with one profile for all
 // cases, with the load on case 1 alone of one profile per case, with the load on case 2 alone (the
-// steps are built on case 1, which carries none), with a soil movement, with both, and with a load on
-// a free-standing pile's stick-up. The pile without either gives the closed form.
+// steps are built on case 1, which carries none), with a soil movement, with both, with a load on
+// a free-standing pile's stick-up, and with the factored load of LRFD combination 1. The pile
+// without either gives the closed form.
 TEST(Stiffness_Superposition, DistributedLoadAndSoilMovementLeaveTheMatrix) {
     const Variant bare = {"without", "NO", "", "NO", ""};
     const auto expected = Matrices_Of(bare);
@@ -147,6 +164,11 @@ TEST(Stiffness_Superposition, DistributedLoadAndSoilMovementLeaveTheMatrix) {
     const Variant stick_up = {"stick-up", "NO", "", "NO", "", "2.0"};
     const Variant stick_up_loaded = {"stick-up loaded", "ONE", kStickUpLoad, "NO", "", "2.0"};
     Expect_Same_Terms(Matrices_Of(stick_up_loaded), Matrices_Of(stick_up), stick_up_loaded.name);
+
+    // Under LRFD the steps are built on combination 1, whose factored distributed load they carry.
+    const Variant lrfd = {"LRFD", "NO", "", "NO", "", "0.0", Lrfd_Text(kNoWindLoad)};
+    const Variant lrfd_loaded = {"LRFD with a distributed wind load", "NO", "", "NO", "", "0.0", Lrfd_Text(kWindLoad)};
+    Expect_Same_Terms(Matrices_Of(lrfd_loaded), Matrices_Of(lrfd), lrfd_loaded.name);
 }
 
 // The steps of methods 1 and 2 impose their displacements from the reference state, and the report
