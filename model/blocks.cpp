@@ -54,6 +54,7 @@ static_assert(Plain_Block<Section_Unit_Labels_Block>, "Section_Unit_Labels must 
 static_assert(Plain_Block<Moment_Curvature_Work_Block>, "Moment_Curvature_Work must stay plain data");
 static_assert(Plain_Block<Moment_Curvature_Columns_Block>, "Moment_Curvature_Columns must stay plain data");
 static_assert(Plain_Block<Load_Case_Results_Block>, "Load_Case_Results must stay plain data");
+static_assert(Plain_Block<Stiffness_Reference_Block>, "Stiffness_Reference must stay plain data");
 static_assert(Plain_Block<LRFD_Section_Results_Block>, "LRFD_Section_Results must stay plain data");
 static_assert(Plain_Block<Equilibrium_Check_State_Block>, "Equilibrium_Check_State must stay plain data");
 
@@ -104,6 +105,7 @@ Section_Unit_Labels_Block Section_Unit_Labels;
 Moment_Curvature_Work_Block Moment_Curvature_Work;
 Moment_Curvature_Columns_Block Moment_Curvature_Columns;
 Load_Case_Results_Block Load_Case_Results;
+Stiffness_Reference_Block Stiffness_Reference;
 LRFD_Section_Results_Block LRFD_Section_Results;
 Equilibrium_Check_State_Block Equilibrium_Check_State;
 
@@ -166,6 +168,7 @@ void Reset_All_Blocks() {
     std::memset(&Moment_Curvature_Work, 0, sizeof Moment_Curvature_Work);
     std::memset(&Moment_Curvature_Columns, 0, sizeof Moment_Curvature_Columns);
     std::memset(&Load_Case_Results, 0, sizeof Load_Case_Results);
+    std::memset(&Stiffness_Reference, 0, sizeof Stiffness_Reference);
     std::memset(&LRFD_Section_Results, 0, sizeof LRFD_Section_Results);
     std::memset(&Equilibrium_Check_State, 0, sizeof Equilibrium_Check_State);
 }

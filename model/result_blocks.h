@@ -26,6 +26,22 @@ struct Load_Case_Results_Block {
 };
 extern Load_Case_Results_Block Load_Case_Results;
 
+// The pile-head stiffness terms describe the head's response to head loads: each step is measured
+// from the state that load case 1's distributed load and soil movement give without head loads, in
+// the step's head condition. Slot 1: head held against rotation (the sideways steps), slot 2: head
+// held against deflection (the rotation steps). All zero when nothing but the head loads the pile.
+constexpr int kSidewaysReference = 1;
+constexpr int kRotationReference = 2;
+constexpr int kStiffnessReferences = 2;
+struct Stiffness_Reference_Block {
+    double Ref_Head_Deflection[kStiffnessReferences + 1];
+    double Ref_Head_Rotation[kStiffnessReferences + 1];
+    double Ref_Head_Moment[kStiffnessReferences + 1];
+    double Ref_Head_Shear[kStiffnessReferences + 1];
+    bool ib_Reference_Solved;  // the reference states were solved (a distributed load or soil movement acts)
+};
+extern Stiffness_Reference_Block Stiffness_Reference;
+
 // Cells of the LRFD performance table, indexed (combination, section); rebuilt at every call of
 // Write_LRFD_Performance and read by Write_LRFD_Greatest_Response.
 struct LRFD_Section_Results_Block {

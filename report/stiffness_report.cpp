@@ -22,14 +22,26 @@ const char* const kMethodLines[] = {"  Computations Based on Loads Defined in Lo
 
 const char* const kDashLine = "  -----------  -----------  -----------  -----------  -----------  -----------";
 
+// The pile-head response of step j measured from the reference state of its half of the series
+// (steps 1..n held against rotation, n + 1..2n against deflection): the response to the head loads.
+struct Head_Change {
+    double deflection, rotation, moment, shear;
+};
+Head_Change Change_Of_Step(int j, int n) {
+    const Load_Case_Results_Block& r = Load_Case_Results;
+    const Stiffness_Reference_Block& ref = Stiffness_Reference;
+    const int h = j <= n ? kSidewaysReference : kRotationReference;
+    return {r.LC_Head_Deflection[j] - ref.Ref_Head_Deflection[h], r.LC_Head_Rotation[j] - ref.Ref_Head_Rotation[h],
+            r.LC_Head_Moment[j] - ref.Ref_Head_Moment[h], r.LC_Head_Shear[j] - ref.Ref_Head_Shear[h]};
+}
+
 // One table row: head deflection (signed), then the magnitudes of rotation, shear, moment and
 // the two stiffness terms of the step.
-void Table_Row(int j, double k_shear, double k_moment) {
-    const Load_Case_Results_Block& r = Load_Case_Results;
-    Write_Real_Adaptive(r.LC_Head_Deflection[j], kCellWidth);
-    Write_Real_Adaptive(std::fabs(r.LC_Head_Rotation[j]), kCellWidth);
-    Write_Real_Adaptive(std::fabs(r.LC_Head_Shear[j]), kCellWidth);
-    Write_Real_Adaptive(std::fabs(r.LC_Head_Moment[j]), kCellWidth);
+void Table_Row(const Head_Change& c, double k_shear, double k_moment) {
+    Write_Real_Adaptive(c.deflection, kCellWidth);
+    Write_Real_Adaptive(std::fabs(c.rotation), kCellWidth);
+    Write_Real_Adaptive(std::fabs(c.shear), kCellWidth);
+    Write_Real_Adaptive(std::fabs(c.moment), kCellWidth);
     Write_Real_Adaptive(k_shear, kCellWidth);
     Write_Real_Adaptive(k_moment, kCellWidth);
     Write_Blank_Line();
@@ -40,16 +52,16 @@ void Table_Row(int j, double k_shear, double k_moment) {
 void Write_Stiffness_Report(int n) {
     if (n < 0) n = 0;
     if (2 * n > kMaxCaseResults) n = kMaxCaseResults / 2;
-    const Load_Case_Results_Block& r = Load_Case_Results;
     const bool si = SI_Run();
+    auto change = [n](int j) { return Change_Of_Step(j, n); };
 
     // Terms by their defining ratios. A step that leaves the head where it was (load case 1 of
     // method 1 that does not move or turn the head, a given maximum of 0) has no term: the run
     // ends here rather than print a matrix of infinities or not-a-numbers.
-    auto k22 = [&](int j) { return std::fabs(r.LC_Head_Shear[j] / r.LC_Head_Deflection[j]); };
-    auto k32 = [&](int j) { return std::fabs(r.LC_Head_Moment[j] / r.LC_Head_Deflection[j]); };
-    auto k23 = [&](int j) { return std::fabs(r.LC_Head_Shear[j] / r.LC_Head_Rotation[j]); };
-    auto k33 = [&](int j) { return std::fabs(r.LC_Head_Moment[j] / r.LC_Head_Rotation[j]); };
+    auto k22 = [&](int j) { return std::fabs(change(j).shear / change(j).deflection); };
+    auto k32 = [&](int j) { return std::fabs(change(j).moment / change(j).deflection); };
+    auto k23 = [&](int j) { return std::fabs(change(j).shear / change(j).rotation); };
+    auto k33 = [&](int j) { return std::fabs(change(j).moment / change(j).rotation); };
     for (int j = 1; j <= 2 * n; ++j) {
         const bool sideways = j <= n;
         const bool finite =
@@ -84,12 +96,16 @@ void Write_Stiffness_Report(int n) {
         Write_Blank_Line();
     }
     if (echo::Movement_Profile_Line("  ")) Write_Blank_Line();
+    if (Stiffness_Reference.ib_Reference_Solved) {
+        Write_Text_Line("  Pile-head deflections, rotations and reactions are measured from the pile-head");
+        Write_Text_Line("  response to the distributed load and soil movement of load case 1 alone.");
+        Write_Blank_Line();
+    }
 
     Plot_Stiffness_Count(n);
     for (int i = 1; i <= n; ++i)
-        Plot_Stiffness_Row(std::fabs(r.LC_Head_Shear[i]), std::fabs(r.LC_Head_Moment[n + i]), k22(i), k23(n + i),
-                           k32(i), k33(n + i), std::fabs(r.LC_Head_Deflection[i]),
-                           std::fabs(r.LC_Head_Rotation[n + i]));
+        Plot_Stiffness_Row(std::fabs(change(i).shear), std::fabs(change(n + i).moment), k22(i), k23(n + i), k32(i),
+                           k33(n + i), std::fabs(change(i).deflection), std::fabs(change(n + i).rotation));
 
     Write_Blank_Line();
     Write_Text_Line("  The K[2,2] and K[3,2] stiffnesses are computed using the zero rotation and ");
@@ -103,7 +119,7 @@ void Write_Stiffness_Report(int n) {
     Write_Text_Line(si ? "     meters       radians       kN          kN-m          kN/m        kN-m/m  "
                        : "     inches       radians       lbs         in-lbs       lb/in.     in-lb/in. ");
     Write_Text_Line(kDashLine);
-    for (int j = 1; j <= n; ++j) Table_Row(j, k22(j), k32(j));
+    for (int j = 1; j <= n; ++j) Table_Row(change(j), k22(j), k32(j));
 
     Write_Blank_Line();
     Write_Text_Line("  The K[2,3] and K[3,3] stiffnesses are computed using the zero displacment and ");
@@ -118,6 +134,6 @@ void Write_Stiffness_Report(int n) {
     Write_Text_Line(si ? "     meters       radians       kN           kN-m        kN/rad      kN-m/rad "
                        : "     inches       radians       lbs         in-lbs       lb/rad     in-lb/rad ");
     Write_Text_Line(kDashLine);
-    for (int j = n + 1; j <= 2 * n; ++j) Table_Row(j, k23(j), k33(j));
+    for (int j = n + 1; j <= 2 * n; ++j) Table_Row(change(j), k23(j), k33(j));
     Write_Blank_Line();
 }

@@ -17,10 +17,13 @@
 #include "pile/solver.h"
 #include "section/elastic_sections.h"
 #include "soil/py_dispatch.h"
+#include "soil/soil_units.h"
 
 namespace {
 
-constexpr double kSeedSoilModulus = 50000.0;  // starting Es below the ground (lb/in2; kN/m2)
+// Starting Es below the ground, lb/in2, taken into the run's units by the exact factor: one
+// problem starts from one modulus, and so converges to one answer, in either unit system.
+constexpr double kSeedSoilModulusPsi = 50000.0;
 constexpr int kMinConvergedPass = 5;   // passes 1..5 never converge
 constexpr int kMinExcessivePass = 10;  // no excessive-deflection test in passes 1..10
 constexpr int kElasticPlasticSectionType = Type_Elastic_Plastic;
@@ -106,8 +109,8 @@ bool Set_Up_Nodes(const Step_Data& data, const Step_Options& options) {
     // before, they would give the head a moment, and so a starting EI, that this step never had.
     st.Y_Imaginary_0 = 0.0;
     st.Y_Imaginary_Minus1 = 0.0;
-    for (int i = 1; i <= n; ++i)
-        nd.Node_Es[i] = Soil_Layer_Table.Ground_Surface_Depth > nd.Node_Z[i] ? 0.0 : kSeedSoilModulus;
+    const double seed = Soil_Stress_Of_Psi(kSeedSoilModulusPsi, US_Run());
+    for (int i = 1; i <= n; ++i) nd.Node_Es[i] = Soil_Layer_Table.Ground_Surface_Depth > nd.Node_Z[i] ? 0.0 : seed;
     Mark_Rock_Layers();
     if (Error_Word > 0) return false;
     if (options.line_at == Step_Line_At::After_Set_Up) Out_Line(Message_File, data.line);

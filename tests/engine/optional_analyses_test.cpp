@@ -962,8 +962,11 @@ TEST(Optional_Analyses, SoilMovementsPerCaseActAsTheirCaseProfile) {
     EXPECT_EQ(records(per_case, stiffness), records(first, stiffness));
     EXPECT_EQ(records(per_case, pushover), records(last, pushover));
     EXPECT_EQ(records(per_case, buckling), records(last, buckling));
-    // The movements act: without them every analysis answers otherwise.
-    EXPECT_NE(records(still, stiffness), records(first, stiffness));
+    // The movements act: without them the push-over and buckling answer otherwise. The stiffness
+    // terms describe the head alone, which on this linear pile the movement leaves as it is
+    // (stiffness_superposition_test.cpp); the report says they are measured from its state.
+    EXPECT_TRUE(Contains(first.report, "are measured from the pile-head\n"));
+    EXPECT_FALSE(Contains(still.report, "are measured from the pile-head"));
     EXPECT_NE(records(still, pushover), records(last, pushover));
     EXPECT_NE(records(still, buckling), records(last, buckling));
 
