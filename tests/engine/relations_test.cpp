@@ -1,0 +1,288 @@
+// Relations that every input the engine solves must keep, run over the examples and the golden
+// inputs: each row poses the problem another way, or checks a law of statics on what the run wrote,
+// and needs no captured output.
+//
+//   (a) every solved load case is in equilibrium as a whole pile, checked here from the plot file's
+//       node rows and the applied loads, independently of the engine's own check;
+//   (b) the load cases in reverse order give each case the same node results.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/blocks.h"
+#include "testkit/run_support.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// ---- the inputs ---------------------------------------------------------------------------------
+
+bool Ends_With(const std::string& s, const std::string& end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// examples/*.dat and tests/report/data/golden_*.dat, as paths below the source tree.
+std::vector<std::string> Relation_Inputs() {
+    std::vector<std::string> inputs;
+    for (const std::string& name : varno_test::Names_In(varno_test::Source_Path("examples")))
+        if (Ends_With(name, ".dat")) inputs.push_back("examples/" + name);
+    for (const std::string& name : varno_test::Names_In(varno_test::Source_Path("tests/report/data")))
+        if (name.rfind("golden_", 0) == 0 && Ends_With(name, ".dat")) inputs.push_back("tests/report/data/" + name);
+    return inputs;
+}
+
+std::string Input_Text(const std::string& path) {
+    std::string text;
+    if (!varno_test::Read_File(varno_test::Source_Path(path), text)) ADD_FAILURE() << path << " cannot be read";
+    return text;
+}
+
+// More moment-curvature file names than any input asks for.
+std::string Mc_Names() {
+    std::string names;
+    char name[32];
+    for (int k = 1; k <= 400; ++k) {
+        std::snprintf(name, sizeof name, "mc%03d.txt\n", k);
+        names += name;
+    }
+    return names;
+}
+
+varno_test::Run_Output Run_Text(const std::string& input) {
+    return varno_test::Run_Input_Text(input, 1, "", {"case", Mc_Names()});
+}
+
+// ---- the node rows of the plot file --------------------------------------------------------------
+
+struct Node_Row {
+    double x, y, M, V, p, EI;
+    std::string text;
+};
+using Case_Rows = std::vector<Node_Row>;
+
+// The node rows of every reported load case, in the order the cases were reported; a case starts
+// at its node 1.
+std::vector<Case_Rows> Node_Rows_Of(const std::string& plot) {
+    std::vector<Case_Rows> cases;
+    for (const std::string& line : varno_test::Split_Lines(plot)) {
+        const std::size_t label = line.find("Line 10(");
+        if (label == std::string::npos) continue;
+        const int node = std::stoi(line.substr(label + 8, 3));
+        Node_Row r{};
+        std::istringstream values(line.substr(0, label));
+        values >> r.x >> r.y >> r.M >> r.V >> r.p >> r.EI;
+        r.text = line;
+        if (node == 1 || cases.empty()) cases.emplace_back();
+        cases.back().push_back(r);
+    }
+    return cases;
+}
+
+// ---- the LOADING section ------------------------------------------------------------------------
+
+// Where the case lines of LOADING stand in the input's lines: [first, first + count).
+struct Loading_Lines {
+    std::size_t first = 0;
+    int count = 0;
+};
+
+Loading_Lines Find_Loading(const Lines& lines) {
+    Loading_Lines l;
+    const auto at = std::find(lines.begin(), lines.end(), "LOADING");
+    if (at == lines.end() || at + 1 == lines.end()) return l;
+    l.first = static_cast<std::size_t>(at - lines.begin()) + 2;
+    l.count = std::stoi(*(at + 1));
+    return l;
+}
+
+struct Head_Case {
+    int type;
+    double thrust;  // solver units: lb or kN, compression positive
+};
+
+// The loading type and axial thrust of every solved case: from LOADING, or under LRFD from the
+// combinations the run formed, each a shear and a moment at the head with its factored thrust.
+std::vector<Head_Case> Head_Cases(const Lines& lines) {
+    std::vector<Head_Case> cases;
+    if (Run_Options.ib_UseLRFD) {
+        for (int k = 1; k <= LRFD_Combinations.LRFD_Combination_Count; ++k)
+            cases.push_back({1, LRFD_Combinations.Factored_Vertical_Force[k]});
+        return cases;
+    }
+    const Loading_Lines l = Find_Loading(lines);
+    for (int k = 0; k < l.count; ++k) {
+        std::istringstream fields(lines[l.first + static_cast<std::size_t>(k)]);
+        int number = 0;
+        Head_Case c{};
+        double load_1 = 0.0, load_2 = 0.0;
+        fields >> number >> c.type >> load_1 >> load_2 >> c.thrust;
+        cases.push_back(c);
+    }
+    return cases;
+}
+
+// ---- the applied distributed load ----------------------------------------------------------------
+
+// Exact integral over [a, b] of a load polygon (depths ascending, linear between the points, 0
+// outside them).
+double Polygon_Integral(const double* depth, const double* load, int n, double a, double b) {
+    double f = 0.0;
+    for (int k = 1; k < n; ++k) {
+        const double lo = std::max(a, depth[k]), hi = std::min(b, depth[k + 1]);
+        if (!(hi > lo)) continue;
+        const double slope = (load[k + 1] - load[k]) / (depth[k + 1] - depth[k]);
+        f += 0.5 * (2.0 * load[k] + (lo - depth[k] + hi - depth[k]) * slope) * (hi - lo);
+    }
+    return f;
+}
+
+// The applied lateral load of case k (1-based) over [a, b] along the pile, as the input gives it.
+double Applied_Load(int k, double a, double b) {
+    if (Run_Options.ib_UseLRFD) {
+        const LRFD_Loading_Groups_Block& g = LRFD_Loading_Groups;
+        double f = 0.0;
+        for (int j = 1; j <= g.LRFD_Group_Count; ++j)
+            f += LRFD_Combinations.LRFD_Load_Factor[g.LRFD_Load_Type[j]][k] *
+                 Polygon_Integral(g.LRFD_Dist_Depth[j], g.LRFD_Dist_Load[j], g.LRFD_Dist_Count[j], a, b);
+        return f;
+    }
+    const int profile = Run_Options.ib_DistLoad_All ? k : Run_Options.ib_DistLoad_One ? 0 : -1;
+    if (profile < 0) return 0.0;
+    const Distributed_Load_Table_Block& t = Distributed_Load_Table;
+    return Polygon_Integral(t.Dist_Load_Depth[profile], t.Dist_Load_Value[profile], t.Dist_Load_Count[profile], a, b);
+}
+
+// ---- (a) the whole pile in equilibrium ------------------------------------------------------------
+
+// Statics of the pile as a whole, with the integrals over the nodes' tributary lengths (half a
+// spacing at the head and the tip), q the net lateral load (applied load plus soil reaction p):
+//   forces:             V(head) + integral of q                   = V(tip)
+//   moments about head: M(head) + P (y(head) - y(tip)) + L V(tip) = integral of q x.
+// Under loading type 5 the printed head shear is a one-sided estimate; the head shear is taken
+// from the moments of nodes 1 and 2 and the load of the head's half spacing instead.
+struct Balance {
+    double force, force_scale, moment, moment_scale;
+};
+
+Balance Whole_Pile(const Case_Rows& r, int k, const Head_Case& c) {
+    const int N = static_cast<int>(r.size());
+    const double L = r[N - 1].x - r[0].x;
+    const double h = L / (N - 1);
+    const double P = c.thrust;
+    Balance b{};
+    double head_load = 0.0;
+    for (int m = 0; m < N; ++m) {
+        const double half = m == 0 || m == N - 1 ? 0.5 * h : h;
+        const double x = r[m].x - r[0].x;
+        const double applied = Applied_Load(k, std::max(0.0, x - 0.5 * h), std::min(L, x + 0.5 * h));
+        const double q = r[m].p * half + applied;
+        if (m == 0) head_load = q;
+        b.force += q;
+        b.moment -= q * x;
+        b.force_scale += std::fabs(r[m].p * half) + std::fabs(applied);
+        b.moment_scale += (std::fabs(r[m].p * half) + std::fabs(applied)) * x;
+    }
+    double head_shear = r[0].V;
+    if (c.type == 5) {
+        const double f1 = r[0].M + P * r[0].y, f2 = r[1].M + P * r[1].y;
+        head_shear = (f2 - f1) / h - head_load;
+        b.force_scale += (std::fabs(f1) + std::fabs(f2)) / h;
+    }
+    const double tip_shear = r[N - 1].V;
+    b.force += head_shear - tip_shear;
+    b.force_scale += std::fabs(head_shear) + std::fabs(tip_shear);
+    const double p_delta = P * (r[0].y - r[N - 1].y);
+    b.moment += r[0].M + p_delta + L * tip_shear;
+    b.moment_scale += std::fabs(r[0].M) + std::fabs(p_delta) + L * std::fabs(tip_shear);
+    return b;
+}
+
+// The plot file prints eight significant digits: each term above is a product of up to three
+// printed values (spacing, depth, reaction), within 1.5e-7 of its exact value, so a balanced pile
+// shows at most that part of the sum of the terms' magnitudes; 2e-7 leaves room for the sums.
+constexpr double kPrintedBalance = 2.0e-7;
+
+// Inputs that do not balance yet, with the reason.
+struct Known_Imbalance {
+    const char* input;
+    const char* reason;
+};
+const Known_Imbalance kKnownImbalances[] = {
+    {"tests/report/data/golden_us_elastic_shapes.dat",
+     "its tapered top section gives node 2 another EI than the head, which the head shear row does not follow"},
+};
+
+class Relations : public testing::TestWithParam<std::string> {};
+
+TEST_P(Relations, EverySolvedCaseBalancesAsAWholePile) {
+    for (const Known_Imbalance& known : kKnownImbalances)
+        if (GetParam() == known.input) GTEST_SKIP() << known.reason;
+    const std::string input = Input_Text(GetParam());
+    const varno_test::Run_Output run = Run_Text(input);
+    ASSERT_LT(run.result, 100) << "the run ended with an error";
+    const std::vector<Case_Rows> cases = Node_Rows_Of(run.plot);
+    if (Run_Options.i_Analysis_Type != 3) {
+        EXPECT_TRUE(cases.empty());
+        return;
+    }
+    const std::vector<Head_Case> heads = Head_Cases(varno_test::Split_Lines(input));
+    ASSERT_EQ(cases.size(), heads.size()) << "every case is solved and reported";
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        ASSERT_GE(cases[k].size(), 3u);
+        const Balance b = Whole_Pile(cases[k], static_cast<int>(k) + 1, heads[k]);
+        EXPECT_LE(std::fabs(b.force), kPrintedBalance * b.force_scale) << "case " << k + 1 << " forces";
+        EXPECT_LE(std::fabs(b.moment), kPrintedBalance * b.moment_scale) << "case " << k + 1 << " moments";
+    }
+}
+
+// ---- (b) the load cases in another order ---------------------------------------------------------
+
+// The LOADING case lines in reverse order. Only where nothing else is given per case in case order
+// (distributed loads or soil movements for all cases, LRFD combinations): "" otherwise.
+std::string Reversed_Cases(const std::string& input) {
+    if (input.find("UseDistributedLoading ALL") != std::string::npos ||
+        input.find("UseSoilMovement ALL") != std::string::npos || input.find("UseLRFD YES") != std::string::npos)
+        return "";
+    Lines lines = varno_test::Split_Lines(input);
+    const Loading_Lines l = Find_Loading(lines);
+    if (l.count < 2) return "";
+    const auto first = lines.begin() + static_cast<long>(l.first);
+    std::reverse(first, first + l.count);
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+TEST_P(Relations, LoadCasesInReverseOrderGiveTheSameResults) {
+    const std::string input = Input_Text(GetParam());
+    const std::string reversed = Reversed_Cases(input);
+    if (reversed.empty()) GTEST_SKIP() << "fewer than two cases, or data given per case in case order";
+    const std::vector<Case_Rows> forward = Node_Rows_Of(Run_Text(input).plot);
+    const std::vector<Case_Rows> backward = Node_Rows_Of(Run_Text(reversed).plot);
+    ASSERT_EQ(forward.size(), backward.size());
+    const std::size_t n = forward.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const Case_Rows& a = forward[k];
+        const Case_Rows& b = backward[n - 1 - k];
+        ASSERT_EQ(a.size(), b.size()) << "case " << k + 1;
+        for (std::size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i].text, b[i].text) << "case " << k + 1;
+    }
+}
+
+std::string Test_Name(const testing::TestParamInfo<std::string>& info) {
+    std::string name = info.param.substr(info.param.rfind('/') + 1);
+    name = name.substr(0, name.size() - 4);
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, Relations, testing::ValuesIn(Relation_Inputs()), Test_Name);
+
+}  // namespace
