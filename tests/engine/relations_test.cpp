@@ -4,7 +4,8 @@
 //
 //   (a) every solved load case is in equilibrium as a whole pile, checked here from the plot file's
 //       node rows and the applied loads, independently of the engine's own check;
-//   (b) the load cases in reverse order give each case the same node results.
+//   (b) the load cases in reverse order give each case the same node results;
+//   (c) a uniform section split in two at a node gives the same node results.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -272,6 +273,111 @@ TEST_P(Relations, LoadCasesInReverseOrderGiveTheSameResults) {
         const Case_Rows& b = backward[n - 1 - k];
         ASSERT_EQ(a.size(), b.size()) << "case " << k + 1;
         for (std::size_t i = 0; i < a.size(); ++i) ASSERT_EQ(a[i].text, b[i].text) << "case " << k + 1;
+    }
+}
+
+// ---- (c) a section split in two at a node ---------------------------------------------------------
+
+// The lines of one section in SECTIONS: [first, end), its number line first.
+struct Section_Lines {
+    std::size_t first, end;
+    int type;
+    double length;  // input units: ft or m
+    bool uniform;   // the same properties at its top and bottom
+};
+
+// Value lines after the shape code of an elastic shape 1..6, without and with the plastic moments.
+constexpr int kShapeLines[2][7] = {{0, 9, 7, 9, 7, 7, 8}, {0, 11, 9, 11, 8, 8, 10}};
+
+// The sections of an input whose sections are all steel pipes (type 4) or elastic (11, 12), whose
+// lines can be told apart without the other types' blocks; empty for any other input.
+std::vector<Section_Lines> Simple_Sections(const Lines& lines) {
+    std::vector<Section_Lines> sections;
+    const auto at = std::find(lines.begin(), lines.end(), "SECTIONS");
+    if (at == lines.end()) return {};
+    std::size_t i = static_cast<std::size_t>(at - lines.begin()) + 1;
+    const int count = std::stoi(lines.at(i++));
+    const auto value = [&](std::size_t k) { return std::stod(lines.at(k)); };
+    for (int s = 1; s <= count; ++s) {
+        Section_Lines sec{i, 0, std::stoi(lines.at(i + 1)), value(i + 2), true};
+        if (sec.type == 4) {
+            sec.end = i + 8;
+        } else if (sec.type == 11 || sec.type == 12) {
+            const bool plastic = sec.type == 12;
+            std::size_t k = i + 3;
+            if (plastic) {  // the shear capacities at the top and the bottom
+                sec.uniform = value(k) == value(k + 1);
+                k += 2;
+            }
+            const int shape = std::stoi(lines.at(k++));
+            if (shape < 1 || shape > 6) return {};
+            sec.end = k + static_cast<std::size_t>(kShapeLines[plastic][shape]);
+            // After E, the shapes 1, 2, 3 and 6 give top and bottom values in pairs (shape 6 ends
+            // with one more value); the H-piles are uniform.
+            const std::size_t pairs_end = shape == 6 ? sec.end - 1 : sec.end;
+            if (shape != 4 && shape != 5)
+                for (std::size_t j = k + 1; j + 1 < pairs_end + 1; j += 2)
+                    sec.uniform = sec.uniform && value(j) == value(j + 1);
+        } else {
+            return {};
+        }
+        sections.push_back(sec);
+        i = sec.end;
+    }
+    return sections;
+}
+
+// The input with its first uniform section split in two at the node nearest its middle; "" when no
+// section can be split there.
+std::string Split_Section(const std::string& input) {
+    Lines lines = varno_test::Split_Lines(input);
+    const std::vector<Section_Lines> sections = Simple_Sections(lines);
+    const auto inc = std::find(lines.begin(), lines.end(), "NumberPileIncrements");
+    if (sections.empty() || inc == lines.end() || inc + 1 == lines.end()) return "";
+    double length = 0.0;
+    for (const Section_Lines& s : sections) length += s.length;
+    const double h = length / std::stoi(*(inc + 1));
+    double top = 0.0;
+    for (std::size_t n = 0; n < sections.size(); ++n) {
+        const Section_Lines& s = sections[n];
+        const double split = std::round((top + 0.5 * s.length) / h) * h - top;  // from the section's top
+        if (s.uniform && split > 0.5 * h && split < s.length - 0.5 * h) {
+            char upper[32], lower[32];
+            std::snprintf(upper, sizeof upper, "%.17g", split);
+            std::snprintf(lower, sizeof lower, "%.17g", s.length - split);
+            Lines twin(lines.begin() + static_cast<long>(s.first), lines.begin() + static_cast<long>(s.end));
+            twin[2] = lower;
+            lines[s.first + 2] = upper;
+            lines.insert(lines.begin() + static_cast<long>(s.end), twin.begin(), twin.end());
+            // Renumber the sections from the new one down, and count it.
+            for (std::size_t m = n; m < sections.size(); ++m)
+                lines[sections[m].first + (s.end - s.first)] = std::to_string(m + 2);
+            const auto at = std::find(lines.begin(), lines.end(), "SECTIONS");
+            *(at + 1) = std::to_string(sections.size() + 1);
+            std::string text;
+            for (const std::string& line : lines) text += line + "\n";
+            return text;
+        }
+        top += s.length;
+    }
+    return "";
+}
+
+TEST_P(Relations, ASectionSplitAtANodeGivesTheSameResults) {
+    const std::string input = Input_Text(GetParam());
+    const std::string split = Split_Section(input);
+    if (split.empty()) GTEST_SKIP() << "no uniform elastic or pipe section to split";
+    const varno_test::Run_Output whole = Run_Text(input);
+    const int sections = Pile_Section_Table.i_Number_of_Sections;
+    const varno_test::Run_Output parts = Run_Text(split);
+    ASSERT_EQ(Pile_Section_Table.i_Number_of_Sections, sections + 1);
+    ASSERT_EQ(parts.result, whole.result) << parts.report;
+    const std::vector<Case_Rows> a = Node_Rows_Of(whole.plot);
+    const std::vector<Case_Rows> b = Node_Rows_Of(parts.plot);
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        ASSERT_EQ(a[k].size(), b[k].size()) << "case " << k + 1;
+        for (std::size_t i = 0; i < a[k].size(); ++i) ASSERT_EQ(a[k][i].text, b[k][i].text) << "case " << k + 1;
     }
 }
 
