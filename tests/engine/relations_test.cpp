@@ -5,17 +5,21 @@
 //   (a) every solved load case is in equilibrium as a whole pile, checked here from the plot file's
 //       node rows and the applied loads, independently of the engine's own check;
 //   (b) the load cases in reverse order give each case the same node results;
-//   (c) a uniform section split in two at a node gives the same node results.
+//   (c) a uniform section split in two at a node gives the same node results;
+//   (d) a problem with the optional analyses converted exactly from SI to US customary units gives
+//       the same answers, up to the unit of each printed column.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "model/blocks.h"
+#include "testkit/e2e_piles.h"
 #include "testkit/run_support.h"
 
 namespace {
@@ -380,6 +384,129 @@ TEST_P(Relations, ASectionSplitAtANodeGivesTheSameResults) {
         for (std::size_t i = 0; i < a[k].size(); ++i) ASSERT_EQ(a[k][i].text, b[k][i].text) << "case " << k + 1;
     }
 }
+
+// ---- (d) US customary against exactly converted SI, with the optional analyses ----------------------
+
+// The optional analyses' example (a 0.9 m elastic pile, 40 m long; length study, stiffness matrix,
+// push-over and buckling), given in SI units and written in SI or, converted exactly, in US
+// customary units; on an elastic subgrade as in the example, or in sand, whose curves make the
+// iteration's starting moduli matter.
+std::string Optional_Analyses_Problem(bool us, bool sand, double tolerance_m = 2.54e-9) {
+    using namespace e2e;
+    // A value given in SI, and the SI amount of one unit of its US customary counterpart.
+    const auto v = [us](double si, double per_us_unit) { return e2e::Num(us ? si / per_us_unit : si) + "\n"; };
+    const double m = kFoot;           // pile and layer lengths: ft
+    const double mm_to_in = 25.4;     // section dimensions: in
+    const double deflection = kInch;  // deflections: in
+    std::string t = "VARNOP8\nTITLE\nOptional analyses in both unit systems\n\n\n\n\nOPTIONS\n";
+    t += us ? "Units USCS\n" : "Units SI\n";
+    t += "ComputeEIOnly NO\nUseLRFD NO\nLoading STATIC\nUsePYModifiers NO\nUseTipShear NO\n"
+         "UseDistributedLoading NO\nUseSoilMovement NO\nComputeKmatrix YES\nComputePushover YES\n"
+         "ComputePileBuckling YES\nNumberPileIncrements\n400\nIterationsLimit\n1000\nMaxDeflectionLimit\n" +
+         v(2.54, deflection) + "ConvergenceTolerance\n" + v(tolerance_m, deflection) +
+         "PrintPYCurves NO\nPrintSummaryOnly YES\nPrintNarrowReport NO\nComputeShearCapacity NO\n"
+         "ComputeInteraction NO\nEND OPTIONS\n";
+    t += "SECTIONS\n1\n1\n11\n" + v(40.0, m) + "2\n" + v(25.0e6, kPsi);
+    for (int k = 0; k < 2; ++k) t += v(900.0, mm_to_in);
+    for (int k = 0; k < 2; ++k) t += v(636173.0, mm_to_in * mm_to_in);
+    for (int k = 0; k < 2; ++k) t += v(32209000000.0, mm_to_in * mm_to_in * mm_to_in * mm_to_in);
+    t += "SOIL LAYERS\n1\n";
+    const auto group = [&](std::initializer_list<std::pair<double, double>> values) {
+        std::string line;
+        for (const auto& [si, per_us] : values) line += (line.empty() ? "" : " ") + e2e::Num(us ? si / per_us : si);
+        return line + "\n";
+    };
+    if (sand) {
+        t += "5 0 " + e2e::Num(us ? 40.0 / m : 40.0) + "\n";
+        for (int k = 0; k < 2; ++k) t += group({{9.0, kPcf}, {35.0, 1.0}, {16000.0, kPci}});
+    } else {
+        t += "13 0 " + e2e::Num(us ? 40.0 / m : 40.0) + "\n";
+        for (int k = 0; k < 2; ++k) t += group({{18.0, kPcf}, {20000.0, kPci}});
+    }
+    t += "LOADING\n1\n1 1 " + e2e::Num(us ? 100.0 / kPound : 100.0) + " 0 0 0\n";
+    t += "FOUNDATION STIFFNESS\n0\n3\n0\n";
+    t += "PILE PUSHOVER ANALYSIS DATA\n2\n1\n4\n" + v(0.02, deflection) + v(0.005, deflection) + "0\n";
+    t += "PILE BUCKLING ANALYSIS DATA\n0\n11\n" + v(100.0, kPound) + "0\n0\n0\n" + v(5000.0, kPound);
+    return t + "END\n";
+}
+
+// Every plot record of the two runs, value by value: an integer the same, a real the same up to one
+// factor per record and column, the unit conversion of that column. The factor is taken where the
+// column is largest; each value must then agree to 1e-6 of the column's largest magnitude: the
+// eight printed digits leave 1e-7, the rest is room for the iteration's own tolerance.
+void Expect_Same_Up_To_Units(const std::string& us_plot, const std::string& si_plot) {
+    const Lines us = varno_test::Split_Lines(us_plot), si = varno_test::Split_Lines(si_plot);
+    ASSERT_EQ(us.size(), si.size());
+    struct Column {
+        std::vector<std::pair<double, double>> pairs;  // (US, SI)
+        std::size_t first_line;
+    };
+    std::vector<std::pair<std::string, Column>> columns;
+    for (std::size_t i = 0; i < us.size(); ++i) {
+        // The label from "Line" to its colon; a record wider than the label column pushes it on.
+        const auto split = [](const std::string& line, std::string& data) {
+            const std::size_t at = line.find("Line ");
+            data = line.substr(0, at);
+            return at == std::string::npos ? std::string() : line.substr(at, line.find(':', at) - at);
+        };
+        std::string us_data, si_data;
+        const std::string label = split(us[i], us_data);
+        ASSERT_EQ(label, split(si[i], si_data)) << "line " << i + 1;
+        std::istringstream a(us_data), b(si_data);
+        std::string x, y;
+        for (int col = 0; a >> x && b >> y; ++col) {
+            const bool real = x.find_first_of(".E") != std::string::npos;
+            if (!real) {
+                // The unit-system code of the run's header and of the case header differ.
+                if (label.empty() || label == "Line 9") continue;
+                EXPECT_EQ(x, y) << "line " << i + 1 << " (" << label << ") column " << col + 1;
+                continue;
+            }
+            const std::string key = label + "/" + std::to_string(col);
+            auto it = std::find_if(columns.begin(), columns.end(), [&](const auto& c) { return c.first == key; });
+            if (it == columns.end()) it = columns.insert(columns.end(), {key, Column{{}, i}});
+            it->second.pairs.emplace_back(std::stod(x), std::stod(y));
+        }
+    }
+    for (const auto& [key, column] : columns) {
+        double largest_us = 0.0, factor = 0.0, largest_si = 0.0;
+        for (const auto& [a, b] : column.pairs) {
+            if (std::fabs(a) > largest_us) largest_us = std::fabs(a), factor = b / a;
+            largest_si = std::max(largest_si, std::fabs(b));
+        }
+        for (const auto& [a, b] : column.pairs)
+            EXPECT_LE(std::fabs(b - factor * a), 1e-6 * largest_si) << key << ": US " << a << ", SI " << b;
+    }
+}
+
+struct Units_Case {
+    const char* name;
+    bool sand;
+    double tolerance_m;  // the convergence tolerance, in m
+};
+
+void PrintTo(const Units_Case& c, std::ostream* os) { *os << c.name; }
+
+class Relations_Units : public testing::TestWithParam<Units_Case> {};
+
+// Converted exactly, the US customary run is the SI run in other units: every pass, from the
+// starting moduli on, and so every answer of the load case and the optional analyses.
+TEST_P(Relations_Units, OptionalAnalysesGiveTheSameAnswersInBothUnitSystems) {
+    const Units_Case& c = GetParam();
+    const varno_test::Run_Output us = Run_Text(Optional_Analyses_Problem(true, c.sand, c.tolerance_m));
+    const varno_test::Run_Output si = Run_Text(Optional_Analyses_Problem(false, c.sand, c.tolerance_m));
+    ASSERT_EQ(us.result, si.result) << us.report;
+    ASSERT_LT(us.result, 100) << us.report;
+    Expect_Same_Up_To_Units(us.plot, si.plot);
+}
+
+const Units_Case kUnitsCases[] = {
+    {"ElasticSubgrade", false, 2.54e-9},
+    {"SandTightTolerance", true, 2.54e-9},
+};
+
+INSTANTIATE_TEST_SUITE_P(Problems, Relations_Units, testing::ValuesIn(kUnitsCases),
+                         [](const testing::TestParamInfo<Units_Case>& info) { return info.param.name; });
 
 std::string Test_Name(const testing::TestParamInfo<std::string>& info) {
     std::string name = info.param.substr(info.param.rfind('/') + 1);
