@@ -3,7 +3,9 @@
 // Each evaluation takes two neighbouring nodes a = i - 2 and b = i - 1 and balances the shear and
 // moment at a against the shear, moment and net lateral load reaching b. For a solution that
 // satisfies the finite-difference equation at node a the moment balance is exact up to round-off,
-// so the largest moment imbalance measures how well the pass converged.
+// so the largest moment imbalance measures how well the pass converged. The final evaluation also
+// sums the difference equations over the whole pile, which catches what no pair of neighbouring
+// nodes shows: a head or tip row out of step with the node rows, or a pile with nothing to hold it.
 #include "report/equilibrium.h"
 
 #include <cmath>
