@@ -213,21 +213,9 @@ Balance Whole_Pile(const Case_Rows& r, int k, const Head_Case& c) {
 // shows at most that part of the sum of the terms' magnitudes; 2e-7 leaves room for the sums.
 constexpr double kPrintedBalance = 2.0e-7;
 
-// Inputs that do not balance yet, with the reason.
-struct Known_Imbalance {
-    const char* input;
-    const char* reason;
-};
-const Known_Imbalance kKnownImbalances[] = {
-    {"tests/report/data/golden_us_elastic_shapes.dat",
-     "its tapered top section gives node 2 another EI than the head, which the head shear row does not follow"},
-};
-
 class Relations : public testing::TestWithParam<std::string> {};
 
 TEST_P(Relations, EverySolvedCaseBalancesAsAWholePile) {
-    for (const Known_Imbalance& known : kKnownImbalances)
-        if (GetParam() == known.input) GTEST_SKIP() << known.reason;
     const std::string input = Input_Text(GetParam());
     const varno_test::Run_Output run = Run_Text(input);
     ASSERT_LT(run.result, 100) << "the run ended with an error";
@@ -503,6 +491,9 @@ TEST_P(Relations_Units, OptionalAnalysesGiveTheSameAnswersInBothUnitSystems) {
 const Units_Case kUnitsCases[] = {
     {"ElasticSubgrade", false, 2.54e-9},
     {"SandTightTolerance", true, 2.54e-9},
+    // At the recommended tolerance the converged answers lie within it of the exact ones, so only
+    // the same passes, from the same starting moduli, give the same answers in both unit systems.
+    {"SandRecommendedTolerance", true, 2.54e-7},
 };
 
 INSTANTIATE_TEST_SUITE_P(Problems, Relations_Units, testing::ValuesIn(kUnitsCases),
