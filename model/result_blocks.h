@@ -71,5 +71,12 @@ struct Equilibrium_Check_State_Block {
     double Moment_B;    // moment of the previous node
     double Gradient_A;  // moment gradient of the previous evaluation
     double Slope_A;     // slope of the previous evaluation
+    // Balance of the pile as a whole, from the final evaluation: the imbalance of the lateral
+    // forces and of the moments about the head, and the sums of the magnitudes of the terms that
+    // make each up, against which the imbalance is weighed.
+    double Whole_Force_Imbalance;
+    double Whole_Force_Scale;
+    double Whole_Moment_Imbalance;
+    double Whole_Moment_Scale;
 };
 extern Equilibrium_Check_State_Block Equilibrium_Check_State;

@@ -3,12 +3,15 @@
 // Each evaluation takes two neighbouring nodes a = i - 2 and b = i - 1 and balances the shear and
 // moment at a against the shear, moment and net lateral load reaching b. For a solution that
 // satisfies the finite-difference equation at node a the moment balance is exact up to round-off,
-// so the largest moment imbalance measures how well the pass converged.
+// so the largest moment imbalance measures how well the pass converged. The final evaluation also
+// sums the difference equations over the whole pile, which catches what no pair of neighbouring
+// nodes shows: a head or tip row out of step with the node rows, or a pile with nothing to hold it.
 #include "report/equilibrium.h"
 
 #include <cmath>
 #include <string>
 
+#include "base/errors.h"
 #include "base/report_io.h"
 #include "model/codes.h"
 #include "model/input_blocks.h"
@@ -19,6 +22,18 @@ namespace {
 
 constexpr double kThresholdUS = 1.0;        // in-lb
 constexpr double kThresholdSI = 1.1298e-4;  // kN-m: 1 in-lb cut to five digits
+
+// The balance of the whole pile is weighed against the sum of the magnitudes of its terms. A sound
+// solution satisfies every node's difference equation to round-off, and the balance is the sum of
+// those equations, so it is left with round-off of the largest terms (at most 2e-9 of the scale
+// over the examples and the tests' piles, up to 500 increments); a solution that is not one (a pile
+// without lateral support, a head or tip row out of step with the node rows) misses by a fair part
+// of the loads themselves (3e-3 and more in the same runs). One part in a million lies more than two
+// decades clear of either.
+constexpr double kWholePileTolerance = 1.0e-6;
+
+// Warning of a solution whose forces and moments do not balance, segment by segment or as a whole.
+constexpr int kImbalanceWarning = -550;
 
 double Net_Load(int j) {
     const Pile_Node_Arrays_Block& n = Pile_Node_Arrays;
@@ -100,11 +115,103 @@ void Write_Warnings() {
     Report_Values(true);
 }
 
+// The pile as a whole, from the difference equations of the solution. With F = M + P y, the
+// equation at node m reads F(m+1) - 2 F(m) + F(m-1) = h^2 q(m), q = W - Es y the net lateral
+// load; summed over the nodes by the trapezoid rule (half a spacing at the head and the tip), the
+// equations telescope to
+//   forces:             V(head) + integral of q                  = V(tip)
+//   moments about head: M(head) + P (y(head) - y(tip)) + L V(tip) = integral of q x,
+// exactly, for any spacing, when the EI of node 2 is the head's and that of node N - 1 the tip's
+// (as on a pile of uniform section near its ends). Under loading type 5 the head shear is printed
+// from a one-sided difference of moments; it differs from the central difference the equations
+// balance by (M(0) - 3 M(1) + 3 M(2) - M(3)) / (2h), a truncation of order h^2, which is taken out
+// here so that the rule does not count as an imbalance. The pile's own axis is the frame of the
+// solution, so a battered pile needs no term of its own.
+void Whole_Pile_Balance() {
+    const Pile_Solution_State_Block& s = Pile_Solution_State;
+    const Pile_Node_Arrays_Block& n = Pile_Node_Arrays;
+    Equilibrium_Check_State_Block& st = Equilibrium_Check_State;
+    const int N = s.Node_Count;
+    const double h = s.Node_Spacing;
+    const double P = s.Axial_Thrust;
+    const double* y = n.Node_Y;
+
+    double load = 0.0, load_scale = 0.0, moment = 0.0, moment_scale = 0.0;
+    for (int m = 1; m <= N; ++m) {
+        const double length = m == 1 || m == N ? 0.5 * h : h;
+        const double x = n.Node_X[m] - n.Node_X[1];
+        const double magnitude = (std::fabs(n.Node_W[m]) + std::fabs(n.Node_Es[m] * y[m])) * length;
+        load += Net_Load(m) * length;
+        load_scale += magnitude;
+        moment += Net_Load(m) * length * x;
+        moment_scale += magnitude * x;
+    }
+
+    double head_shear = n.Node_V[1];
+    if (s.Head_Loading_Type == Code_Of(Load_Type::Deflection_Slope)) {
+        const double h2 = h * h;
+        const double m0 = n.Node_EI[1] * (s.Y_Imaginary_Minus1 - 2.0 * s.Y_Imaginary_0 + y[1]) / h2;
+        const double m1 = n.Node_EI[1] * (s.Y_Imaginary_0 - 2.0 * y[1] + y[2]) / h2;
+        const double m2 = n.Node_EI[2] * (y[1] - 2.0 * y[2] + y[3]) / h2;
+        const double m3 = n.Node_EI[3] * (y[2] - 2.0 * y[3] + y[4]) / h2;
+        head_shear -= (m0 - 3.0 * m1 + 3.0 * m2 - m3) / (2.0 * h);
+    }
+    const double tip_shear = s.Tip_Shear;
+    const double length = n.Node_X[N] - n.Node_X[1];
+    const double head_moment = n.Node_M[1];
+    const double p_delta = P * (y[1] - y[N]);
+
+    st.Whole_Force_Imbalance = head_shear + load - tip_shear;
+    st.Whole_Force_Scale = std::fabs(head_shear) + load_scale + std::fabs(tip_shear);
+    st.Whole_Moment_Imbalance = head_moment + p_delta + length * tip_shear - moment;
+    st.Whole_Moment_Scale = std::fabs(head_moment) + std::fabs(p_delta) + length * std::fabs(tip_shear) + moment_scale;
+}
+
+// Written as a test that a NaN fails too: such a solution balances nothing.
+bool Whole_Pile_Balanced() {
+    const Equilibrium_Check_State_Block& st = Equilibrium_Check_State;
+    return std::fabs(st.Whole_Force_Imbalance) <= kWholePileTolerance * st.Whole_Force_Scale &&
+           std::fabs(st.Whole_Moment_Imbalance) <= kWholePileTolerance * st.Whole_Moment_Scale;
+}
+
+void Whole_Pile_Value(Text_Output& f, std::string_view label, double value, const std::string& unit) {
+    Out_Text(f, label);
+    if (&f == &Report_File) {
+        Write_Real_Adaptive(value, 12);
+    } else {
+        Out_ES(f, value, 12, 5);
+    }
+    Out_Line(f, " " + unit);
+}
+
+void Write_Whole_Pile_Warning() {
+    const Equilibrium_Check_State_Block& st = Equilibrium_Check_State;
+    for (Text_Output* f : {&Report_File, &Message_File}) {
+        Lines(*f, {"", "", "**** Warning - Possible Solution Error 5502 ****", "",
+                   "The pile as a whole is not in equilibrium: the forces and moments at the pile",
+                   "head and tip, the distributed loads and the soil reactions do not balance.", "",
+                   "The computed values of this solution may not be reliable. A pile left without",
+                   "lateral support (p-multipliers of zero, soil without resistance) has no",
+                   "solution; otherwise please examine the deflection, moment and shear force",
+                   "near the pile head and the tip before using the results.", ""});
+        Whole_Pile_Value(*f, "Lateral force imbalance of the whole pile         = ", st.Whole_Force_Imbalance,
+                         Force_Unit());
+        Whole_Pile_Value(*f, "Moment imbalance of the whole pile about its head = ", st.Whole_Moment_Imbalance,
+                         Moment_Unit());
+    }
+}
+
 void Write_Verdict() {
     const double limit = SI_Run() ? kThresholdSI : kThresholdUS;
     const double largest = std::fabs(Equilibrium_Check_State.Max_Moment_Imbalance);
-    if (largest > limit) {
-        Write_Warnings();
+    Whole_Pile_Balance();
+    const bool segments_balanced = !(largest > limit);
+    const bool whole_balanced = Whole_Pile_Balanced();
+    if (!segments_balanced) Write_Warnings();
+    if (!whole_balanced) Write_Whole_Pile_Warning();
+    // One registration per solution, whichever balance failed.
+    if (!segments_balanced || !whole_balanced) {
+        Add_Warning(kImbalanceWarning);
     } else if (!Run_Options.ib_PrintSummaryOnly && !Run_Options.ib_ComputeKmatrix) {
         Write_Blank_Line();
         Write_Text_Line("Output Verification: Computed forces and moments are within specified convergence limits.");

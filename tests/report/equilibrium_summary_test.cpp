@@ -17,7 +17,10 @@ using report_test::Has_Line;
 // head y_0 = 2 y_1 - y_2 and the tip y_6 = 2 y_5 - y_4 giving M_1 = M_5 = 0), and the nodal load
 // W_j is set so that the finite-difference equation
 //   (M_j+1 - 2 M_j + M_j-1) + P (y_j+1 - 2 y_j + y_j-1) = h^2 (W_j - Es y_j)
-// holds at every node above the tip. Every segment then balances its moments exactly.
+// holds at every node above the tip. Every segment then balances its moments exactly. The tip node
+// closes the pile as a whole: with y_7 on the straight line through y_5 and y_6 (no moment below
+// the tip) its equation sets W_5 = Es y_5 + M_4 / h^2 and its shear is the tip shear; the head's
+// shear and moment are those the head's difference formulas give.
 class Equilibrium : public report_test::Report_Files {
 protected:
     static constexpr int N = 5;
@@ -44,14 +47,22 @@ protected:
         Pile_Solution_State.Y_Imaginary_Minus1 = Y(-1);
         for (int j = 1; j <= N + 1; ++j) Pile_Node_Arrays.Node_Y[j] = Y(j);
         for (int j = 1; j <= N; ++j) {
+            Pile_Node_Arrays.Node_X[j] = (j - 1) * h;
             Pile_Node_Arrays.Node_EI[j] = EI;
             Pile_Node_Arrays.Node_Es[j] = Es;
             const double next_m = j < N ? M[j + 1] : 0.0;
             Pile_Node_Arrays.Node_W[j] =
                 j < N
                     ? Es * Y(j) + ((next_m - 2.0 * M[j] + M[j - 1]) + P * (Y(j + 1) - 2.0 * Y(j) + Y(j - 1))) / (h * h)
-                    : 0.0;
+                    : Es * Y(N) + M[N - 1] / (h * h);
         }
+        const double y_below = 2.0 * Y(N + 1) - Y(N);  // two nodes below the tip, on the same line
+        Pile_Solution_State.Tip_Shear =
+            EI * (y_below - 2.0 * Y(N + 1) + 2.0 * Y(N - 1) - Y(N - 2)) / (2.0 * h * h * h) +
+            P * (Y(N + 1) - Y(N - 1)) / (2.0 * h);
+        Pile_Node_Arrays.Node_M[1] = M[1];
+        Pile_Node_Arrays.Node_V[1] =
+            EI * (Y(3) - 2.0 * Y(2) + 2.0 * Y(0) - Y(-1)) / (2.0 * h * h * h) + P * (Y(2) - Y(0)) / (2.0 * h);
         Open();
     }
 
@@ -106,6 +117,8 @@ TEST_F(Equilibrium, BalancedCaseWithSummaryOnlyWritesNothing) {
 // The verdict at the threshold of each unit system. A pile at rest (no deflection, moment or soil
 // modulus, P = 0, h = 2) with a load W at node 1 only: the first evaluation (node 3) finds the moment
 // imbalance h * (h/2) * W = 2 W and the force imbalance (h/2) * W = W; every other segment balances.
+// A head shear of -(h/2) W = -W carries the load, so that the pile as a whole balances and the segments
+// alone decide.
 struct Threshold_Case {
     const char* name;
     int units;
@@ -128,6 +141,7 @@ TEST_P(Equilibrium_Threshold, VerdictAtTheLimit) {
     Pile_Solution_State.Node_Count = N;
     Pile_Solution_State.Node_Spacing = 2.0;
     Pile_Node_Arrays.Node_W[1] = c.load;
+    Pile_Node_Arrays.Node_V[1] = -c.load;
     Open();
     Reset_Output_Equilibrium();
     Carry_Equilibrium_Moment(0.0);
