@@ -249,7 +249,11 @@ void Check_Output_Equilibrium(int i) {
         const double y_0 = s.Y_Imaginary_0;
         const double y_m1 = s.Y_Imaginary_Minus1;
         st.Moment_A = s.Head_Moment;
-        st.Gradient_A = n.Node_EI[1] * (n.Node_Y[3] - 2.0 * n.Node_Y[2] + 2.0 * y_0 - y_m1) / (2.0 * h * h * h);
+        // The head's (EI y'')' as the solution takes it: R1 y''' and, below a tapered head, the
+        // stiffness gradient's part (R2 - R1) y''(2).
+        st.Gradient_A = (n.Node_EI[1] * (n.Node_Y[3] - 2.0 * n.Node_Y[2] + 2.0 * y_0 - y_m1) +
+                         (n.Node_EI[2] - n.Node_EI[1]) * (n.Node_Y[1] - 2.0 * n.Node_Y[2] + n.Node_Y[3])) /
+                        (2.0 * h * h * h);
         st.Slope_A = (n.Node_Y[2] - y_0) / (2.0 * h);
     }
 

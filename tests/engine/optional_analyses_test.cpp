@@ -610,10 +610,8 @@ std::string Tapered_Elastic_Plastic_Input(const char* study_code_of_case_1) {
 TEST(Length_Study, LaterCasesKeepTheCapacitiesOfTheirNodes) {
     const Run_Output plain = Run_Input_Text(Tapered_Elastic_Plastic_Input("1"));
     const Run_Output studied = Run_Input_Text(Tapered_Elastic_Plastic_Input("0"));
-    // Both runs end without error. Where the taper gives node 2 another stiffness than the head,
-    // the equilibrium check may warn of the head's balance (-550): that is no error of the study.
-    for (const Run_Output* run : {&plain, &studied})
-        ASSERT_TRUE(run->result == 0 || run->result == -550) << run->result << "\n" << run->report;
+    ASSERT_EQ(plain.result, 0) << plain.report;
+    ASSERT_EQ(studied.result, 0) << studied.report;
     ASSERT_FALSE(Records(studied.plot, "Line 12").empty());
 
     // The nodal records of both cases (101 nodes each): case 2 is the same with or without the study.

@@ -162,9 +162,7 @@ const Golden_Case kCases[] = {
     // section given by moment-curvature curves at two thrusts, which set the thrusts of all
     // sections. One free-head case, summary tables only. Two of the tapered type-12 sections give
     // a bottom plastic moment that differs from the one their top capacity scales to: warning 385.
-    // The tapered top section gives node 2 another EI than the head, and the head shear of the
-    // solution no longer balances the pile as a whole: the imbalance warning 550 as well, -300.
-    {"us_elastic_shapes", "golden_us_elastic_shapes", 1, -300, 13, 2},
+    {"us_elastic_shapes", "golden_us_elastic_shapes", 1, -385, 13, 2},
     // The LRFD example: dead, live and wind groups (the wind also distributed over the top 10 ft)
     // and three combinations on the elastic-plastic over elastic pipe pile; every combination
     // passes.
