@@ -16,7 +16,6 @@ constexpr int kMaxThrusts = 100;           // distinct axial thrusts per section
 constexpr int kMaxCurvePoints = 150;       // points of one moment-curvature / moment-EI curve
 constexpr int kMaxBars = 300;              // bars or strands of one section
 constexpr int kMaxDriverPoints = 101;      // stiffness points, push-over points, buckling trials
-constexpr int kMaxBucklingTrials = kMaxDriverPoints;  // the buckling analysis's thrust trials
 constexpr int kFileNameWidth = 256;        // file names and title lines
 
 // A count as used for a loop over a table of the given capacity (0..capacity): readers check counts

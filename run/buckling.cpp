@@ -10,9 +10,9 @@
 #include "model/section_codes.h"
 #include "pile/node_response.h"
 #include "report/buckling_report.h"
-#include "section/buckling_thrusts.h"
 #include "run/optional_analyses.h"
 #include "run/solution_step.h"
+#include "section/buckling_thrusts.h"
 
 namespace {
 

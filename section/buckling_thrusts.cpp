@@ -5,6 +5,7 @@
 #include "model/input_blocks.h"
 #include "model/pile_blocks.h"
 #include "model/section_codes.h"
+#include "model/solution_blocks.h"
 
 bool Buckling_Trials_Asked() {
     return Run_Options.ib_ComputePileBuckling && Run_Options.i_Analysis_Type == Code_Of(Analysis_Type::Full);
@@ -20,6 +21,4 @@ double Buckling_Max_Load() {
     return given;
 }
 
-double Buckling_Trial_Thrust(int K, double p_max, int count) {
-    return count > 1 ? (K - 1) * p_max / (count - 1) : 0.0;
-}
+double Buckling_Trial_Thrust(int K, double p_max, int count) { return count > 1 ? (K - 1) * p_max / (count - 1) : 0.0; }

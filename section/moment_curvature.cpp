@@ -282,7 +282,8 @@ Curve_End Step_Curve(int t) {
         if (found == Neutral_Axis_Outcome::Failed) return Curve_End::Failed;
         // The section has reached its capacity under this thrust: the curve ends at the last step
         // it could carry.
-        if (found == Neutral_Axis_Outcome::No_Equilibrium) return k == 1 ? Curve_End::No_First_Step : Curve_End::Capacity_Limit;
+        if (found == Neutral_Axis_Outcome::No_Equilibrium)
+            return k == 1 ? Curve_End::No_First_Step : Curve_End::Capacity_Limit;
         m.NPTS[t] = k;
         Record_Stress_Extremes(k, t);
         const bool has_bar_strain = Smallest_Bar_Strain(k, t);

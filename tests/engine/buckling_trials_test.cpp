@@ -79,9 +79,9 @@ std::string Pipe_Input(const char* thrust, const char* shear, const char* moment
            thrust + " 1\nPILE BUCKLING ANALYSIS DATA\n0\n11\n" + shear + "\n" + moment + "\n0.0\n0.0\n100000.0\nEND\n";
 }
 
-constexpr double kPipeFy = 248000.0;               // kPa
-constexpr double kPipeOuter = 0.305;               // m, radius
-constexpr double kPipeInner = 0.305 - 0.0127;      // m
+constexpr double kPipeFy = 248000.0;           // kPa
+constexpr double kPipeOuter = 0.305;           // m, radius
+constexpr double kPipeInner = 0.305 - 0.0127;  // m
 const double kPi = std::acos(-1.0);
 const double kPipeArea = kPi * (kPipeOuter * kPipeOuter - kPipeInner * kPipeInner);
 
@@ -229,12 +229,11 @@ TEST(Buckling_Trials, SkippedTrialsAreListed) {
     char limit[64];
     std::snprintf(limit, sizeof limit, "MaxDeflectionLimit\n%.9g",
                   0.5 * (Example_Pile_Head_Deflection(100.0, 2000.0) + Example_Pile_Head_Deflection(100.0, 2500.0)));
-    const Run_Output run = Run_Input_Text(
-        Edited_Example("examples/optional_analyses_si.dat",
-                       {{"ComputeKmatrix YES", "ComputeKmatrix NO"},
-                        {"ComputePushover YES", "ComputePushover NO"},
-                        {"PILE PUSHOVER ANALYSIS DATA\n2\n1\n4\n0.02\n0.005\n0.0\n", ""},
-                        {"MaxDeflectionLimit\n2.54", limit}}));
+    const Run_Output run = Run_Input_Text(Edited_Example(
+        "examples/optional_analyses_si.dat", {{"ComputeKmatrix YES", "ComputeKmatrix NO"},
+                                              {"ComputePushover YES", "ComputePushover NO"},
+                                              {"PILE PUSHOVER ANALYSIS DATA\n2\n1\n4\n0.02\n0.005\n0.0\n", ""},
+                                              {"MaxDeflectionLimit\n2.54", limit}}));
     ASSERT_EQ(run.result, 0) << run.report;
     const std::string table = Trial_Table(run.report);
     EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 11) << table;
