@@ -222,9 +222,9 @@ bool Has_Results(const std::string& line) {
 }
 
 // A trial that converges outside the deflection limit is skipped, and the series goes on: its
-// line says so. The elastic pile of the optional-analyses example, 11 trials of 0 to 5000 kN under
-// 100 kN: a deflection limit halfway between the closed-form head deflections at 2000 and 2500 kN
-// leaves trials 1 to 5 within it, and the fit takes those five.
+// line says so, also when no trial succeeds. The elastic pile of the optional-analyses example, 11 trials of 0 to 5000
+// kN under 100 kN: a deflection limit halfway between the closed-form head deflections at 2000 and 2500 kN leaves
+// trials 1 to 5 within it, and the fit takes those five.
 TEST(Buckling_Trials, SkippedTrialsAreListed) {
     char limit[64];
     std::snprintf(limit, sizeof limit, "MaxDeflectionLimit\n%.9g",
@@ -252,6 +252,24 @@ TEST(Buckling_Trials, SkippedTrialsAreListed) {
     const auto fit = Records(run.plot, "Line 17a");
     ASSERT_EQ(fit.size(), 1u);
     EXPECT_EQ(fit[0][0], 5);
+
+    // A limit below the head deflection at zero thrust: no trial succeeds, and the table of the
+    // trials comes before runtime error 47.
+    std::snprintf(limit, sizeof limit, "MaxDeflectionLimit\n%.9g", 0.5 * Example_Pile_Head_Deflection(100.0, 0.0));
+    const Run_Output none = Run_Input_Text(Edited_Example(
+        "examples/optional_analyses_si.dat", {{"ComputeKmatrix YES", "ComputeKmatrix NO"},
+                                              {"ComputePushover YES", "ComputePushover NO"},
+                                              {"PILE PUSHOVER ANALYSIS DATA\n2\n1\n4\n0.02\n0.005\n0.0\n", ""},
+                                              {"MaxDeflectionLimit\n2.54", limit},
+                                              {"0\n11\n100.0", "0\n3\n100.0"}}));
+    EXPECT_EQ(none.result, 247);
+    EXPECT_TRUE(Contains(none.report,
+                         "------------   ------------   ------------   ------------   ------------\n"
+                         "       1             0.0000   converged outside the deflection limit or tolerance\n"
+                         "       2              2500.   converged outside the deflection limit or tolerance\n"
+                         "       3              5000.   converged outside the deflection limit or tolerance\n"
+                         "\n\n**** Runtime Error No. 47 ****\n"))
+        << none.report;
 }
 
 // A trial that cannot converge ends the series, and the trials after it are listed as not
