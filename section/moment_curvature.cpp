@@ -414,9 +414,10 @@ bool Find_Nominal_Moment(int t) {
 
 // The section's curves at the buckling trials' thrusts, into Buckling_EI_Tables: marched like the
 // section's own, from the set-up section, in work column 1 (the section's report has been written
-// from it), without report, plot records or warnings. A thrust under which the section cannot
-// bend, or bends with no positive moment, gets no curve (NPTS 0). A failed neutral-axis search
-// ends the section as it would for a load case's thrust (its error is recorded).
+// from it), without report, plot records or warnings. A thrust outside the section's axial
+// capacities, or under which it cannot bend or bends with no positive moment, gets no curve
+// (NPTS 0). A failed neutral-axis search ends the section as it would for a load case's thrust
+// (its error is recorded).
 void Store_Buckling_Trial_Curves(int s, double set_up_prestrain) {
     if (!Buckling_Trials_Asked()) return;
     Buckling_EI_Tables_Block& b = Buckling_EI_Tables;
@@ -431,6 +432,9 @@ void Store_Buckling_Trial_Curves(int s, double set_up_prestrain) {
         b.Trial_Thrust[K] = thrust;
         b.NPTS[s][K] = 0;
         b.MN[s][K] = 0.0;
+        // Beyond the section's axial capacities (or no number) there is nothing to bend: the search
+        // for a neutral axis would end the run, as for a load case's thrust.
+        if (!(thrust >= W().Nominal_Tension_Capacity && thrust <= W().Nominal_Compression_Capacity)) continue;
         W().Strand_Prestrain = set_up_prestrain;
         m.MC_Thrust[t] = thrust;
         Start_Curve(t);
