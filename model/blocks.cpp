@@ -49,6 +49,7 @@ static_assert(Plain_Block<Length_Study_Points_Block>, "Length_Study_Points must 
 static_assert(Plain_Block<Pushover_Results_Block>, "Pushover_Results must stay plain data");
 static_assert(Plain_Block<Buckling_Results_Block>, "Buckling_Results must stay plain data");
 static_assert(Plain_Block<Moment_EI_Tables_Block>, "Moment_EI_Tables must stay plain data");
+static_assert(Plain_Block<Buckling_EI_Tables_Block>, "Buckling_EI_Tables must stay plain data");
 static_assert(Plain_Block<Section_Slice_Arrays_Block>, "Section_Slice_Arrays must stay plain data");
 static_assert(Plain_Block<Section_Unit_Labels_Block>, "Section_Unit_Labels must stay plain data");
 static_assert(Plain_Block<Moment_Curvature_Work_Block>, "Moment_Curvature_Work must stay plain data");
@@ -100,6 +101,7 @@ Length_Study_Points_Block Length_Study_Points;
 Pushover_Results_Block Pushover_Results;
 Buckling_Results_Block Buckling_Results;
 Moment_EI_Tables_Block Moment_EI_Tables;
+Buckling_EI_Tables_Block Buckling_EI_Tables;
 Section_Slice_Arrays_Block Section_Slice_Arrays;
 Section_Unit_Labels_Block Section_Unit_Labels;
 Moment_Curvature_Work_Block Moment_Curvature_Work;
@@ -163,6 +165,7 @@ void Reset_All_Blocks() {
     std::memset(&Pushover_Results, 0, sizeof Pushover_Results);
     std::memset(&Buckling_Results, 0, sizeof Buckling_Results);
     std::memset(&Moment_EI_Tables, 0, sizeof Moment_EI_Tables);
+    std::memset(&Buckling_EI_Tables, 0, sizeof Buckling_EI_Tables);
     std::memset(&Section_Slice_Arrays, 0, sizeof Section_Slice_Arrays);
     std::memset(&Section_Unit_Labels, 0, sizeof Section_Unit_Labels);
     std::memset(&Moment_Curvature_Work, 0, sizeof Moment_Curvature_Work);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "model/capacities.h"
+#include "model/solution_blocks.h"  // kMaxBucklingTrials
 
 constexpr int kMaxSlices = 100;         // slices of the working section
 constexpr int kMaxOutlinePoints = 300;  // outline / clipped-polygon / circle work points
@@ -31,6 +32,21 @@ struct Moment_EI_Tables_Block {
     double Section_Thrust[kMaxSections + 1][kMaxThrusts + 1];  // thrust of row t of section s
 };
 extern Moment_EI_Tables_Block Moment_EI_Tables;
+
+// The curves of every section at the buckling trials' own thrusts, row K for trial K; filled by the
+// section stage beside Moment_EI_Tables (which keeps the load cases' thrusts), in its units. Only
+// sections whose curves depend on the thrust (the sliced sections) have them.
+struct Buckling_EI_Tables_Block {
+    int Trial_Count;                                     // rows: the trials of the series
+    double Trial_Thrust[kMaxBucklingTrials + 1];         // kips US, kN SI
+    bool Has_Curves[kMaxSections + 1];                   // section s has rows for the trials
+    int NPTS[kMaxSections + 1][kMaxBucklingTrials + 1];  // 0: no bending capacity at the thrust
+    double CURV[kMaxSections + 1][kMaxBucklingTrials + 1][kMaxCurvePoints + 1];
+    double EI[kMaxSections + 1][kMaxBucklingTrials + 1][kMaxCurvePoints + 1];
+    double MOMENT[kMaxSections + 1][kMaxBucklingTrials + 1][kMaxCurvePoints + 1];
+    double MN[kMaxSections + 1][kMaxBucklingTrials + 1];  // in-lb US, kN-m SI, as Moment_EI_Tables
+};
+extern Buckling_EI_Tables_Block Buckling_EI_Tables;
 
 // The axial capacities of Section_Capacities are held in each Pile_Section_Record
 // (Axial_Compression_Capacity, Axial_Tension_Capacity; model/pile_blocks.h).

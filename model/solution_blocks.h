@@ -110,7 +110,18 @@ struct Pushover_Results_Block {
 };
 extern Pushover_Results_Block Pushover_Results;
 
-// Successful buckling trials, indexed by trial number, and the fitted line.
+// How a buckling trial ended.
+enum class Buckling_Trial_End : int {
+    Not_Run,               // the series ended before it (the zero of a cleared block)
+    Succeeded,             // converged within the deflection limit: a row of the results
+    Outside_Limits,        // converged, but beyond the deflection limit or not below the tolerance
+    Excessive_Deflection,  // the head passed the deflection limit before converging: the series ends
+    Not_Converged,         // the iterations limit was reached: the series ends
+    No_Bending_Capacity    // a section has no bending capacity left at the thrust: the series ends
+};
+
+// The buckling trials: the successful ones indexed by their count c (the fit's points), every trial
+// of the series by its number K, and the fitted line.
 struct Buckling_Results_Block {
     double Buckling_Trial_Thrust[kMaxBucklingTrials + 1];
     double Buckling_Trial_Deflection[kMaxBucklingTrials + 1];  // pile-head deflection
@@ -119,5 +130,11 @@ struct Buckling_Results_Block {
     double Buckling_Capacity;
     double Buckling_Fit_A;  // slope
     double Buckling_Fit_B;  // intercept
+
+    int Buckling_Trial_Count;                            // trials of the series (L, bounded)
+    double Buckling_Trial_Load[kMaxBucklingTrials + 1];  // thrust of trial K (lb; kN)
+    Buckling_Trial_End Buckling_Trial_Ending[kMaxBucklingTrials + 1];
+    int Buckling_Trial_Success[kMaxBucklingTrials + 1];       // c of a successful trial K, else 0
+    int Buckling_Trial_Weak_Section[kMaxBucklingTrials + 1];  // No_Bending_Capacity: the section
 };
 extern Buckling_Results_Block Buckling_Results;

@@ -148,21 +148,30 @@ void Compute_Node_Response(int i) {
     if (std::fabs(stress) > std::fabs(st.Max_Combined_Stress)) st.Max_Combined_Stress = stress;
 }
 
-double Nonlinear_EI_At_Node(int i, int s, int t) {
+namespace {
+
+// One moment-curvature curve of a section, in the tables' units.
+struct Curve_View {
+    int points;
+    const double* curvature;
+    const double* ei;
+    const double* moment;
+};
+
+// The secant EI of node i on the curve (solver units); sets Node_EI_Initial(i).
+double Secant_EI_On(int i, const Curve_View& curve) {
     Pile_Node_Arrays_Block& nd = Pile_Node_Arrays;
-    if (s < 1 || s > kMaxSections || t < 1 || t > kMaxThrusts) return nd.Node_EI[i];
-    const Moment_EI_Tables_Block& tb = Moment_EI_Tables;
-    int points = tb.NPTS[s][t];
+    int points = curve.points;
     if (points > kMaxCurvePoints) points = kMaxCurvePoints;
     if (points < 1) return nd.Node_EI[i];  // no curve: the set-up stiffness stands
     const double f = US_Run() ? kPoundsPerKip : 1.0;
-    const double* m = tb.MOMENT[s][t];
-    const double* c = tb.CURV[s][t];
+    const double* m = curve.moment;
+    const double* c = curve.curvature;
 
-    nd.Node_EI_Initial[i] = f * tb.EI[s][t][1];
-    if (std::fabs(nd.Node_M[i]) <= m[1]) return f * tb.EI[s][t][1];
+    nd.Node_EI_Initial[i] = f * curve.ei[1];
+    if (std::fabs(nd.Node_M[i]) <= m[1]) return f * curve.ei[1];
     const double phi = Node_Curvature(i);
-    if (phi <= c[1]) return f * tb.EI[s][t][1];
+    if (phi <= c[1]) return f * curve.ei[1];
     if (phi >= c[points]) return f * m[points] / phi;  // the moment stays at the last point's
     for (int u = 1; u < points; ++u) {
         if (c[u] < phi && phi <= c[u + 1]) {
@@ -174,7 +183,24 @@ double Nonlinear_EI_At_Node(int i, int s, int t) {
     return f * m[points] / phi;
 }
 
-void Update_Node_EI(int t, double thrust) {
+Curve_View Load_Case_Curve(int s, int t) {
+    const Moment_EI_Tables_Block& tb = Moment_EI_Tables;
+    return {tb.NPTS[s][t], tb.CURV[s][t], tb.EI[s][t], tb.MOMENT[s][t]};
+}
+
+// Section s's curve at the thrust of buckling trial K, when the section has curves at the trials'
+// thrusts (K = 0, or a section without them: none).
+bool Has_Trial_Curve(int s, int K) {
+    return K >= 1 && K <= kMaxBucklingTrials && s >= 1 && s <= kMaxSections && Buckling_EI_Tables.Has_Curves[s];
+}
+Curve_View Trial_Curve(int s, int K) {
+    const Buckling_EI_Tables_Block& b = Buckling_EI_Tables;
+    return {b.NPTS[s][K], b.CURV[s][K], b.EI[s][K], b.MOMENT[s][K]};
+}
+
+// Update_Node_EI, and for buckling trial `trial` > 0 the curves at the trial's own thrust in the
+// sections that have them.
+void Update_Nodes(int t, double thrust, int trial) {
     Pile_Node_Arrays_Block& nd = Pile_Node_Arrays;
     const Pile_Solution_State_Block& st = Pile_Solution_State;
     const Moment_EI_Tables_Block& tb = Moment_EI_Tables;
@@ -193,6 +219,15 @@ void Update_Node_EI(int t, double thrust) {
     for (int i = 1; i <= n; ++i) {
         if (Type_Of_Section(Section_Node_Ranges.Node_Section[i]) == Type_Elastic) continue;
         const int s = Section_At(nd.Node_X[i]);
+        if (Has_Trial_Curve(s, trial)) {
+            // The curve of the trial's own thrust: nothing to interpolate.
+            const Curve_View curve = Trial_Curve(s, trial);
+            if (curve.points < 1) continue;
+            Compute_Node_Response(i);
+            if (us) nd.Node_M[i] /= kPoundsPerKip;
+            nd.Node_EI[i] = Secant_EI_On(i, curve);
+            continue;
+        }
 
         // Thrust rows of the section: its own list when the section stage kept one, else the run's.
         const double* thrusts = Axial_Thrust_List.Axial_Thrust_Values;
@@ -241,3 +276,14 @@ void Update_Node_EI(int t, double thrust) {
         }
     }
 }
+
+}  // namespace
+
+double Nonlinear_EI_At_Node(int i, int s, int t) {
+    if (s < 1 || s > kMaxSections || t < 1 || t > kMaxThrusts) return Pile_Node_Arrays.Node_EI[i];
+    return Secant_EI_On(i, Load_Case_Curve(s, t));
+}
+
+void Update_Node_EI(int t, double thrust) { Update_Nodes(t, thrust, 0); }
+
+void Update_Node_EI_For_Trial(int trial, int t, double thrust) { Update_Nodes(t, thrust, trial); }

@@ -17,6 +17,12 @@ double Nonlinear_EI_At_Node(int i, int s, int t);
 // T(t) <= P' < T(t + 1) (1 below the list, the count above it). Without thrust rows nothing changes.
 void Update_Node_EI(int t, double thrust);
 
+// Update_Node_EI for buckling trial `trial` (1..): the nodes of sections with curves at the trials'
+// own thrusts (Buckling_EI_Tables) take the secant EI of the trial's curve; a section without a
+// curve at that thrust keeps the node's EI (the trial is not solved then). The other sections as
+// Update_Node_EI(t, thrust).
+void Update_Node_EI_For_Trial(int trial, int t, double thrust);
+
 // The thrust row of P' in the first `count` thrusts T(1..count), ascending: 1 when P' <= T(1),
 // else the t with T(t) <= P' < T(t + 1), else count when P' >= T(count); 0 when none applies
 // (an empty list or a thrust that is not a number).

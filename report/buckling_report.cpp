@@ -53,8 +53,34 @@ void Write_Buckling_Failure() {
     Plot_Buckling_Count();
 }
 
-void Write_Buckling_Trials(int count) {
+namespace {
+
+// What the table shows in place of the results of a trial that did not succeed.
+std::string Trial_End_Text(int K) {
     const Buckling_Results_Block& r = Buckling_Results;
+    switch (r.Buckling_Trial_Ending[K]) {
+        case Buckling_Trial_End::Succeeded:
+            return "";
+        case Buckling_Trial_End::Outside_Limits:
+            return "converged outside the deflection limit or tolerance";
+        case Buckling_Trial_End::Excessive_Deflection:
+            return "head deflection passed the limit: no solution";
+        case Buckling_Trial_End::Not_Converged:
+            return "no convergence within the iterations limit";
+        case Buckling_Trial_End::No_Bending_Capacity:
+            return "no bending capacity left in pile section " + Fmt_I0(r.Buckling_Trial_Weak_Section[K]);
+        case Buckling_Trial_End::Not_Run:
+            break;
+    }
+    return "not computed: the series ended at an earlier trial";
+}
+
+}  // namespace
+
+void Write_Buckling_Trials() {
+    const Buckling_Results_Block& r = Buckling_Results;
+    const int count = Bounded_Count(r.Buckling_Trial_Count, kMaxBucklingTrials);
+    if (count < 1) return;
     const bool us = US_Run();
     Write_Blank_Line();
     Write_Blank_Line();
@@ -63,16 +89,21 @@ void Write_Buckling_Trials(int count) {
            us ? "   Number           lbs          inches         in-lbs           lbs    "
               : "   Number           kN           meters          kN-m            kN     ",
            "------------   ------------   ------------   ------------   ------------"});
-    for (int j = 1; j <= count; ++j) {
-        Write_Integer_Width(j, 8);
+    for (int K = 1; K <= count; ++K) {
+        Write_Integer_Width(K, 8);
         Write_Indent(7);
-        Write_Real_Adaptive(r.Buckling_Trial_Thrust[j], kCellWidth);
+        Write_Real_Adaptive(r.Buckling_Trial_Load[K], kCellWidth);
         Write_Indent(3);
-        Write_Real_Adaptive(r.Buckling_Trial_Deflection[j], kCellWidth);
+        const int c = r.Buckling_Trial_Success[K];
+        if (r.Buckling_Trial_Ending[K] != Buckling_Trial_End::Succeeded || c < 1) {
+            Out_Line(Report_File, Trial_End_Text(K));
+            continue;
+        }
+        Write_Real_Adaptive(r.Buckling_Trial_Deflection[c], kCellWidth);
         Write_Indent(3);
-        Write_Real_Adaptive(r.Buckling_Trial_Max_Moment[j], kCellWidth);
+        Write_Real_Adaptive(r.Buckling_Trial_Max_Moment[c], kCellWidth);
         Write_Indent(3);
-        Write_Real_Adaptive(r.Buckling_Trial_Max_Shear[j], kCellWidth);
+        Write_Real_Adaptive(r.Buckling_Trial_Max_Shear[c], kCellWidth);
         Write_Blank_Line();
     }
 }

@@ -8,8 +8,9 @@ void Write_Buckling_Heading(double max_compression);
 // Runtime error 47 (no trial succeeded) and the zero plot record Line 18; stores 247.
 void Write_Buckling_Failure();
 
-// The table of the successful trials 1..count of Buckling_Results.
-void Write_Buckling_Trials(int count);
+// The table of the trials of Buckling_Results by trial number: the results of a successful trial,
+// how any other ended, and the trials the series did not reach. Nothing for a series of no trial.
+void Write_Buckling_Trials();
 
 // "Maximum moment is ...% of the plastic moment capacity of pile section 1".
 void Write_Buckling_Moment_Ratio(double percent);
@@ -39,7 +40,7 @@ struct Buckling_Fit_Lines {
     bool max_is_structural;    // that load is section 1's axial capacity, not the one given
     bool limited_by_peak;      // the capacity equals the largest thrust reached
     Buckling_No_Fit no_fit;
-    int sign_change_trial;  // Sign_Change: the first trial whose deflection left the side of trial 1
+    int sign_change_trial;  // Sign_Change: number of the first trial whose deflection left the side of trial 1
     int successes;          // trials that succeeded, kept for the fit or not
 };
 

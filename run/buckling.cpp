@@ -12,6 +12,7 @@
 #include "report/buckling_report.h"
 #include "run/optional_analyses.h"
 #include "run/solution_step.h"
+#include "section/buckling_thrusts.h"
 
 namespace {
 
@@ -22,9 +23,8 @@ constexpr int kFewestFitPoints = 3;
 
 // The largest compression load, lowered to the structural capacity of a section that has one.
 double Max_Compression_Load() {
-    double p_max = Buckling_Control.Buckling_Max_Compression;
-    const Pile_Section_Record& s1 = Pile_Section_Table.Section[1];
-    if (s1.i_Section_Type < kFirstElasticSectionType && s1.Axial_Compression_Capacity < p_max) {
+    const double p_max = Buckling_Max_Load();
+    if (p_max < Buckling_Control.Buckling_Max_Compression) {
         Write_Blank_Line();
         Write_Blank_Line();
         Write_Blank_Line();
@@ -32,7 +32,6 @@ double Max_Compression_Load() {
                                 "          analysis exceeds the structural capacity of the pile. The maximum ",
                                 "          compression loading has been reduced to the axial compression ",
                                 "          capacity of the pile.", ""});
-        p_max = s1.Axial_Compression_Capacity;
         Buckling_Control.Buckling_Max_Compression = p_max;
         Add_Warning(-kCapacityWarning);
     }
@@ -53,11 +52,23 @@ double Buckling_Second_Head_Load(int fixity) {
     return second[fixity];
 }
 
-// Trial K at thrust P; false when the series ends (`run_error` tells whether the run ends).
-bool Run_Trial(int K, double thrust, int& successes, bool& run_error) {
+// The first section that has curves at the trials' thrusts but none at trial K's: the thrust leaves
+// it no bending capacity. 0 when every section can bend.
+int Section_Without_Bending_Capacity(int K) {
+    const Buckling_EI_Tables_Block& b = Buckling_EI_Tables;
+    const int sections = Bounded_Count(Pile_Section_Table.i_Number_of_Sections, kMaxSections);
+    for (int s = 1; s <= sections; ++s)
+        if (b.Has_Curves[s] && (K > b.Trial_Count || b.NPTS[s][K] < 1)) return s;
+    return 0;
+}
+
+// Trial K at thrust P: how it ended (`run_error` tells whether the run ends).
+Buckling_Trial_End Run_Trial(int K, double thrust, int& successes, bool& run_error) {
     const Buckling_Control_Block& B = Buckling_Control;
     Pile_Solution_State_Block& st = Pile_Solution_State;
+    Buckling_Results_Block& r = Buckling_Results;
     const int fixity = Buckling_Head_Fixity();
+    run_error = false;
     Step_Data step{};
     step.pile_length = Pile_Section_Table.Total_Pile_Length;
     step.soil_movement_profile = Movement_Profile_Of_Last_Case();
@@ -66,20 +77,32 @@ bool Run_Trial(int K, double thrust, int& successes, bool& run_error) {
     step.head_load_1 = B.Buckling_Head_Shear;
     step.head_load_2 = Buckling_Second_Head_Load(fixity);
     step.axial_thrust = thrust;
+    step.buckling_trial = K;
     step.line = "Computing lateral response of pile buckling trial " + Fmt_I0(K);
     Load_Case_Table.Load_1[K] = B.Buckling_Head_Shear;
     Load_Case_Table.Load_2[K] = step.head_load_2;
+    // A section that cannot bend under the thrust has no stiffness to solve the pile with.
+    r.Buckling_Trial_Weak_Section[K] = Section_Without_Bending_Capacity(K);
+    if (r.Buckling_Trial_Weak_Section[K] > 0) return Buckling_Trial_End::No_Bending_Capacity;
+
     int passes = 0;
-    const Step_End end = Solve_Step(step, kSeriesTrialOptions, passes);
-    run_error = end == Step_End::Run_Error;
-    // Non-convergence and excess deflection end the series quietly.
-    if (end != Step_End::Converged) return false;
+    switch (Solve_Step(step, kSeriesTrialOptions, passes)) {
+        case Step_End::Converged:
+            break;
+        case Step_End::Excessive_Deflection:
+            return Buckling_Trial_End::Excessive_Deflection;
+        case Step_End::Run_Error:
+            run_error = true;
+            return Buckling_Trial_End::Not_Run;
+        case Step_End::Limit_Reached:
+        case Step_End::Not_A_Number:  // not tested in the series: it runs out its passes
+            return Buckling_Trial_End::Not_Converged;
+    }
 
     const double y_head = Pile_Node_Arrays.Node_Y[1];
     if (!(std::fabs(y_head) <= Run_Options.Max_Deflection_Limit &&
           std::fabs(st.dYmax) < Run_Options.Convergence_Tolerance))
-        return true;  // converged without success: skipped, the series goes on
-    Buckling_Results_Block& r = Buckling_Results;
+        return Buckling_Trial_End::Outside_Limits;  // the series goes on
     const int c = ++successes;
     double max_moment = 0.0, max_shear = 0.0;
     for (int i = 1; i <= st.Node_Count; ++i) {
@@ -91,7 +114,39 @@ bool Run_Trial(int K, double thrust, int& successes, bool& run_error) {
     r.Buckling_Trial_Deflection[c] = y_head;
     r.Buckling_Trial_Max_Moment[c] = max_moment;
     r.Buckling_Trial_Max_Shear[c] = max_shear;
-    return true;
+    r.Buckling_Trial_Success[K] = c;
+    return Buckling_Trial_End::Succeeded;
+}
+
+// The number of the trial that was successful trial j (0 for none).
+int Trial_Of_Success(int j) {
+    const Buckling_Results_Block& r = Buckling_Results;
+    for (int K = 1; K <= r.Buckling_Trial_Count && j > 0; ++K)
+        if (r.Buckling_Trial_Success[K] == j) return K;
+    return 0;
+}
+
+// Whether a trial that ended so ends the series: the thrusts above it would fare no better.
+bool Ends_Series(Buckling_Trial_End end) {
+    return end == Buckling_Trial_End::Excessive_Deflection || end == Buckling_Trial_End::Not_Converged ||
+           end == Buckling_Trial_End::No_Bending_Capacity;
+}
+
+// The largest of the successful trials' maximum moments as a percentage of the nominal moment
+// capacity of section 1 at each trial's own thrust: the trial that comes nearest to a plastic hinge.
+double Largest_Moment_Percentage() {
+    const Buckling_Results_Block& r = Buckling_Results;
+    const Buckling_EI_Tables_Block& b = Buckling_EI_Tables;
+    double largest = 0.0;
+    for (int K = 1; K <= r.Buckling_Trial_Count; ++K) {
+        const int c = r.Buckling_Trial_Success[K];
+        if (c < 1) continue;
+        // A section without curves at the trials' thrusts has its capacity at the first listed thrust.
+        const double capacity = b.Has_Curves[1] ? b.MN[1][K] : Moment_EI_Tables.MN[1][1];
+        const double percent = std::fabs(100.0 * r.Buckling_Trial_Max_Moment[c] / capacity);
+        if (percent > largest) largest = percent;
+    }
+    return largest;
 }
 
 // Least-squares line z = b + a x through the trials 2..c, x = y - y(1), z = x / P: the hyperbola
@@ -163,8 +218,14 @@ void Pile_Buckling_Analysis() {
     r.Buckling_Fit_B = 0.0;
     const double p_given = Buckling_Control.Buckling_Max_Compression;
     const double p_max = Max_Compression_Load();
-    int levels = Buckling_Control.Buckling_Load_Count;
-    if (levels > kMaxBucklingTrials) levels = kMaxBucklingTrials;
+    const int levels = Buckling_Trial_Count();
+    r.Buckling_Trial_Count = levels;
+    for (int K = 1; K <= kMaxBucklingTrials; ++K) {
+        r.Buckling_Trial_Load[K] = K <= levels ? Buckling_Trial_Thrust(K, p_max, levels) : 0.0;
+        r.Buckling_Trial_Ending[K] = Buckling_Trial_End::Not_Run;
+        r.Buckling_Trial_Success[K] = 0;
+        r.Buckling_Trial_Weak_Section[K] = 0;
+    }
 
     const int kept_cases = Load_Case_Table.Number_Of_Load_Cases;
     Load_Case_Table.Number_Of_Load_Cases = kSolvedCasesDuringAnalysis;
@@ -172,40 +233,35 @@ void Pile_Buckling_Analysis() {
     Run_Options.ib_PrintSummaryOnly = false;
     int c = 0;
     for (int K = 1; K <= levels; ++K) {
-        // A single level is the unloaded trial alone.
-        const double thrust = levels > 1 ? (K - 1) * p_max / (levels - 1) : 0.0;
         bool run_error = false;
-        if (!Run_Trial(K, thrust, c, run_error)) {
-            if (run_error) return;
-            break;
-        }
+        const Buckling_Trial_End end = Run_Trial(K, r.Buckling_Trial_Load[K], c, run_error);
+        if (run_error) return;
+        r.Buckling_Trial_Ending[K] = end;
+        if (Ends_Series(end)) break;
     }
 
     Write_Buckling_Heading(p_max);
+    Write_Buckling_Trials();
     if (c < 1) {
         Write_Buckling_Failure();
         return;
     }
-    Write_Buckling_Trials(c);
     const Pile_Section_Record& s1 = Pile_Section_Table.Section[1];
-    if (s1.i_Section_Type < kFirstElasticSectionType) {
-        double m_big = 0.0;
-        for (int j = 1; j <= c; ++j)
-            if (std::fabs(r.Buckling_Trial_Max_Moment[j]) > std::fabs(m_big)) m_big = r.Buckling_Trial_Max_Moment[j];
-        Write_Buckling_Moment_Ratio(std::fabs(100.0 * m_big / Moment_EI_Tables.MN[1][1]));
-    }
+    if (s1.i_Section_Type < kFirstElasticSectionType) Write_Buckling_Moment_Ratio(Largest_Moment_Percentage());
 
     Buckling_Fit_Lines fit{};
     fit.successes = c;
     fit.head_deflection_0 = r.Buckling_Trial_Deflection[1];
     // The hyperbola holds only while the head deflects to the side of the unloaded trial.
+    int sign_change = 0;
     for (int j = 2; j <= c; ++j) {
         if (r.Buckling_Trial_Deflection[j] * fit.head_deflection_0 <= 0.0) {
-            fit.sign_change_trial = j;
+            sign_change = j;
             break;
         }
     }
-    fit.points = fit.sign_change_trial > 0 ? fit.sign_change_trial - 1 : c;
+    fit.points = sign_change > 0 ? sign_change - 1 : c;
+    fit.sign_change_trial = Trial_Of_Success(sign_change);
     fit.no_fit = No_Fit_Reason(fit);
     if (fit.no_fit == Buckling_No_Fit::None) {
         fit.r_squared = Fit_Hyperbola(fit.points);

@@ -119,11 +119,14 @@ bool Set_Up_Nodes(const Step_Data& data, const Step_Options& options) {
 
 // Node_EI of the nonlinear nodes for the current Axial_Thrust; false on an error. Only a full
 // analysis has the moment-curvature curves to take it from.
-bool Update_Stiffness() {
+bool Update_Stiffness(const Step_Data& data) {
     if (Run_Options.i_Analysis_Type < Code_Of(Analysis_Type::Full)) return true;
     double list_thrust = 0.0;
     const int row = Thrust_Row_Of_Current_Thrust(list_thrust);
-    Update_Node_EI(row, list_thrust);
+    if (data.buckling_trial > 0)
+        Update_Node_EI_For_Trial(data.buckling_trial, row, list_thrust);
+    else
+        Update_Node_EI(row, list_thrust);
     return Error_Word <= 0;
 }
 
@@ -136,14 +139,14 @@ bool Start_Step(const Step_Data& data, const Step_Options& options) {
         Compute_PY_Curves_All_Layers(1, options.reuse_depth_values);
         if (Error_Word > 0) return false;
     }
-    if (!Update_Stiffness()) return false;
+    if (!Update_Stiffness(data)) return false;
     // An error of these curves is found by the test after the first pass.
     if (options.start == Start_Moduli::Curves_After_EI) Compute_PY_Curves_All_Layers(1, options.reuse_depth_values);
     return true;
 }
 
 // Passes 1..limit; `passes` receives the last pass run.
-Step_End Iterate(const Step_Options& options, int& passes) {
+Step_End Iterate(const Step_Data& data, const Step_Options& options, int& passes) {
     Pile_Solution_State_Block& st = Pile_Solution_State;
     const int limit = Run_Options.i_Iterations_Limit;
     if (options.trace_passes) Forget_Kept_Traces();
@@ -176,7 +179,7 @@ Step_End Iterate(const Step_Options& options, int& passes) {
         // is not a number as it is (only the starting call clears those).
         Compute_PY_Curves_All_Layers(k + 1);
         if (Error_Word > 0) return Step_End::Run_Error;
-        if (!Update_Stiffness()) return Step_End::Run_Error;
+        if (!Update_Stiffness(data)) return Step_End::Run_Error;
     }
     // An iterations limit below 1 runs no pass at all: the step has not converged.
     return Step_End::Limit_Reached;
@@ -189,7 +192,7 @@ Step_End Solve_Step(const Step_Data& data, const Step_Options& options, int& pas
     if (!Set_Up_Nodes(data, options)) return Step_End::Run_Error;
     if (options.warn_of_layers_without_nodes) Warn_Of_Layers_Without_Nodes();
     if (!Start_Step(data, options)) return Step_End::Run_Error;
-    return Iterate(options, passes);
+    return Iterate(data, options, passes);
 }
 
 Step_Data Step_Of_Row(int row, double pile_length, int soil_movement_profile, int lrfd_combination) {

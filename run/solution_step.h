@@ -79,6 +79,9 @@ struct Step_Data {
     double head_load_1;
     double head_load_2;
     double axial_thrust;
+    // The buckling trial whose own curves (at its thrust) give the nonlinear EI; 0: the curves of
+    // the load cases' thrusts, interpolated at the step's thrust.
+    int buckling_trial;
     std::string line;  // the run-message line that names the step
 };
 

@@ -13,6 +13,7 @@
 #include "model/pile_blocks.h"
 #include "model/section_blocks.h"
 #include "model/section_codes.h"
+#include "section/buckling_thrusts.h"
 #include "section/curve_output.h"
 #include "section/initialize_section.h"
 #include "section/material_laws.h"
@@ -257,53 +258,77 @@ bool Mark_And_Test_Step(int k, int t, bool has_bar_strain) {
     return stop;
 }
 
-enum class March_End { Done, Failed };
+// How the steps of one curve ended.
+enum class Curve_End {
+    Done,                // the march reached one of its stop tests
+    Capacity_Limit,      // the section stopped carrying the thrust after the first step
+    No_First_Increment,  // a steel pipe whose first curvature step is not positive
+    No_First_Step,       // the section cannot carry the thrust even at the first step
+    Failed               // the neutral-axis search failed: its error is recorded
+};
 
-// The curvature march of thrust t.
-March_End March_Thrust(int s, int t) {
+// The curvature steps of work column t for its thrust, from the set-up section: the step tables,
+// NPTS(t) and the run-message letters. Writes nothing, registers nothing.
+Curve_End Step_Curve(int t) {
     Moment_Curvature_Work_Block& m = Work();
-    Section_Slice_Arrays_Block& w = W();
-    const double thrust = m.MC_Thrust[t];
-    m.Thrust_Index = t;
-    Set_Axial_Tension_State(thrust);
+    m.NPTS[t] = 0;
+    const double delta = First_Curvature_Increment(m.MC_Thrust[t]);
+    if (!(delta > 0.0) || !std::isfinite(delta)) return Curve_End::No_First_Increment;
 
-    m.NA_Estimate = w.Working_Depth / 2.0;
-    m.NA[1][t] = 0.0;
-    Write_Moment_Curvature_Preamble(t);
-
-    const double delta = First_Curvature_Increment(thrust);
-    if (!(delta > 0.0) || !std::isfinite(delta)) {
-        Refuse_First_Increment(s, t);
-        return March_End::Failed;
-    }
-
-    bool capacity_limit = false;
-    int last = 0;
     for (int k = 1; k <= kMaxCurvePoints; ++k) {
         m.Step_Index = k;
         m.Phi[k][t] = k == 1 ? delta : m.Phi[k - 1][t] + Curvature_Increment(k, delta);
         const Neutral_Axis_Outcome found = Find_Neutral_Axis(t);
-        if (found == Neutral_Axis_Outcome::Failed) return March_End::Failed;
-        if (found == Neutral_Axis_Outcome::No_Equilibrium) {
-            if (k == 1) {
-                Refuse_Thrust_At_First_Step(s, t);
-                return March_End::Failed;
-            }
-            // The section has reached its capacity under this thrust: the curve ends at the last
-            // step it could carry.
-            capacity_limit = true;
-            break;
-        }
-        last = k;
+        if (found == Neutral_Axis_Outcome::Failed) return Curve_End::Failed;
+        // The section has reached its capacity under this thrust: the curve ends at the last step
+        // it could carry.
+        if (found == Neutral_Axis_Outcome::No_Equilibrium)
+            return k == 1 ? Curve_End::No_First_Step : Curve_End::Capacity_Limit;
+        m.NPTS[t] = k;
         Record_Stress_Extremes(k, t);
         const bool has_bar_strain = Smallest_Bar_Strain(k, t);
         Compute_Section_Moment(t);
         if (Mark_And_Test_Step(k, t, has_bar_strain)) break;
     }
-    m.NPTS[t] = last;
-    Nominal_Moment_Capacity(t);
-    if (capacity_limit) Add_Warning(kWarningCapacityLimit);
+    return Curve_End::Done;
+}
 
+// The state of the section before the march of work column t: its thrust's tension, the first
+// estimate of the neutral axis.
+void Start_Curve(int t) {
+    Moment_Curvature_Work_Block& m = Work();
+    m.Thrust_Index = t;
+    Set_Axial_Tension_State(m.MC_Thrust[t]);
+    m.NA_Estimate = W().Working_Depth / 2.0;
+    m.NA[1][t] = 0.0;
+}
+
+enum class March_End { Done, Failed };
+
+// The curvature march of thrust t, with its report and warnings.
+March_End March_Thrust(int s, int t) {
+    Moment_Curvature_Work_Block& m = Work();
+    const double thrust = m.MC_Thrust[t];
+    Start_Curve(t);
+    Write_Moment_Curvature_Preamble(t);
+    const Curve_End end = Step_Curve(t);
+    switch (end) {
+        case Curve_End::No_First_Increment:
+            Refuse_First_Increment(s, t);
+            return March_End::Failed;
+        case Curve_End::No_First_Step:
+            Refuse_Thrust_At_First_Step(s, t);
+            return March_End::Failed;
+        case Curve_End::Failed:
+            return March_End::Failed;
+        case Curve_End::Capacity_Limit:
+        case Curve_End::Done:
+            break;
+    }
+    Nominal_Moment_Capacity(t);
+    if (end == Curve_End::Capacity_Limit) Add_Warning(kWarningCapacityLimit);
+
+    const int last = m.NPTS[t];
     if (!Run_Options.ib_PrintSummaryOnly) {
         Write_Step_Rows(t);
         if (!Steel_Pipe() && last == kMaxCurvePoints && thrust >= 0.0) {
@@ -350,18 +375,22 @@ double Curvature_Increment(int k, double delta) {
     return delta;
 }
 
-void Nominal_Moment_Capacity(int t) {
+namespace {
+
+// Mn(t) and its strain; true when a concrete section's capacity falls back to a step below the
+// nominal strain.
+bool Find_Nominal_Moment(int t) {
     Moment_Curvature_Work_Block& m = Work();
     const int n = m.NPTS[t];
     if (n < 1) {
         m.Mn[t] = 0.0;
         m.Eps_Mn[t] = 0.0;
-        return;
+        return false;
     }
     if (Steel_Pipe()) {
         m.Mn[t] = m.M[n][t];
         m.Eps_Mn[t] = m.Eps_Comp[n][t];
-        return;
+        return false;
     }
     int i = n - 1;
     for (int j = 1; j <= n - 1; ++j) {
@@ -375,12 +404,60 @@ void Nominal_Moment_Capacity(int t) {
         m.Mn[t] = m.M[i][t] + (m.M[i + 1][t] - m.M[i][t]) * (kNominalStrain - m.Eps_Comp[i][t]) /
                                   (m.Eps_Comp[i + 1][t] - m.Eps_Comp[i][t]);
         m.Eps_Mn[t] = kNominalStrain;
-        return;
+        return false;
     }
     // A curve of one point has no second point to compare: its own moment and strain.
     m.Mn[t] = m.M[i][t];
     m.Eps_Mn[t] = m.Eps_Comp[i][t];
-    if (m.MC_Thrust[t] > 0.0) Add_Warning(kWarningMnBelowNominalStrain);
+    return true;
+}
+
+// The section's curves at the buckling trials' thrusts, into Buckling_EI_Tables: marched like the
+// section's own, from the set-up section, in work column 1 (the section's report has been written
+// from it), without report, plot records or warnings. A thrust outside the section's axial
+// capacities, or under which it cannot bend or bends with no positive moment, gets no curve
+// (NPTS 0). A failed neutral-axis search ends the section as it would for a load case's thrust
+// (its error is recorded).
+void Store_Buckling_Trial_Curves(int s, double set_up_prestrain) {
+    if (!Buckling_Trials_Asked()) return;
+    Buckling_EI_Tables_Block& b = Buckling_EI_Tables;
+    Moment_Curvature_Work_Block& m = Work();
+    constexpr int t = 1;
+    const int count = Buckling_Trial_Count();
+    const double p_max = Buckling_Max_Load();
+    b.Trial_Count = count;
+    b.Has_Curves[s] = true;
+    for (int K = 1; K <= count; ++K) {
+        const double thrust = Buckling_Trial_Thrust(K, p_max, count) / Kip();  // the section's units
+        b.Trial_Thrust[K] = thrust;
+        b.NPTS[s][K] = 0;
+        b.MN[s][K] = 0.0;
+        // Beyond the section's axial capacities (or no number) there is nothing to bend: the search
+        // for a neutral axis would end the run, as for a load case's thrust.
+        if (!(thrust >= W().Nominal_Tension_Capacity && thrust <= W().Nominal_Compression_Capacity)) continue;
+        W().Strand_Prestrain = set_up_prestrain;
+        m.MC_Thrust[t] = thrust;
+        Start_Curve(t);
+        const Curve_End end = Step_Curve(t);
+        if (end == Curve_End::Failed) return;
+        if (end == Curve_End::No_First_Increment || end == Curve_End::No_First_Step) continue;
+        Find_Nominal_Moment(t);
+        const int n = m.NPTS[t];
+        if (n < 1 || !(m.M[1][t] > 0.0) || !(m.Mn[t] > 0.0)) continue;
+        b.NPTS[s][K] = n;
+        for (int k = 1; k <= n; ++k) {
+            b.CURV[s][K][k] = m.Phi[k][t];
+            b.EI[s][K][k] = m.EI[k][t];
+            b.MOMENT[s][K][k] = m.M[k][t];
+        }
+        b.MN[s][K] = m.Mn[t] * Kip();
+    }
+}
+
+}  // namespace
+
+void Nominal_Moment_Capacity(int t) {
+    if (Find_Nominal_Moment(t) && Work().MC_Thrust[t] > 0.0) Add_Warning(kWarningMnBelowNominalStrain);
 }
 
 void Section_Moment_Curvature(int s) {
@@ -416,4 +493,5 @@ void Section_Moment_Curvature(int s) {
     Store_Section_Rows(s);
     Plot_Section_Curves(s, Curve_Kind::Moment_Curvature);
     Write_Capacity_Summary(s);
+    Store_Buckling_Trial_Curves(s, set_up_prestrain);
 }

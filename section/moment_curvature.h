@@ -4,8 +4,10 @@
 // Analyses pile section s for the thrusts of the argument block in Moment_Curvature_Work (its
 // MC_Thrust_Count and MC_Thrust rows, kips in US runs, kN in SI runs): the curvature march of every
 // thrust, the nominal moment capacities, the report and the plot records; fills the section's rows
-// of Moment_EI_Tables. The working section must be set up by the driver. A failure is left in
-// Error_Word; a section that fails stores nothing.
+// of Moment_EI_Tables. When the run's buckling analysis asks for them, it then fills the section's
+// rows of Buckling_EI_Tables, quietly, with the curves at the trials' thrusts (work column 1 is left
+// holding the last of them). The working section must be set up by the driver. A failure is left
+// in Error_Word; a section that fails stores nothing in Moment_EI_Tables.
 void Section_Moment_Curvature(int s);
 
 // First curvature increment of thrust T for the working section (rad/in in US runs, rad/m in SI).

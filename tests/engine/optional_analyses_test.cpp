@@ -892,8 +892,8 @@ TEST(Length_Study, SoilMovementsFollowTheShortenedMesh) {
 
 // A concrete drilled shaft through the run entry: its nominal compression capacity, about
 // 0.85 f'c (Ag - As) + fy As = 0.85 x 4000 x (1017.9 - 12) + 60000 x 12 = 4.14e6 lb, caps the
-// 50e6 lb asked for (warning 356), and the largest trial moment is reported against the nominal
-// moment capacity at the first listed thrust.
+// 50e6 lb asked for (warning 356), and the trial moments are reported against the nominal moment
+// capacity at each trial's own thrust, the largest percentage.
 TEST(Buckling, ConcreteShaftIsLimitedByItsCapacity) {
     const std::string text =
         Edited_Example("examples/drilled_shaft_us.dat",
@@ -910,11 +910,11 @@ TEST(Buckling, ConcreteShaftIsLimitedByItsCapacity) {
     ASSERT_EQ(rows.size(), 6u);
     EXPECT_NEAR(rows[5][0] / capacity, 1.0, 1e-7);
     double largest = 0.0;
-    for (const auto& r : rows) largest = std::fmax(largest, std::fabs(r[2]));
+    for (size_t j = 0; j < rows.size(); ++j)
+        largest = std::fmax(largest, std::fabs(100.0 * rows[j][2] / Buckling_EI_Tables.MN[1][j + 1]));
     char expected[96];
     std::snprintf(expected, sizeof expected,
-                  "\nMaximum moment is %6.2f%% of the plastic moment capacity of pile section 1\n",
-                  100.0 * largest / Moment_EI_Tables.MN[1][1]);
+                  "\nMaximum moment is %6.2f%% of the plastic moment capacity of pile section 1\n", largest);
     EXPECT_TRUE(Contains(run.report, expected)) << expected;
 }
 
