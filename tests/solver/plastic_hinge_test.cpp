@@ -92,6 +92,18 @@ std::string Clay_Over_Sand(const std::string& cases, int count, const std::strin
            std::to_string(count) + "\n" + cases + "\n" + controls + "END\n";
 }
 
+// An HP14x89 (strong axis, Mp 6.8e6 in-lb = 50 ksi x Z 136 in^3), 50 ft, in sand over weak rock,
+// pushed at a fixed head (slope 0) from 0.5 to 6.0 in in ten arithmetic steps.
+std::string HP_Pushover(int iterations) {
+    return "VARNOP8\nTITLE\nHP14x89 push-over, fixed head, sand over weak rock\n\n\n\n\n" +
+           Options(100, iterations, true) +
+           "SECTIONS\n1\n1\n12\n50.0\n200000.0\n200000.0\n4\n29000000.0\n6800000.0\n14.7\n13.83\n0.615\n"
+           "0.615\n26.1\n904.0\n"
+           "SOIL LAYERS\n2\n5 0.0 15.0\n60.0 34.0 90.0\n60.0 34.0 90.0\n8 15.0 60.0\n"
+           "80.0 1000.0 100000.0 50.0 0.0005\n80.0 1000.0 100000.0 50.0 0.0005\n"
+           "LOADING\n1\n1 1 20000.0 0.0 0.0 0\nPILE PUSHOVER ANALYSIS DATA\n1\n1\n10\n6.0\n0.5\n0.0\nEND\n";
+}
+
 }  // namespace
 
 // Held at slope 0 beyond the hinge, the pile is the free-head pile loaded by the same shear and the
@@ -179,4 +191,30 @@ TEST(Plastic_Hinge, PushoverToTheLoadCaseDeflectionNeedsItsShear) {
         EXPECT_NEAR(steps[0][3] / 60000.0, 1.0, 2e-3) << thrust << ": push-over shear";
         EXPECT_NEAR(steps[0][4], kMp, 1e-6 * kMp) << thrust << ": largest moment, the head's";
     }
+}
+
+// The HP14x89 pushed at a fixed head reaches its last step: the head hinges at about 1.7 in, a
+// second hinge forms at depth near 4 in, and the pile still takes more shear from the soil while
+// no moment passes Mp.
+TEST(Plastic_Hinge, FixedHeadPushoverReachesItsLastStep) {
+    constexpr double kMpHP = 6.8e6;
+    // With 100 iterations the step past the second hinge is still settling at the limit: the block
+    // asks for 1000 iterations, and the run below shows that they are enough.
+    const Run_Output short_run = Run_Input_Text(HP_Pushover(100));
+    EXPECT_EQ(short_run.result, 248);
+    EXPECT_TRUE(Contains(short_run.report, "Please increase the maximum number of iterations to 1000"));
+    EXPECT_EQ(Records(short_run.plot, "Line 17").size(), 7u);
+
+    const Run_Output run = Run_Input_Text(HP_Pushover(1000));
+    ASSERT_EQ(run.result, 0) << run.report;
+    const auto steps = Records(run.plot, "Line 17");
+    ASSERT_EQ(steps.size(), 10u);
+    for (size_t j = 0; j < steps.size(); ++j) {
+        EXPECT_NEAR(steps[j][2], 0.5 + 5.5 * j / 9.0, 1e-6) << "step " << j + 1;
+        EXPECT_LE(steps[j][4], kMpHP * (1.0 + 1e-3)) << "step " << j + 1;
+        if (j > 0) {
+            EXPECT_GT(steps[j][3], steps[j - 1][3]) << "step " << j + 1;
+        }
+    }
+    EXPECT_NEAR(steps[9][4], kMpHP, 1e-3 * kMpHP);
 }
