@@ -110,8 +110,8 @@ void Convergence_Advice() {
     const bool us = US_Run();
     const bool si = SI_Run();
     const bool general = !us && !si;
-    const double r = si ? kSIAdviceLimit : kUSAdviceLimit;
-    const double estimate = std::fabs(limit + (st.dYmax - tol) / st.dYmax_Change);
+    const double r = Recommended_Tolerance_Limit();
+    const double estimate = Estimated_Passes_To_Converge();
 
     // A non-finite or huge estimate is never turned into an integer.
     if (!std::isfinite(estimate) || estimate >= kLargestEstimate) {
@@ -146,6 +146,17 @@ void Convergence_Advice() {
             Not_Likely_Lines();
     }
 }
+
+}  // namespace
+
+double Estimated_Passes_To_Converge() {
+    const Pile_Solution_State_Block& st = Pile_Solution_State;
+    return std::fabs(Run_Options.i_Iterations_Limit + (st.dYmax - Run_Options.Convergence_Tolerance) / st.dYmax_Change);
+}
+
+double Recommended_Tolerance_Limit() { return SI_Run() ? kSIAdviceLimit : kUSAdviceLimit; }
+
+namespace {
 
 void Non_Convergence_Heading(int load_case, int last_pass) {
     const int limit = Run_Options.i_Iterations_Limit;

@@ -26,3 +26,11 @@ void Write_Iteration_Trace(int pass);
 // The runtime error 10 box with the convergence advice (report only), from the solution state of
 // the last pass; then RUN00010 / 210.
 void Convergence_Failure_Error();
+
+// The passes the last iteration would have needed to converge, extrapolated from the change of
+// dYmax over its last pass (the estimate the convergence advice gives); not finite when that
+// change is 0.
+double Estimated_Passes_To_Converge();
+
+// The largest convergence tolerance the advice recommends: 0.0001 in, or 2.54E-6 m in SI runs.
+double Recommended_Tolerance_Limit();

@@ -42,6 +42,7 @@ struct Pile_Solution_State_Block {
     double Tip_Shear;           // from Tip_Shear_Curve; 0 when unused
     double Y_Imaginary_0;       // deflection one spacing above the head
     double Y_Imaginary_Minus1;  // deflection two spacings above the head
+    bool ib_Head_Hinge;         // the last pass held the head at its plastic moment
     double dYmax;               // largest change of nodal deflection in the last pass
     int dYmax_Node;
     double dYmax_Previous;

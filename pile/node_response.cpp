@@ -104,7 +104,9 @@ void Compute_Node_Response(int i) {
         // is stiffer or softer than the head, the stiffness gradient's part (R2 - R1) y''(2) / 2h.
         double v1 = r[1] * (y[3] - 2.0 * y[2] + 2.0 * y0 - ym1) / (2.0 * h2 * h) +
                     (r[2] - r[1]) * (y[1] - 2.0 * y[2] + y[3]) / (2.0 * h2 * h) + p * s1;
-        if (st.Head_Loading_Type == Code_Of(Load_Type::Deflection_Slope)) {
+        // A hinged head rotates: its slope and shear are those of the pile below the hinge, as
+        // under a given moment.
+        if (st.Head_Loading_Type == Code_Of(Load_Type::Deflection_Slope) && !st.ib_Head_Hinge) {
             // The imposed slope of this solution, and the shear from a one-sided moment gradient.
             s1 = st.Head_Slope;
             const double m2 = r[2] * (y[1] - 2.0 * y[2] + y[3]) / h2;

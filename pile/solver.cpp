@@ -67,6 +67,38 @@ double Tip_Shear_From_Curve(double y_tip) {
     return y_tip < 0.0 ? -force : force;
 }
 
+// The loading type that holds a hinged head: the same shear or deflection, with the plastic moment
+// in place of the rotation condition; 0 for the types that give the head moment themselves.
+constexpr int kHeadLoadingTypes = 5;
+constexpr int kHingedHeadType[kHeadLoadingTypes + 1] = {
+    0, 0, Code_Of(Load_Type::Shear_Moment), Code_Of(Load_Type::Shear_Moment), 0, Code_Of(Load_Type::Deflection_Moment)};
+
+// A head held against rotation (by a slope or a rotational stiffness) on an elastic-plastic section
+// carries at most the plastic moment of node 1. When the solution under the given condition asks
+// more, the head yields: it becomes a hinge that holds the plastic moment, with the sign of the
+// moment asked, and rotates past it. Softening the head node instead (its EI as plastic moment over
+// curvature) also softens the head-shear row, which takes the head's EI for node 2 as well: the
+// deflections then swing between two states and never settle. For the linear system of one pass
+// the hinge is exact (the moment it relieves sets its rotation), and deciding it afresh on every
+// pass makes the converged state independent of the passes that led to it. `moment` receives the
+// moment the hinge holds.
+bool Head_Hinge_Moment(double r1, double h2, double& moment) {
+    const Pile_Solution_State_Block& st = Pile_Solution_State;
+    const int type = st.Head_Loading_Type;
+    if (type < 1 || type > kHeadLoadingTypes || kHingedHeadType[type] == 0) return false;
+    const int section = Section_Node_Ranges.Node_Section[1];
+    if (section < 1 || section > kMaxSections ||
+        Pile_Section_Table.Section[section].i_Section_Type != Type_Elastic_Plastic)
+        return false;
+    const double mp = Pile_Node_Arrays.Node_Plastic_Moment[1];
+    if (!(mp > 0.0)) return false;
+    const double* y = Pile_Node_Arrays.Node_Y;
+    const double m1 = (y[2] - 2.0 * y[1] + st.Y_Imaginary_0) * r1 / h2;
+    if (!(std::fabs(m1) > mp)) return false;
+    moment = std::copysign(mp, m1);
+    return true;
+}
+
 void Write_Pivot_Block(Text_Output& f, bool to_report, int row, double pivot, const Gauss_System& g) {
     // Two empty lines before the title and none after it; each matrix and vector heading has two
     // empty lines before it and one after it.
@@ -129,6 +161,108 @@ void Mesh_Not_Usable(int n_nodes) {
                  "Problem:  The pile has no usable finite-difference mesh (" + Fmt_I0(n_nodes) + " nodes).",
                  "Solution: Use 40 to 500 pile increments and a pile length greater than zero.", ""});
     Set_Error_Code("RUN00999", 999);
+}
+
+// The pile-head condition of loading `type` (with `moment` where the type gives the moment) on the
+// coefficients of the pass: y1, y2 and the two imaginary nodes above the head. False when the head
+// system is singular (Error_Word set); the deflections are then those of the previous pass.
+bool Solve_Head_Condition(int type, double moment, double r1) {
+    Pile_Solution_State_Block& st = Pile_Solution_State;
+    Solver_Work_Block& w = Solver_Work;
+    double* y = Pile_Node_Arrays.Node_Y;
+    const double* a = w.A;
+    const double* c = w.C;
+    const double* d = w.D;
+    const double* e = w.E;
+    const double h = st.Node_Spacing;
+    const double h2 = h * h, h3 = h2 * h;
+    const double ph2 = st.Axial_Thrust * h2;
+    Gauss_System& sys = w.head;
+    if (type >= Code_Of(Load_Type::Shear_Moment) && type <= Code_Of(Load_Type::Shear_Rotational_Stiffness)) {
+        // Unknowns x1..x5 = y3, y2, y1, y0, y-1.
+        Clear_System(sys);
+        const double k_p = 2.0 - ph2 / r1;
+        // Row 1: head shear V = (M2 - M0) / 2h + P (y2 - y0) / 2h, with M2 = R2 (y1 - 2 y2 + y3) / h^2
+        // and M0 = R1 (y-1 - 2 y0 + y1) / h^2, the imaginary node taking the head's stiffness as in
+        // the node-1 row. Where the stiffness changes below the head (a taper), R2 - R1 carries the
+        // EI' y'' part of the shear; with the node-1 row it balances the head's half spacing exactly.
+        const double gradient = (w.EI[2] - r1) / r1;
+        sys.a[1][1] = 1.0 + gradient;
+        sys.a[1][2] = -k_p - 2.0 * gradient;
+        sys.a[1][3] = gradient;
+        sys.a[1][4] = k_p;
+        sys.a[1][5] = -1.0;
+        sys.b[1] = 2.0 * st.Head_Shear * h3 / r1;
+        // Row 2: node 3; row 3: node 2.
+        sys.a[2][1] = 1.0;
+        sys.a[2][2] = -e[3];
+        sys.a[2][3] = a[3];
+        sys.b[2] = c[3] + d[3];
+        sys.a[3][2] = 1.0;
+        sys.a[3][3] = -e[2];
+        sys.a[3][4] = a[2];
+        sys.b[3] = c[2] + d[2];
+        // Row 4: the second head condition.
+        if (type == 1) {
+            sys.a[4][2] = 1.0;
+            sys.a[4][3] = -2.0;
+            sys.a[4][4] = 1.0;
+            sys.b[4] = moment * h2 / r1;
+        } else if (type == 2) {
+            sys.a[4][2] = 1.0;
+            sys.a[4][4] = -1.0;
+            sys.b[4] = 2.0 * h * st.Head_Slope;
+        } else {
+            const double k_term = h * st.Head_Rotational_Stiffness / (2.0 * r1);
+            sys.a[4][2] = 1.0 - k_term;
+            sys.a[4][3] = -2.0;
+            sys.a[4][4] = 1.0 + k_term;
+            sys.b[4] = 0.0;
+        }
+        // Row 5: node 1.
+        sys.a[5][3] = 1.0;
+        sys.a[5][4] = -e[1];
+        sys.a[5][5] = a[1];
+        sys.b[5] = c[1] + d[1];
+        Gauss_Solve(sys, 5);
+        if (Error_Word > 0) return false;
+        y[2] = sys.x[2];
+        y[1] = sys.x[3];
+        st.Y_Imaginary_0 = sys.x[4];
+        st.Y_Imaginary_Minus1 = sys.x[5];
+    } else if (type == Code_Of(Load_Type::Deflection_Moment)) {
+        // Unknowns x1..x4 = y2, y1, y0, y-1.
+        Clear_System(sys);
+        sys.a[1][1] = 1.0;
+        sys.a[1][2] = -2.0;
+        sys.a[1][3] = 1.0;
+        sys.b[1] = moment * h2 / r1;
+        sys.a[2][2] = 1.0;
+        sys.b[2] = st.Head_Deflection;
+        sys.a[3][1] = 1.0;
+        sys.a[3][2] = -e[2];
+        sys.a[3][3] = a[2];
+        sys.b[3] = c[2] + d[2];
+        sys.a[4][2] = 1.0;
+        sys.a[4][3] = -e[1];
+        sys.a[4][4] = a[1];
+        sys.b[4] = c[1] + d[1];
+        Gauss_Solve(sys, 4);
+        if (Error_Word > 0) return false;
+        y[2] = sys.x[1];
+        y[1] = sys.x[2];
+        st.Y_Imaginary_0 = sys.x[3];
+        st.Y_Imaginary_Minus1 = sys.x[4];
+    } else if (type == Code_Of(Load_Type::Deflection_Slope)) {
+        // Deflection and slope: closed form. The head takes the deflection asked, as with type 4,
+        // whatever the soil does at node 1: the report's head deflection is the one imposed.
+        const double s = st.Head_Slope;
+        y[1] = st.Head_Deflection;
+        y[2] = (e[2] * y[1] + 2.0 * h * s * a[2] + c[2] + d[2]) / (a[2] + 1.0);
+        st.Y_Imaginary_0 = y[2] - 2.0 * h * s;
+        st.Y_Imaginary_Minus1 = (e[1] * st.Y_Imaginary_0 + c[1] + d[1] - y[1]) / a[1];
+    }
+    return true;
 }
 
 }  // namespace
@@ -225,93 +359,13 @@ void Solve_Pile_Deflections(int pass) {
     const double y1_old = y[1], y2_old = y[2];
 
     // 6. The pile-head condition.
-    Gauss_System& sys = w.head;
-    const double r1 = r[1];
-    const int type = st.Head_Loading_Type;
-    if (type >= Code_Of(Load_Type::Shear_Moment) && type <= Code_Of(Load_Type::Shear_Rotational_Stiffness)) {
-        // Unknowns x1..x5 = y3, y2, y1, y0, y-1.
-        Clear_System(sys);
-        const double k_p = 2.0 - ph2 / r1;
-        // Row 1: head shear V = (M2 - M0) / 2h + P (y2 - y0) / 2h, with M2 = R2 (y1 - 2 y2 + y3) / h^2
-        // and M0 = R1 (y-1 - 2 y0 + y1) / h^2, the imaginary node taking the head's stiffness as in
-        // the node-1 row. Where the stiffness changes below the head (a taper), R2 - R1 carries the
-        // EI' y'' part of the shear; with the node-1 row it balances the head's half spacing exactly.
-        const double gradient = (r[2] - r1) / r1;
-        sys.a[1][1] = 1.0 + gradient;
-        sys.a[1][2] = -k_p - 2.0 * gradient;
-        sys.a[1][3] = gradient;
-        sys.a[1][4] = k_p;
-        sys.a[1][5] = -1.0;
-        sys.b[1] = 2.0 * st.Head_Shear * h3 / r1;
-        // Row 2: node 3; row 3: node 2.
-        sys.a[2][1] = 1.0;
-        sys.a[2][2] = -e[3];
-        sys.a[2][3] = a[3];
-        sys.b[2] = c[3] + d[3];
-        sys.a[3][2] = 1.0;
-        sys.a[3][3] = -e[2];
-        sys.a[3][4] = a[2];
-        sys.b[3] = c[2] + d[2];
-        // Row 4: the second head condition.
-        if (type == 1) {
-            sys.a[4][2] = 1.0;
-            sys.a[4][3] = -2.0;
-            sys.a[4][4] = 1.0;
-            sys.b[4] = st.Head_Moment * h2 / r1;
-        } else if (type == 2) {
-            sys.a[4][2] = 1.0;
-            sys.a[4][4] = -1.0;
-            sys.b[4] = 2.0 * h * st.Head_Slope;
-        } else {
-            const double k_term = h * st.Head_Rotational_Stiffness / (2.0 * r1);
-            sys.a[4][2] = 1.0 - k_term;
-            sys.a[4][3] = -2.0;
-            sys.a[4][4] = 1.0 + k_term;
-            sys.b[4] = 0.0;
-        }
-        // Row 5: node 1.
-        sys.a[5][3] = 1.0;
-        sys.a[5][4] = -e[1];
-        sys.a[5][5] = a[1];
-        sys.b[5] = c[1] + d[1];
-        Gauss_Solve(sys, 5);
-        if (Error_Word > 0) return;
-        y[2] = sys.x[2];
-        y[1] = sys.x[3];
-        st.Y_Imaginary_0 = sys.x[4];
-        st.Y_Imaginary_Minus1 = sys.x[5];
-    } else if (type == Code_Of(Load_Type::Deflection_Moment)) {
-        // Unknowns x1..x4 = y2, y1, y0, y-1.
-        Clear_System(sys);
-        sys.a[1][1] = 1.0;
-        sys.a[1][2] = -2.0;
-        sys.a[1][3] = 1.0;
-        sys.b[1] = st.Head_Moment * h2 / r1;
-        sys.a[2][2] = 1.0;
-        sys.b[2] = st.Head_Deflection;
-        sys.a[3][1] = 1.0;
-        sys.a[3][2] = -e[2];
-        sys.a[3][3] = a[2];
-        sys.b[3] = c[2] + d[2];
-        sys.a[4][2] = 1.0;
-        sys.a[4][3] = -e[1];
-        sys.a[4][4] = a[1];
-        sys.b[4] = c[1] + d[1];
-        Gauss_Solve(sys, 4);
-        if (Error_Word > 0) return;
-        y[2] = sys.x[1];
-        y[1] = sys.x[2];
-        st.Y_Imaginary_0 = sys.x[3];
-        st.Y_Imaginary_Minus1 = sys.x[4];
-    } else if (type == Code_Of(Load_Type::Deflection_Slope)) {
-        // Deflection and slope: closed form. The head takes the deflection asked, as with type 4,
-        // whatever the soil does at node 1: the report's head deflection is the one imposed.
-        const double s = st.Head_Slope;
-        y[1] = st.Head_Deflection;
-        y[2] = (e[2] * y[1] + 2.0 * h * s * a[2] + c[2] + d[2]) / (a[2] + 1.0);
-        st.Y_Imaginary_0 = y[2] - 2.0 * h * s;
-        st.Y_Imaginary_Minus1 = (e[1] * st.Y_Imaginary_0 + c[1] + d[1] - y[1]) / a[1];
-    }
+    if (!Solve_Head_Condition(st.Head_Loading_Type, st.Head_Moment, r[1])) return;
+    // 6a. A head held against rotation that would carry more than its plastic moment hinges.
+    double hinge_moment = 0.0;
+    st.ib_Head_Hinge = Head_Hinge_Moment(r[1], h2, hinge_moment);
+    if (st.ib_Head_Hinge &&
+        !Solve_Head_Condition(kHingedHeadType[st.Head_Loading_Type], hinge_moment, r[1]))
+        return;
 
     // 7. Back substitution; a change at node 1 is booked on node 2, ties keep the upper node.
     double change = std::fabs(y1_old - y[1]);

@@ -148,7 +148,7 @@ void Whole_Pile_Balance() {
     }
 
     double head_shear = n.Node_V[1];
-    if (s.Head_Loading_Type == Code_Of(Load_Type::Deflection_Slope)) {
+    if (s.Head_Loading_Type == Code_Of(Load_Type::Deflection_Slope) && !s.ib_Head_Hinge) {
         const double h2 = h * h;
         const double m0 = n.Node_EI[1] * (s.Y_Imaginary_Minus1 - 2.0 * s.Y_Imaginary_0 + y[1]) / h2;
         const double m1 = n.Node_EI[1] * (s.Y_Imaginary_0 - 2.0 * y[1] + y[2]) / h2;

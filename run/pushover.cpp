@@ -5,6 +5,7 @@
 
 #include "base/errors.h"
 #include "base/report_io.h"
+#include "base/runtime_errors.h"
 #include "model/codes.h"
 #include "model/blocks.h"
 #include "pile/node_response.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr int kFreeHead = Code_Of(Load_Type::Deflection_Moment);  // zero head moment
 constexpr int kFixedHead = Code_Of(Load_Type::Deflection_Slope);  // zero head slope
 constexpr int kAdviceLimitPasses = 999;                           // beyond this many passes the tolerance is the remedy
+constexpr double kIterationsAllowed = 1000.0;                     // the largest iterations limit the input allows
 
 enum Pushover_Fixity { Free_Head = 0, Fixed_Head = 1, Both_Heads = 2 };
 enum Pushover_Method { Logarithmic = 0, Arithmetic = 1, User_List = 2 };
@@ -60,22 +62,52 @@ int Write_Step_Rows(int t) {
     return 2 * t;
 }
 
-// Runtime error 48, code 248 (report only): step `step` needed more passes than allowed or
-// deflected beyond the limit; `pass` is the pass count that decides the advice. The title names the
-// error by its number, as every other block and the closing line do.
-void Step_Failed_Error(int pass, int step) {
+// A text, a length in ES12.4 and its unit, as one report line.
+void Length_Line(const std::string& text, double value) {
+    Out_Text(Report_File, text);
+    Out_ES(Report_File, value, 12, 4);
+    Out_Text(Report_File, " ");
+    Out_Text(Report_File, Trimmed(Unit_Labels.Label_Length));
+    Out_End_Line(Report_File);
+}
+
+// Runtime error 48, code 248 (report only): step `step` did not converge. `pass` is the pass count
+// that decides the advice. The advice follows why: a deflection beyond the excess-deflection limit
+// asks for a larger limit; an iteration still settling, for more iterations; one whose changes are
+// already below the recommended tolerance, for a larger tolerance; and one that no longer settles
+// has found the capacity of the pile, which the block says, naming the step and its deflection
+// (more iterations or a larger tolerance would not help there). The title names the error by its
+// number, as every other block and the closing line do.
+void Step_Failed_Error(Step_End end, int pass, int step) {
     Write_Blank_Line();
     Write_Blank_Line();
     Write_Blank_Line();
     Write_Text_Line("**** Runtime Error No. 48 ****");
     Write_Blank_Line();
-    if (pass > kAdviceLimitPasses) {
-        Write_Text_Line("The limit of 1000 iterations has been reached. Please increase the convergence");
-        Write_Text_Line("tolerance in the Program Options and Settings and repeat the analysis.");
-    } else {
+    const double estimate = Estimated_Passes_To_Converge();
+    const bool settling = std::isfinite(estimate) && estimate <= kIterationsAllowed;
+    if (end == Step_End::Excessive_Deflection) {
+        Write_Text_Line("The pile-head deflection of this step is at or beyond the excess deflection limit.");
+        Length_Line("Pile-head deflection of the step = ", Load_Case_Table.Load_1[step]);
+        Length_Line("Excess deflection limit          = ", Run_Options.Max_Deflection_Limit);
+        Write_Text_Line("Please raise the limit in the Program Options and Settings above the largest");
+        Write_Text_Line("pushover deflection and repeat the analysis.");
+    } else if (pass <= kAdviceLimitPasses && settling) {
         Write_Text_Line("The limit on iterations has been reached in computing pile pushover analysis. ");
         Write_Text_Line("Please increase the maximum number of iterations to 1000 in the Program Options ");
         Write_Text_Line("and Settings and repeat the analysis.");
+    } else if (Pile_Solution_State.dYmax < Recommended_Tolerance_Limit()) {
+        Write_Text_Line(pass > kAdviceLimitPasses
+                            ? "The limit of 1000 iterations has been reached. Please increase the convergence"
+                            : "The limit on iterations has been reached. Please increase the convergence");
+        Write_Text_Line("tolerance in the Program Options and Settings and repeat the analysis.");
+    } else {
+        Write_Text_Line("The analysis of convergence performance found that neither more iterations nor a");
+        Write_Text_Line("larger convergence tolerance can give a solution for this step: the pile reached");
+        Write_Text_Line("its structural and/or geotechnical capacity at pushover step " + Fmt_I0(step) + ".");
+        Length_Line("Pile-head deflection of the step = ", Load_Case_Table.Load_1[step]);
+        if (Pushover_Results.PO_Free_Head_Steps + Pushover_Results.PO_Fixed_Head_Steps > 0)
+            Write_Text_Line("The steps before it are reported above.");
     }
     Write_Blank_Line();
     // The table before the block holds the steps that converged: the block names the one that did not.
@@ -153,10 +185,10 @@ bool Solve_Pushover_Step(int j) {
             Not_A_Number_Error(passes, j);
             break;
         case Step_End::Excessive_Deflection:
-            Step_Failed_Error(passes, j);
+            Step_Failed_Error(end, passes, j);
             break;
         case Step_End::Limit_Reached:
-            Step_Failed_Error(passes + 1, j);  // the pass that would have come next
+            Step_Failed_Error(end, passes + 1, j);  // the pass that would have come next
             break;
         case Step_End::Converged:
         case Step_End::Run_Error:

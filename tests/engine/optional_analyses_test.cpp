@@ -213,9 +213,10 @@ struct Ending_Case {
 };
 
 const Ending_Case kEndingCases[] = {
-    // Fixed displacements far beyond the excess-deflection limit on a nonlinear soil: the step does
-    // not settle within ten passes, the block names the step, no matrix follows and warning 358
-    // says why; the run ends normally otherwise.
+    // Fixed displacements far beyond the excess-deflection limit on a nonlinear soil: the second
+    // step does not settle within ten passes, the block names the step, no matrix follows and
+    // warning 358 says why; the run ends normally otherwise. (The first step, 3.33 in, settles: its
+    // head, held against rotation, hinges at the plastic moment of the elastic-plastic top section.)
     {"StiffnessExcessDeflectionStopsWithAWarning",
      "examples/elastic_pile_us.dat",
      {{"ComputeKmatrix NO", "ComputeKmatrix YES"},
@@ -224,8 +225,8 @@ const Ending_Case kEndingCases[] = {
      -358,
      {{Run_File::Report,
        "\n\n\nA computational error occurred when computing the pile-head stiffness matrix\n\n"
-       "Loading step = 1\nIteration Count = 11\n\n"
-       "Shear Force =            3.33\nMoment      =            0.00\n\n"},
+       "Loading step = 2\nIteration Count = 11\n\n"
+       "Shear Force =            6.67\nMoment      =            0.00\n\n"},
       {Run_File::Report, "The pile-head stiffness matrix analysis stopped at a loading step"}},
      {{Run_File::Report, "Computed Pile-head Stiffness Matrix Values"}},
      "Line 14"},
