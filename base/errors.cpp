@@ -177,6 +177,17 @@ const Warning_Text kWarningTexts[] = {
       "a section is its top capacity scaled by the elastic section modulus of its",
       "dimensions; the bottom capacity of the input is not used. The warning written",
       "with the section's bending properties names the section and both values.", ""}},
+    {386,
+     {"", "**** Warning - Unused Input ****", "",
+      "A concrete tensile strength given after \"Override concrete tensile strength\", or the",
+      "points given after \"Input stress-strain curve for concrete\", are read and not used:",
+      "the analysis takes the rupture strength and the stress-strain law of the concrete from",
+      "its compressive strength. The run-message file names each section and line.", ""}},
+    {387,
+     {"", "**** Warning ****", "", "An input value of the strain e50 lies far outside the range of the published",
+      "tests (0.004 to 0.02): below 0.001 or above 0.08. The deflection y50 of the clay grows",
+      "with e50. The run-message file names the layer, its end and the line; please check",
+      "the input data for correctness.", ""}},
 };
 
 const Warning_Text* Find_Warning_Text(int number) {

@@ -130,6 +130,17 @@ void Read_Soil_Movement_Data() {
         if (!Read_Movement_Profile(0)) return;
     }
     if (Run_Options.ib_SoilMovement_All) {
+        // One profile per load case: before the load cases are known (or in an LRFD run without
+        // "LOADING") the section would read none, and the run would still announce soil movement.
+        if (Load_Case_Table.Number_Of_Load_Cases < 1) {
+            Input_Error(92, {"Problem:  With \"UseSoilMovement ALL\" the section \"SOIL MOVEMENTS\" gives one profile "
+                             "for each load case",
+                             "          of the section \"LOADING\", and no load case has been read before it (" +
+                                 Line_Of_File(Input_Line_Number()) + ").",
+                             "Solution: Give the section \"LOADING\" before \"SOIL MOVEMENTS\", or use "
+                             "\"UseSoilMovement ONE\" with one profile."});
+            return;
+        }
         Out_Line(Message_File, "Reading multiple soil movement profile data");
         for (int i = 1; i <= Load_Case_Table.Number_Of_Load_Cases; ++i) {
             if (!Read_Movement_Profile(i)) return;

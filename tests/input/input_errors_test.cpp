@@ -148,7 +148,17 @@ class Option_Errors : public ::testing::TestWithParam<Option_Error_Case> {};
 
 TEST_P(Option_Errors, BlockAndCode) {
     const Option_Error_Case& c = GetParam();
-    Run_Output run = Run_Engine(Base_With("END OPTIONS\n", std::string(c.options) + "END OPTIONS\n"));
+    // An SI row gives its unit system in place of the base file's: the unit system holds for the
+    // whole file, and the base file's values before a second Units line would be refused.
+    std::string options = c.options;
+    std::string file = Base_File();
+    const std::string si = "Units SI\n";
+    if (options.compare(0, si.size(), si) == 0) {
+        file.replace(file.find("Units USCS\n"), 11, si);
+        options.erase(0, si.size());
+    }
+    file.replace(file.find("END OPTIONS\n"), 12, options + "END OPTIONS\n");
+    Run_Output run = Run_Engine(file);
     EXPECT_EQ(run.result, c.code);
     EXPECT_TRUE(Has_Block(run.report, c.block));
     if (c.in_message) {
