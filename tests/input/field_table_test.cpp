@@ -4,6 +4,7 @@
 // ends, 40 the load case.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -264,4 +265,19 @@ TEST(Field_Table_Messages, ImplausibleE50IsWarned) {
     const Run_Output usual = Read_Text(Base_With(sand, "1 0.0 40.0\n50.0 400.0 0.02\n50.0 400.0 0.0\n"));
     ASSERT_EQ(usual.result, 0);
     EXPECT_FALSE(Contains(usual.message, "The strain e50"));
+}
+
+// A gap between layers is closed by taking the lower layer from the bottom of the one above: the
+// echo shows the layer from where the analysis takes it, and says where the file gave it.
+TEST(Field_Table_Messages, ClosedGapIsShownInTheEcho) {
+    const std::string sand = "1\n5 0.0 40.0\n62.6 32.0 90.0\n62.6 32.0 90.0\n";
+    const Run_Output run =
+        Run_Engine(Base_With(sand, "2\n5 0.0 20.0\n62.6 32.0 90.0\n62.6 32.0 90.0\n5 22.0 40.0\n62.6 32.0 90.0\n"
+                                   "62.6 32.0 90.0\n"));
+    ASSERT_EQ(run.result, 0);
+    EXPECT_TRUE(Contains(run.report, "   (given from 22.0000 ft; the gap above it is closed by taking the layer from "
+                                     "the bottom of layer 1)"));
+    EXPECT_EQ(std::count_if(run.report.begin(), run.report.end(),
+                            [](const std::string& line) { return line.find("(given from") != std::string::npos; }),
+              1);
 }
