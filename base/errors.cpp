@@ -188,6 +188,11 @@ const Warning_Text kWarningTexts[] = {
       "tests (0.004 to 0.02): below 0.001 or above 0.08. The deflection y50 of the clay grows",
       "with e50. The run-message file names the layer, its end and the line; please check",
       "the input data for correctness.", ""}},
+    {388,
+     {"", "**** Warning ****", "", "The area of a reinforcing bar lies below half or above twice the area of a",
+      "circle of its diameter. The analysis takes the area as given and places the bar",
+      "by its diameter. The run-message file names the bar, the section and the line;",
+      "please check the input data for correctness.", ""}},
 };
 
 const Warning_Text* Find_Warning_Text(int number) {

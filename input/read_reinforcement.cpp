@@ -116,17 +116,44 @@ void Unused_Concrete_Input_Warning(int s, const std::string& what, int line, con
     Add_Warning(kUnusedConcreteInputWarning);
 }
 
+// A bar's area is that of its diameter's circle, give or take the ribs of a deformed bar; one far
+// from it (5.0 in^2 for a 1 in bar) is most likely a slip, and the analysis takes the area as given
+// while it places the bar by its diameter.
+constexpr double kBarAreaRatioLow = 0.5;
+constexpr double kBarAreaRatioHigh = 2.0;
+constexpr int kBarAreaWarning = -388;
+
+void Check_Bar_Area_Of_Diameter(int s, const std::string& which, double diameter, double area) {
+    const double circle = kPi / 4.0 * diameter * diameter;
+    const double ratio = area / circle;
+    if (ratio >= kBarAreaRatioLow && ratio <= kBarAreaRatioHigh) return;
+    Write_Block(To_Message, {"", "**** Warning ****", "",
+                             "The area of " + which + Of_Section(s) + " is " + Value_Text(std::round(ratio * 100.0) / 100.0) +
+                                 " times that of a circle of its diameter (" + Line_Of_File(Input_Line_Number()) +
+                                 ").",
+                             "The analysis takes the area as given; please check the input data for correctness.",
+                             ""});
+    Add_Warning(kBarAreaWarning);
+}
+
 // "Rebar in circle": the eight value lines, then the bars placed on the circle and the cage offset.
 void Read_Bar_Circle() {
     R& rec = Current_Record();
     rec.b_Rebar_In_Circle = true;
-    const std::string of_bars = " of the bars" + Of_Section(Run_State.Current_Section);
-    if (!Read_Real(rec.Rebar_Yield_Stress) || !Check_Field(Field_Kind::Steel_Yield_Stress, rec.Rebar_Yield_Stress, of_bars) ||
+    const int s = Run_State.Current_Section;
+    const std::string of_bars = " of the bars" + Of_Section(s);
+    // Each value is checked right after its line, so that a refusal names that line.
+    if (!Read_Real(rec.Rebar_Yield_Stress) ||
+        !Check_Field(Field_Kind::Steel_Yield_Stress, rec.Rebar_Yield_Stress, of_bars) ||
         !Read_Real(rec.Reinforcement_Elastic_Modulus) || !Read_Int(rec.i_Number_of_Bundles) ||
         !Read_Int(rec.i_Bars_per_Bundle) || !Read_Real(rec.Rebar_Diameter) ||
         !Check_Field(Field_Kind::Bar_Diameter, rec.Rebar_Diameter, of_bars) || !Read_Real(rec.Rebar_Area) ||
-        !Check_Field(Field_Kind::Bar_Area, rec.Rebar_Area, of_bars) || !Read_Real(rec.Rebar_Cover) ||
-        !Check_Field(Field_Kind::Bar_Cover, rec.Rebar_Cover, of_bars) || !Read_Real(rec.Cage_Offset)) {
+        !Check_Field(Field_Kind::Bar_Area, rec.Rebar_Area, of_bars)) {
+        return;
+    }
+    Check_Bar_Area_Of_Diameter(s, "the bars", rec.Rebar_Diameter, rec.Rebar_Area);
+    if (!Read_Real(rec.Rebar_Cover) || !Check_Field(Field_Kind::Bar_Cover, rec.Rebar_Cover, of_bars) ||
+        !Read_Real(rec.Cage_Offset)) {
         return;
     }
     // The counts index the bar arrays and divide below: checked before either.
@@ -189,6 +216,7 @@ void Read_Bars_One_By_One(int s) {
             !Check_Field(Field_Kind::Bar_Area, rec.Bar_Area[i], of_bar)) {
             return;
         }
+        Check_Bar_Area_Of_Diameter(s, "bar " + std::to_string(i), rec.Bar_Diameter[i], rec.Bar_Area[i]);
         if (SI_Run()) {
             rec.Bar_Diameter[i] /= kMillimetresPerMetre;
             rec.Bar_X[i] /= kMillimetresPerMetre;

@@ -281,3 +281,17 @@ TEST(Field_Table_Messages, ClosedGapIsShownInTheEcho) {
                             [](const std::string& line) { return line.find("(given from") != std::string::npos; }),
               1);
 }
+
+// A bar area far from its diameter's circle: 5.0 in^2 for a 1 in bar is 5.0 / (pi / 4) = 6.37
+// times the circle's 0.785 in^2. A #8 bar, 0.79 in^2 for 1 in, is not warned of.
+TEST(Field_Table_Messages, BarAreaFarFromItsCircleIsWarned) {
+    const Run_Output run = Read_Text(Shaft_Bars("1 8 1.0 5.0 10.0 0.0\n", 1));
+    ASSERT_EQ(run.result, 0);
+    EXPECT_TRUE(Contains(run.message, "The area of bar 1 of section 1 is 6.37 times that of a circle of its diameter "
+                                      "(line 36 of the input data file)."));
+    const Run_Output circle = Read_Text(Shaft_Circle("60000.0", "1.0", "5.0", "3.0", "0.0"));
+    ASSERT_EQ(circle.result, 0);
+    EXPECT_TRUE(Contains(circle.message, "The area of the bars of section 1 is 6.37 times that of a circle of its "
+                                         "diameter (line 38 of the input data file)."));
+    EXPECT_FALSE(Contains(Read_Text(Shaft_Bars("1 8 1.0 0.79 10.0 0.0\n", 1)).message, "The area of bar"));
+}
