@@ -84,6 +84,19 @@ std::string With_Multipliers(const std::string& point) {
     return file;
 }
 
+// The base file with one distributed-load profile (its points from line 43) or one soil-movement
+// profile (its points from line 44).
+std::string With_Distributed_Load(const std::string& points, int count) {
+    std::string file = Base_With("END OPTIONS\n", "UseDistributedLoading ONE\nEND OPTIONS\n");
+    file.replace(file.find(kLoad), kLoad.size(), kLoad + std::to_string(count) + "\n" + points);
+    return file;
+}
+std::string With_Soil_Movement(const std::string& points, int count) {
+    std::string file = Base_With("END OPTIONS\n", "UseSoilMovement ONE\nEND OPTIONS\n");
+    file.replace(file.rfind("END\n"), 4, "SOIL MOVEMENTS\n" + std::to_string(count) + "\n" + points + "END\n");
+    return file;
+}
+
 struct Mistake {
     const char* name;
     std::string file;
@@ -157,6 +170,12 @@ const Mistake kMistakes[] = {
     {"sand k -60", Base_With(kSandTop, "62.6 32.0 -60.0\n"), 36,
      "the p-y modulus k at the top of soil layer 1 is -60, which is not valid"},
     {"sand k 0 is the default", Base_With(kSandTop, "62.6 32.0 0.0\n"), 0, ""},
+    // 8. The depths of a profile run downward: a point above the one before was passed over.
+    {"load profile out of order", With_Distributed_Load("1 0.0 10.0\n2 20.0 10.0\n3 10.0 0.0\n", 3), 45,
+     "the depth of point 3 of the distributed-load profile is 10, above point 2 at 20, which is not valid"},
+    {"load profile with a step", With_Distributed_Load("1 0.0 10.0\n2 20.0 10.0\n3 20.0 0.0\n", 3), 0, ""},
+    {"movement profile out of order", With_Soil_Movement("1 10.0 1.0\n2 5.0 0.0\n", 2), 45,
+     "the depth of point 2 of the soil-movement profile is 5, above point 1 at 10, which is not valid"},
     // 4. Sections that cannot be built.
     // 12 bars of 1.128 in, 3 in cover, on the circle of radius 18 - 3 - 0.564 = 14.436 in; an offset
     // of 6 in moves bar 2 (at 30 degrees) to (12.5019, 7.218 + 6) in, 18.19 in from the centre: its
