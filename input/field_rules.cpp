@@ -27,6 +27,9 @@ constexpr Field_Row kFieldRows[] = {
     // A p-multiplier of 0 takes all resistance from the soil; below 0 the soil pushes the pile on.
     {Field_Kind::P_Multiplier, "p-multiplier", Value_Rule::Above_Zero,
      "Give a p-multiplier above 0 (1 leaves the p-y curves as they are)."},
+    // Every p-y curve divides its deflection by the y-multiplier.
+    {Field_Kind::Y_Multiplier, "y-multiplier", Value_Rule::Above_Zero,
+     "Give a y-multiplier above 0 (1 leaves the p-y curves as they are)."},
     {Field_Kind::Buckling_Max_Compression, "maximum compression of the buckling analysis", Value_Rule::Above_Zero,
      "Give the largest axial compression of the buckling analysis as a force above 0."},
 };

@@ -20,6 +20,7 @@ enum class Field_Kind {
     Bar_Cover,
     Prestress_Loss,
     P_Multiplier,
+    Y_Multiplier,
     Buckling_Max_Compression,
 };
 

@@ -88,7 +88,11 @@ void Read_PY_Multipliers() {
     for (int k = 1; k <= M.PY_Modifier_Count; ++k) {
         int number = 0;
         if (!Read_Group({number, M.PY_Modifier_Depth[k], M.P_Multiplier[k], M.Y_Multiplier[k]})) return;
-        if (!Check_Field(Field_Kind::P_Multiplier, M.P_Multiplier[k], " of point " + std::to_string(k))) return;
+        const std::string of_point = " of p-y modifier point " + std::to_string(k);
+        if (!Check_Field(Field_Kind::P_Multiplier, M.P_Multiplier[k], of_point) ||
+            !Check_Field(Field_Kind::Y_Multiplier, M.Y_Multiplier[k], of_point)) {
+            return;
+        }
     }
 }
 

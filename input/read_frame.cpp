@@ -130,16 +130,17 @@ void Missing_Input_Error(const std::string& problem, const std::string& solution
 }
 
 // Every p-y curve divides its deflection by the y-multiplier, and every point of the table is used
-// (one point holds from its depth down). "UsePYModifiers YES" without the section leaves the one
-// point that the option line counts with factors of 0.
+// (one point holds from its depth down); the section's lines check their own values as they are
+// read. "UsePYModifiers YES" without the section (or with the section read before the option, which
+// reads no point) leaves the one point that the option line counts with factors of 0.
 bool Check_Y_Multipliers() {
     if (!Run_Options.ib_UsePYModifiers) return true;
     const PY_Modifier_Table_Block& m = PY_Modifier_Table;
     for (int k = 1; k <= m.PY_Modifier_Count && k <= kMaxPYModifierPoints; ++k) {
         if (m.Y_Multiplier[k] > 0.0) continue;
-        Invalid_Value_Error("y-multiplier of p-y modifier point " + std::to_string(k), Value_Text(m.Y_Multiplier[k]),
-                            "Give the section \"GROUP EFFECT FACTORS\" a y-multiplier above 0 at each point, "
-                            "or \"UsePYModifiers NO\".");
+        Missing_Input_Error("With \"UsePYModifiers YES\" the p-y curves are scaled by the points of the section "
+                            "\"GROUP EFFECT FACTORS\", and no point is read.",
+                            "Give that section after the OPTIONS section, or \"UsePYModifiers NO\".");
         return false;
     }
     return true;

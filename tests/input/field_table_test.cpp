@@ -165,7 +165,9 @@ const Mistake kMistakes[] = {
     {"prestress loss 1", Square_Strands("1.0"), 0, ""},
     // A p-multiplier of 0 at every depth took all resistance from the soil.
     {"p-multiplier 0", With_Multipliers("1 0.0 0.0 1.0\n"), 44,
-     "the p-multiplier of point 1 is 0, which is not valid"},
+     "the p-multiplier of p-y modifier point 1 is 0, which is not valid"},
+    {"y-multiplier 0", With_Multipliers("1 0.0 1.0 0.0\n"), 44,
+     "the y-multiplier of p-y modifier point 1 is 0, which is not valid"},
     {"p-multiplier 0.5", With_Multipliers("1 0.0 0.5 1.0\n"), 0, ""},
     {"sand k -60", Base_With(kSandTop, "62.6 32.0 -60.0\n"), 36,
      "the p-y modulus k at the top of soil layer 1 is -60, which is not valid"},
