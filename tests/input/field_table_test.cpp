@@ -97,6 +97,14 @@ std::string With_Soil_Movement(const std::string& points, int count) {
     return file;
 }
 
+// The base file with a buckling analysis of 10 loads up to `compression` (its line 49).
+std::string With_Buckling(const std::string& compression) {
+    std::string file = Base_With("END OPTIONS\n", "ComputePileBuckling YES\nEND OPTIONS\n");
+    file.replace(file.rfind("END\n"), 4,
+                 "PILE BUCKLING ANALYSIS DATA\n0\n10\n0.0\n0.0\n0.0\n0.0\n" + compression + "\nEND\n");
+    return file;
+}
+
 struct Mistake {
     const char* name;
     std::string file;
@@ -169,6 +177,11 @@ const Mistake kMistakes[] = {
     {"y-multiplier 0", With_Multipliers("1 0.0 1.0 0.0\n"), 44,
      "the y-multiplier of p-y modifier point 1 is 0, which is not valid"},
     {"p-multiplier 0.5", With_Multipliers("1 0.0 0.5 1.0\n"), 0, ""},
+    // A largest compression of -5000 kN gave a printed buckling capacity of -5000 kN.
+    {"buckling compression -5000", With_Buckling("-5000.0"), 49,
+     "the maximum compression of the buckling analysis is -5000, which is not valid"},
+    {"buckling compression 0", With_Buckling("0.0"), 49, "the maximum compression of the buckling analysis is 0,"},
+    {"buckling compression 5000", With_Buckling("5000.0"), 0, ""},
     {"sand k -60", Base_With(kSandTop, "62.6 32.0 -60.0\n"), 36,
      "the p-y modulus k at the top of soil layer 1 is -60, which is not valid"},
     {"sand k 0 is the default", Base_With(kSandTop, "62.6 32.0 0.0\n"), 0, ""},
