@@ -266,14 +266,20 @@ void Add_Warning(int code) {
     r.Warning_List[r.Warning_Count] = code;
 }
 
+bool Layer_Warning_Noted(int code, int layer) {
+    const Warning_Registry_Block& r = Warning_Registry;
+    const int n = std::abs(code);
+    for (int k = 1; k <= r.Layer_Note_Count; ++k)
+        if (r.Layer_Note_Number[k] == n && r.Layer_Note_Layer[k] == layer) return true;
+    return false;
+}
+
 void Add_Layer_Warning(int code, int layer) {
     Add_Warning(code);
     if (code == 0 || code < -kMaxWarningNumber || code > kMaxWarningNumber) return;
     Warning_Registry_Block& r = Warning_Registry;
     const int n = std::abs(code);
-    for (int k = 1; k <= r.Layer_Note_Count; ++k)
-        if (r.Layer_Note_Number[k] == n && r.Layer_Note_Layer[k] == layer) return;
-    if (r.Layer_Note_Count >= kMaxLayerNotes) return;
+    if (Layer_Warning_Noted(code, layer) || r.Layer_Note_Count >= kMaxLayerNotes) return;
     r.Layer_Note_Count += 1;
     r.Layer_Note_Number[r.Layer_Note_Count] = n;
     r.Layer_Note_Layer[r.Layer_Note_Count] = layer;

@@ -329,3 +329,13 @@ TEST(Field_Table_Messages, BarAreaFarFromItsCircleIsWarned) {
                                          "diameter (line 38 of the input data file)."));
     EXPECT_FALSE(Contains(Read_Text(Shaft_Bars("1 8 1.0 0.79 10.0 0.0\n", 1)).message, "The area of bar"));
 }
+
+// A Reese sand of 50 degrees is warned of once for its layer, not once for every node and pass of
+// every load case (thousands of copies in the run-message file).
+TEST(Field_Table_Messages, OneWarningBlockPerLayer) {
+    const Run_Output run = Run_Engine(Base_With(kSandTop + kSandTop, "62.6 50.0 90.0\n62.6 50.0 90.0\n"));
+    ASSERT_EQ(run.result, -302);
+    EXPECT_EQ(std::count(run.message.begin(), run.message.end(),
+                         "An unreasonable value for friction angle was input for a Reese sand layer. "),
+              1);
+}
