@@ -324,12 +324,14 @@ void Set_Input_Section(std::string_view name) {
 std::string_view Input_Section() { return Section_Name; }
 
 bool Read_Text_Line(std::string& line) {
+    Group_Short = Short_Line{};  // a note belongs to the group whose read it explains
     const bool read = Next_Read_Line(true);
     line = read ? Current_Line : std::string();
     return read;
 }
 
 bool Read_Word_Line(std::string& line) {
+    Group_Short = Short_Line{};
     const bool read = Next_Read_Line(false);
     line = read ? Current_Line : std::string();
     return read;
