@@ -183,6 +183,22 @@ const Warning_Text kWarningTexts[] = {
       "a section is its top capacity scaled by the elastic section modulus of its",
       "dimensions; the bottom capacity of the input is not used. The warning written",
       "with the section's bending properties names the section and both values.", ""}},
+    {386,
+     {"", "**** Warning - Unused Input ****", "",
+      "A concrete tensile strength given after \"Override concrete tensile strength\", or the",
+      "points given after \"Input stress-strain curve for concrete\", are read and not used:",
+      "the analysis takes the rupture strength and the stress-strain law of the concrete from",
+      "its compressive strength. The run-message file names each section and line.", ""}},
+    {387,
+     {"", "**** Warning ****", "", "An input value of the strain e50 lies far outside the range of the published",
+      "tests (0.004 to 0.02): below 0.001 or above 0.08. The deflection y50 of the clay grows",
+      "with e50. The run-message file names the layer, its end and the line; please check",
+      "the input data for correctness.", ""}},
+    {388,
+     {"", "**** Warning ****", "", "The area of a reinforcing bar lies below half or above twice the area of a",
+      "circle of its diameter. The analysis takes the area as given and places the bar",
+      "by its diameter. The run-message file names the bar, the section and the line;",
+      "please check the input data for correctness.", ""}},
 };
 
 const Warning_Text* Find_Warning_Text(int number) {
@@ -256,14 +272,20 @@ void Add_Warning(int code) {
     r.Warning_List[r.Warning_Count] = code;
 }
 
+bool Layer_Warning_Noted(int code, int layer) {
+    const Warning_Registry_Block& r = Warning_Registry;
+    const int n = std::abs(code);
+    for (int k = 1; k <= r.Layer_Note_Count; ++k)
+        if (r.Layer_Note_Number[k] == n && r.Layer_Note_Layer[k] == layer) return true;
+    return false;
+}
+
 void Add_Layer_Warning(int code, int layer) {
     Add_Warning(code);
     if (code == 0 || code < -kMaxWarningNumber || code > kMaxWarningNumber) return;
     Warning_Registry_Block& r = Warning_Registry;
     const int n = std::abs(code);
-    for (int k = 1; k <= r.Layer_Note_Count; ++k)
-        if (r.Layer_Note_Number[k] == n && r.Layer_Note_Layer[k] == layer) return;
-    if (r.Layer_Note_Count >= kMaxLayerNotes) return;
+    if (Layer_Warning_Noted(code, layer) || r.Layer_Note_Count >= kMaxLayerNotes) return;
     r.Layer_Note_Count += 1;
     r.Layer_Note_Number[r.Layer_Note_Count] = n;
     r.Layer_Note_Layer[r.Layer_Note_Count] = layer;

@@ -22,14 +22,15 @@ std::string Current_Line;  // the last line read, as stored (at most 256 charact
 int Overflow_Column = 0;
 constexpr std::size_t kMaxColumn = static_cast<std::size_t>(std::numeric_limits<int>::max());
 
-// The last line of the current section whose read left numbers unread (two values on a line read
-// for one): the reads after it then take their values a line late, and the error this leads to
-// further down names that line as well as its own.
-struct Unread_Values {
+// The first line of the group being read that held fewer values than the group takes: the read
+// went on to the next line for the rest, and an error the next line leads to names this line too.
+struct Short_Line {
     int line;  // 0: none
     std::string text;
+    int values;  // values the group had taken when the line ended
 };
-Unread_Values Last_Unread;
+Short_Line Group_Short;
+int Group_Size = 0;  // values the group being read takes
 
 bool Is_Blank(char c) { return c == ' ' || c == '\t'; }
 bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
@@ -65,14 +66,13 @@ bool Next_Line() {
     return true;
 }
 
-// The lines that name the section's last line whose read left numbers unread, where there is one.
-void Add_Unread_Values_Note(std::vector<std::string>& lines) {
-    if (Last_Unread.line == 0) return;
-    lines.push_back("          The fault may lie on line " + std::to_string(Last_Unread.line) +
-                    ", which holds more values than its read takes: " + Quoted(Last_Unread.text) + ";");
-    lines.push_back(
-        "          the values after those read were passed over, and each read after it took the "
-        "next line's values.");
+// The note naming the line of the group that held too few values, where the group went on past one.
+void Add_Short_Line_Note(std::vector<std::string>& lines) {
+    if (Group_Short.line == 0 || Group_Short.line == Line_Number) return;
+    lines.push_back("          Line " + std::to_string(Group_Short.line) + " holds " +
+                    std::to_string(Group_Short.values) + " of the " + std::to_string(Group_Size) +
+                    " values its read takes: " + Quoted(Group_Short.text) + ";");
+    lines.push_back("          the read went on to the next lines for the rest.");
 }
 
 void End_Of_File_Error() {
@@ -83,7 +83,7 @@ void End_Of_File_Error() {
     }
     std::vector<std::string> lines = {after + " while section \"" + Section_Name + "\" is being read;",
                                       "          the file must end with the line END."};
-    Add_Unread_Values_Note(lines);
+    Add_Short_Line_Note(lines);
     lines.push_back("Solution: Complete the section and end the file with the line END.");
     Input_Error(90, lines);
 }
@@ -93,19 +93,39 @@ void Value_Error(std::string_view token, const char* expected) {
                           " of the input data file holds " + Quoted(token) + " where " + expected + " is expected.";
     std::string line = "          Line " + std::to_string(Line_Number) + ": " + Quoted(Current_Line);
     std::vector<std::string> lines = {problem, line};
-    Add_Unread_Values_Note(lines);
+    Add_Short_Line_Note(lines);
     lines.push_back("Solution: Write integers without a decimal point and reals in plain decimal or exponent");
     lines.push_back("          form, separated by blanks or commas.");
     Input_Error(90, lines);
 }
 
-// A group's last number followed by a comma and digits: "1,5" on a line of one value.
-void Decimal_Comma_Error(std::string_view number) {
-    Input_Error(92, {"Problem:  In section \"" + Section_Name + "\", line " + std::to_string(Line_Number) +
-                         " of the input data file holds " + Quoted(number) + " followed by a comma and digits,",
-                     "          the decimals of a number written with a decimal comma; they would be dropped.",
-                     "          Line " + std::to_string(Line_Number) + ": " + Quoted(Current_Line),
-                     "Solution: Write numbers with a decimal point (1.5, not 1,5)."});
+// "25,5": a decimal comma, or two values written without a blank. Either reading shifts the values
+// after it, so neither is guessed.
+void Decimal_Comma_Error(std::string_view before, std::string_view after) {
+    const std::string both = std::string(before) + "," + std::string(after);
+    std::vector<std::string> lines = {
+        "Problem:  In section \"" + Section_Name + "\", line " + std::to_string(Line_Number) +
+            " of the input data file holds " + Quoted(both) + ": a decimal comma? write " + std::string(before) +
+            "." + std::string(after) + "; two values? write " + std::string(before) + ", " + std::string(after) + ".",
+        "          Line " + std::to_string(Line_Number) + ": " + Quoted(Current_Line)};
+    Add_Short_Line_Note(lines);
+    lines.push_back("Solution: Write numbers with a decimal point (1.5, not 1,5), and a blank after a comma that");
+    lines.push_back("          separates two values.");
+    Input_Error(92, lines);
+}
+
+// Numbers on the line after the values its read takes: they would be passed over, and the values
+// around them were most likely meant for other places (a value split by a blank, a value too many).
+void Extra_Numbers_Error(std::string_view rest) {
+    std::vector<std::string> lines = {
+        "Problem:  In section \"" + Section_Name + "\", line " + std::to_string(Line_Number) +
+            " of the input data file holds more numbers than its read takes (" + std::to_string(Group_Size) +
+            (Group_Size == 1 ? " value" : " values") + "):",
+        "          " + Quoted(rest) + " follows them.",
+        "          Line " + std::to_string(Line_Number) + ": " + Quoted(Current_Line)};
+    Add_Short_Line_Note(lines);
+    lines.push_back("Solution: Give the line exactly the values its read takes; words after them are a comment.");
+    Input_Error(92, lines);
 }
 
 // Text past the field of a line that values or an option word are read from.
@@ -145,7 +165,10 @@ void Magnitude_Error(std::string_view token) {
     std::string detail =
         "          a magnitude outside 1.0E-30 to 1.0E+18 that no quantity of a pile or its soil takes.";
     std::string line = "          Line " + std::to_string(Line_Number) + ": " + Quoted(Current_Line);
-    Input_Error(92, {problem, detail, line, "Solution: Check the value and the units of the input data file."});
+    std::vector<std::string> lines = {problem, detail, line};
+    Add_Short_Line_Note(lines);
+    lines.push_back("Solution: Check the value and the units of the input data file.");
+    Input_Error(92, lines);
 }
 
 // Integer: optional sign and digits only; must fit 4 bytes.
@@ -223,6 +246,15 @@ bool Parse_Real(std::string_view t, double& out) {
     return true;
 }
 
+// Digits with an optional sign and nothing else: what may stand before a decimal comma.
+bool Is_Whole_Number(std::string_view t) {
+    if (!t.empty() && (t.front() == '+' || t.front() == '-')) t.remove_prefix(1);
+    if (t.empty()) return false;
+    for (char ch : t)
+        if (!Is_Digit(ch)) return false;
+    return true;
+}
+
 // True when what follows a group's last value on its line starts with a number: a value the read
 // does not take.
 bool Starts_With_Number(std::string_view rest) {
@@ -279,49 +311,57 @@ void Begin_Input(std::FILE* file, int lines_already_read) {
     Current_Line.clear();
     Overflow_Column = 0;
     Section_Name = std::string(kKeywordLines);
-    Last_Unread = Unread_Values{};
+    Group_Short = Short_Line{};
+    Group_Size = 0;
 }
 
 int Input_Line_Number() { return Line_Number; }
 
 void Set_Input_Section(std::string_view name) {
-    // A section's reads follow from its own lines only.
-    if (name != Section_Name) Last_Unread = Unread_Values{};
     Section_Name = std::string(name);
 }
 
 std::string_view Input_Section() { return Section_Name; }
 
 bool Read_Text_Line(std::string& line) {
+    Group_Short = Short_Line{};  // a note belongs to the group whose read it explains
     const bool read = Next_Read_Line(true);
     line = read ? Current_Line : std::string();
     return read;
 }
 
 bool Read_Word_Line(std::string& line) {
+    Group_Short = Short_Line{};
     const bool read = Next_Read_Line(false);
     line = read ? Current_Line : std::string();
     return read;
 }
 
-bool Read_Group(const Group_Target* targets, std::size_t count) {
+bool Read_Group(const Group_Target* targets, std::size_t count, Line_Rest rest_rule) {
     const Group_Target* target = targets;
     const Group_Target* end = targets + count;
+    bool numbers = false;  // a group of words alone (a name, a code word) leaves its line's rest alone
+    for (const Group_Target* t = targets; t != end; ++t) numbers = numbers || t->kind != Group_Target::Word;
+    Group_Short = Short_Line{};
+    Group_Size = static_cast<int>(count);
     if (target == end) return true;
     if (!Next_Read_Line(false)) return false;
     std::size_t pos = 0;
-    std::size_t number_start = std::string::npos;  // where the last value stands, when it was a number
+    bool values_on_line = false;
     bool after_separator = true;  // the start of the group counts as a separator: ",5" is an empty value, then 5
     while (target != end) {
         while (pos < Current_Line.size() && Is_Blank(Current_Line[pos])) ++pos;
         if (pos >= Current_Line.size()) {
             // The end of a line separates values like a blank; empty lines give no values.
+            if (values_on_line && Group_Short.line == 0)
+                Group_Short = Short_Line{Line_Number, Current_Line, static_cast<int>(target - targets)};
             if (!Next_Read_Line(false)) return false;
             pos = 0;
+            values_on_line = false;
             continue;
         }
-        number_start = std::string::npos;
         char c = Current_Line[pos];
+        values_on_line = true;
         if (c == ',') {
             if (after_separator) ++target;  // two separators in a row: an empty value
             after_separator = true;
@@ -332,7 +372,6 @@ bool Read_Group(const Group_Target* targets, std::size_t count) {
 
         // One value: a quoted text, or a run of characters up to a blank, a comma or a slash.
         std::string token;
-        const std::size_t token_start = pos;
         bool quoted = false;
         if (c == '\'' || c == '"') {
             quoted = true;
@@ -377,28 +416,37 @@ bool Read_Group(const Group_Target* targets, std::size_t count) {
             }
         }
         const bool number = !quoted && !empty_value && target->kind != Group_Target::Word;
+        // Digits, a comma and digits ("25,5"): a decimal comma or two values; see Decimal_Comma_Error.
+        if (number && Is_Whole_Number(value) && pos < Current_Line.size() && Current_Line[pos] == ',') {
+            std::size_t after = pos + 1;
+            while (after < Current_Line.size() && Is_Digit(Current_Line[after])) ++after;
+            const bool digits_only =
+                after > pos + 1 && (after == Current_Line.size() || Is_Blank(Current_Line[after]) ||
+                                    Current_Line[after] == ',' || Current_Line[after] == '/');
+            if (digits_only) {
+                Decimal_Comma_Error(value, std::string_view(Current_Line).substr(pos + 1, after - pos - 1));
+                return false;
+            }
+        }
         for (int k = 0; k < repeat && target != end; ++k, ++target) {
             if (empty_value) continue;
             if (!Store(*target, value, quoted)) return false;
         }
-        if (number) number_start = token_start;
     }
-    // The rest of the line is skipped; a comma and digits right after the last number are the
-    // decimals of a number written with a decimal comma, which would be lost.
-    if (number_start != std::string::npos && pos + 1 < Current_Line.size() && Current_Line[pos] == ',' &&
-        Is_Digit(Current_Line[pos + 1])) {
-        Decimal_Comma_Error(Current_Line.substr(number_start, pos - number_start));
+    // The rest of the line is skipped: words there are a comment, numbers a fault.
+    std::string_view rest = std::string_view(Current_Line).substr(pos);
+    while (!rest.empty() && (Is_Blank(rest.front()) || rest.front() == ',')) rest.remove_prefix(1);
+    if (numbers && rest_rule == Line_Rest::Comment && Starts_With_Number(rest)) {
+        Extra_Numbers_Error(rest);
         return false;
     }
-    if (Starts_With_Number(std::string_view(Current_Line).substr(pos)))
-        Last_Unread = Unread_Values{Line_Number, Current_Line};
     return true;
 }
 
 bool Line_Is(std::string_view line, std::string_view text) {
     if (line.size() < text.size() || line.compare(0, text.size(), text) != 0) return false;
     for (std::size_t i = text.size(); i < line.size(); ++i) {
-        if (line[i] != ' ') return false;
+        if (!Is_Blank(line[i])) return false;
     }
     return true;
 }

@@ -7,7 +7,11 @@
 // Free-format group: the values of one read request, list-directed: separated by blanks, tabs or a
 // comma; continued over lines; empty lines passed over; r*v repeats v, r* gives r empty values; an
 // empty value keeps its target; "/" ends the group and keeps the rest; text is one word or quoted;
-// whatever follows the last value on its line is skipped.
+// words after the last value on its line are a comment.
+// Every read of a line counts its values the same way: a number on the line after the values the
+// group takes, or digits, a comma and digits ("25,5": a decimal comma or two values?) are input
+// error 92 naming the line; an error on a line the group went on to also names the line before it
+// that held too few values.
 //
 // Unreadable input (the end of the file inside a read, a word where a number is expected, an integer
 // written with a decimal point, a number out of range) is input error 90; every read then returns
@@ -53,16 +57,22 @@ struct Group_Target {
     Group_Target(char (&text)[N]) : kind(Word), where(text), width(N) {}
 };
 
-// Reads one free-format group into the targets, in order. False after input error 90.
-bool Read_Group(const Group_Target* targets, std::size_t count);
-inline bool Read_Group(std::initializer_list<Group_Target> targets) {
-    return Read_Group(targets.begin(), targets.size());
+// What may follow the values of a group on its last line.
+enum class Line_Rest {
+    Comment,         // words only: a number there is input error 92
+    Values_Ignored,  // further values the file may carry and the read passes over by design
+};
+
+// Reads one free-format group into the targets, in order. False after input error 90 or 92.
+bool Read_Group(const Group_Target* targets, std::size_t count, Line_Rest rest = Line_Rest::Comment);
+inline bool Read_Group(std::initializer_list<Group_Target> targets, Line_Rest rest = Line_Rest::Comment) {
+    return Read_Group(targets.begin(), targets.size(), rest);
 }
 inline bool Read_Int(int& v) { return Read_Group({v}); }
 inline bool Read_Real(double& v) { return Read_Group({v}); }
 
-// A line matches a keyword or option text when it is the text followed only by blanks (case and
-// leading blanks respected).
+// A line matches a keyword or option text when it is the text followed only by blanks or tabs (case
+// and leading blanks respected).
 bool Line_Is(std::string_view line, std::string_view text);
 
 // A line as quoted in a message: in double quotes, without trailing blanks, control characters

@@ -7,6 +7,7 @@
 #include "base/report_io.h"
 #include "base/sorted_values.h"
 #include "base/units.h"
+#include "input/field_rules.h"
 #include "input/input_checks.h"
 #include "input/input_stream.h"
 #include "input/reader.h"
@@ -87,6 +88,11 @@ void Read_PY_Multipliers() {
     for (int k = 1; k <= M.PY_Modifier_Count; ++k) {
         int number = 0;
         if (!Read_Group({number, M.PY_Modifier_Depth[k], M.P_Multiplier[k], M.Y_Multiplier[k]})) return;
+        const std::string of_point = " of p-y modifier point " + std::to_string(k);
+        if (!Check_Field(Field_Kind::P_Multiplier, M.P_Multiplier[k], of_point) ||
+            !Check_Field(Field_Kind::Y_Multiplier, M.Y_Multiplier[k], of_point)) {
+            return;
+        }
     }
 }
 
@@ -100,7 +106,8 @@ void Read_PY_Output_Depths() {
         n = P.PY_Output_Count;
         for (int o = 1; o <= n; ++o) {
             int number = 0;
-            if (!Read_Group({number, P.PY_Output_Depth[o]})) return;
+            // A depth line may carry y-values after the depth; they are passed over.
+            if (!Read_Group({number, P.PY_Output_Depth[o]}, Line_Rest::Values_Ignored)) return;
         }
     }
     if (n > kMaxPYOutputDepths) n = kMaxPYOutputDepths;  // a count left by no read of this file
@@ -179,5 +186,6 @@ void Read_Buckling_Data() {
         !Read_Real(B.Buckling_Head_Rot_Stiffness)) {
         return;
     }
-    Read_Real(B.Buckling_Max_Compression);
+    if (!Read_Real(B.Buckling_Max_Compression)) return;
+    Check_Field(Field_Kind::Buckling_Max_Compression, B.Buckling_Max_Compression);
 }

@@ -22,27 +22,38 @@ namespace {
 struct Keyword {
     const char* line;
     void (*read_body)();
+    bool has_units;  // its values are read in the unit system of the line "Units"
 };
 
 const Keyword kKeywords[] = {
-    {"TITLE", Read_Title},
-    {"OPTIONS", Read_Analysis_Options},
-    {"SECTIONS", Read_Section_Data},
-    {"AXIAL THRUST LOADS", Read_Axial_Thrust_Loads},
-    {"SOIL LAYERS", Read_Soil_Layers},
-    {"TIP SHEAR", Read_Tip_Shear},
-    {"PILE BATTER AND SLOPE", Read_Batter_And_Slope},
-    {"GROUPEFF", Read_PY_Multipliers},
-    {"LRFD LOADS", Read_LRFD_Loads},
-    {"LRFD FACTORS AND CASES", Read_LRFD_Factors},
-    {"LOADING", Read_Pile_Head_Loading},
-    {"SOIL MOVEMENTS", Read_Soil_Movement_Data},
-    {"GROUP EFFECT FACTORS", Read_PY_Multipliers},
-    {"DEPTHS OF PRINTED P-Y CURVES", Read_PY_Output_Depths},
-    {"FOUNDATION STIFFNESS", Read_Foundation_Stiffness_Data},
-    {"PILE PUSHOVER ANALYSIS DATA", Read_Pushover_Data},
-    {"PILE BUCKLING ANALYSIS DATA", Read_Buckling_Data},
+    {"TITLE", Read_Title, false},
+    {"OPTIONS", Read_Analysis_Options, false},
+    {"SECTIONS", Read_Section_Data, true},
+    {"AXIAL THRUST LOADS", Read_Axial_Thrust_Loads, true},
+    {"SOIL LAYERS", Read_Soil_Layers, true},
+    {"TIP SHEAR", Read_Tip_Shear, true},
+    {"PILE BATTER AND SLOPE", Read_Batter_And_Slope, false},  // angles
+    {"GROUPEFF", Read_PY_Multipliers, true},
+    {"LRFD LOADS", Read_LRFD_Loads, true},
+    {"LRFD FACTORS AND CASES", Read_LRFD_Factors, false},  // factors
+    {"LOADING", Read_Pile_Head_Loading, true},
+    {"SOIL MOVEMENTS", Read_Soil_Movement_Data, true},
+    {"GROUP EFFECT FACTORS", Read_PY_Multipliers, true},
+    {"DEPTHS OF PRINTED P-Y CURVES", Read_PY_Output_Depths, true},
+    {"FOUNDATION STIFFNESS", Read_Foundation_Stiffness_Data, true},
+    {"PILE PUSHOVER ANALYSIS DATA", Read_Pushover_Data, true},
+    {"PILE BUCKLING ANALYSIS DATA", Read_Buckling_Data, true},
 };
+
+// The first line whose values are read in the file's unit system (0: none yet), and what it is.
+// The unit system is read once, on the line "Units", and holds for every value of the file; a value
+// read before it would have been taken in no unit system (SI millimetres as metres, a tolerance
+// outside every range check).
+struct First_Value_With_Unit {
+    int line;
+    std::string what;
+};
+First_Value_With_Unit First_With_Unit;
 
 const Keyword* Find_Keyword(std::string_view line) {
     for (const Keyword& k : kKeywords)
@@ -119,16 +130,17 @@ void Missing_Input_Error(const std::string& problem, const std::string& solution
 }
 
 // Every p-y curve divides its deflection by the y-multiplier, and every point of the table is used
-// (one point holds from its depth down). "UsePYModifiers YES" without the section leaves the one
-// point that the option line counts with factors of 0.
+// (one point holds from its depth down); the section's lines check their own values as they are
+// read. "UsePYModifiers YES" without the section (or with the section read before the option, which
+// reads no point) leaves the one point that the option line counts with factors of 0.
 bool Check_Y_Multipliers() {
     if (!Run_Options.ib_UsePYModifiers) return true;
     const PY_Modifier_Table_Block& m = PY_Modifier_Table;
     for (int k = 1; k <= m.PY_Modifier_Count && k <= kMaxPYModifierPoints; ++k) {
         if (m.Y_Multiplier[k] > 0.0) continue;
-        Invalid_Value_Error("y-multiplier of p-y modifier point " + std::to_string(k), Value_Text(m.Y_Multiplier[k]),
-                            "Give the section \"GROUP EFFECT FACTORS\" a y-multiplier above 0 at each point, "
-                            "or \"UsePYModifiers NO\".");
+        Missing_Input_Error("With \"UsePYModifiers YES\" the p-y curves are scaled by the points of the section "
+                            "\"GROUP EFFECT FACTORS\", and no point is read.",
+                            "Give that section after the OPTIONS section, or \"UsePYModifiers NO\".");
         return false;
     }
     return true;
@@ -169,6 +181,21 @@ bool Check_Complete_Input() {
 
 }  // namespace
 
+void Value_With_Unit_Read(const std::string& what) {
+    if (First_With_Unit.line == 0) First_With_Unit = First_Value_With_Unit{Input_Line_Number(), what};
+}
+
+bool Check_Units_Before_Values() {
+    if (First_With_Unit.line == 0) return true;
+    Input_Error(92, {"Problem:  The line \"Units\" on " + Line_Of_File(Input_Line_Number()) +
+                         " sets the unit system of the whole file, yet " + First_With_Unit.what + " on " +
+                         Line_Of_File(First_With_Unit.line) + " comes before it",
+                     "          and its values would have been read in no unit system or in another one.",
+                     "Solution: Give the OPTIONS section with its line \"Units\" before every section or option",
+                     "          line whose values are lengths, forces or stresses, and give \"Units\" only once."});
+    return false;
+}
+
 bool Is_Keyword_Line(std::string_view line) { return Find_Keyword(line) != nullptr || Line_Is(line, "END"); }
 
 void Skip_Byte_Order_Mark(std::FILE* file) {
@@ -187,6 +214,7 @@ void Read_Input_Data() {
     Out_Line(Message_File, "");
     Begin_Input(Input_Data_File, 1);
     for (int& line_number : Keyword_Line) line_number = 0;
+    First_With_Unit = First_Value_With_Unit{};
     std::string line;
     for (;;) {
         Set_Input_Section(kKeywordLines);
@@ -194,6 +222,7 @@ void Read_Input_Data() {
         const Keyword* match = Find_Keyword(line);
         if (match == nullptr) break;
         Keyword_Line[match - kKeywords] = Input_Line_Number();
+        if (match->has_units) Value_With_Unit_Read("section \"" + std::string(match->line) + "\"");
         Set_Input_Section(match->line);
         match->read_body();
         if (Error_Word > 0) return;

@@ -16,21 +16,34 @@ namespace {
 
 constexpr int kUnusedThrustLoadsWarning = -362;
 
-// Reads m point groups (number ignored, depth, value) of one profile into row `p`.
+std::string Profile_Name(const char* what, int profile) {
+    std::string name = std::string(what) + " profile";
+    if (profile > 0) name += " of load case " + std::to_string(profile);
+    return name;
+}
+
+std::string Profile_Item(const char* what, int profile) { return "points of the " + Profile_Name(what, profile); }
+
+// Reads m point groups (number ignored, depth, value) of one profile into row `p`. The depths run
+// downward (two points at one depth make a step): a point above the one before it would be passed
+// over by the interpolation, its value lost without a word, so it is refused at its line.
 template <int Points>
-bool Read_Profile_Points(int m, double (&depth)[Points], double (&value)[Points]) {
+bool Read_Profile_Points(int m, double (&depth)[Points], double (&value)[Points], const std::string& profile) {
     for (int k = 1; k <= m; ++k) {
         int number = 0;
         if (!Read_Group({number, depth[k], value[k]})) return false;
+        if (k > 1 && depth[k] < depth[k - 1]) {
+            Invalid_Value_Error("depth of point " + std::to_string(k) + " of the " + profile,
+                                Value_Text(depth[k]) + ", above point " + std::to_string(k - 1) + " at " +
+                                    Value_Text(depth[k - 1]),
+                                "Give the points of a profile from the top down, each at or below the one before.");
+            return false;
+        }
     }
     return true;
 }
 
-std::string Profile_Item(const char* what, int profile) {
-    std::string item = std::string("points of the ") + what + " profile";
-    if (profile > 0) item += " of load case " + std::to_string(profile);
-    return item;
-}
+
 
 }  // namespace
 
@@ -70,7 +83,7 @@ void Read_Pile_Head_Loading() {
                     D.Dist_Load_Value[p][k] = 0.0;
                 }
             }
-        } else if (!Read_Profile_Points(m, D.Dist_Load_Depth[0], D.Dist_Load_Value[0])) {
+        } else if (!Read_Profile_Points(m, D.Dist_Load_Depth[0], D.Dist_Load_Value[0], Profile_Name("distributed-load", 0))) {
             return;
         }
         if (US_Run()) {
@@ -86,7 +99,7 @@ void Read_Pile_Head_Loading() {
                 return;
             }
             if (m > 0) {
-                if (!Read_Profile_Points(m, D.Dist_Load_Depth[i], D.Dist_Load_Value[i])) return;
+                if (!Read_Profile_Points(m, D.Dist_Load_Depth[i], D.Dist_Load_Value[i], Profile_Name("distributed-load", i))) return;
                 if (US_Run()) {
                     for (int k = 1; k <= m; ++k) D.Dist_Load_Depth[i][k] *= kInchesPerFoot;
                 }
@@ -115,7 +128,7 @@ bool Read_Movement_Profile(int p) {
         Set_Error_Code("INP00053", 153);
         return false;
     }
-    if (!Read_Profile_Points(m, S.Soil_Movement_Depth[p], S.Soil_Movement_Value[p])) return false;
+    if (!Read_Profile_Points(m, S.Soil_Movement_Depth[p], S.Soil_Movement_Value[p], Profile_Name("soil-movement", p))) return false;
     if (SI_Run()) {
         for (int k = 1; k <= m; ++k) S.Soil_Movement_Value[p][k] /= kMillimetresPerMetre;
     }
@@ -130,6 +143,17 @@ void Read_Soil_Movement_Data() {
         if (!Read_Movement_Profile(0)) return;
     }
     if (Run_Options.ib_SoilMovement_All) {
+        // One profile per load case: before the load cases are known (or in an LRFD run without
+        // "LOADING") the section would read none, and the run would still announce soil movement.
+        if (Load_Case_Table.Number_Of_Load_Cases < 1) {
+            Input_Error(92, {"Problem:  With \"UseSoilMovement ALL\" the section \"SOIL MOVEMENTS\" gives one profile "
+                             "for each load case",
+                             "          of the section \"LOADING\", and no load case has been read before it (" +
+                                 Line_Of_File(Input_Line_Number()) + ").",
+                             "Solution: Give the section \"LOADING\" before \"SOIL MOVEMENTS\", or use "
+                             "\"UseSoilMovement ONE\" with one profile."});
+            return;
+        }
         Out_Line(Message_File, "Reading multiple soil movement profile data");
         for (int i = 1; i <= Load_Case_Table.Number_Of_Load_Cases; ++i) {
             if (!Read_Movement_Profile(i)) return;

@@ -133,82 +133,93 @@ struct Option_Line {
     void (*apply)();
     int Run_Options_Block::*given;  // where the line of an option the checks at END need is kept
     const char* value;              // what the line after it holds, for the list of option lines
+    bool has_unit;                  // its value is a length, read in the file's unit system
 };
 
 constexpr int Run_Options_Block::*kNotKept = nullptr;
 
 const Option_Line kOptionLines[] = {
-    {"Units USCS", [] { O.IUNITS = Code_Of(Unit_System::US_Customary); }, &Run_Options_Block::Line_Units, nullptr},
-    {"Units SI", [] { O.IUNITS = Code_Of(Unit_System::SI); }, &Run_Options_Block::Line_Units, nullptr},
-    {"UseLRFD YES", [] { O.ib_UseLRFD = true; }, kNotKept, nullptr},
-    {"UseLRFD NO", [] { O.ib_UseLRFD = false; }, kNotKept, nullptr},
+    {"Units USCS",
+     [] {
+         O.IUNITS = Code_Of(Unit_System::US_Customary);
+         Check_Units_Before_Values();
+     },
+     &Run_Options_Block::Line_Units, nullptr, false},
+    {"Units SI",
+     [] {
+         O.IUNITS = Code_Of(Unit_System::SI);
+         Check_Units_Before_Values();
+     },
+     &Run_Options_Block::Line_Units, nullptr, false},
+    {"UseLRFD YES", [] { O.ib_UseLRFD = true; }, kNotKept, nullptr, false},
+    {"UseLRFD NO", [] { O.ib_UseLRFD = false; }, kNotKept, nullptr, false},
     {"ComputeEIOnly YES", [] { O.i_Analysis_Type = Code_Of(Analysis_Type::EI_Only); },
-     &Run_Options_Block::Line_Analysis_Type, nullptr},
+     &Run_Options_Block::Line_Analysis_Type, nullptr, false},
     {"ComputeEIOnly NO", [] { O.i_Analysis_Type = Code_Of(Analysis_Type::Full); },
-     &Run_Options_Block::Line_Analysis_Type, nullptr},
-    {"Loading STATIC", [] { O.ib_Cyclic_Loading = false; }, kNotKept, nullptr},
-    {"Loading CYCLIC", Read_Cycles, kNotKept, "the number of cycles"},
+     &Run_Options_Block::Line_Analysis_Type, nullptr, false},
+    {"Loading STATIC", [] { O.ib_Cyclic_Loading = false; }, kNotKept, nullptr, false},
+    {"Loading CYCLIC", Read_Cycles, kNotKept, "the number of cycles", false},
     {"UsePYModifiers YES",
      [] {
          O.ib_UsePYModifiers = true;
          PY_Modifier_Table.PY_Modifier_Count = 1;
      },
-     kNotKept, nullptr},
+     kNotKept, nullptr, false},
     {"UsePYModifiers NO",
      [] {
          O.ib_UsePYModifiers = false;
          PY_Modifier_Table.PY_Modifier_Count = 0;
      },
-     kNotKept, nullptr},
-    {"UseTipShear YES", [] { O.ib_UseTipShear = true; }, kNotKept, nullptr},
-    {"UseTipShear NO", [] { O.ib_UseTipShear = false; }, kNotKept, nullptr},
-    {"UseDistributedLoading ONE", [] { Set_Dist_Load(true, false); }, kNotKept, nullptr},
-    {"UseDistributedLoading ALL", [] { Set_Dist_Load(false, true); }, kNotKept, nullptr},
-    {"UseDistributedLoading NO", [] { Set_Dist_Load(false, false); }, kNotKept, nullptr},
-    {"UseSoilMovement ONE", [] { Set_Soil_Movement(true, false); }, kNotKept, nullptr},
-    {"UseSoilMovement ALL", [] { Set_Soil_Movement(false, true); }, kNotKept, nullptr},
-    {"UseSoilMovement NO", [] { Set_Soil_Movement(false, false); }, kNotKept, nullptr},
-    {"ComputeKmatrix YES", [] { O.ib_ComputeKmatrix = true; }, kNotKept, nullptr},
-    {"ComputeKmatrix NO", [] { O.ib_ComputeKmatrix = false; }, kNotKept, nullptr},
-    {"ComputePushover YES", [] { O.ib_ComputePushover = true; }, kNotKept, nullptr},
-    {"ComputePushover NO", [] { O.ib_ComputePushover = false; }, kNotKept, nullptr},
-    {"ComputePileBuckling YES", [] { O.ib_ComputePileBuckling = true; }, kNotKept, nullptr},
-    {"ComputePileBuckling NO", [] { O.ib_ComputePileBuckling = false; }, kNotKept, nullptr},
-    {"NumberPileIncrements", Read_Increments, &Run_Options_Block::Line_Increments, "an integer, 40 to 500"},
-    {"IterationsLimit", Read_Iterations_Limit, &Run_Options_Block::Line_Iterations_Limit, "an integer, 30 to 1000"},
-    {"MaxDeflectionLimit", Read_Deflection_Limit, &Run_Options_Block::Line_Deflection_Limit, "a length above 0"},
-    {"ConvergenceTolerance", Read_Tolerance, &Run_Options_Block::Line_Tolerance, "a length"},
+     kNotKept, nullptr, false},
+    {"UseTipShear YES", [] { O.ib_UseTipShear = true; }, kNotKept, nullptr, false},
+    {"UseTipShear NO", [] { O.ib_UseTipShear = false; }, kNotKept, nullptr, false},
+    {"UseDistributedLoading ONE", [] { Set_Dist_Load(true, false); }, kNotKept, nullptr, false},
+    {"UseDistributedLoading ALL", [] { Set_Dist_Load(false, true); }, kNotKept, nullptr, false},
+    {"UseDistributedLoading NO", [] { Set_Dist_Load(false, false); }, kNotKept, nullptr, false},
+    {"UseSoilMovement ONE", [] { Set_Soil_Movement(true, false); }, kNotKept, nullptr, false},
+    {"UseSoilMovement ALL", [] { Set_Soil_Movement(false, true); }, kNotKept, nullptr, false},
+    {"UseSoilMovement NO", [] { Set_Soil_Movement(false, false); }, kNotKept, nullptr, false},
+    {"ComputeKmatrix YES", [] { O.ib_ComputeKmatrix = true; }, kNotKept, nullptr, false},
+    {"ComputeKmatrix NO", [] { O.ib_ComputeKmatrix = false; }, kNotKept, nullptr, false},
+    {"ComputePushover YES", [] { O.ib_ComputePushover = true; }, kNotKept, nullptr, false},
+    {"ComputePushover NO", [] { O.ib_ComputePushover = false; }, kNotKept, nullptr, false},
+    {"ComputePileBuckling YES", [] { O.ib_ComputePileBuckling = true; }, kNotKept, nullptr, false},
+    {"ComputePileBuckling NO", [] { O.ib_ComputePileBuckling = false; }, kNotKept, nullptr, false},
+    {"NumberPileIncrements", Read_Increments, &Run_Options_Block::Line_Increments, "an integer, 40 to 500", false},
+    {"IterationsLimit", Read_Iterations_Limit, &Run_Options_Block::Line_Iterations_Limit, "an integer, 30 to 1000", false},
+    {"MaxDeflectionLimit", Read_Deflection_Limit, &Run_Options_Block::Line_Deflection_Limit, "a length above 0", true},
+    {"ConvergenceTolerance", Read_Tolerance, &Run_Options_Block::Line_Tolerance, "a length", true},
     {"PrintPYCurves YES",
      [] {
          O.i_PrintPYCurves = 1;
          O.ib_PrintPYCurves = true;
      },
-     kNotKept, nullptr},
+     kNotKept, nullptr, false},
     {"PrintPYCurves NO",
      [] {
          O.i_PrintPYCurves = 0;
          O.ib_PrintPYCurves = false;
      },
-     kNotKept, nullptr},
+     kNotKept, nullptr, false},
     {"PrintSummaryOnly YES",
      [] {
          O.ib_PrintSummaryOnly = true;
          O.ib_PrintFullReport = false;
      },
-     kNotKept, nullptr},
+     kNotKept, nullptr, false},
     {"PrintSummaryOnly NO",
      [] {
          O.ib_PrintSummaryOnly = false;
          O.ib_PrintFullReport = true;
          Read_Int(O.i_Print_Increment);
      },
-     kNotKept, "the print increment"},
-    {"PrintNarrowReport YES", [] { O.ib_PrintNarrowReport = true; }, kNotKept, nullptr},
-    {"PrintNarrowReport NO", [] { O.ib_PrintNarrowReport = false; }, kNotKept, nullptr},
-    {"ComputeShearCapacity YES", [] { O.ib_ComputeShearCapacity = true; }, kNotKept, nullptr},
-    {"ComputeShearCapacity NO", [] { O.ib_ComputeShearCapacity = false; }, kNotKept, nullptr},
-    {"ComputeInteraction YES", Read_Interaction_Code, kNotKept, "AASHTO, ACI318 or Eurocode2"},
-    {"ComputeInteraction NO", [] { O.ib_ComputeInteraction = false; }, kNotKept, nullptr},
+     kNotKept, "the print increment", false},
+    {"PrintNarrowReport YES", [] { O.ib_PrintNarrowReport = true; }, kNotKept, nullptr, false},
+    {"PrintNarrowReport NO", [] { O.ib_PrintNarrowReport = false; }, kNotKept, nullptr, false},
+    {"ComputeShearCapacity YES", [] { O.ib_ComputeShearCapacity = true; }, kNotKept, nullptr, false},
+    {"ComputeShearCapacity NO", [] { O.ib_ComputeShearCapacity = false; }, kNotKept, nullptr, false},
+    {"ComputeInteraction YES", Read_Interaction_Code, kNotKept, "AASHTO, ACI318 or Eurocode2", false},
+    {"ComputeInteraction NO", [] { O.ib_ComputeInteraction = false; }, kNotKept, nullptr, false},
 };
 
 std::string_view Keyword_Of(std::string_view text) { return text.substr(0, text.find(' ')); }
@@ -256,6 +267,7 @@ void Read_Analysis_Options() {
         }
         if (match == nullptr) return Unknown_Option_Error(line, line_number);
         if (match->given != nullptr) O.*(match->given) = line_number;
+        if (match->has_unit) Value_With_Unit_Read("option line \"" + std::string(match->text) + "\"");
         match->apply();
         if (Error_Word > 0) return;
     }

@@ -6,6 +6,7 @@
 #include "base/errors.h"
 #include "base/report_io.h"
 #include "base/units.h"
+#include "input/field_rules.h"
 #include "input/input_checks.h"
 #include "input/input_stream.h"
 #include "input/reader.h"
@@ -79,25 +80,80 @@ bool Check_Clearance(int s, const std::string& what, double clearance, double d,
     return false;
 }
 
-// Bars or strands placed one by one must lie within the concrete of the section.
-bool Check_Inside(int s, const char* what, int i) {
+// Bars or strands must lie within the concrete of the section.
+bool Check_Inside(int s, const char* what, int i,
+                  const std::string& allowed = " lies partly or wholly outside the section: give x and y from the "
+                                               "centre of the section, within its outline.") {
     const R& rec = Current_Record();
     if (Bar_Inside_Section(rec, rec.Bar_X[i], rec.Bar_Y[i], rec.Bar_Diameter[i])) return true;
     Invalid_Value_Error(std::string("position of ") + what + " " + std::to_string(i) + Of_Section(s),
                         "x = " + Length_Text(rec.Bar_X[i]) + ", y = " + Length_Text(rec.Bar_Y[i]) + " (diameter " +
                             Length_Text(rec.Bar_Diameter[i]) + ")",
-                        std::string("The ") + what + " lies partly or wholly outside the section: give x and y " +
-                            "from the centre of the section, within its outline.");
+                        std::string("The ") + what + allowed);
     return false;
+}
+
+// A bar or strand placed one by one must not overlap one placed before it (two at one point
+// would be one bar counted twice).
+bool Check_Apart_From_Earlier(int s, const std::string& what, int i) {
+    const R& rec = Current_Record();
+    for (int k = 1; k < i; ++k) {
+        const double clearance = std::hypot(rec.Bar_X[i] - rec.Bar_X[k], rec.Bar_Y[i] - rec.Bar_Y[k]) -
+                                 (rec.Bar_Diameter[i] + rec.Bar_Diameter[k]) / 2.0;
+        if (!Check_Clearance(s, what, clearance, rec.Bar_Diameter[i], k, i)) return false;
+    }
+    return true;
+}
+
+// Concrete input that is read and not used: the analysis keeps its own law, and the user is told
+// which value of which section it passed over.
+constexpr int kUnusedConcreteInputWarning = -386;
+
+void Unused_Concrete_Input_Warning(int s, const std::string& what, int line, const std::string& used) {
+    Write_Block(To_Message, {"", "**** Warning - Unused Input ****", "",
+                             "Section " + std::to_string(s) + ": " + what + " (" + Line_Of_File(line) + ")",
+                             "is read and not used; the analysis uses " + used + ".", ""});
+    Add_Warning(kUnusedConcreteInputWarning);
+}
+
+// A bar's area is that of its diameter's circle, give or take the ribs of a deformed bar; one far
+// from it (5.0 in^2 for a 1 in bar) is most likely a slip, and the analysis takes the area as given
+// while it places the bar by its diameter.
+constexpr double kBarAreaRatioLow = 0.5;
+constexpr double kBarAreaRatioHigh = 2.0;
+constexpr int kBarAreaWarning = -388;
+
+void Check_Bar_Area_Of_Diameter(int s, const std::string& which, double diameter, double area) {
+    const double circle = kPi / 4.0 * diameter * diameter;
+    const double ratio = area / circle;
+    if (ratio >= kBarAreaRatioLow && ratio <= kBarAreaRatioHigh) return;
+    Write_Block(To_Message, {"", "**** Warning ****", "",
+                             "The area of " + which + Of_Section(s) + " is " + Value_Text(std::round(ratio * 100.0) / 100.0) +
+                                 " times that of a circle of its diameter (" + Line_Of_File(Input_Line_Number()) +
+                                 ").",
+                             "The analysis takes the area as given; please check the input data for correctness.",
+                             ""});
+    Add_Warning(kBarAreaWarning);
 }
 
 // "Rebar in circle": the eight value lines, then the bars placed on the circle and the cage offset.
 void Read_Bar_Circle() {
     R& rec = Current_Record();
     rec.b_Rebar_In_Circle = true;
-    if (!Read_Real(rec.Rebar_Yield_Stress) || !Read_Real(rec.Reinforcement_Elastic_Modulus) ||
-        !Read_Int(rec.i_Number_of_Bundles) || !Read_Int(rec.i_Bars_per_Bundle) || !Read_Real(rec.Rebar_Diameter) ||
-        !Read_Real(rec.Rebar_Area) || !Read_Real(rec.Rebar_Cover) || !Read_Real(rec.Cage_Offset)) {
+    const int s = Run_State.Current_Section;
+    const std::string of_bars = " of the bars" + Of_Section(s);
+    // Each value is checked right after its line, so that a refusal names that line.
+    if (!Read_Real(rec.Rebar_Yield_Stress) ||
+        !Check_Field(Field_Kind::Steel_Yield_Stress, rec.Rebar_Yield_Stress, of_bars) ||
+        !Read_Real(rec.Reinforcement_Elastic_Modulus) || !Read_Int(rec.i_Number_of_Bundles) ||
+        !Read_Int(rec.i_Bars_per_Bundle) || !Read_Real(rec.Rebar_Diameter) ||
+        !Check_Field(Field_Kind::Bar_Diameter, rec.Rebar_Diameter, of_bars) || !Read_Real(rec.Rebar_Area) ||
+        !Check_Field(Field_Kind::Bar_Area, rec.Rebar_Area, of_bars)) {
+        return;
+    }
+    Check_Bar_Area_Of_Diameter(s, "the bars", rec.Rebar_Diameter, rec.Rebar_Area);
+    if (!Read_Real(rec.Rebar_Cover) || !Check_Field(Field_Kind::Bar_Cover, rec.Rebar_Cover, of_bars) ||
+        !Read_Real(rec.Cage_Offset)) {
         return;
     }
     // The counts index the bar arrays and divide below: checked before either.
@@ -121,6 +177,14 @@ void Read_Bar_Circle() {
         for (int i = 1; i <= rec.i_Number_of_Bars; ++i) rec.Bar_Y[i] += rec.Cage_Offset;
     }
     if (Error_Word > 0) return;
+    // The offset moves the whole cage: every bar must still lie within the concrete.
+    for (int i = 1; i <= rec.i_Number_of_Bars; ++i) {
+        if (!Check_Inside(Run_State.Current_Section, "bar", i,
+                          " lies partly or wholly outside the concrete of the section: give a smaller cage "
+                          "offset or a larger cover.")) {
+            return;
+        }
+    }
     // On the circle the section analysis places them on (inside the casing of a cased shaft).
     int a = 0, b = 0;
     const double clearance =
@@ -134,7 +198,11 @@ void Read_Bars_One_By_One(int s) {
     R& rec = Current_Record();
     rec.b_Rebar_In_Circle = false;
     int count = 0;
-    if (!Read_Real(rec.Rebar_Yield_Stress) || !Read_Real(rec.Reinforcement_Elastic_Modulus) || !Read_Int(count)) return;
+    if (!Read_Real(rec.Rebar_Yield_Stress) ||
+        !Check_Field(Field_Kind::Steel_Yield_Stress, rec.Rebar_Yield_Stress, " of the bars" + Of_Section(s)) ||
+        !Read_Real(rec.Reinforcement_Elastic_Modulus) || !Read_Int(count)) {
+        return;
+    }
     if (!Check_Count("reinforcing bars" + Of_Section(s), count, kMaxBars)) return;
     rec.i_Number_of_Bars = count;
     for (int i = 1; i <= count; ++i) {
@@ -143,13 +211,19 @@ void Read_Bars_One_By_One(int s) {
                 {number, rec.i_Bar_Size[i], rec.Bar_Diameter[i], rec.Bar_Area[i], rec.Bar_X[i], rec.Bar_Y[i]})) {
             return;
         }
+        const std::string of_bar = " of bar " + std::to_string(i) + Of_Section(s);
+        if (!Check_Field(Field_Kind::Bar_Diameter, rec.Bar_Diameter[i], of_bar) ||
+            !Check_Field(Field_Kind::Bar_Area, rec.Bar_Area[i], of_bar)) {
+            return;
+        }
+        Check_Bar_Area_Of_Diameter(s, "bar " + std::to_string(i), rec.Bar_Diameter[i], rec.Bar_Area[i]);
         if (SI_Run()) {
             rec.Bar_Diameter[i] /= kMillimetresPerMetre;
             rec.Bar_X[i] /= kMillimetresPerMetre;
             rec.Bar_Y[i] /= kMillimetresPerMetre;
             rec.Bar_Area[i] /= kSquareMillimetresPerSquareMetre;
         }
-        if (!Check_Inside(s, "bar", i)) return;
+        if (!Check_Inside(s, "bar", i) || !Check_Apart_From_Earlier(s, "bars", i)) return;
     }
 }
 
@@ -163,8 +237,9 @@ void Read_Autopositioned_Strands(int s) {
     int count = 0;
     if (!Read_Int(count) || !Check_Count("strands" + Of_Section(s), count, kMaxStrandSizes)) return;
     rec.i_Number_of_Strands = count;
-    if (!Read_Real(rec.Prestress_Force) || !Read_Real(rec.Prestress_Loss_Fraction) || !Read_Real(rec.Strand_Cover) ||
-        !Read_Int(rec.i_Strand_Pattern)) {
+    if (!Read_Real(rec.Prestress_Force) || !Read_Real(rec.Prestress_Loss_Fraction) ||
+        !Check_Field(Field_Kind::Prestress_Loss, rec.Prestress_Loss_Fraction, Of_Section(s)) ||
+        !Read_Real(rec.Strand_Cover) || !Read_Int(rec.i_Strand_Pattern)) {
         return;
     }
     if (SI_Run()) rec.Strand_Cover /= kMillimetresPerMetre;
@@ -224,7 +299,10 @@ void Read_Manual_Strands(int s) {
     int count = 0;
     if (!Read_Int(count) || !Check_Count("strands" + Of_Section(s), count, kMaxStrandSizes)) return;
     rec.i_Number_of_Strands = count;
-    if (!Read_Real(rec.Prestress_Force) || !Read_Real(rec.Prestress_Loss_Fraction)) return;
+    if (!Read_Real(rec.Prestress_Force) || !Read_Real(rec.Prestress_Loss_Fraction) ||
+        !Check_Field(Field_Kind::Prestress_Loss, rec.Prestress_Loss_Fraction, Of_Section(s))) {
+        return;
+    }
     for (int i = 1; i <= count; ++i) {
         int number = 0;
         if (!Read_Group({number, rec.i_Strand_Sizes[i], rec.Bar_X[i], rec.Bar_Y[i]})) return;
@@ -240,7 +318,7 @@ void Read_Manual_Strands(int s) {
             Input_Error_95({"INPUT ERROR - Input lines out-of-order for strand no. " + Fmt_I0(i)});
             return;
         }
-        if (!Check_Inside(s, "strand", i)) return;
+        if (!Check_Inside(s, "strand", i) || !Check_Apart_From_Earlier(s, "strands", i)) return;
     }
 }
 
@@ -288,6 +366,9 @@ void Read_Concrete_Data() {
     if (Line_Is(line, "Override concrete tensile strength")) {
         double tensile_strength = 0.0;  // read and not used
         if (!Read_Real(tensile_strength)) return;
+        Unused_Concrete_Input_Warning(s, "the concrete tensile strength " + Value_Text(tensile_strength) +
+                                             " after \"Override concrete tensile strength\"",
+                                      Input_Line_Number(), "the rupture strength of the concrete law");
     } else if (!Line_Is(line, "Use default concrete tensile strength")) {
         Option_Line_Error({"", "INPUT ERROR - Unrecognized command for concrete tensile strength option"}, line,
                           Input_Line_Number(), false);
@@ -320,6 +401,8 @@ void Read_Concrete_Data() {
             return;
         }
     }
+    Unused_Concrete_Input_Warning(s, "the points after \"Input stress-strain curve for concrete\"", curve_line,
+                                  "the internal stress-strain law of the concrete");
 }
 
 void Read_Rebar_Data() {
@@ -338,14 +421,25 @@ void Read_Rebar_Data() {
         Input_Error_95({"", "INPUT ERROR - Unrecognized command for rebar continuation from section above option"});
         return;
     }
+    const std::string continuation = line;
+    const int continuation_line = Input_Line_Number();
     if (!Read_Word_Line(line)) return;
     if (Line_Is(line, "Rebar in circle")) {
         Read_Bar_Circle();
     } else if (Line_Is(line, "Rebar in noncircular pattern")) {
         Read_Bars_One_By_One(s);
     } else {
-        // Left unread, the arrangement's lines would be taken for the next section's.
-        Unrecognized_Line_Error(line);
+        // Left unread, the arrangement's lines would be taken for the next section's. The lines say
+        // what is missing: "Same As Section Above" still takes the whole arrangement.
+        const std::string problem = "Problem:  Section " + std::to_string(s) + " gives " + Quoted(continuation) +
+                                    " on " + Line_Of_File(continuation_line) + ",";
+        const std::string then = "          and " + Line_Of_File(Input_Line_Number()) + " holds " + Quoted(line) +
+                                 " where its bar arrangement is expected.";
+        Option_Line_Error({"", problem, then,
+                           "Solution: Give after it \"Rebar in circle\" or \"Rebar in noncircular pattern\" and the "
+                           "bar lines,",
+                           "          in full for every section, or \"No rebar\" in place of both lines."},
+                          line, Input_Line_Number(), true);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "base/errors.h"
 #include "base/report_io.h"
 #include "base/units.h"
+#include "input/field_rules.h"
 #include "input/input_checks.h"
 #include "input/input_stream.h"
 #include "input/reader.h"
@@ -290,6 +291,12 @@ bool Read_One_Section(int s) {
         if (f == &R::Section_Length && Pile_Section_Table.i_Number_of_Sections > 1 && !(rec.Section_Length > 0.0)) {
             Invalid_Value_Error("length" + Of_Section(s), Value_Text(rec.Section_Length),
                                 "Give every section of a pile of several sections a length above 0.");
+            return false;
+        }
+        if ((f == &R::Casing_Yield_Stress || f == &R::Core_Yield_Stress) &&
+            !Check_Field(Field_Kind::Steel_Yield_Stress, rec.*f,
+                         std::string(f == &R::Core_Yield_Stress ? " of the core" : type == Type_Steel_Pipe ? " of the pipe" : " of the casing") +
+                             Of_Section(s))) {
             return false;
         }
         // 0 means "not given"; a negative capacity is no capacity at all, never read as 0.

@@ -112,6 +112,8 @@ const Column_Range kColumnRanges[] = {
      "Give a cohesion or strength of 0 or more."},
     {Soil_Column::Friction, "friction angle", 0.0, 90.0, "Give a friction angle of 0 or more and below 90 degrees."},
     {Soil_Column::E50, "strain e50", 0.0, kNoHighest, "Give a strain of 0 or more."},
+    // 0 asks for the criterion's default k; a negative k would be taken as 0 while shown as given.
+    {Soil_Column::K, "p-y modulus k", 0.0, kNoHighest, "Give a p-y modulus k of 0 (the default) or more."},
     {Soil_Column::Krm, "strain factor k_rm", 0.0, kNoHighest, "Give a strain factor of 0 or more."},
     {Soil_Column::Rock_Strength, "uniaxial compressive strength", 0.0, kNoHighest,
      "Give a compressive strength of 0 or more."},
@@ -132,6 +134,26 @@ bool Check_Layer_End_Values(const Soil_Columns& layout, const Group_Target* targ
     return true;
 }
 
+// The strain e50 of the published clay tests lies from about 0.004 (stiff) to 0.02 (soft); a value
+// beyond these bounds by a factor of 4 or more is far more likely a slip (2.0 for 0.02) than a soil,
+// and y50 grows with it. It stays a value of the soil, so the layer is warned of, not refused.
+constexpr double kE50Plausible_Low = 0.001;
+constexpr double kE50Plausible_High = 0.08;
+constexpr int kImplausibleE50Warning = -387;
+
+void Warn_Implausible_E50(const Soil_Columns& layout, const Group_Target* targets, int point, int c) {
+    for (int k = 0; k < layout.count; ++k) {
+        if (layout.values[k] != Soil_Column::E50) continue;
+        const double e50 = *static_cast<const double*>(targets[k].where);
+        if (e50 == 0.0 || (e50 >= kE50Plausible_Low && e50 <= kE50Plausible_High)) continue;  // 0: the default
+        Write_Block(To_Message, {"", "**** Warning ****", "",
+                                 "The strain e50 at the " + Where(point, c) + " is " + Value_Text(e50) + " (" +
+                                     Line_Of_File(Input_Line_Number()) + "),",
+                                 "far outside the range of the published tests, 0.004 to 0.02.", ""});
+        Add_Layer_Warning(kImplausibleE50Warning, c);
+    }
+}
+
 // The value group of one end of layer c (point 2c-1 for the top, 2c for the bottom).
 bool Read_Layer_End(const Soil_Columns& layout, int c, bool top) {
     const int point = top ? 2 * c - 1 : 2 * c;
@@ -146,6 +168,7 @@ bool Read_Layer_End(const Soil_Columns& layout, int c, bool top) {
     }
     if (!Read_Group(targets, static_cast<std::size_t>(layout.count))) return false;
     if (!Check_Layer_End_Values(layout, targets, point, c)) return false;
+    Warn_Implausible_E50(layout, targets, point, c);
     if (user_curve && !Read_User_Curve(point, c)) return false;
     return true;
 }

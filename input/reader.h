@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 // Passes over a UTF-8 byte-order mark at the current position of the input data file (its start,
@@ -17,6 +18,11 @@ void Read_Input_Data();
 bool Settle_Load_Cases();
 // True when a line is one of the section keyword lines or END (case and leading blanks respected).
 bool Is_Keyword_Line(std::string_view line);
+// The unit system holds for the whole file: a section or option line whose values are read in it
+// records its line here (`what` names it), and the line "Units" refuses (input error 92, naming both
+// lines) to come after one.
+void Value_With_Unit_Read(const std::string& what);
+bool Check_Units_Before_Values();
 // Builds Axial_Thrust_List from the load cases (or, under LRFD, the loading groups).
 void Build_Axial_Load_List();
 // Converts US customary input from feet-based to inch-based units, once per run.

@@ -95,6 +95,13 @@ void Common_Layer_Lines(int L) {
     const Soil_Property_Profile_Block& p = Soil_Property_Profile;
     const std::string_view unit_weight = Trimmed(Unit_Labels.Label_Input_Unit_Weight);
     Value_Line("   Distance from top of pile to top of layer", Soil_Layer_Table.XLayerTop[L], Long_Length());
+    if (Soil_Layer_Table.ib_Gap_Closed[L]) {
+        // The layer the analysis uses starts higher than the file gives it.
+        const std::string unit = " " + std::string(Long_Length());
+        Out_Line(Report_File, "   (given from " + Fmt_F_Trimmed(Soil_Layer_Table.XLayerTop_Given[L], 15, 4) + unit +
+                                  "; the gap above it is closed by taking the layer from the bottom of layer " +
+                                  Fmt_I0(L - 1) + ")");
+    }
     Value_Line("   Distance from top of pile to bottom of layer", Soil_Layer_Table.XLayerBottom[L], Long_Length());
     Value_Line("   Effective unit weight at top of layer", p.Effective_Unit_Weight[2 * L - 1], unit_weight);
     Value_Line("   Effective unit weight at bottom of layer", p.Effective_Unit_Weight[2 * L], unit_weight);

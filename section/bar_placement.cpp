@@ -282,6 +282,16 @@ bool Bar_Inside_Section(const Pile_Section_Record& r, double x, double y, double
     const double ax = std::fabs(x), ay = std::fabs(y), half = r.Section_Diameter / 2.0, radius = d / 2.0;
     const double slack = kSlack * (r.Section_Diameter > 0.0 ? r.Section_Diameter : 1.0);
     auto within = [&](double extent, double limit) { return extent <= limit + slack; };
+    // A void holds no concrete, and a steel core is steel: a bar there, or across the edge, would
+    // stand where the section analysis counts no concrete around it, or count the core twice.
+    double hole = 0.0;
+    if (r.i_Section_Type == Type_Round_Prestressed_Void || r.i_Section_Type == Type_Square_Prestressed_Void ||
+        r.i_Section_Type == Type_Octagonal_Prestressed_Void) {
+        hole = r.Void_Diameter;
+    } else if (r.i_Section_Type == Type_Cased_Shaft_With_Core) {
+        hole = r.Core_Outside_Diameter;
+    }
+    if (hole > 0.0 && !within(hole / 2.0 + radius, std::hypot(x, y))) return false;
     switch (r.i_Section_Type) {
         case Type_Rectangular_Concrete:
             return within(ax + radius, r.Section_Width / 2.0) && within(ay + radius, r.Section_Depth / 2.0);

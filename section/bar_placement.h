@@ -32,7 +32,7 @@ constexpr double kOctagonFlat = 0.2071;
 
 // True when a bar or strand of diameter d centred at (x, y) lies wholly within the concrete outline
 // of its section (inside the casing of a cased shaft, within the chamfers of a square and the
-// corners of an octagon); a section type without bars holds none.
+// corners of an octagon; clear of a void and of a steel core); a section type without bars holds none.
 bool Bar_Inside_Section(const Pile_Section_Record& r, double x, double y, double d);
 
 // What the clearances below return when no two bundles are there to compare.

@@ -263,15 +263,15 @@ TEST(Given_Values, DecimalCommaAfterTheLastValue) {
     EXPECT_EQ(run.result, 192);
     EXPECT_TRUE(Has_Block(run.report, {"Problem:  In section \"SECTIONS\", line " +
                                            std::to_string(Line_After(Base_File(), "SECTIONS\n1\n1\n11\n")) +
-                                           " of the input data file holds \"40\" followed by a comma and digits,",
-                                       "          the decimals of a number written with a decimal comma; they would "
-                                       "be dropped."}));
-    EXPECT_TRUE(Contains(run.report, "Solution: Write numbers with a decimal point (1.5, not 1,5)."));
+                                           " of the input data file holds \"40,5\": a decimal comma? write 40.5; "
+                                           "two values? write 40, 5."}));
+    EXPECT_TRUE(Contains(run.report, "Solution: Write numbers with a decimal point (1.5, not 1,5), and a blank after a comma that"));
 
     Expect_Refusals({
-        {"last of three", Base_With("62.6 32.0 90.0\n", "62.6 32.0 90,5\n"), "holds \"90\" followed by a comma"},
+        {"last of three", Base_With("62.6 32.0 90.0\n", "62.6 32.0 90,5\n"), "holds \"90,5\": a decimal comma?"},
         {"comma then word", Base_With(kElastic40, Elastic("40.0,ft")), ""},
-        {"comma then blank", Base_With(kElastic40, Elastic("40.0, 5")), ""},
+        // A second number on a line of one value is refused, whatever separates it.
+        {"comma then blank", Base_With(kElastic40, Elastic("40.0, 5")), "holds more numbers than its read takes"},
         {"two values", Base_With("5 0.0 40.0\n", "5,0.0,40.0\n"), ""},
     });
 }

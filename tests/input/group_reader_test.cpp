@@ -48,21 +48,20 @@ const Group_Case kCases[] = {
     {"tabs and carriage return", "1\t2.5\t3\r\nNEXT\r\n", true, 1, 2.5, 3.0, "NEXT"},
     {"split over lines", "1\n2.5\n3\nNEXT\n", true, 1, 2.5, 3.0, "NEXT"},
     {"empty lines passed over", "\n   \n1 2.5\n\n3\nNEXT\n", true, 1, 2.5, 3.0, "NEXT"},
-    {"rest of the last line ignored", "1 2.5 3 4 and words\nNEXT\n", true, 1, 2.5, 3.0, "NEXT"},
+    {"words after the last value ignored", "1 2.5 3 and words 4\nNEXT\n", true, 1, 2.5, 3.0, "NEXT"},
     {"repeat count", "2*4 5\n", true, 4, 4.0, 5.0, ""},
     {"repeat of a real", "1 2*7.25\n", true, 1, 7.25, 7.25, ""},
     {"repeat of empty values", "1 2*\n", true, 1, kKeepReal, kKeepReal, ""},
     {"empty value between commas", "1,,3\n", true, 1, kKeepReal, 3.0, ""},
-    {"leading comma is an empty value", ",2,3\n", true, kKeepInt, 2.0, 3.0, ""},
-    {"comma at the end of a line", "1,\n2,3\n", true, 1, 2.0, 3.0, ""},
+    {"leading comma is an empty value", ",2, 3\n", true, kKeepInt, 2.0, 3.0, ""},
+    {"comma at the end of a line", "1,\n2, 3\n", true, 1, 2.0, 3.0, ""},
     {"slash ends the group", "1 /\nNEXT\n", true, 1, kKeepReal, kKeepReal, "NEXT"},
-    {"slash right after a value", "1 2,3/4\n", true, 1, 2.0, 3.0, ""},
+    {"slash right after a value", "1 2, 3/4\n", true, 1, 2.0, 3.0, ""},
     {"signs, points, D exponent", "+5 .5 -3.D-1\n", true, 5, 0.5, -0.3, ""},
     {"point without decimals", "5 5. 6\n", true, 5, 5.0, 6.0, ""},
     {"integer with a decimal point", "1.0 2 3\n", false, 0, 0, 0, ""},
     {"integer in exponent form", "1e2 2 3\n", false, 0, 0, 0, ""},
     {"word for a real", "1 abc 3\n", false, 0, 0, 0, ""},
-    {"decimal comma is two values", "1 2,5\n", true, 1, 2.0, 5.0, ""},
     {"quoted text for a number", "1 '2' 3\n", false, 0, 0, 0, ""},
     {"integer beyond 4 bytes", "2147483648 1 2\n", false, 0, 0, 0, ""},
     {"largest integer", "2147483647 1 2\n", true, 2147483647, 1.0, 2.0, ""},
@@ -134,6 +133,33 @@ TEST(Group_Read_Range, MagnitudesBeyondADouble) {
     }
 }
 
+// Every read counts the values of its lines: digits, a comma and digits may be a decimal comma or two
+// values, and a number after the values the read takes would be passed over. Both are input error 92.
+TEST(Group_Read_Counts, AmbiguousCommasAndNumbersTooMany) {
+    struct Case {
+        const char* text;
+        int error_word;
+    } cases[] = {
+        {"1 2,5\n", 192},            // 2.5, or 2 and 5?
+        {"1 2,5 3\n", 192},          // the same inside the line: it shifted the values after it
+        {"1,2 3\n", 192},            // the same after the integer
+        {"1 2.5 3 4 and words\n", 192},  // a number after the three values
+        {"1 2.5 3, 4\n", 192},       // the same after a comma
+        {"1 2.5 3,x\n", 0},          // a comma and a word: a comment
+        {"1,2.5,3\n", 0},            // commas between values that cannot be decimals
+        {"1 2.5,3\n", 0},
+        {"1 2\n3\n", 0},            // a group continued on the next line
+    };
+    for (const Case& c : cases) {
+        Source_File src(c.text);
+        int a = 0;
+        double b = 0.0;
+        double d = 0.0;
+        EXPECT_EQ(Read_Group({a, b, d}), c.error_word == 0) << c.text;
+        EXPECT_EQ(Error_Word, c.error_word) << c.text;
+    }
+}
+
 TEST(Group_Read_Text, OneWordOrQuoted) {
     struct Case {
         const char* text;
@@ -188,7 +214,7 @@ const Long_Line_Case kLongLines[] = {
     {"blank field with a value past it", "1 2\n" + Blanks(256) + "3\n4\n", false},
     {"blanks past column 256", "1 2 3" + Blanks(300) + "\nNEXT\n", true},
     {"tab past column 256", "1 2 3" + Blanks(300) + "\t\n", true},
-    {"256 characters and a carriage return", "1 2 3" + Blanks(248) + "4.0\r\n", true},
+    {"256 characters and a carriage return", "1 2 3" + Blanks(248) + "x.0\r\n", true},
     {"blanks and a carriage return past 256", "1 2 3" + Blanks(300) + "\r\n", true},
     {"carriage return inside the text past 256", "1 2 3" + Blanks(300) + "\rx\n", false},
 };
@@ -227,12 +253,16 @@ TEST(Text_Line, OptionWordLineEndsByColumn256) {
     }
 }
 
+// Trailing blanks and tabs are not seen on a keyword or option line (a tab there was an invisible
+// error 99).
 TEST(Text_Line, KeywordMatchNeedsTheExactWordAndTrailingBlanksOnly) {
     EXPECT_TRUE(Line_Is("END", "END"));
     EXPECT_TRUE(Line_Is("END   ", "END"));
     EXPECT_FALSE(Line_Is(" END", "END"));
     EXPECT_FALSE(Line_Is("end", "END"));
-    EXPECT_FALSE(Line_Is("END\t", "END"));
+    EXPECT_TRUE(Line_Is("END\t", "END"));
+    EXPECT_TRUE(Line_Is("END \t ", "END"));
+    EXPECT_FALSE(Line_Is("END\tX", "END"));
     EXPECT_FALSE(Line_Is("END OPTIONS", "END"));
     EXPECT_FALSE(Line_Is("Units  USCS", "Units USCS"));
 }

@@ -148,7 +148,17 @@ class Option_Errors : public ::testing::TestWithParam<Option_Error_Case> {};
 
 TEST_P(Option_Errors, BlockAndCode) {
     const Option_Error_Case& c = GetParam();
-    Run_Output run = Run_Engine(Base_With("END OPTIONS\n", std::string(c.options) + "END OPTIONS\n"));
+    // An SI row gives its unit system in place of the base file's: the unit system holds for the
+    // whole file, and the base file's values before a second Units line would be refused.
+    std::string options = c.options;
+    std::string file = Base_File();
+    const std::string si = "Units SI\n";
+    if (options.compare(0, si.size(), si) == 0) {
+        file.replace(file.find("Units USCS\n"), 11, si);
+        options.erase(0, si.size());
+    }
+    file.replace(file.find("END OPTIONS\n"), 12, options + "END OPTIONS\n");
+    Run_Output run = Run_Engine(file);
     EXPECT_EQ(run.result, c.code);
     EXPECT_TRUE(Has_Block(run.report, c.block));
     if (c.in_message) {
@@ -346,8 +356,10 @@ std::vector<Invalid_Case> Invalid_Cases() {
         {"lrfd_load_type_0", Base_With("END\n", "LRFD LOADS\n2\n1 1 100.0 0.0 0.0 0\n2 0 100.0 0.0 0.0 0\nEND\n"),
          "the load type of LRFD loading group 2 is 0,"},
         // Every p-y curve divides its deflection by the y-multiplier; the option line alone counts
-        // one point, which has factors of 0 until the section gives them.
-        {"py_modifiers_without_table", modifiers_on, "the y-multiplier of p-y modifier point 1 is 0,"},
+        // one point, which has factors of 0 until the section gives them: the section is missing.
+        {"py_modifiers_without_table", modifiers_on,
+         "Problem:  With \"UsePYModifiers YES\" the p-y curves are scaled by the points of the section \"GROUP "
+         "EFFECT FACTORS\", and no point is read."},
         {"y_multiplier_zero",
          std::string(modifiers_on)
              .replace(modifiers_on.rfind("END\n"), 4, "GROUP EFFECT FACTORS\n2\n1 0.0 1.0 1.0\n2 10.0 1.0 0.0\nEND\n"),

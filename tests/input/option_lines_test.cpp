@@ -211,19 +211,15 @@ TEST(Number_Of_Cycles, ChecksAfterReadingNameTheLineOfTheCount) {
                          "       20.0 on line 20 of the input data file"));
 }
 
-// Two values on a line read for one: the second is passed over and every later read of the section
-// takes the next line's value, until a keyword stands where a number is read. The error there also
-// names the line where the fault is.
-TEST(Unread_Values, TheErrorTheyLeadToNamesTheirLine) {
+// Two values on a line read for one: the second would be passed over and every later read of the
+// section take the next line's value. The line is refused where it stands.
+TEST(Unread_Values, TheLineIsRefusedWhereItStands) {
     Run_Output run = Run_Engine(Base_With("24.0\n24.0\n", "24.0 24.0\n"));
-    EXPECT_EQ(run.result, 190);
+    EXPECT_EQ(run.result, 192);
     EXPECT_TRUE(Has_Block(
         run.report,
-        {"Problem:  In section \"SECTIONS\", line 32 of the input data file holds \"SOIL\" where a number is expected.",
-         "          Line 32: \"SOIL LAYERS\"",
-         "          The fault may lie on line 27, which holds more values than its read takes: \"24.0 24.0\";",
-         "          the values after those read were passed over, and each read after it took the next line's "
-         "values."}));
-    // A line whose rest holds no number leaves no such note: the base file ends without fault.
+        {"Problem:  In section \"SECTIONS\", line 27 of the input data file holds more numbers than its read takes (1 value):",
+         "          \"24.0\" follows them.", "          Line 27: \"24.0 24.0\""}));
+    // A line whose rest holds no number is read: the base file ends without fault.
     EXPECT_EQ(Run_Engine(Base_With("24.0\n24.0\n", "24.0 in\n24.0\n")).result, 0);
 }

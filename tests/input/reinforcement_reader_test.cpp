@@ -436,13 +436,13 @@ TEST(Reinforcement_Reader, MessageFileCopiesOfTheOptionErrors) {
     EXPECT_TRUE(Contains(run.message, "INPUT ERROR - Unrecognized input for concrete stress-strain option"));
 }
 
-TEST(Reinforcement_Reader, RecordedPlacementErrorsStillPlaceAndEndTheReading) {
-    // Cover 0: runtime error 41 is recorded, the bars are placed on R = 17.5 and offset, and the
-    // reading ends before the section joins the pile.
+TEST(Reinforcement_Reader, CoverOfZeroIsRefusedAtItsLine) {
+    // Cover 0 was runtime error 41, naming no section: it is input error 92 at the cover's line,
+    // before any bar is placed, and the reading ends before the section joins the pile.
     Run_Output run = Read_Text(Us(Shaft(kConcrete, Circle("4", "1", "1.0\n0.79\n0.0\n1.0\n"))));
-    EXPECT_EQ(run.result, 241);
-    EXPECT_NEAR(Record().Bar_X[1], 17.5, 1e-12);
-    EXPECT_NEAR(Record().Bar_Y[1], 1.0, 1e-12);
+    EXPECT_EQ(run.result, 192);
+    EXPECT_TRUE(Contains(run.report, "the clear cover of the bars of section 1 is 0, which is not valid"));
+    EXPECT_EQ(Record().Bar_X[1], 0.0);
     EXPECT_EQ(Pile_Section_Table.Total_Pile_Length, 0.0);
 }
 

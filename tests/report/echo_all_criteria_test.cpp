@@ -272,7 +272,10 @@ TEST_F(All_Criteria_Echo, EveryLayerShowsItsCriterionValues) {
         ASSERT_NE(at, std::string::npos) << c.headline;
         EXPECT_GT(at, previous) << c.headline;  // layers in input order
         previous = at;
-        const std::size_t first = at + 6;  // headline, empty line, four common lines
+        // Headline, empty line, four common lines, and under a layer whose gap above was closed the
+        // line that says where the file gave its top.
+        const bool gap_closed = at + 3 < report.size() && report[at + 3].rfind("   (given from", 0) == 0;
+        const std::size_t first = at + 6 + (gap_closed ? 1 : 0);
         ASSERT_LE(first + c.lines.size(), report.size()) << c.headline;
         const Lines shown(report.begin() + static_cast<long>(first),
                           report.begin() + static_cast<long>(first + c.lines.size()));

@@ -16,23 +16,25 @@ using namespace varno_test;
 
 namespace {
 
-// An SI tolerance of -1 read before the "Units" line escapes the unit system's bounds; the run
-// iterates with 2.54E-8 m (0.000001 in), and the report says so.
-TEST(Report_Labels, SiToleranceReadBeforeTheUnitsIsNamedWhereReplaced) {
+// An SI tolerance of -1 read before the "Units" line escaped the unit system's bounds and ran with
+// 2.54E-8 m. The unit system holds for the whole file: the tolerance is refused, naming both lines.
+TEST(Report_Labels, SiToleranceReadBeforeTheUnitsIsRefused) {
     const Run_Output run = Run_Input_Text(Edited_Example(
         "examples/elastic_pile_si.dat",
         {{"Units SI\n", "ConvergenceTolerance\n-1.0\nUnits SI\n"}, {"ConvergenceTolerance\n2.54E-7\n", ""}}));
-    ASSERT_EQ(run.result, 0) << run.report;
-    EXPECT_TRUE(Contains(run.report,
-                         "\n(Specified convergence tolerance of -1.0000E+00 reset by program to 2.54E-8 meters)\n"));
-    EXPECT_EQ(Run_Options.Convergence_Tolerance, 2.54e-8);
+    EXPECT_EQ(run.result, 192);
+    EXPECT_TRUE(Contains(run.report, "yet option line \"ConvergenceTolerance\" on line 9 of the input data file comes "
+                                     "before it\n"))
+        << run.report;
+    EXPECT_FALSE(Contains(run.report, "reset by program"));
 }
 
-// A bending-only run iterates nothing: no note of a tolerance it does not use.
+// The same in a bending-only run, which iterates nothing: the order is refused all the same, and
+// no note of a tolerance is written.
 TEST(Report_Labels, BendingOnlyRunHasNoToleranceNote) {
     const Run_Output run = Run_Input_Text(
         Edited_Example("examples/user_curves_ei_only.dat", {{"OPTIONS\nUnits USCS\n", "OPTIONS\nConvergenceTolerance\n0\nUnits USCS\n"}}));
-    ASSERT_EQ(run.result, 0) << run.report;
+    EXPECT_EQ(run.result, 192);
     EXPECT_FALSE(Contains(run.report, "convergence tolerance")) << run.report;
 }
 

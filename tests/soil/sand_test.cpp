@@ -427,7 +427,10 @@ TEST_F(Sand_Layer, ErrorsAndWarnings) {
             return std::find(messages.begin(), messages.end(), line) != messages.end();
         };
         if (r.warning == 302) {
-            EXPECT_TRUE(in_messages("An unreasonable value for friction angle was input for a Reese sand layer. "));
+            // One block for the layer, not one for every node of it.
+            EXPECT_EQ(std::count(messages.begin(), messages.end(),
+                                 "An unreasonable value for friction angle was input for a Reese sand layer. "),
+                      1);
         }
         if (r.code == 108) {
             EXPECT_TRUE(in_messages("**** Input Data Error No. 8 ****"));

@@ -1,0 +1,341 @@
+// One table of mistakes, a row for each kind of field: every line is read as written or refused
+// naming the line that holds the value. Line numbers are those of the base file (input_fixture.cpp):
+// line 12 the pile increments, 16 the tolerance, 24 the section length, 36 and 37 the sand's two
+// ends, 40 the load case.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "tests/input/input_fixture.h"
+
+using namespace input_test;
+
+namespace {
+
+const std::string kSandTop = "62.6 32.0 90.0\n";
+const std::string kLoad = "1 1 10000.0 0.0 0.0 1\n";
+const std::string kSectionsStart = "SECTIONS\n1\n1\n";
+const std::string kElastic40 = "11\n40.0\n2\n29000000.0\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n";
+const std::string kOptions =
+    "OPTIONS\nUnits USCS\nComputeEIOnly NO\nNumberPileIncrements\n100\nIterationsLimit\n100\n"
+    "ConvergenceTolerance\n1.0E-5\nMaxDeflectionLimit\n100.0\nEND OPTIONS\n";
+
+// The base file with its one elastic section replaced by `body` (the lines after the section number).
+std::string With_Section(const std::string& body) {
+    return Base_With(kSectionsStart + kElastic40, kSectionsStart + body);
+}
+
+const std::string kConcrete =
+    "4000.0\n0.75\nUse default concrete tensile strength\nUse internal stress-strain curve for concrete\n";
+
+// A 36 in drilled shaft, 40 ft: "Rebar in circle" with the given eight value lines.
+std::string Shaft_Circle(const std::string& yield, const std::string& diameter, const std::string& area,
+                         const std::string& cover, const std::string& offset) {
+    return With_Section("1\n40.0\n0.0\n36.0\n" + kConcrete +
+                        "Rebar Arrangement Not Same As Section Above\nRebar in circle\n" + yield +
+                        "\n29000000.0\n12\n1\n" + diameter + "\n" + area + "\n" + cover + "\n" + offset + "\n");
+}
+// Line of the first value line of Shaft_Circle (the yield stress): the section starts on line 23.
+constexpr int kCircleYieldLine = 23 + 4 + 4 + 2;
+
+// The 36 in shaft with bars placed one by one.
+std::string Shaft_Bars(const std::string& bar_lines, int count) {
+    return With_Section("1\n40.0\n0.0\n36.0\n" + kConcrete +
+                        "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n60000.0\n"
+                        "29000000.0\n" +
+                        std::to_string(count) + "\n" + bar_lines);
+}
+constexpr int kFirstBarLine = 23 + 4 + 4 + 2 + 3;
+
+// A 36 in shaft in a 1 in casing around a 12 in steel core (type 3), bars one by one.
+std::string Cored_Shaft_Bars(const std::string& bar_lines, int count) {
+    return With_Section("3\n40.0\n0.0\n36.0\n1.0\n36000.0\n29000000.0\n12.0\n0.5\n36000.0\n29000000.0\n" +
+                        kConcrete +
+                        "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n60000.0\n"
+                        "29000000.0\n" +
+                        std::to_string(count) + "\n" + bar_lines);
+}
+
+// A 24 in round prestressed pile with a 12 in void (type 6), strands placed one by one.
+std::string Void_Pile_Strands(const std::string& strand_lines, int count) {
+    return With_Section("6\n40.0\n0.0\n24.0\n12.0\n6000.0\n0.75\nUse default concrete tensile strength\n"
+                        "Use internal stress-strain curve for concrete\nManually-positioned strands\n1\n" +
+                        std::to_string(count) + "\n347000.0\n0.2\n" + strand_lines);
+}
+
+// A steel pipe of the given yield stress.
+std::string Pipe(const std::string& yield) {
+    return With_Section("4\n40.0\n0.0\n24.0\n0.5\n" + yield + "\n29000000.0\n");
+}
+
+// A 24 in square pile with autopositioned strands and the given loss.
+std::string Square_Strands(const std::string& loss) {
+    return With_Section("7\n40.0\n0.0\n24.0\n0.0\n6000.0\n0.75\nUse default concrete tensile strength\n"
+                        "Use internal stress-strain curve for concrete\nAutoposition strands\n1\n3\n4\n347000.0\n" +
+                        loss + "\n2.0\n1\n");
+}
+
+// The base file with "UsePYModifiers YES" and one point of p- and y-multipliers (line 44).
+std::string With_Multipliers(const std::string& point) {
+    std::string file = Base_With("END OPTIONS\n", "UsePYModifiers YES\nEND OPTIONS\n");
+    file.replace(file.rfind("END\n"), 4, "GROUP EFFECT FACTORS\n1\n" + point + "END\n");
+    return file;
+}
+
+// The base file with one distributed-load profile (its points from line 43) or one soil-movement
+// profile (its points from line 44).
+std::string With_Distributed_Load(const std::string& points, int count) {
+    std::string file = Base_With("END OPTIONS\n", "UseDistributedLoading ONE\nEND OPTIONS\n");
+    file.replace(file.find(kLoad), kLoad.size(), kLoad + std::to_string(count) + "\n" + points);
+    return file;
+}
+std::string With_Soil_Movement(const std::string& points, int count) {
+    std::string file = Base_With("END OPTIONS\n", "UseSoilMovement ONE\nEND OPTIONS\n");
+    file.replace(file.rfind("END\n"), 4, "SOIL MOVEMENTS\n" + std::to_string(count) + "\n" + points + "END\n");
+    return file;
+}
+
+// The base file with a buckling analysis of 10 loads up to `compression` (its line 49).
+std::string With_Buckling(const std::string& compression) {
+    std::string file = Base_With("END OPTIONS\n", "ComputePileBuckling YES\nEND OPTIONS\n");
+    file.replace(file.rfind("END\n"), 4,
+                 "PILE BUCKLING ANALYSIS DATA\n0\n10\n0.0\n0.0\n0.0\n0.0\n" + compression + "\nEND\n");
+    return file;
+}
+
+struct Mistake {
+    const char* name;
+    std::string file;
+    int line;             // the line the refusal names; 0 when the file is read without error
+    std::string problem;  // a part of the refusal's text
+};
+
+void PrintTo(const Mistake& m, std::ostream* os) { *os << m.name; }
+
+const std::string kIn = "Problem:  In section ";
+
+// Both readings of "a,b", as the refusal offers them.
+std::string Comma_Readings(const std::string& a, const std::string& b) {
+    return "holds \"" + a + "," + b + "\": a decimal comma? write " + a + "." + b + "; two values? write " + a +
+           ", " + b + ".";
+}
+
+const Mistake kMistakes[] = {
+    // 1. A decimal comma in a line of several values turned one value into two and shifted the rest.
+    {"sand k 32,5", Base_With(kSandTop, "57.6 32,5 60.0\n"), 36, Comma_Readings("32", "5")},
+    {"load 10000,5", Base_With(kLoad, "1 1 10000,5 0.0 0.0 1\n"), 40, Comma_Readings("10000", "5")},
+    {"last value 90,5", Base_With(kSandTop, "62.6 32.0 90,5\n"), 36, Comma_Readings("90", "5")},
+    {"one value 40,5", With_Section("11\n40,5\n2\n29000000.0\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"), 24,
+     Comma_Readings("40", "5")},
+    {"bar 1,0", Shaft_Bars("1 8 1.0 1,0 10.0 0.0\n", 1), kFirstBarLine, Comma_Readings("1", "0")},
+    // Commas between values that cannot be decimals stay separators.
+    {"commas between reals", Base_With("5 0.0 40.0\n", "5,0.0,40.0\n"), 0, ""},
+    {"comma and blank", Base_With(kSandTop, "62.6, 32, 90.0\n"), 0, ""},
+    // More numbers than the read takes: a value too many, or one split by a blank.
+    {"increments 100 200", Base_With("NumberPileIncrements\n100\n", "NumberPileIncrements\n100 200\n"), 12,
+     "holds more numbers than its read takes (1 value):"},
+    {"length 50.0 5.0", With_Section("11\n50.0 5.0\n2\n29000000.0\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"), 24,
+     "\"5.0\" follows them."},
+    {"load 7 values", Base_With(kLoad, "1 1 10000.0 0.0 0.0 1 0\n"), 40,
+     "holds more numbers than its read takes (6 values):"},
+    {"words after the values", Base_With(kSandTop, "62.6 32.0 90.0 sand, 2 ft below\n"), 0, ""},
+    // Fewer values: the read goes on to the next line, and the refusal names the short line too.
+    {"load one short", Base_With("LOADING\n1\n" + kLoad, "LOADING\n2\n1 1 10000.0 0.0 0.0\n2 1 5000.0 0.0 0.0 1\n"),
+     41, "Line 40 holds 5 of the 6 values its read takes: \"1 1 10000.0 0.0 0.0\";"},
+    {"group over two lines", Base_With(kLoad, "1 1 10000.0\n0.0 0.0 1\n"), 0, ""},
+    // 2. The unit system holds for the whole file.
+    {"sections before options",
+     Base_With(kOptions + kSectionsStart + kElastic40, kSectionsStart + kElastic40 + kOptions), 22,
+     "Problem:  The line \"Units\" on line 22 of the input data file sets the unit system of the whole file, yet "
+     "section \"SECTIONS\" on line 8 of the input data file comes before it"},
+    {"soil before options", Base_With(kOptions, "SOIL LAYERS\n1\n5 0.0 40.0\n62.6 32.0 90.0\n62.6 32.0 90.0\n" +
+                                                     kOptions),
+     14, "yet section \"SOIL LAYERS\" on line 8 of the input data file comes before it"},
+    {"tolerance before units",
+     Base_With("Units USCS\nComputeEIOnly NO\n", "ComputeEIOnly NO\nConvergenceTolerance\n0.5\nUnits USCS\n"), 12,
+     "yet option line \"ConvergenceTolerance\" on line 10 of the input data file comes before it"},
+    {"units twice after values", Base_With("END OPTIONS\n", "Units USCS\nEND OPTIONS\n"), 19,
+     "yet option line \"ConvergenceTolerance\" on line 15 of the input data file comes before it"},
+    // 3. Values no material, soil or load can have.
+    {"bar yield -60 ksi", Shaft_Circle("-60000.0", "1.128", "1.0", "3.0", "0.0"), kCircleYieldLine,
+     "the yield stress of the bars of section 1 is -60000, which is not valid"},
+    {"bar yield 0", Shaft_Circle("0.0", "1.128", "1.0", "3.0", "0.0"), kCircleYieldLine,
+     "the yield stress of the bars of section 1 is 0, which is not valid"},
+    {"pipe yield 0", Pipe("0.0"), 28, "the yield stress of the pipe of section 1 is 0, which is not valid"},
+    {"bar diameter -1.128", Shaft_Circle("60000.0", "-1.128", "1.0", "3.0", "0.0"), kCircleYieldLine + 4,
+     "the bar diameter of the bars of section 1 is -1.128, which is not valid"},
+    {"bar area -0.79", Shaft_Bars("1 8 1.0 -0.79 10.0 0.0\n", 1), kFirstBarLine,
+     "the bar area of bar 1 of section 1 is -0.79, which is not valid"},
+    {"prestress loss 1.5", Square_Strands("1.5"), 23 + 14,
+     "the prestress loss of section 1 is 1.5, which is not valid"},
+    {"prestress loss 1", Square_Strands("1.0"), 0, ""},
+    // A p-multiplier of 0 at every depth took all resistance from the soil.
+    {"p-multiplier 0", With_Multipliers("1 0.0 0.0 1.0\n"), 44,
+     "the p-multiplier of p-y modifier point 1 is 0, which is not valid"},
+    {"y-multiplier 0", With_Multipliers("1 0.0 1.0 0.0\n"), 44,
+     "the y-multiplier of p-y modifier point 1 is 0, which is not valid"},
+    {"p-multiplier 0.5", With_Multipliers("1 0.0 0.5 1.0\n"), 0, ""},
+    // A largest compression of -5000 kN gave a printed buckling capacity of -5000 kN.
+    {"buckling compression -5000", With_Buckling("-5000.0"), 49,
+     "the maximum compression of the buckling analysis is -5000, which is not valid"},
+    {"buckling compression 0", With_Buckling("0.0"), 49, "the maximum compression of the buckling analysis is 0,"},
+    {"buckling compression 5000", With_Buckling("5000.0"), 0, ""},
+    {"sand k -60", Base_With(kSandTop, "62.6 32.0 -60.0\n"), 36,
+     "the p-y modulus k at the top of soil layer 1 is -60, which is not valid"},
+    {"sand k 0 is the default", Base_With(kSandTop, "62.6 32.0 0.0\n"), 0, ""},
+    // 8. The depths of a profile run downward: a point above the one before was passed over.
+    {"load profile out of order", With_Distributed_Load("1 0.0 10.0\n2 20.0 10.0\n3 10.0 0.0\n", 3), 45,
+     "the depth of point 3 of the distributed-load profile is 10, above point 2 at 20, which is not valid"},
+    {"load profile with a step", With_Distributed_Load("1 0.0 10.0\n2 20.0 10.0\n3 20.0 0.0\n", 3), 0, ""},
+    {"movement profile out of order", With_Soil_Movement("1 10.0 1.0\n2 5.0 0.0\n", 2), 45,
+     "the depth of point 2 of the soil-movement profile is 5, above point 1 at 10, which is not valid"},
+    // 4. Sections that cannot be built.
+    // 12 bars of 1.128 in, 3 in cover, on the circle of radius 18 - 3 - 0.564 = 14.436 in; an offset
+    // of 6 in moves bar 2 (at 30 degrees) to (12.5019, 7.218 + 6) in, 18.19 in from the centre: its
+    // edge lies past the 18 in face. With 2 in, bar 4 (at 90 degrees) reaches 16.436 + 0.564 = 17 in.
+    {"cage offset 6 in", Shaft_Circle("60000.0", "1.128", "1.0", "3.0", "6.0"), kCircleYieldLine + 7,
+     "the position of bar 2 of section 1 is x = 12.5019 in, y = 13.218 in (diameter 1.128 in)"},
+    {"cage offset 2 in", Shaft_Circle("60000.0", "1.128", "1.0", "3.0", "2.0"), 0, ""},
+    {"two bars at one point", Shaft_Bars("1 8 1.0 0.79 10.0 0.0\n2 8 1.0 0.79 10.0 0.0\n", 2), kFirstBarLine + 1,
+     "the clear spacing between bars 1 and 2 of section 1 is -1 in, which is not valid"},
+    {"bars touching", Shaft_Bars("1 8 1.0 0.79 10.0 0.0\n2 8 1.0 0.79 11.0 0.0\n", 2), 0, ""},
+    {"two strands at one point", Void_Pile_Strands("1 3 8.0 0.0\n2 3 8.0 0.0\n", 2), 23 + 14 + 1,
+     "the clear spacing between strands 1 and 2 of section 1 is -0.5 in, which is not valid"},
+    // The 12 in void reaches 6 in from the centre: a 0.5 in strand at 6.1 in crosses its edge.
+    {"strand in the void", Void_Pile_Strands("1 3 0.0 6.1\n", 1), 23 + 14,
+     "the position of strand 1 of section 1 is x = 0 in, y = 6.1 in (diameter 0.5 in), which is not valid"},
+    {"strand clear of the void", Void_Pile_Strands("1 3 0.0 6.25\n", 1), 0, ""},
+    // The 12 in core reaches 6 in from the centre.
+    {"bar inside the core", Cored_Shaft_Bars("1 8 1.0 0.79 0.0 0.0\n", 1), 23 + 11 + 4 + 2 + 3,
+     "the position of bar 1 of section 1 is x = 0 in, y = 0 in (diameter 1 in), which is not valid"},
+    {"bar across the core", Cored_Shaft_Bars("1 8 1.0 0.79 6.4 0.0\n", 1), 23 + 11 + 4 + 2 + 3,
+     "the position of bar 1 of section 1 is x = 6.4 in, y = 0 in"},
+    {"bar beside the core", Cored_Shaft_Bars("1 8 1.0 0.79 6.5 0.0\n", 1), 0, ""},
+    // 6. Messages: a cover of 0 named with its section and line.
+    {"cover 0", Shaft_Circle("60000.0", "1.128", "1.0", "0.0", "0.0"), kCircleYieldLine + 6,
+     "the clear cover of the bars of section 1 is 0, which is not valid"},
+};
+
+class Field_Table : public ::testing::TestWithParam<Mistake> {};
+
+TEST_P(Field_Table, ReadAsWrittenOrRefusedNamingTheLine) {
+    const Mistake& m = GetParam();
+    const Run_Output run = Read_Text(m.file);
+    if (m.line == 0) {
+        EXPECT_EQ(run.result, 0);
+        return;
+    }
+    EXPECT_EQ(run.result, 192);
+    EXPECT_TRUE(Contains(run.report, m.problem)) << m.problem;
+    const std::string line = "line " + std::to_string(m.line) + " of the input data file";
+    const std::string short_line = "Line " + std::to_string(m.line) + ": ";
+    EXPECT_TRUE(Contains(run.report, line) || Contains(run.report, short_line)) << line;
+}
+
+std::string Row_Name(const ::testing::TestParamInfo<Mistake>& info) {
+    std::string n;
+    for (const char* p = info.param.name; *p; ++p) n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return n;
+}
+
+INSTANTIATE_TEST_SUITE_P(Mistakes, Field_Table, ::testing::ValuesIn(kMistakes), Row_Name);
+
+}  // namespace
+
+// Messages that say what is wrong and where.
+TEST(Field_Table_Messages, NameTheLineAndWhatIsMissing) {
+    // A trailing tab on a keyword line reads as a trailing blank does.
+    EXPECT_EQ(Read_Text(Base_With("SOIL LAYERS\n", "SOIL LAYERS\t\n")).result, 0);
+    EXPECT_EQ(Read_Text(Base_With("END OPTIONS\n", "END OPTIONS \t\n")).result, 0);
+
+    // "Same As Section Above" still takes the whole arrangement: the line after it says what is missing.
+    const std::string same = With_Section("1\n40.0\n0.0\n36.0\n" + kConcrete + "Rebar Arrangement Same As Section Above\n");
+    const Run_Output run = Read_Text(same);
+    EXPECT_EQ(run.result, 199);
+    EXPECT_TRUE(Has_Block(run.report,
+                          {"Problem:  Section 1 gives \"Rebar Arrangement Same As Section Above\" on line 31 of the "
+                           "input data file,",
+                           "          and line 32 of the input data file holds \"SOIL LAYERS\" where its bar "
+                           "arrangement is expected."}));
+
+    // One soil-movement profile per load case, and none read yet.
+    const std::string movement = Base_With("END OPTIONS\n", "UseSoilMovement ALL\nEND OPTIONS\n");
+    std::string moved = movement;
+    moved.replace(moved.find("LOADING\n"), 8, "SOIL MOVEMENTS\n2\n0.0 1.0\n40.0 0.0\nLOADING\n");
+    const Run_Output before = Read_Text(moved);
+    EXPECT_EQ(before.result, 192);
+    EXPECT_TRUE(Contains(before.report, "Problem:  With \"UseSoilMovement ALL\" the section \"SOIL MOVEMENTS\" gives one "
+                                        "profile for each load case"));
+}
+
+// Concrete input that is read and not used is named, with its section and line, in the run-message
+// file, and the warning summary counts it.
+TEST(Field_Table_Messages, UnusedConcreteInputIsWarned) {
+    std::string file = Shaft_Circle("60000.0", "1.128", "1.0", "3.0", "0.0");
+    file.replace(file.find("Use default concrete tensile strength\n"), 38,
+                 "Override concrete tensile strength\n500.0\n");
+    const Run_Output run = Read_Text(file);
+    ASSERT_EQ(run.result, 0);
+    EXPECT_TRUE(Contains(run.message, "Section 1: the concrete tensile strength 500 after \"Override concrete tensile "
+                                      "strength\" (line 30 of the input data file)"));
+
+    std::string curve = Shaft_Circle("60000.0", "1.128", "1.0", "3.0", "0.0");
+    curve.replace(curve.find("Use internal stress-strain curve for concrete\n"), 46,
+                  "Input stress-strain curve for concrete\n2\n1 0.0 0.0\n2 0.003 4000.0\n");
+    const Run_Output points = Read_Text(curve);
+    ASSERT_EQ(points.result, 0);
+    EXPECT_TRUE(Contains(points.message, "Section 1: the points after \"Input stress-strain curve for concrete\" (line 30 "
+                                         "of the input data file)"));
+}
+
+// An e50 of 2.0 (for 0.02) gave y50 = 120 in: the layer is warned of, naming its end and line.
+TEST(Field_Table_Messages, ImplausibleE50IsWarned) {
+    const std::string sand = "5 0.0 40.0\n62.6 32.0 90.0\n62.6 32.0 90.0\n";
+    const Run_Output run = Read_Text(Base_With(sand, "1 0.0 40.0\n50.0 400.0 2.0\n50.0 400.0 0.02\n"));
+    ASSERT_EQ(run.result, 0);
+    EXPECT_TRUE(Contains(run.message, "The strain e50 at the top of soil layer 1 is 2 (line 36 of the input data file),"));
+    const Run_Output usual = Read_Text(Base_With(sand, "1 0.0 40.0\n50.0 400.0 0.02\n50.0 400.0 0.0\n"));
+    ASSERT_EQ(usual.result, 0);
+    EXPECT_FALSE(Contains(usual.message, "The strain e50"));
+}
+
+// A gap between layers is closed by taking the lower layer from the bottom of the one above: the
+// echo shows the layer from where the analysis takes it, and says where the file gave it.
+TEST(Field_Table_Messages, ClosedGapIsShownInTheEcho) {
+    const std::string sand = "1\n5 0.0 40.0\n62.6 32.0 90.0\n62.6 32.0 90.0\n";
+    const Run_Output run =
+        Run_Engine(Base_With(sand, "2\n5 0.0 20.0\n62.6 32.0 90.0\n62.6 32.0 90.0\n5 22.0 40.0\n62.6 32.0 90.0\n"
+                                   "62.6 32.0 90.0\n"));
+    ASSERT_EQ(run.result, 0);
+    EXPECT_TRUE(Contains(run.report, "   (given from 22.0000 ft; the gap above it is closed by taking the layer from "
+                                     "the bottom of layer 1)"));
+    EXPECT_EQ(std::count_if(run.report.begin(), run.report.end(),
+                            [](const std::string& line) { return line.find("(given from") != std::string::npos; }),
+              1);
+}
+
+// A bar area far from its diameter's circle: 5.0 in^2 for a 1 in bar is 5.0 / (pi / 4) = 6.37
+// times the circle's 0.785 in^2. A #8 bar, 0.79 in^2 for 1 in, is not warned of.
+TEST(Field_Table_Messages, BarAreaFarFromItsCircleIsWarned) {
+    const Run_Output run = Read_Text(Shaft_Bars("1 8 1.0 5.0 10.0 0.0\n", 1));
+    ASSERT_EQ(run.result, 0);
+    EXPECT_TRUE(Contains(run.message, "The area of bar 1 of section 1 is 6.37 times that of a circle of its diameter "
+                                      "(line 36 of the input data file)."));
+    const Run_Output circle = Read_Text(Shaft_Circle("60000.0", "1.0", "5.0", "3.0", "0.0"));
+    ASSERT_EQ(circle.result, 0);
+    EXPECT_TRUE(Contains(circle.message, "The area of the bars of section 1 is 6.37 times that of a circle of its "
+                                         "diameter (line 38 of the input data file)."));
+    EXPECT_FALSE(Contains(Read_Text(Shaft_Bars("1 8 1.0 0.79 10.0 0.0\n", 1)).message, "The area of bar"));
+}
+
+// A Reese sand of 50 degrees is warned of once for its layer, not once for every node and pass of
+// every load case (thousands of copies in the run-message file).
+TEST(Field_Table_Messages, OneWarningBlockPerLayer) {
+    const Run_Output run = Run_Engine(Base_With(kSandTop + kSandTop, "62.6 50.0 90.0\n62.6 50.0 90.0\n"));
+    ASSERT_EQ(run.result, -302);
+    EXPECT_EQ(std::count(run.message.begin(), run.message.end(),
+                         "An unreasonable value for friction angle was input for a Reese sand layer. "),
+              1);
+}
