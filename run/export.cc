@@ -13,6 +13,8 @@ namespace {
 // corrupt both, so it is refused before it touches anything.
 std::atomic_flag g_call_running = ATOMIC_FLAG_INIT;
 
+constexpr int kInternalError = 999;
+
 // A write into a pipe whose reader is gone, or past the process's file-size limit, raises SIGPIPE or
 // SIGXFSZ, whose default action ends the process. For the length of the call both are blocked on the
 // calling thread (the plot writer inherits the mask), so such a write fails and the run reports it;
@@ -59,7 +61,14 @@ extern "C" __attribute__((visibility("default"))) int LGO(int version_code, int 
                      VARNO_CALL_RUNNING);
         return VARNO_CALL_RUNNING;
     }
-    const int result = Run_LGO(version_code, decimal_mode);
+    int result;
+    try {
+        result = Run_LGO(version_code, decimal_mode);
+    } catch (...) {
+        // The run ends its own failures, memory included; nothing may unwind into a C caller.
+        std::fputs("LGO: the run ended on an unexpected internal failure (result 999).\n", stderr);
+        result = kInternalError;
+    }
     g_call_running.clear(std::memory_order_release);
     return result;
 }

@@ -257,7 +257,7 @@ TEST(RunFileNames, AnOutputThatCannotBeWrittenIsRuntimeError8InTheOthers) {
             std::string text;
             ASSERT_TRUE(Read_File(dir.file(name), text)) << name;
             const std::string block = std::string("\n\n**** Runtime Error No. 8 ****\n\n") + c.failed_what +
-                                      "\n          could not be written to its end.\n";
+                                      "\n          could not be written to its end: " + std::strerror(ENOSPC) + ".\n";
             EXPECT_TRUE(Contains(text, block)) << name << " of " << c.names;
             EXPECT_FALSE(Contains(text, "The analysis ended normally.")) << name;
         }
