@@ -128,8 +128,7 @@ struct Control_File {
 
 Control_File g_control[] = {
     {"NAMES.DAT", "NAMES.DAT.varno-saved", "NAMES.DAT.varno-new", 0, 0, 0},
-    {"M_vs_EI_report_names.txt", "M_vs_EI_report_names.txt.varno-saved", "M_vs_EI_report_names.txt.varno-new", 0,
-     0, 0},
+    {"M_vs_EI_report_names.txt", "M_vs_EI_report_names.txt.varno-saved", "M_vs_EI_report_names.txt.varno-new", 0, 0, 0},
 };
 volatile sig_atomic_t g_folder_fd = -1;
 
@@ -377,18 +376,18 @@ std::string Set_Earlier_MC_Files_Aside(const std::string& stem, const std::strin
         // A folder of that name is no curve of a run: the run cannot write there, and a folder set
         // aside could not be removed, which would hold every later run of the stem.
         struct stat st;
-        const bool folder_entry = entry->d_type == DT_DIR ||
-                                  (entry->d_type == DT_UNKNOWN &&
-                                   fstatat(g_folder_fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-                                   S_ISDIR(st.st_mode));
+        const bool folder_entry =
+            entry->d_type == DT_DIR ||
+            (entry->d_type == DT_UNKNOWN && fstatat(g_folder_fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+             S_ISDIR(st.st_mode));
         if (!folder_entry && Is_MC_File_Name(name, stem)) curves.push_back(name);
         errno = 0;
     }
     const int listing_error = errno;
     closedir(dir);
     if (listing_error != 0)
-        return "cannot list the folder " + folder + " for earlier moment-curvature files: " +
-               std::strerror(listing_error);
+        return "cannot list the folder " + folder +
+               " for earlier moment-curvature files: " + std::strerror(listing_error);
     std::sort(curves.begin(), curves.end());
     curves.erase(std::unique(curves.begin(), curves.end()), curves.end());
     g_earlier.clear();
@@ -443,15 +442,17 @@ std::vector<std::string> Problem_Lines(const fs::path& path) {
     return problem;
 }
 
-// The input file that an earlier report names in its header ("Name of input data file:" and the
-// name on the next line); empty when the report names none.
+// The input file that an earlier report names in its header (the label of the wide or of the
+// narrow layout, and the name on the next line); empty when the report names none.
 std::string Input_Named_In_Report(const fs::path& report) {
     constexpr int kHeaderLines = 200;  // the header stands at the top of the report
-    constexpr const char* kLabel = "Name of input data file:";
+    const std::string kLabels[] = {"Name of input data file:", "Name of the input data file:"};
     std::ifstream in(report, std::ios::binary);
     std::string line;
     for (int k = 0; k < kHeaderLines && std::getline(in, line); ++k) {
-        if (line.compare(0, std::strlen(kLabel), kLabel) != 0) continue;
+        const bool label = std::any_of(std::begin(kLabels), std::end(kLabels),
+                                       [&](const std::string& l) { return line.compare(0, l.size(), l) == 0; });
+        if (!label) continue;
         if (!std::getline(in, line)) break;
         while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
         return line;
@@ -464,8 +465,7 @@ std::string Input_Named_In_Report(const fs::path& report) {
 // Empty when `name`, the name of a regular file, can be the input of a run, else the sentence that
 // says why not.
 std::string Name_Problem(const std::string& name, const std::string& stem, const std::string& folder) {
-    if (name.size() > kNameWidth)
-        return "input file name is longer than " + std::to_string(kNameWidth) + " characters";
+    if (name.size() > kNameWidth) return "input file name is longer than " + std::to_string(kNameWidth) + " characters";
     // The longest name the run gives a file of its own: a curve set aside for the next run. Every
     // one must fit in a NAMES.DAT line and in the folder's limit on a file name.
     long name_max = pathconf(folder.c_str(), _PC_NAME_MAX);
@@ -533,8 +533,8 @@ int Run_In_Folder(const std::string& folder, const std::string& name, const std:
                   folder + "/" + name + ": " + std::strerror(errno);
     }
     if (!Settle_Earlier_MC_Files() && failure.empty())
-        failure = "cannot remove or put back the earlier moment-curvature files set aside as " + folder + "/" +
-                  stem + kMcInfix + "NNNN" + kMcSuffix + kEarlierSuffix + ": " + std::strerror(errno);
+        failure = "cannot remove or put back the earlier moment-curvature files set aside as " + folder + "/" + stem +
+                  kMcInfix + "NNNN" + kMcSuffix + kEarlierSuffix + ": " + std::strerror(errno);
     Block_Stop_Signals(SIG_UNBLOCK);
     return result;
 }

@@ -414,22 +414,27 @@ TEST(Driver, EndLineAndProblemLines) {
 }
 
 // Two inputs of one stem write the same outputs: a run that replaces the outputs another input
-// wrote says which input that was (the report's header names its input).
+// wrote says which input that was (the report's header names its input), in the narrow layout of
+// the report too (once the driver knew only the wide layout's label).
 TEST(Driver, OutputsOfAnotherInputOfTheStemAreNamedWhenReplaced) {
-    Temp_Dir dir, scratch;
-    Write_File(dir.file("pile.dat"), Example("elastic_pile_us.dat"));
-    Write_File(dir.file("pile.inp"), Example("elastic_pile_us.dat"));
-    const std::string ended = "varno: the analysis ended normally; report: " + dir.file("pile.out");
-    const std::pair<const char*, std::string> runs[] = {
-        {"pile.dat", ended},
-        {"pile.inp", ended + " (replaces the outputs of an earlier run of pile.dat)"},
-        {"pile.inp", ended},
-        {"pile.dat", ended + " (replaces the outputs of an earlier run of pile.inp)"},
-    };
-    for (const auto& [input, line] : runs) {
-        const Driver_Run run = Run_Driver({dir.file(input)}, scratch);
-        EXPECT_EQ(run.status, 0) << input << run.err;
-        EXPECT_EQ(run.out, std::vector<std::string>{line}) << input;
+    for (bool narrow : {false, true}) {
+        Temp_Dir dir, scratch;
+        std::string input = Example("elastic_pile_us.dat");
+        if (narrow) input.replace(input.find("PrintNarrowReport NO"), 20, "PrintNarrowReport YES");
+        Write_File(dir.file("pile.dat"), input);
+        Write_File(dir.file("pile.inp"), input);
+        const std::string ended = "varno: the analysis ended normally; report: " + dir.file("pile.out");
+        const std::pair<const char*, std::string> runs[] = {
+            {"pile.dat", ended},
+            {"pile.inp", ended + " (replaces the outputs of an earlier run of pile.dat)"},
+            {"pile.inp", ended},
+            {"pile.dat", ended + " (replaces the outputs of an earlier run of pile.inp)"},
+        };
+        for (const auto& [name, line] : runs) {
+            const Driver_Run run = Run_Driver({dir.file(name)}, scratch);
+            EXPECT_EQ(run.status, 0) << name << run.err;
+            EXPECT_EQ(run.out, std::vector<std::string>{line}) << name << (narrow ? " narrow" : " wide");
+        }
     }
 }
 
