@@ -280,10 +280,9 @@ bool Read_MC_Name_List(const char*& note) {
             // The name would end at the NUL, and the curve would overwrite whatever file the shorter
             // name is: refused as a NUL in NAMES.DAT is.
             std::fclose(list);
-            Early_Runtime_Error(kNulInNameError,
-                                {"Problem:  Line " + Fmt_I0(number) + " of " + kNameList +
-                                     " holds a NUL character, which no file name can hold.",
-                                 "Solution: Correct the line. No file was written."});
+            Early_Runtime_Error(kNulInNameError, {"Problem:  Line " + Fmt_I0(number) + " of " + kNameList +
+                                                      " holds a NUL character, which no file name can hold.",
+                                                  "Solution: Correct the line. No file was written."});
             return false;
         }
         if (Run_File_Names.MC_File_Name_Count >= kMaxMcFileNames) break;  // more names than slots: ignored
@@ -817,7 +816,9 @@ void Out_Of_Memory_Block() {
     bool written = false;
     if (message || report) {
         try {
-            Write_Block(message && report ? To_Message_Then_Report : message ? To_Message : To_Report,
+            Write_Block(message && report ? To_Message_Then_Report
+                        : message         ? To_Message
+                                          : To_Report,
                         {"", "", kTitle, "", kProblem, kSolution, ""});
             written = true;
         } catch (const std::bad_alloc&) {

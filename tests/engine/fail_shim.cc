@@ -138,72 +138,72 @@ int Fail_Int(int value = -1) {
 
 }  // namespace
 
-#define VARNO_SHIM_OPEN(name)                                                          \
-    extern "C" int name(const char* path, int flags, ...) {                            \
-        mode_t mode = 0;                                                               \
-        if (flags & (O_CREAT | O_TMPFILE)) {                                           \
-            va_list ap;                                                                \
-            va_start(ap, flags);                                                       \
-            mode = static_cast<mode_t>(va_arg(ap, int));                               \
-            va_end(ap);                                                                \
-        }                                                                              \
-        Plant(path);                                                                   \
-        if (Fails("open", path, -1)) return Fail_Int();                                \
-        return Real<int (*)(const char*, int, ...)>(#name)(path, flags, mode);         \
+#define VARNO_SHIM_OPEN(name)                                                  \
+    extern "C" int name(const char* path, int flags, ...) {                    \
+        mode_t mode = 0;                                                       \
+        if (flags & (O_CREAT | O_TMPFILE)) {                                   \
+            va_list ap;                                                        \
+            va_start(ap, flags);                                               \
+            mode = static_cast<mode_t>(va_arg(ap, int));                       \
+            va_end(ap);                                                        \
+        }                                                                      \
+        Plant(path);                                                           \
+        if (Fails("open", path, -1)) return Fail_Int();                        \
+        return Real<int (*)(const char*, int, ...)>(#name)(path, flags, mode); \
     }
 VARNO_SHIM_OPEN(open)
 VARNO_SHIM_OPEN(open64)
 
-#define VARNO_SHIM_OPENAT(name)                                                        \
-    extern "C" int name(int dir, const char* path, int flags, ...) {                   \
-        mode_t mode = 0;                                                               \
-        if (flags & (O_CREAT | O_TMPFILE)) {                                           \
-            va_list ap;                                                                \
-            va_start(ap, flags);                                                       \
-            mode = static_cast<mode_t>(va_arg(ap, int));                               \
-            va_end(ap);                                                                \
-        }                                                                              \
-        Plant(path);                                                                   \
-        if (Fails("openat", path, -1)) return Fail_Int();                              \
+#define VARNO_SHIM_OPENAT(name)                                                          \
+    extern "C" int name(int dir, const char* path, int flags, ...) {                     \
+        mode_t mode = 0;                                                                 \
+        if (flags & (O_CREAT | O_TMPFILE)) {                                             \
+            va_list ap;                                                                  \
+            va_start(ap, flags);                                                         \
+            mode = static_cast<mode_t>(va_arg(ap, int));                                 \
+            va_end(ap);                                                                  \
+        }                                                                                \
+        Plant(path);                                                                     \
+        if (Fails("openat", path, -1)) return Fail_Int();                                \
         return Real<int (*)(int, const char*, int, ...)>(#name)(dir, path, flags, mode); \
     }
 VARNO_SHIM_OPENAT(openat)
 VARNO_SHIM_OPENAT(openat64)
 
-#define VARNO_SHIM_FOPEN(name)                                                  \
-    extern "C" FILE* name(const char* path, const char* mode) {                 \
-        Plant(path);                                                            \
-        if (Fails("fopen", path, -1)) {                                         \
-            Fail_Int();                                                         \
-            return nullptr;                                                     \
-        }                                                                       \
-        return Real<FILE* (*)(const char*, const char*)>(#name)(path, mode);    \
+#define VARNO_SHIM_FOPEN(name)                                               \
+    extern "C" FILE* name(const char* path, const char* mode) {              \
+        Plant(path);                                                         \
+        if (Fails("fopen", path, -1)) {                                      \
+            Fail_Int();                                                      \
+            return nullptr;                                                  \
+        }                                                                    \
+        return Real<FILE* (*)(const char*, const char*)>(#name)(path, mode); \
     }
 VARNO_SHIM_FOPEN(fopen)
 VARNO_SHIM_FOPEN(fopen64)
 
-#define VARNO_SHIM_STAT(name, call, type)                                            \
-    extern "C" int name(const char* path, struct type* st) {                         \
-        if (Fails(call, path, -1)) return Fail_Int();                                \
-        return Real<int (*)(const char*, struct type*)>(#name)(path, st);            \
+#define VARNO_SHIM_STAT(name, call, type)                                 \
+    extern "C" int name(const char* path, struct type* st) {              \
+        if (Fails(call, path, -1)) return Fail_Int();                     \
+        return Real<int (*)(const char*, struct type*)>(#name)(path, st); \
     }
 VARNO_SHIM_STAT(stat, "stat", stat)
 VARNO_SHIM_STAT(stat64, "stat", stat64)
 VARNO_SHIM_STAT(lstat, "lstat", stat)
 VARNO_SHIM_STAT(lstat64, "lstat", stat64)
 
-#define VARNO_SHIM_FSTATAT(name, type)                                                        \
-    extern "C" int name(int dir, const char* path, struct type* st, int flags) {              \
-        if (Fails("fstatat", path, -1)) return Fail_Int();                                    \
+#define VARNO_SHIM_FSTATAT(name, type)                                                          \
+    extern "C" int name(int dir, const char* path, struct type* st, int flags) {                \
+        if (Fails("fstatat", path, -1)) return Fail_Int();                                      \
         return Real<int (*)(int, const char*, struct type*, int)>(#name)(dir, path, st, flags); \
     }
 VARNO_SHIM_FSTATAT(fstatat, stat)
 VARNO_SHIM_FSTATAT(fstatat64, stat64)
 
-#define VARNO_SHIM_FSTAT(name, type)                                        \
-    extern "C" int name(int fd, struct type* st) {                          \
-        if (Fails("fstat", nullptr, fd)) return Fail_Int();                 \
-        return Real<int (*)(int, struct type*)>(#name)(fd, st);             \
+#define VARNO_SHIM_FSTAT(name, type)                            \
+    extern "C" int name(int fd, struct type* st) {              \
+        if (Fails("fstat", nullptr, fd)) return Fail_Int();     \
+        return Real<int (*)(int, struct type*)>(#name)(fd, st); \
     }
 VARNO_SHIM_FSTAT(fstat, stat)
 VARNO_SHIM_FSTAT(fstat64, stat64)
@@ -254,25 +254,25 @@ extern "C" int fclose(FILE* f) {
 }
 
 // The stream's error flag, as a failed read of the system sets it.
-#define VARNO_SHIM_GETC(name)                                    \
-    extern "C" int name(FILE* f) {                               \
-        if (Fails("getc", nullptr, fileno(f))) {                 \
-            f->_flags |= 0x20; /* the error indicator */         \
-            return Fail_Int(EOF);                                \
-        }                                                        \
-        return Real<int (*)(FILE*)>(#name)(f);                   \
+#define VARNO_SHIM_GETC(name)                            \
+    extern "C" int name(FILE* f) {                       \
+        if (Fails("getc", nullptr, fileno(f))) {         \
+            f->_flags |= 0x20; /* the error indicator */ \
+            return Fail_Int(EOF);                        \
+        }                                                \
+        return Real<int (*)(FILE*)>(#name)(f);           \
     }
 VARNO_SHIM_GETC(getc)
 VARNO_SHIM_GETC(fgetc)
 VARNO_SHIM_GETC(_IO_getc)
 
-#define VARNO_SHIM_READDIR(name, entry)                             \
-    extern "C" entry* name(DIR* d) {                                \
-        if (Fails("readdir", nullptr, dirfd(d))) {                  \
-            Fail_Int();                                             \
-            return nullptr;                                         \
-        }                                                           \
-        return Real<entry* (*)(DIR*)>(#name)(d);                    \
+#define VARNO_SHIM_READDIR(name, entry)            \
+    extern "C" entry* name(DIR* d) {               \
+        if (Fails("readdir", nullptr, dirfd(d))) { \
+            Fail_Int();                            \
+            return nullptr;                        \
+        }                                          \
+        return Real<entry* (*)(DIR*)>(#name)(d);   \
     }
 VARNO_SHIM_READDIR(readdir, dirent)
 VARNO_SHIM_READDIR(readdir64, dirent64)

@@ -76,19 +76,16 @@ TEST(HostFailures, LinkToTheInputPlantedUnderAnOutputNameIsNeverWritten) {
         bool run_ends;     // the run ends (an error) rather than going on with a warning
     };
     const Case cases[] = {
-        {"pile.out", true},
-        {"pile.plot", true},
-        {"pile.msg", true},
-        {"pile_mc_0001.txt", false},
-        {"pile_mc_0002.txt", false},
+        {"pile.out", true},          {"pile.plot", true},         {"pile.msg", true},
+        {"pile_mc_0001.txt", false}, {"pile_mc_0002.txt", false},
     };
     const std::string input = Example("elastic_pile_us.dat");  // two curve files
     for (const Case& c : cases) {
         Temp_Dir dir, scratch;
         Write_File(dir.file("pile.dat"), input);
-        const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch,
-                                          With_Shim({std::string("VARNO_PLANT_NAME=") + c.name,
-                                                     "VARNO_PLANT_TARGET=pile.dat"}));
+        const Driver_Run run =
+            Run_Driver({dir.file("pile.dat")}, scratch,
+                       With_Shim({std::string("VARNO_PLANT_NAME=") + c.name, "VARNO_PLANT_TARGET=pile.dat"}));
         EXPECT_EQ(Text_Of(dir.file("pile.dat")), input) << c.name;
         ASSERT_TRUE(fs::is_symlink(dir.file(c.name))) << c.name << ": the link was not planted";
         ASSERT_FALSE(run.out.empty()) << c.name << run.err;
@@ -113,10 +110,9 @@ TEST(HostFailures, AFailedLookupOfAUserControlFileRefusesTheRun) {
         Write_File(dir.file("NAMES.DAT"), kUserNames);
         Write_File(dir.file("M_vs_EI_report_names.txt"), kUserList);
         Write_File(dir.file("pile.dat"), Example("elastic_pile_us.dat"));
-        const Driver_Run run =
-            Run_Driver({dir.file("pile.dat")}, scratch,
-                       With_Shim({"VARNO_FAIL_CALL=fstatat", std::string("VARNO_FAIL_FILE=") + name,
-                                  "VARNO_FAIL_NTH=1", "VARNO_FAIL_ERRNO=" + std::to_string(EIO)}));
+        const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch,
+                                          With_Shim({"VARNO_FAIL_CALL=fstatat", std::string("VARNO_FAIL_FILE=") + name,
+                                                     "VARNO_FAIL_NTH=1", "VARNO_FAIL_ERRNO=" + std::to_string(EIO)}));
         EXPECT_EQ(run.status, 1) << name;
         EXPECT_TRUE(Contains(run.err, "varno: cannot look up " + dir.file(name) + ": " + std::strerror(EIO)))
             << name << ": " << run.err;
@@ -203,9 +199,9 @@ TEST(HostFailures, AFailedListingOfTheFolderRefusesTheRun) {
     Write_File(dir.file("pile.dat"), Example("elastic_pile_us.dat"));  // writes two curves
     Write_File(dir.file("pile_mc_0009.txt"), "curve of an earlier run\n");
     const std::string leaf = fs::path(dir.path).filename().string();
-    const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch,
-                                      With_Shim({"VARNO_FAIL_CALL=readdir", "VARNO_FAIL_FILE=" + leaf,
-                                                 "VARNO_FAIL_NTH=1"}));
+    const Driver_Run run =
+        Run_Driver({dir.file("pile.dat")}, scratch,
+                   With_Shim({"VARNO_FAIL_CALL=readdir", "VARNO_FAIL_FILE=" + leaf, "VARNO_FAIL_NTH=1"}));
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(Contains(run.err, "cannot list the folder " + dir.path)) << run.err;
     EXPECT_TRUE(Contains(run.err, std::strerror(EIO))) << run.err;
@@ -271,8 +267,8 @@ TEST(HostFailures, AFailedReadOfTheInputIsNeverTakenForItsContent) {
             settings.push_back("VARNO_FAIL_NTH=" + std::to_string(k));
             settings.push_back("VARNO_FAIL_ERRNO=" + std::to_string(error));
             const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch, With_Shim(settings));
-            const std::string what = "read " + std::to_string(k) + " of " + std::to_string(calls) + ", " +
-                                     std::strerror(error);
+            const std::string what =
+                "read " + std::to_string(k) + " of " + std::to_string(calls) + ", " + std::strerror(error);
             ASSERT_FALSE(run.out.empty()) << what << run.err;
             if (error == EINTR) {
                 EXPECT_EQ(run.status, 0) << what;
@@ -304,10 +300,12 @@ TEST(HostFailures, TheDriverNamesTheFailureThatHappened) {
     };
     const std::string eio = std::string(": ") + std::strerror(EIO);
     const Case cases[] = {
-        {"user's file not put back", true,
+        {"user's file not put back",
+         true,
          {"VARNO_FAIL_CALL=renameat", "VARNO_FAIL_FILE=NAMES.DAT.varno-saved", "VARNO_FAIL_NTH=1"},
          "cannot put back your file saved as <folder>/NAMES.DAT.varno-saved" + eio},
-        {"driver's file not removed", false,
+        {"driver's file not removed",
+         false,
          {"VARNO_FAIL_CALL=unlinkat", "VARNO_FAIL_FILE=NAMES.DAT", "VARNO_FAIL_NTH=1"},
          "cannot remove the driver's control file <folder>/NAMES.DAT" + eio},
     };
@@ -346,9 +344,8 @@ TEST(HostFailures, EveryFailedWriteOrCloseOfAnOutputIsNamed) {
         const char* name;
         const char* what;
     };
-    const Output outputs[] = {{"pile.out", "output report file"},
-                              {"pile.plot", "plot output file"},
-                              {"pile.msg", "run message file"}};
+    const Output outputs[] = {
+        {"pile.out", "output report file"}, {"pile.plot", "plot output file"}, {"pile.msg", "run message file"}};
     const std::string input = Example("elastic_pile_us.dat");
     const auto last_end_line = [](const std::string& path) {
         std::string last;
@@ -369,14 +366,14 @@ TEST(HostFailures, EveryFailedWriteOrCloseOfAnOutputIsNamed) {
                 std::vector<std::string> settings = kind;
                 settings.push_back("VARNO_FAIL_NTH=" + std::to_string(k));
                 const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch, With_Shim(settings));
-                const std::string what = std::string(o.name) + " " + call + " " + std::to_string(k) + " of " +
-                                         std::to_string(calls);
+                const std::string what =
+                    std::string(o.name) + " " + call + " " + std::to_string(k) + " of " + std::to_string(calls);
                 EXPECT_EQ(run.status, 1) << what;
                 ASSERT_FALSE(run.out.empty()) << what << run.err;
                 EXPECT_TRUE(Contains(run.out[0], "runtime error 8 (code 208)")) << what << ": " << run.out[0];
                 EXPECT_TRUE(Contains(run.err, std::string("Problem:  The ") + o.what + " " + o.name + "\n" +
-                                                  "          could not be written to its end: " +
-                                                  std::strerror(EIO) + "."))
+                                                  "          could not be written to its end: " + std::strerror(EIO) +
+                                                  "."))
                     << what << ": " << run.err;
                 const std::string plot_lost = "The analysis ended due to runtime error No. 8.";
                 if (std::string(o.name) == "pile.plot") {
@@ -402,7 +399,9 @@ TEST(HostFailures, ANulInACurveNameIsRefused) {
     Write_File(dir.file("M_vs_EI_report_names.txt"), std::string("keep.txt\0.mc\n", 13));
     Write_File(dir.file("keep.txt"), "the user's own file\n");
     std::string err;
-    EXPECT_EQ(Run_With_Stderr_In(dir.path, [] { return Run_LGO(8004, 1); }, &err), 267);
+    EXPECT_EQ(Run_With_Stderr_In(
+                  dir.path, [] { return Run_LGO(8004, 1); }, &err),
+              267);
     EXPECT_TRUE(Contains(err, "Problem:  Line 1 of M_vs_EI_report_names.txt holds a NUL character")) << err;
     EXPECT_EQ(Text_Of(dir.file("keep.txt")), "the user's own file\n");
     EXPECT_EQ(Names_In(dir.path),
