@@ -384,6 +384,12 @@ void Plot_Buckling_Count() { Write_Record(I5(0) + ES15(0.0) + ES15(0.0), Pick(kL
 
 void Begin_Plot_Writer() { Writer.deferring = true; }
 
+void Forget_Plot_Writer_In_Child() {
+    // Built anew in place, without the old one's destructor: its thread handle names a thread this
+    // process does not have, and its lock may have been held at the fork. What it held is leaked.
+    new (&Writer) Plot_Writer();
+}
+
 void End_Plot_Writer() {
     if (!Writer.deferring) return;
     Writer.deferring = false;

@@ -828,6 +828,14 @@ bool Out_Close(Text_Output& f) {
     return ok;
 }
 
+void Out_Abandon(Text_Output& f) {
+    if (f.stream != nullptr) {
+        ::close(fileno(f.stream));  // first: the stream's close then has nothing to write or seek
+        std::fclose(f.stream);
+    }
+    Reset_Keeping_Buffer(f);
+}
+
 bool Out_Close_Whole(Text_Output& f) {
     struct stat written;
     const bool regular = f.stream != nullptr && ::fstat(fileno(f.stream), &written) == 0 && S_ISREG(written.st_mode);

@@ -117,6 +117,9 @@ bool Out_Open(Text_Output& f, const std::string& path, bool comma);
 // holds the error of the first failure). A file that is not open only has its open line ended (to
 // standard error). The state is cleared for the next run.
 bool Out_Close(Text_Output& f);
+// In a child forked during a run: the file, its buffer and its descriptor are the parent's. What
+// is buffered is dropped and the child's descriptor closed, without writing or moving anything.
+void Out_Abandon(Text_Output& f);
 // As Out_Close, and a regular file that could not be written to its end is removed, so that no
 // cut or empty file is left under its name. False when any write failed.
 bool Out_Close_Whole(Text_Output& f);

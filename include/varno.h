@@ -34,7 +34,15 @@ extern "C" {
      file says so. A named file that cannot be created or written is warning 360 (a file cut
      short by a failed write is removed).
    A NUL character in a line of NAMES.DAT makes the name unusable, as a failed read does: 203 to
-   206 for lines 1 to 4, and nothing is written.
+   206 for lines 1 to 4, and nothing is written; in a line of the name list it is 267, and nothing
+   is written. A name list that exists but cannot be opened or read (a failing disk) is 207,
+   before anything is written.
+
+   Reads and writes. A read of the input data file that the system interrupts (EINTR) is made
+   again; any other failed read is runtime error 7 (207) naming the input and the error, never
+   taken for the end of a line or of the file. A write, flush or close of an output that fails is
+   runtime error 8 (208) naming the file and the system's error: on standard error, and in the
+   outputs that can still be written, whose last end line then says runtime error 8.
 
    Messages. The run-message file and the report say how the run ended. An error found before the
    run-message file is open (NAMES.DAT, the names, a run file that cannot be opened or created)
@@ -53,6 +61,8 @@ extern "C" {
    processes in parallel. A call made while another runs in the process (from another thread)
    returns VARNO_CALL_RUNNING at once, writes no file and says so on standard error; the running
    call goes on undisturbed. Calls may follow one another in one process; each starts afresh.
+   A child process forked while a call runs on another thread has no such call: it may call LGO
+   at once, and the parent's run goes on undisturbed (the child writes nothing of it).
 
    Signals. LGO never ends the process: every failure is a result. A write into a pipe whose
    reader is gone (standard error, or a character device named as an output) raises SIGPIPE, and

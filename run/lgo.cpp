@@ -877,6 +877,17 @@ int Run_Stages(int version_code, int decimal_mode, Run_Clock& clock) {
 
 }  // namespace
 
+void Forget_Run_In_Child() {
+    Forget_Plot_Writer_In_Child();
+    for (Text_Output* f : {&Report_File, &Plot_File, &Message_File}) Out_Abandon(*f);
+    if (Input_Data_File) {
+        // Closed first, so that the stream's close cannot move the offset the parent reads from.
+        ::close(fileno(Input_Data_File));
+        std::fclose(Input_Data_File);
+        Input_Data_File = nullptr;
+    }
+}
+
 // No exception leaves the engine: an allocation that fails ends the run with runtime error 70, its
 // files closed and its plot writer stopped, as any other error ends it.
 int Run_LGO(int version_code, int decimal_mode) {

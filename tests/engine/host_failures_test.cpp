@@ -2,7 +2,9 @@
 // run, a system call that fails once, closed standard streams, memory that runs out. Each failure is
 // made at a chosen call by the failure shim (tests/engine/fail_shim.cc), preloaded into the driver,
 // so that every run sees it at the same place.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,12 +14,15 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "run/lgo.h"
 #include "testkit/driver_run.h"
+#include "testkit/held_terminal.h"
 #include "testkit/run_support.h"
 #include "testkit/text_checks.h"
+#include "varno.h"
 
 using namespace varno_test;
 namespace fs = std::filesystem;
@@ -456,4 +461,70 @@ TEST(HostFailures, NamesTheDriverGivesFitAndLeaveOthersAlone) {
     }
     EXPECT_TRUE(fs::is_directory(dir.file("pile_mc_0003.txt")));
     EXPECT_EQ(Text_Of(dir.file("kept.txt")), "the user's own file\n");
+}
+
+// A process forked while another of its threads is inside LGO: the child has no such thread, so it
+// starts with no call running and calls LGO as any process does, and the parent's run goes on
+// undisturbed (nothing of its buffers is written twice). The running call's report is a terminal
+// whose output is held, so the fork surely comes while it runs. On the old code the child got
+// result 98 for ever.
+TEST(HostFailures, AChildForkedDuringACallCanCallLgo) {
+#if defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "ThreadSanitizer ends a child of a multi-threaded fork that starts a thread";
+#else
+    void* library = dlopen(VARNO_SHARED_LIB, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(library, nullptr) << dlerror();
+    const auto lgo = reinterpret_cast<int (*)(int, int)>(dlsym(library, "LGO"));
+    ASSERT_NE(lgo, nullptr);
+    const std::string input = Example("elastic_pile_us.dat");
+    Temp_Dir alone, parent_dir, child_dir;
+    Write_File(alone.file("pile.dat"), input);
+    Write_File(alone.file("NAMES.DAT"), "pile.dat\npile.out\npile.plot\npile.msg\n");
+    ASSERT_EQ(Run_With_Stderr_In(alone.path, [&] { return lgo(VARNO_VERSION_CODE, 1); }), 0);
+
+    Held_Terminal terminal;
+    ASSERT_TRUE(terminal.held());
+    Write_File(parent_dir.file("pile.dat"), input);
+    Write_File(parent_dir.file("NAMES.DAT"), "pile.dat\n" + terminal.path() + "\npile.plot\npile.msg\n");
+    Write_File(child_dir.file("pile.dat"), input);
+    Write_File(child_dir.file("NAMES.DAT"), "pile.dat\npile.out\npile.plot\npile.msg\n");
+    int parent_result = -1;
+    std::thread running([&] {
+        if (unshare(CLONE_FS) != 0 || chdir(parent_dir.path.c_str()) != 0) return;
+        parent_result = lgo(VARNO_VERSION_CODE, 1);
+    });
+    const bool in_call = Wait_For_File(parent_dir.file("pile.msg"));
+    int child_status = -1;
+    if (in_call) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const int result = chdir(child_dir.path.c_str()) == 0 ? lgo(VARNO_VERSION_CODE, 1) : -1;
+            _exit(result == 0 ? 0 : result == VARNO_CALL_RUNNING ? 98 : 1);
+        }
+        const int raw = pid > 0 ? Wait_For(pid) : 0;
+        child_status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    }
+    terminal.Release();
+    running.join();
+    ASSERT_TRUE(in_call);
+    EXPECT_EQ(child_status, 0);
+    EXPECT_EQ(parent_result, 0);
+    // The lines that do not change from run to run, with the run's folder replaced by a token.
+    const auto kept = [](const Temp_Dir& dir, const char* name) {
+        std::vector<std::string> lines;
+        for (std::string line : Read_Lines(dir.file(name))) {
+            if (Varies_Per_Run(line)) continue;
+            if (line.find(dir.path) != std::string::npos) line.replace(line.find(dir.path), dir.path.size(), "<dir>");
+            lines.push_back(line);
+        }
+        return lines;
+    };
+    for (const char* name : {"pile.out", "pile.plot", "pile.msg"})
+        EXPECT_EQ(kept(child_dir, name), kept(alone, name)) << "child's " << name;
+    EXPECT_EQ(kept(parent_dir, "pile.plot"), kept(alone, "pile.plot"));
+    // The parent's run-message file names the terminal as its report; otherwise it is the run's own,
+    // with nothing of it written twice.
+    EXPECT_EQ(kept(parent_dir, "pile.msg").size(), kept(alone, "pile.msg").size());
+    EXPECT_EQ(Count_Of(Text_Of(parent_dir.file("pile.msg")), "The analysis ended normally."), 1);
+#endif
 }
