@@ -151,14 +151,16 @@ bool Restore_Control_Files() {
             unlinkat(g_folder_fd, f.fresh, 0);
             f.fresh_made = 0;
         }
-        if (f.written) {
-            if (unlinkat(g_folder_fd, f.name, 0) != 0 && errno != ENOENT) failed(f.name);
-            f.written = 0;
-        }
+        // A user's file set aside replaces the driver's by the rename, in one step; when the rename
+        // fails, the driver's goes anyway and the user's waits under the saved name, as named.
+        bool put_back = false;
         if (f.moved_aside) {
-            if (renameat(g_folder_fd, f.aside, g_folder_fd, f.name) != 0) failed(f.aside);
+            put_back = renameat(g_folder_fd, f.aside, g_folder_fd, f.name) == 0;
+            if (!put_back) failed(f.aside);
             f.moved_aside = 0;
         }
+        if (f.written && !put_back && unlinkat(g_folder_fd, f.name, 0) != 0 && errno != ENOENT) failed(f.name);
+        f.written = 0;
     }
     if (!restored) errno = error;
     return restored;

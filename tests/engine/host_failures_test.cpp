@@ -528,3 +528,55 @@ TEST(HostFailures, AChildForkedDuringACallCanCallLgo) {
     EXPECT_EQ(Count_Of(Text_Of(parent_dir.file("pile.msg")), "The analysis ended normally."), 1);
 #endif
 }
+
+// Every call of each kind the driver makes on the folder, failed once with EIO: whatever fails,
+// the user's control files and earlier curves come back as they were, the driver ends by itself,
+// and a run that did not end normally says what failed with the system's error.
+TEST(HostFailures, EveryFailedCallOfTheDriverLeavesTheUsersFilesWhole) {
+    const std::string input = Example("elastic_pile_us.dat");
+    const auto prepare = [&](const Temp_Dir& dir) {
+        Write_File(dir.file("NAMES.DAT"), kUserNames);
+        Write_File(dir.file("M_vs_EI_report_names.txt"), kUserList);
+        Write_File(dir.file("pile.dat"), input);
+        Write_File(dir.file("other_mc_0001.txt"), "a curve of another stem\n");
+    };
+    for (const char* call : {"fstatat", "openat", "renameat", "unlinkat", "readdir", "fdopendir", "write"}) {
+        const std::vector<std::string> kind = {std::string("VARNO_FAIL_CALL=") + call};
+        Temp_Dir counting, scratch;
+        prepare(counting);
+        const long calls = Calls_Counted(kind, counting.file("pile.dat"), scratch);
+        for (long k = 1; k <= calls; ++k) {
+            Temp_Dir dir;
+            prepare(dir);
+            std::vector<std::string> settings = kind;
+            settings.push_back("VARNO_FAIL_NTH=" + std::to_string(k));
+            const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch, With_Shim(settings));
+            const std::string what = std::string(call) + " " + std::to_string(k) + " of " + std::to_string(calls);
+            EXPECT_EQ(run.signal, 0) << what;
+            // A user's file that could not be put back waits under its saved name, named, and the
+            // next run refuses until it is renamed; nothing of the driver's is left beside it.
+            for (const auto& [name, text] : {std::pair{"NAMES.DAT", kUserNames},
+                                             std::pair{"M_vs_EI_report_names.txt", kUserList}}) {
+                const std::string saved = std::string(name) + ".varno-saved";
+                if (File_Exists(dir.file(saved))) {
+                    EXPECT_EQ(Text_Of(dir.file(saved)), text) << what;
+                    EXPECT_FALSE(File_Exists(dir.file(name))) << what;
+                    EXPECT_TRUE(Contains(run.err, "cannot put back your file saved as " + dir.file(saved)))
+                        << what << ": " << run.err;
+                } else {
+                    EXPECT_EQ(Text_Of(dir.file(name)), text) << what;
+                }
+            }
+            EXPECT_EQ(Text_Of(dir.file("other_mc_0001.txt")), "a curve of another stem\n") << what;
+            EXPECT_EQ(Text_Of(dir.file("pile.dat")), input) << what;
+            for (const std::string& name : Names_In(dir.path)) {
+                const bool saved = name.find(".varno-saved") != std::string::npos;
+                EXPECT_TRUE(saved || name.find(".varno-") == std::string::npos) << what << ": " << name << " left";
+            }
+            const bool normal = run.status == 0 && !run.out.empty() && Contains(run.out[0], "ended normally");
+            if (!normal) {
+                EXPECT_TRUE(Contains(run.err, std::strerror(EIO))) << what << ": " << run.err;
+            }
+        }
+    }
+}
