@@ -555,8 +555,8 @@ TEST(HostFailures, EveryFailedCallOfTheDriverLeavesTheUsersFilesWhole) {
             EXPECT_EQ(run.signal, 0) << what;
             // A user's file that could not be put back waits under its saved name, named, and the
             // next run refuses until it is renamed; nothing of the driver's is left beside it.
-            for (const auto& [name, text] : {std::pair{"NAMES.DAT", kUserNames},
-                                             std::pair{"M_vs_EI_report_names.txt", kUserList}}) {
+            for (const auto& [name, text] :
+                 {std::pair{"NAMES.DAT", kUserNames}, std::pair{"M_vs_EI_report_names.txt", kUserList}}) {
                 const std::string saved = std::string(name) + ".varno-saved";
                 if (File_Exists(dir.file(saved))) {
                     EXPECT_EQ(Text_Of(dir.file(saved)), text) << what;
