@@ -442,7 +442,7 @@ void Not_A_Regular_File(int n, const char* what, const std::string& name, const 
 
 // Runtime error 8 found before any output is opened: nothing on disk has changed, so the block
 // goes to standard error.
-void Output_Refused(const char* what, const std::string& name, Claim_Refusal why) {
+void Output_Refused(const char* what, const std::string& name, Claim_Refusal why, int error) {
     if (why == Claim_Refusal::Is_The_Input) {
         // The name led elsewhere when it was checked: a link to the input was put there since.
         Early_Runtime_Error(kSameFileError, {"Problem:  The " + std::string(what) + " " + name,
@@ -458,7 +458,8 @@ void Output_Refused(const char* what, const std::string& name, Claim_Refusal why
         return;
     }
     Early_Runtime_Error(8,
-                        {"Problem:  The " + std::string(what) + " " + name, "          cannot be created or written.",
+                        {"Problem:  The " + std::string(what) + " " + name,
+                         std::string("          cannot be created or written: ") + std::strerror(error) + ".",
                          "Solution: Check that the folder exists and can be written and that the name in",
                          "          NAMES.DAT is right. No file was written."});
 }
@@ -496,8 +497,9 @@ bool Open_Run_Files(bool comma, const char* name_list_note) {
     for (Output& o : outputs) {
         const Claim_Refusal why = Out_Claim(o.name, o.claim);
         if (why == Claim_Refusal::None) continue;
+        const int error = errno;  // what the open said, before the claims made are given up
         release_all();
-        Output_Refused(o.what, o.name, why);
+        Output_Refused(o.what, o.name, why, error);
         return false;
     }
     for (Output& o : outputs) {

@@ -276,12 +276,14 @@ TEST(RunFileNames, AnOutputThatCannotBeOpenedLeavesTheEarlierRunsFilesAsTheyWere
     struct Kind {
         const char* name;
         int (*make)(const char* path);  // null: nothing is made
-        const char* reason;
+        std::string reason;
     };
     const Kind kinds[] = {
         {"folder", Make_Folder, kNotAFile},
         {"pipe", Make_Pipe, kNotAFile},
-        {"no-such-folder/case.new", nullptr, "          cannot be created or written."},
+        // The system's error is named.
+        {"no-such-folder/case.new", nullptr,
+         std::string("          cannot be created or written: ") + std::strerror(ENOENT) + "."},
     };
     for (int role = 0; role < 3; ++role) {
         for (const Kind& k : kinds) {
