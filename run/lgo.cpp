@@ -457,11 +457,10 @@ void Output_Refused(const char* what, const std::string& name, Claim_Refusal why
                            "          is a folder, a pipe or another kind of file that cannot hold output.");
         return;
     }
-    Early_Runtime_Error(8,
-                        {"Problem:  The " + std::string(what) + " " + name,
-                         std::string("          cannot be created or written: ") + std::strerror(error) + ".",
-                         "Solution: Check that the folder exists and can be written and that the name in",
-                         "          NAMES.DAT is right. No file was written."});
+    Early_Runtime_Error(8, {"Problem:  The " + std::string(what) + " " + name,
+                            std::string("          cannot be created or written: ") + std::strerror(error) + ".",
+                            "Solution: Check that the folder exists and can be written and that the name in",
+                            "          NAMES.DAT is right. No file was written."});
 }
 
 // The four run files. False when the run must end.
