@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "base/report_io.h"
@@ -349,6 +350,19 @@ void Error_Block(bool input_error, int n, const Lines& lines) {
 }
 
 }  // namespace
+
+void Input_Read_Failure(int lines_read, int error) {
+    constexpr int kInputUnreadable = 7;
+    const std::string name(Trimmed(Run_File_Names.Input_File_Name));
+    Write_Block(
+        To_Message_Then_Report,
+        {"", "", "**** Runtime Error No. 7 ****", "", "Problem:  The input data file " + name,
+         "          could not be read" +
+             (lines_read > 0 ? " after line " + std::to_string(lines_read) : std::string()) + ": " +
+             std::strerror(error) + ".",
+         "Solution: Check the disk or the network file system that holds it, then run the analysis again.", ""});
+    Set_Error_Code("RUN00007", 200 + kInputUnreadable);
+}
 
 void Input_Error(int n, std::initializer_list<std::string_view> lines) { Error_Block(true, n, lines); }
 

@@ -40,6 +40,11 @@ enum Block_Target {
 // Writes lines (each a whole line; "" is an empty line) to the target files.
 void Write_Block(Block_Target target, std::initializer_list<std::string_view> lines);
 
+// Runtime error 7 for an input data file that could not be read past line `lines_read` (a failing
+// disk, a network file system; `error` the errno): to the run-message file and the report, then
+// Set_Error_Code("RUN00007", 207). What was read says nothing of the file's content.
+void Input_Read_Failure(int lines_read, int error);
+
 // An input error block in the common shape: an empty line, "**** Input Data Error No. n ****", an
 // empty line, the given lines, an empty line; to the run-message file and the report; then
 // Set_Error_Code("INP000nn", 100 + n).

@@ -5,11 +5,13 @@
 // the file as text, so the decimal comma of the report never reaches this file.
 #include "base/plot_records.h"
 
+#include <cerrno>
 #include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <system_error>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -164,7 +166,13 @@ void Writer_Loop() {
         Plot_Batch batch = std::move(Writer.queue.front());
         Writer.queue.pop_front();
         lock.unlock();
-        Write_Batch(batch);
+        try {
+            Write_Batch(batch);
+        } catch (const std::bad_alloc&) {
+            // No exception may end this thread: the file is left incomplete, and the run says so.
+            if (!Plot_File.failed) Plot_File.error = ENOMEM;
+            Plot_File.failed = true;
+        }
         batch.ops.clear();
         batch.lines.clear();
         lock.lock();
@@ -376,6 +384,12 @@ void Plot_Buckling_Count() { Write_Record(I5(0) + ES15(0.0) + ES15(0.0), Pick(kL
 
 void Begin_Plot_Writer() { Writer.deferring = true; }
 
+void Forget_Plot_Writer_In_Child() {
+    // Built anew in place, without the old one's destructor: its thread handle names a thread this
+    // process does not have, and its lock may have been held at the fork. What it held is leaked.
+    new (&Writer) Plot_Writer();
+}
+
 void End_Plot_Writer() {
     if (!Writer.deferring) return;
     Writer.deferring = false;
@@ -383,13 +397,25 @@ void End_Plot_Writer() {
         Write_Filling();
         return;
     }
-    Hand_Over();
+    bool lost = false;
+    try {
+        Hand_Over();
+    } catch (const std::bad_alloc&) {
+        lost = true;  // the thread is stopped whatever happens; the batch not handed over is lost
+    }
     {
         std::lock_guard<std::mutex> lock(Writer.mutex);
         Writer.stop = true;
     }
     Writer.wake.notify_one();
     Writer.thread.join();
+    if (lost) {
+        // The file is the stages' again only once the thread has ended.
+        if (!Plot_File.failed) Plot_File.error = ENOMEM;
+        Plot_File.failed = true;
+        Writer.filling.ops.clear();
+        Writer.filling.lines.clear();
+    }
     Writer.running = false;
     Writer.spare.clear();
 }

@@ -48,6 +48,9 @@ enum class Curve_Kind {
 // them, or without a thread to be had, every record is written at once.
 void Begin_Plot_Writer();
 void End_Plot_Writer();
+// In a child forked while a run was writing: the writer thread and what it held are the parent's.
+// The writer is set up afresh, the parent's records dropped unwritten and its thread not waited for.
+void Forget_Plot_Writer_In_Child();
 
 // Line 1: analysis type, unit system, stiffness-matrix option (1/0); the only record without a label.
 void Plot_Run_Header(int analysis_type, int unit_system, bool compute_kmatrix);

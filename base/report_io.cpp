@@ -7,6 +7,8 @@
 
 #include "base/report_io.h"
 
+#include "base/run_files.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -388,12 +390,24 @@ void Put(Text_Output& f, std::string_view text) {
     std::memcpy(Line_Slot(f, text.size()), text.data(), text.size());
 }
 
+// A write, flush or close of the file failed: the first failure's error is the one the run names.
+void Mark_Failed(Text_Output& f) {
+    if (!f.failed) f.error = errno;
+    f.failed = true;
+}
+
+// False after a failure of the file, with errno set to the first failure's error.
+bool Not_Failed(const Text_Output& f) {
+    if (f.failed) errno = f.error;
+    return !f.failed;
+}
+
 // Hands the completed lines to the stream; the open line stays in the buffer.
 bool Flush_Pending(Text_Output& f) {
     if (f.stream == nullptr) return !f.failed;
     const std::size_t done = f.line_open ? f.line_start : f.size;
     if (done > 0) {
-        if (std::fwrite(f.chars.get(), 1, done, f.stream) != done) f.failed = true;
+        if (std::fwrite(f.chars.get(), 1, done, f.stream) != done) Mark_Failed(f);
         std::memmove(f.chars.get(), f.chars.get() + done, f.size - done);
         f.size -= done;
         f.line_start -= done;
@@ -704,6 +718,15 @@ Claim_Refusal Check_Opened(int fd, bool (*accepts)(mode_t), mode_t& mode) {
     return Claim_Refusal::None;
 }
 
+// Whether the open file is the run's input data file. The names were checked before, but a name
+// may have become a link to the input since: the file opened is what counts.
+bool Is_The_Input(int fd) {
+    if (Input_Data_File == nullptr) return false;
+    struct stat opened, input;
+    return ::fstat(fd, &opened) == 0 && ::fstat(fileno(Input_Data_File), &input) == 0 &&
+           opened.st_dev == input.st_dev && opened.st_ino == input.st_ino;
+}
+
 }  // namespace
 
 Claim_Refusal Out_Claim(const std::string& path, Output_Claim& claim) {
@@ -727,6 +750,10 @@ Claim_Refusal Out_Claim(const std::string& path, Output_Claim& claim) {
         return why;
     }
     claim.regular = S_ISREG(mode);
+    if (claim.regular && Is_The_Input(fd)) {
+        Out_Release(claim, path);
+        return Claim_Refusal::Is_The_Input;
+    }
     return Claim_Refusal::None;
 }
 
@@ -745,6 +772,14 @@ Claim_Refusal In_Open(const std::string& path, std::FILE*& file) {
     ::close(fd);
     errno = error;
     return why == Claim_Refusal::None ? Claim_Refusal::Cannot_Open : why;
+}
+
+int In_Read_Byte(std::FILE* file) {
+    for (;;) {
+        const int c = std::getc(file);
+        if (c != EOF || !std::ferror(file) || errno != EINTR) return c;
+        std::clearerr(file);  // nothing was read: the same read again
+    }
 }
 
 void Out_Release(Output_Claim& claim, const std::string& path) {
@@ -783,12 +818,22 @@ bool Out_Close(Text_Output& f) {
     if (f.line_open) Out_End_Line(f);
     if (f.stream != nullptr) {
         Flush_Pending(f);
-        if (std::fclose(f.stream) != 0) f.failed = true;
+        if (std::fclose(f.stream) != 0) Mark_Failed(f);
         f.stream = nullptr;
     }
-    bool ok = !f.failed;
+    const bool ok = !f.failed;
+    const int error = f.error;
     Reset_Keeping_Buffer(f);
+    if (!ok) errno = error;
     return ok;
+}
+
+void Out_Abandon(Text_Output& f) {
+    if (f.stream != nullptr) {
+        ::close(fileno(f.stream));  // first: the stream's close then has nothing to write or seek
+        std::fclose(f.stream);
+    }
+    Reset_Keeping_Buffer(f);
 }
 
 bool Out_Close_Whole(Text_Output& f) {
@@ -810,10 +855,10 @@ void Out_Hand_Over(Text_Output& f, std::chrono::steady_clock::time_point now) {
 }
 
 bool Out_Flush(Text_Output& f) {
-    if (f.stream == nullptr) return !f.failed;
+    if (f.stream == nullptr) return Not_Failed(f);
     Flush_Pending(f);
-    if (std::fflush(f.stream) != 0) f.failed = true;
-    return !f.failed;
+    if (std::fflush(f.stream) != 0) Mark_Failed(f);
+    return Not_Failed(f);
 }
 
 bool Out_Rewind(Text_Output& f) {
@@ -826,12 +871,12 @@ bool Out_Rewind(Text_Output& f) {
     // the run would hold the run up. A device has nothing to cut; its writes went where they went.
     struct stat st;
     if (::fstat(fileno(f.stream), &st) != 0) {
-        f.failed = true;
+        Mark_Failed(f);
         return false;
     }
     if (!S_ISREG(st.st_mode)) return true;
     if (::ftruncate(fileno(f.stream), 0) != 0 || std::fseek(f.stream, 0, SEEK_SET) != 0) {
-        f.failed = true;
+        Mark_Failed(f);
         return false;
     }
     return true;

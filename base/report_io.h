@@ -67,6 +67,7 @@ struct Text_Output {
     bool line_open = false;
     bool comma = false;
     bool failed = false;     // a write failed; checked when the file is closed
+    int error = 0;           // errno of the first failed write, flush or close
     std::size_t column = 0;  // 0-based position of the next character in the open line
     std::string path;        // the file's name, kept to remove a file that was not written whole
     std::chrono::steady_clock::time_point last_hand_over;  // see Out_Hand_Over
@@ -85,18 +86,24 @@ struct Output_Claim {
 };
 enum class Claim_Refusal {
     None,
-    Not_A_File,   // a folder, a pipe, a socket or a block device: it cannot hold a run's output
-    Cannot_Open,  // missing folder, no permission, read-only file system, ...
+    Not_A_File,    // a folder, a pipe, a socket or a block device: it cannot hold a run's output
+    Cannot_Open,   // missing folder, no permission, read-only file system, ...
+    Is_The_Input,  // the name leads to the run's input data file (a link put there since the check)
 };
 // Opens the file for writing without truncating it, creating it when it does not exist. Only a
 // regular file or a character device is accepted; any other kind is refused without being opened,
-// so a pipe never holds the run up waiting for a reader.
+// so a pipe never holds the run up waiting for a reader. The run's open input data file is refused
+// (Is_The_Input) by what was opened, whatever the name led to.
 Claim_Refusal Out_Claim(const std::string& path, Output_Claim& claim);
 // Opens an input file of the run for reading. Only a regular file is accepted: a pipe would hold
 // the run up waiting for a writer, a device may never end, and a folder holds no lines. Anything
 // else is refused (Not_A_File) without being opened, as Out_Claim refuses it. Cannot_Open leaves
 // errno as the open left it (ENOENT: no such file).
 Claim_Refusal In_Open(const std::string& path, std::FILE*& file);
+// The next byte of an input file, as std::getc gives it, except that a read the system interrupted
+// (EINTR, as on a network file system) is made again: EOF with the stream's error flag set is a
+// failure of the file (errno says which), never its end.
+int In_Read_Byte(std::FILE* file);
 // Gives a claim up: closes it, and removes the file when the claim created it.
 void Out_Release(Output_Claim& claim, const std::string& path);
 // Closes f if it is open and opens it on a claimed file, truncating a regular file; the claim is
@@ -106,14 +113,19 @@ bool Out_Open_Claimed(Text_Output& f, Output_Claim& claim, const std::string& pa
 // Out_Open_Claimed. False when it cannot be opened (the file then stays closed, and its lines go to
 // standard error).
 bool Out_Open(Text_Output& f, const std::string& path, bool comma);
-// Ends the open line, writes what is buffered and closes; false when any write failed. A file that
-// is not open only has its open line ended (to standard error). The state is cleared for the next run.
+// Ends the open line, writes what is buffered and closes; false when any write failed (errno then
+// holds the error of the first failure). A file that is not open only has its open line ended (to
+// standard error). The state is cleared for the next run.
 bool Out_Close(Text_Output& f);
+// In a child forked during a run: the file, its buffer and its descriptor are the parent's. What
+// is buffered is dropped and the child's descriptor closed, without writing or moving anything.
+void Out_Abandon(Text_Output& f);
 // As Out_Close, and a regular file that could not be written to its end is removed, so that no
 // cut or empty file is left under its name. False when any write failed.
 bool Out_Close_Whole(Text_Output& f);
 // Hands what is buffered to the file (the open line stays open); false when any write to it has
-// failed so far, so a run can say so in its other files before it ends.
+// failed so far (errno then holds the error of the first failure), so a run can say so in its other
+// files before it ends.
 bool Out_Flush(Text_Output& f);
 // The completed lines are handed to the file system at the end of a step of the run (a section, a
 // load case) so that its progress can be followed, but not more often than this.

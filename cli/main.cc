@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -122,30 +123,46 @@ struct Control_File {
     const char* fresh;                  // where the driver's file is written before it takes the name
     volatile sig_atomic_t moved_aside;  // the user's file is at `aside`
     volatile sig_atomic_t written;      // `name` is the driver's own file
+    volatile sig_atomic_t fresh_made;   // `fresh` is the driver's own file, not yet renamed
 };
 
 Control_File g_control[] = {
-    {"NAMES.DAT", "NAMES.DAT.varno-saved", "NAMES.DAT.varno-new", 0, 0},
-    {"M_vs_EI_report_names.txt", "M_vs_EI_report_names.txt.varno-saved", "M_vs_EI_report_names.txt.varno-new", 0,
-     0},
+    {"NAMES.DAT", "NAMES.DAT.varno-saved", "NAMES.DAT.varno-new", 0, 0, 0},
+    {"M_vs_EI_report_names.txt", "M_vs_EI_report_names.txt.varno-saved", "M_vs_EI_report_names.txt.varno-new", 0, 0, 0},
 };
 volatile sig_atomic_t g_folder_fd = -1;
 
-// Removes the driver's control files and puts the user's back; false when a user's file could not
-// be put back. Only calls that are safe in a signal handler.
+// Removes the driver's control files and puts the user's back; false when one of the driver's could
+// not be removed or a user's could not be put back, and then `g_restore_failed` names the file and
+// errno holds what the system said of it (the first failure; later calls do not overwrite it). Only
+// calls that are safe in a signal handler.
+const char* volatile g_restore_failed = nullptr;
 bool Restore_Control_Files() {
     bool restored = true;
+    int error = 0;
+    const auto failed = [&](const char* name) {
+        if (!restored) return;
+        restored = false;
+        error = errno;
+        g_restore_failed = name;
+    };
     for (Control_File& f : g_control) {
-        unlinkat(g_folder_fd, f.fresh, 0);  // a name only the driver writes, while it holds the folder
-        if (f.written) {
-            unlinkat(g_folder_fd, f.name, 0);
-            f.written = 0;
+        if (f.fresh_made) {
+            unlinkat(g_folder_fd, f.fresh, 0);
+            f.fresh_made = 0;
         }
+        // A user's file set aside replaces the driver's by the rename, in one step; when the rename
+        // fails, the driver's goes anyway and the user's waits under the saved name, as named.
+        bool put_back = false;
         if (f.moved_aside) {
-            restored = renameat(g_folder_fd, f.aside, g_folder_fd, f.name) == 0 && restored;
+            put_back = renameat(g_folder_fd, f.aside, g_folder_fd, f.name) == 0;
+            if (!put_back) failed(f.aside);
             f.moved_aside = 0;
         }
+        if (f.written && !put_back && unlinkat(g_folder_fd, f.name, 0) != 0 && errno != ENOENT) failed(f.name);
+        f.written = 0;
     }
+    if (!restored) errno = error;
     return restored;
 }
 
@@ -226,7 +243,9 @@ bool Settle_Earlier_MC_Files() {
     return settled;
 }
 
-const int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+// Every signal whose default action ends the process and that a user, a terminal or a batch system
+// sends to end a run (Ctrl-C, Ctrl-\, kill, a hang-up, timers, a CPU-time limit).
+const int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU};
 
 void On_Stop_Signal(int sig) {
     const int interrupted_errno = errno;  // the handler must not change what the interrupted code sees
@@ -263,9 +282,13 @@ void Ignore_Write_Signals() {
     for (int sig : {SIGPIPE, SIGXFSZ}) signal(sig, SIG_IGN);
 }
 
-bool Exists_At(int dir, const char* name) {
+// Whether something stands under the name. Only "no such file" means absent: any other failure of
+// the lookup (a failing disk, a network file system) says nothing, and is answered as an error.
+enum class Lookup { Absent, Present, Failed };
+Lookup Look_Up(int dir, const char* name) {
     struct stat st;
-    return fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW) == 0;
+    if (fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW) == 0) return Lookup::Present;
+    return errno == ENOENT ? Lookup::Absent : Lookup::Failed;
 }
 
 // The stop signals are blocked while the driver writes its files, so no write is interrupted.
@@ -297,7 +320,8 @@ bool Is_Own_File(const char* name) {
 // Control files that a run killed outright left behind: the driver's own go, the user's stay.
 void Remove_Left_Own_Files() {
     for (const Control_File& f : g_control) {
-        unlinkat(g_folder_fd, f.fresh, 0);
+        // A file of the user's under the name stays: only one that ends in the driver's mark goes.
+        if (Is_Own_File(f.fresh)) unlinkat(g_folder_fd, f.fresh, 0);
         if (Is_Own_File(f.name)) unlinkat(g_folder_fd, f.name, 0);
     }
 }
@@ -305,22 +329,31 @@ void Remove_Left_Own_Files() {
 // Moves a user's file aside and puts the driver's in its place, whole: it is written under a name of
 // its own first. Empty on success, else what went wrong.
 std::string Put_Control_File(Control_File& f, const std::string& text, const std::string& folder) {
-    if (Exists_At(g_folder_fd, f.aside))
+    const Lookup aside = Look_Up(g_folder_fd, f.aside);
+    if (aside == Lookup::Failed) return "cannot look up " + folder + "/" + f.aside + ": " + std::strerror(errno);
+    if (aside == Lookup::Present)
         return folder + "/" + f.aside + " is left from an interrupted run: rename it back to " + f.name +
                " (or remove it) and run again";
-    if (Exists_At(g_folder_fd, f.name)) {
+    const Lookup user = Look_Up(g_folder_fd, f.name);
+    if (user == Lookup::Failed) return "cannot look up " + folder + "/" + f.name + ": " + std::strerror(errno);
+    if (user == Lookup::Present) {
         if (renameat(g_folder_fd, f.name, g_folder_fd, f.aside) != 0)
             return "cannot move " + folder + "/" + f.name + " aside: " + std::strerror(errno);
         f.moved_aside = 1;
     }
     const int fd = openat(g_folder_fd, f.fresh, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0 && errno == EEXIST)
+        return folder + "/" + f.fresh + " is not a file the driver wrote (the driver writes " + f.name +
+               " under that name first): rename or remove it and run again";
     if (fd < 0) return "cannot write in the folder " + folder + ": " + std::strerror(errno);
+    f.fresh_made = 1;
     const bool ok = Write_All(fd, text + kOwnFileMark + "\n");
     const int saved = errno;
     if (close(fd) != 0 || !ok)
         return "cannot write " + folder + "/" + f.name + ": " + std::strerror(ok ? errno : saved);
     if (renameat(g_folder_fd, f.fresh, g_folder_fd, f.name) != 0)
         return "cannot write " + folder + "/" + f.name + ": " + std::strerror(errno);
+    f.fresh_made = 0;
     f.written = 1;
     return "";
 }
@@ -336,12 +369,27 @@ std::string Set_Earlier_MC_Files_Aside(const std::string& stem, const std::strin
         return "cannot list the folder " + folder + ": " + std::strerror(errno);
     }
     std::vector<std::string> curves;
+    // The end of the listing and a failure of it both give no entry; only errno tells them apart. A
+    // listing that failed part-way would leave an earlier run's curves beside this run's.
+    errno = 0;
     while (const dirent* entry = readdir(dir)) {
         std::string name = entry->d_name;
         if (Ends_With(name, kEarlierSuffix)) name.resize(name.size() - std::strlen(kEarlierSuffix));
-        if (Is_MC_File_Name(name, stem)) curves.push_back(name);
+        // A folder of that name is no curve of a run: the run cannot write there, and a folder set
+        // aside could not be removed, which would hold every later run of the stem.
+        struct stat st;
+        const bool folder_entry =
+            entry->d_type == DT_DIR ||
+            (entry->d_type == DT_UNKNOWN && fstatat(g_folder_fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+             S_ISDIR(st.st_mode));
+        if (!folder_entry && Is_MC_File_Name(name, stem)) curves.push_back(name);
+        errno = 0;
     }
+    const int listing_error = errno;
     closedir(dir);
+    if (listing_error != 0)
+        return "cannot list the folder " + folder +
+               " for earlier moment-curvature files: " + std::strerror(listing_error);
     std::sort(curves.begin(), curves.end());
     curves.erase(std::unique(curves.begin(), curves.end()), curves.end());
     g_earlier.clear();
@@ -396,15 +444,17 @@ std::vector<std::string> Problem_Lines(const fs::path& path) {
     return problem;
 }
 
-// The input file that an earlier report names in its header ("Name of input data file:" and the
-// name on the next line); empty when the report names none.
+// The input file that an earlier report names in its header (the label of the wide or of the
+// narrow layout, and the name on the next line); empty when the report names none.
 std::string Input_Named_In_Report(const fs::path& report) {
     constexpr int kHeaderLines = 200;  // the header stands at the top of the report
-    constexpr const char* kLabel = "Name of input data file:";
+    const std::string kLabels[] = {"Name of input data file:", "Name of the input data file:"};
     std::ifstream in(report, std::ios::binary);
     std::string line;
     for (int k = 0; k < kHeaderLines && std::getline(in, line); ++k) {
-        if (line.compare(0, std::strlen(kLabel), kLabel) != 0) continue;
+        const bool label = std::any_of(std::begin(kLabels), std::end(kLabels),
+                                       [&](const std::string& l) { return line.compare(0, l.size(), l) == 0; });
+        if (!label) continue;
         if (!std::getline(in, line)) break;
         while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
         return line;
@@ -416,9 +466,19 @@ std::string Input_Named_In_Report(const fs::path& report) {
 
 // Empty when `name`, the name of a regular file, can be the input of a run, else the sentence that
 // says why not.
-std::string Name_Problem(const std::string& name, const std::string& stem) {
-    if (name.size() > kNameWidth || MC_File_Name(stem, 1).size() > kNameWidth)
-        return "input file name is longer than " + std::to_string(kNameWidth) + " characters";
+std::string Name_Problem(const std::string& name, const std::string& stem, const std::string& folder) {
+    if (name.size() > kNameWidth) return "input file name is longer than " + std::to_string(kNameWidth) + " characters";
+    // The longest name the run gives a file of its own: a curve set aside for the next run. Every
+    // one must fit in a NAMES.DAT line and in the folder's limit on a file name.
+    long name_max = pathconf(folder.c_str(), _PC_NAME_MAX);
+    if (name_max <= 0) name_max = NAME_MAX;
+    const std::size_t limit = std::min(kNameWidth, static_cast<std::size_t>(name_max));
+    const std::string longest = MC_File_Name(stem, 1) + kEarlierSuffix;
+    if (longest.size() > limit)
+        return "input file name is too long: its moment-curvature files, set aside between runs as " +
+               MC_File_Name("<stem>", 1) + kEarlierSuffix + ", would have names longer than the " +
+               std::to_string(limit) + " characters a file name may have here; shorten its stem to at most " +
+               std::to_string(limit - (longest.size() - stem.size())) + " characters";
     // NAMES.DAT holds one name per line and the engine drops trailing blanks from each.
     if (name.find_first_of("\r\n") != std::string::npos || name.back() == ' ')
         return "input file name holds a line break or ends in a blank";
@@ -468,11 +528,15 @@ int Run_In_Folder(const std::string& folder, const std::string& name, const std:
         result = LGO(VARNO_VERSION_CODE, decimal_mode);
         Block_Stop_Signals(SIG_BLOCK);
     }
-    if (!Restore_Control_Files() && failure.empty())
-        failure = "cannot put back the files saved as " + folder + "/*.varno-saved: " + std::strerror(errno);
+    if (!Restore_Control_Files() && failure.empty()) {
+        const std::string name = g_restore_failed;
+        failure = (Ends_With(name, ".varno-saved") ? "cannot put back your file saved as "
+                                                   : "cannot remove the driver's control file ") +
+                  folder + "/" + name + ": " + std::strerror(errno);
+    }
     if (!Settle_Earlier_MC_Files() && failure.empty())
-        failure = "cannot remove or put back the earlier moment-curvature files set aside as " + folder + "/" +
-                  stem + kMcInfix + "NNNN" + kMcSuffix + kEarlierSuffix + ": " + std::strerror(errno);
+        failure = "cannot remove or put back the earlier moment-curvature files set aside as " + folder + "/" + stem +
+                  kMcInfix + "NNNN" + kMcSuffix + kEarlierSuffix + ": " + std::strerror(errno);
     Block_Stop_Signals(SIG_UNBLOCK);
     return result;
 }
@@ -483,10 +547,20 @@ int Usage_Error(const std::string& message) {
     return kExitUsage;
 }
 
-}  // namespace
+// Started with descriptors 0 to 2 closed, the files the run opens would take them, and what goes
+// to standard output or error would be written into them: each is opened on /dev/null first.
+void Open_Closed_Standard_Streams() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
+        const int null_fd = open("/dev/null", O_RDWR);
+        if (null_fd >= 0 && null_fd != fd) {
+            dup2(null_fd, fd);
+            close(null_fd);
+        }
+    }
+}
 
-int main(int argc, char** argv) {
-    Ignore_Write_Signals();
+int Driver_Main(int argc, char** argv) {
     int decimal_mode = 1;
     std::string input;
     bool options_ended = false;
@@ -520,7 +594,7 @@ int main(int argc, char** argv) {
 
     std::error_code ec;
     const fs::path input_path = fs::absolute(input, ec);
-    if (ec) return Fail("input file " + input + " not found", kExitUsage);
+    if (ec) return Fail("cannot look up the working folder for " + input + ": " + ec.message(), kExitFailed);
     const std::string folder = input_path.parent_path().string();
     const std::string name = input_path.filename().string();
     const std::string stem = input_path.stem().string();
@@ -530,9 +604,13 @@ int main(int argc, char** argv) {
         return Fail("the folder path " + folder + " is too long: with the run's file names it must stay within " +
                         std::to_string(kMaxFullPath) + " characters; move the input to a shorter one",
                     kExitFailed);
-    if (!fs::exists(input_path, ec)) return Fail("input file " + input + " not found", kExitUsage);
-    if (!fs::is_regular_file(input_path, ec)) return Fail(input + " is not a regular file", kExitUsage);
-    const std::string name_problem = Name_Problem(name, stem);
+    // Only "no such file" means not found; any other failure of the lookup is named as it is.
+    const fs::file_status input_status = fs::status(input_path, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory)
+        return Fail("cannot look up the input file " + input + ": " + ec.message(), kExitFailed);
+    if (!fs::exists(input_status)) return Fail("input file " + input + " not found", kExitUsage);
+    if (!fs::is_regular_file(input_status)) return Fail(input + " is not a regular file", kExitUsage);
+    const std::string name_problem = Name_Problem(name, stem, folder);
     if (!name_problem.empty()) return Fail(name_problem, kExitUsage);
 
     const int folder_fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -580,4 +658,21 @@ int main(int argc, char** argv) {
     close(folder_fd);  // releases the lock
     if (!failure.empty()) return Fail(failure, kExitFailed);
     return result > 0 ? kExitFailed : kExitNormal;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Open_Closed_Standard_Streams();  // before anything opens a file
+    Ignore_Write_Signals();
+    try {
+        return Driver_Main(argc, argv);
+    } catch (const std::bad_alloc&) {
+        // Memory ran out in the driver itself: the user's files go back before it ends.
+        Block_Stop_Signals(SIG_BLOCK);
+        Restore_Control_Files();
+        Settle_Earlier_MC_Files();
+        std::fputs("varno: the driver ran out of memory; the folder's own files were put back\n", stderr);
+        return kExitFailed;
+    }
 }

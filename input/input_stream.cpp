@@ -1,6 +1,7 @@
 // Line reader and free-format group reader of the input data file.
 #include "input/input_stream.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -41,7 +42,7 @@ bool Next_Line() {
     Current_Line.clear();
     Overflow_Column = 0;
     if (Source == nullptr) return false;
-    int c = std::getc(Source);
+    int c = In_Read_Byte(Source);
     if (c == EOF) return false;
     constexpr std::size_t kWidth = static_cast<std::size_t>(kInputLineWidth);
     std::size_t length = 0;  // characters of the physical line
@@ -53,8 +54,10 @@ bool Next_Line() {
         else if (Overflow_Column == 0 && !Is_Blank(static_cast<char>(c)))
             Overflow_Column = static_cast<int>(length < kMaxColumn ? length : kMaxColumn);
         last = c;
-        c = std::getc(Source);
+        c = In_Read_Byte(Source);
     }
+    // A read that failed is no end of a line: the line is not taken.
+    if (c == EOF && std::ferror(Source)) return false;
     // The carriage return of a CRLF line is no part of the text.
     if (last == '\r') {
         if (length <= kWidth)
@@ -143,7 +146,10 @@ void Overflow_Error() {
 // past the field of a line that is no text field.
 bool Next_Read_Line(bool text_field) {
     if (!Next_Line()) {
-        End_Of_File_Error();
+        if (Source != nullptr && std::ferror(Source))
+            Input_Read_Failure(Line_Number, errno);
+        else
+            End_Of_File_Error();
         return false;
     }
     if (Overflow_Column > 0 && !text_field) {

@@ -202,7 +202,7 @@ void Skip_Byte_Order_Mark(std::FILE* file) {
     constexpr unsigned char kMark[] = {0xEF, 0xBB, 0xBF};
     const long start = std::ftell(file);
     for (unsigned char byte : kMark) {
-        if (std::getc(file) != byte) {
+        if (In_Read_Byte(file) != byte) {
             if (start >= 0) std::fseek(file, start, SEEK_SET);
             return;
         }

@@ -1,4 +1,5 @@
 // The shared library's one exported symbol; everything else stays hidden.
+#include <pthread.h>
 #include <signal.h>
 
 #include <atomic>
@@ -12,6 +13,16 @@ namespace {
 // The engine keeps its state in global blocks: a call made while another runs in the process would
 // corrupt both, so it is refused before it touches anything.
 std::atomic_flag g_call_running = ATOMIC_FLAG_INIT;
+
+constexpr int kInternalError = 999;
+
+// A child forked while another thread of the parent was inside LGO has no such thread: it starts
+// with no call running and lets the parent's run go, or it could never call LGO.
+void Clear_In_Child() {
+    if (g_call_running.test_and_set(std::memory_order_relaxed)) Forget_Run_In_Child();
+    g_call_running.clear(std::memory_order_relaxed);
+}
+[[maybe_unused]] const int g_fork_handler = pthread_atfork(nullptr, nullptr, Clear_In_Child);
 
 // A write into a pipe whose reader is gone, or past the process's file-size limit, raises SIGPIPE or
 // SIGXFSZ, whose default action ends the process. For the length of the call both are blocked on the
@@ -59,7 +70,14 @@ extern "C" __attribute__((visibility("default"))) int LGO(int version_code, int 
                      VARNO_CALL_RUNNING);
         return VARNO_CALL_RUNNING;
     }
-    const int result = Run_LGO(version_code, decimal_mode);
+    int result;
+    try {
+        result = Run_LGO(version_code, decimal_mode);
+    } catch (...) {
+        // The run ends its own failures, memory included; nothing may unwind into a C caller.
+        std::fputs("LGO: the run ended on an unexpected internal failure (result 999).\n", stderr);
+        result = kInternalError;
+    }
     g_call_running.clear(std::memory_order_release);
     return result;
 }

@@ -9,11 +9,14 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <new>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "base/errors.h"
 #include "base/pile_profile.h"
@@ -43,6 +46,8 @@ constexpr int kLineWidth = kFileNameWidth;
 // Runtime errors of the run's file names, found before any output file is opened.
 constexpr int kSameFileError = 61;     // two files of the run are one file
 constexpr int kNameTooLongError = 62;  // a name longer than its field
+constexpr int kNulInNameError = 67;    // a line of the curve-name list holds a NUL
+constexpr int kOutOfMemoryError = 70;  // an allocation failed
 
 double Now_Seconds() {
     using namespace std::chrono;
@@ -83,7 +88,7 @@ bool Read_Name_Line(std::FILE* f, std::string& line, bool& failed, bool* too_lon
     int c;
     bool any = false;
     size_t length = 0, significant = 0;  // trailing blanks and a carriage return are not significant
-    while ((c = std::fgetc(f)) != EOF) {
+    while ((c = In_Read_Byte(f)) != EOF) {
         any = true;
         if (c == '\n') break;
         ++length;
@@ -241,10 +246,22 @@ bool Read_MC_Name_List(const char*& note) {
     Run_File_Names.MC_File_Name_Count = 0;
     const char* const unreadable =
         "The list of moment-curvature file names M_vs_EI_report_names.txt could not be read.";
+    // A list that exists but fails to be opened or read would leave curves unwritten, or written
+    // under names the list does not give: the run ends before any output is touched.
+    const auto failed_list = [](int error) {
+        Early_Runtime_Error(7, {std::string("Problem:  The list of moment-curvature file names ") + kNameList,
+                                std::string("          could not be read: ") + std::strerror(error) + ".",
+                                "Solution: Check the disk or the network file system that holds it, then run the",
+                                "          analysis again. No file was written."});
+    };
     std::FILE* list = nullptr;
     const Claim_Refusal refused = In_Open(kNameList, list);
+    if (refused == Claim_Refusal::Cannot_Open && errno != ENOENT) {
+        failed_list(errno);
+        return false;
+    }
     if (refused != Claim_Refusal::None) {
-        note = refused == Claim_Refusal::Cannot_Open && errno == ENOENT
+        note = refused == Claim_Refusal::Cannot_Open
                    ? "The list of moment-curvature file names M_vs_EI_report_names.txt was not found."
                    : unreadable;
         return true;
@@ -259,12 +276,25 @@ bool Read_MC_Name_List(const char*& note) {
             Name_Too_Long(kNameList, number);
             return false;
         }
+        if (line.find('\0') != std::string::npos) {
+            // The name would end at the NUL, and the curve would overwrite whatever file the shorter
+            // name is: refused as a NUL in NAMES.DAT is.
+            std::fclose(list);
+            Early_Runtime_Error(kNulInNameError, {"Problem:  Line " + Fmt_I0(number) + " of " + kNameList +
+                                                      " holds a NUL character, which no file name can hold.",
+                                                  "Solution: Correct the line. No file was written."});
+            return false;
+        }
         if (Run_File_Names.MC_File_Name_Count >= kMaxMcFileNames) break;  // more names than slots: ignored
         const int k = ++Run_File_Names.MC_File_Name_Count;
         Set_Field(Run_File_Names.MC_File_Name[k], line);
     }
-    if (failed) note = unreadable;
+    const int error = errno;
     std::fclose(list);
+    if (failed) {
+        failed_list(error);
+        return false;
+    }
     return true;
 }
 
@@ -412,16 +442,25 @@ void Not_A_Regular_File(int n, const char* what, const std::string& name, const 
 
 // Runtime error 8 found before any output is opened: nothing on disk has changed, so the block
 // goes to standard error.
-void Output_Refused(const char* what, const std::string& name, Claim_Refusal why) {
+void Output_Refused(const char* what, const std::string& name, Claim_Refusal why, int error) {
+    if (why == Claim_Refusal::Is_The_Input) {
+        // The name led elsewhere when it was checked: a link to the input was put there since.
+        Early_Runtime_Error(kSameFileError, {"Problem:  The " + std::string(what) + " " + name,
+                                             "          is the same file as the input data file " +
+                                                 Name_Of(Run_File_Names.Input_File_Name) + ".",
+                                             "Solution: Give every file of the run its own name in NAMES.DAT and in",
+                                             "          M_vs_EI_report_names.txt. No file was written."});
+        return;
+    }
     if (why == Claim_Refusal::Not_A_File) {
         Not_A_Regular_File(8, what, name,
                            "          is a folder, a pipe or another kind of file that cannot hold output.");
         return;
     }
-    Early_Runtime_Error(8,
-                        {"Problem:  The " + std::string(what) + " " + name, "          cannot be created or written.",
-                         "Solution: Check that the folder exists and can be written and that the name in",
-                         "          NAMES.DAT is right. No file was written."});
+    Early_Runtime_Error(8, {"Problem:  The " + std::string(what) + " " + name,
+                            std::string("          cannot be created or written: ") + std::strerror(error) + ".",
+                            "Solution: Check that the folder exists and can be written and that the name in",
+                            "          NAMES.DAT is right. No file was written."});
 }
 
 // The four run files. False when the run must end.
@@ -457,8 +496,9 @@ bool Open_Run_Files(bool comma, const char* name_list_note) {
     for (Output& o : outputs) {
         const Claim_Refusal why = Out_Claim(o.name, o.claim);
         if (why == Claim_Refusal::None) continue;
+        const int error = errno;  // what the open said, before the claims made are given up
         release_all();
-        Output_Refused(o.what, o.name, why);
+        Output_Refused(o.what, o.name, why, error);
         return false;
     }
     for (Output& o : outputs) {
@@ -489,10 +529,14 @@ bool Input_Stage() {
     std::string tag;
     bool failed = false;
     Skip_Byte_Order_Mark(Input_Data_File);
+    if (std::ferror(Input_Data_File)) {
+        Input_Read_Failure(0, errno);
+        return false;
+    }
     const bool read = Read_Name_Line(Input_Data_File, tag, failed);
     if (failed) {
-        // Opened but unreadable (a fault of the disk, say): the same failure as a file that cannot be opened.
-        Cannot_Open(7, "input data file", Name_Of(Run_File_Names.Input_File_Name));
+        // Opened but unreadable (a fault of the disk, say): never taken for a file without the tag.
+        Input_Read_Failure(0, errno);
         return false;
     }
     if (!read || tag.compare(0, 7, "VARNOP8") != 0) {
@@ -631,29 +675,36 @@ void Ended_Line(const std::string& text) {
     }
 }
 
-// Runtime error 8 found at the end: a file that could not be written to the end. Each file that can
-// still be written gets the block, so no file of the run ends as if all had gone well.
-void Write_Failure_Block() {
-    struct Output {
-        Text_Output* file;
-        const char* what;
-        const char* name;
-    };
-    const Output outputs[] = {{&Report_File, "output report file", Run_File_Names.Output_File_Name},
-                              {&Plot_File, "plot output file", Run_File_Names.Plot_File_Name},
-                              {&Message_File, "run message file", Run_File_Names.Message_File_Name}};
+// The three outputs of the run, in the order their failures are named.
+struct Run_Output {
+    Text_Output* file;
+    const char* what;
+    const char* name;
+};
+const Run_Output kRunOutputs[] = {{&Report_File, "output report file", Run_File_Names.Output_File_Name},
+                                  {&Plot_File, "plot output file", Run_File_Names.Plot_File_Name},
+                                  {&Message_File, "run message file", Run_File_Names.Message_File_Name}};
+constexpr int kRunOutputCount = 3;
+
+// The "Problem:" lines of an output that could not be written to its end, with the system's error.
+void Add_Lost_Output_Lines(std::vector<std::string>& lines, const Run_Output& o, int error) {
+    lines.push_back("Problem:  The " + std::string(o.what) + " " + Name_Of(o.name));
+    lines.push_back(std::string("          could not be written to its end") +
+                    (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) + ".");
+}
+
+// Runtime error 8 found at the end: a file that could not be written to the end (lost[i], with the
+// error of its first failure). Each file that can still be written gets the block, so no file of the
+// run ends as if all had gone well.
+void Write_Failure_Block(const bool (&lost)[kRunOutputCount], const int (&error)[kRunOutputCount]) {
     std::vector<std::string> lines;
-    for (const Output& o : outputs) {
-        if (!o.file->failed) continue;
-        lines.push_back("Problem:  The " + std::string(o.what) + " " + Name_Of(o.name));
-        lines.push_back("          could not be written to its end.");
-    }
+    for (int i = 0; i < kRunOutputCount; ++i)
+        if (lost[i]) Add_Lost_Output_Lines(lines, kRunOutputs[i], error[i]);
     lines.push_back("Solution: Check that the disk is not full and that the folder can be written,");
     lines.push_back("          then run the analysis again.");
-    const bool failed[] = {Report_File.failed, Plot_File.failed, Message_File.failed};
-    for (int i = 0; i < 3; ++i) {
-        Text_Output& f = *outputs[i].file;
-        if (failed[i] || f.stream == nullptr) continue;
+    for (int i = 0; i < kRunOutputCount; ++i) {
+        Text_Output& f = *kRunOutputs[i].file;
+        if (lost[i] || f.stream == nullptr) continue;
         if (f.line_open) Out_End_Line(f);
         for (const char* l : {"", "", "**** Runtime Error No. 8 ****", ""}) Out_Line(f, l);
         for (const std::string& l : lines) Out_Line(f, l);
@@ -668,10 +719,25 @@ void Write_Failure_Block() {
 int End_Block(const Run_Clock& clock) {
     End_Plot_Writer();
     Restore_Held_Errors();
-    bool lost = false;
-    for (Text_Output* f : {&Report_File, &Plot_File, &Message_File})
-        if (f->stream && !Out_Flush(*f)) lost = true;
-    if (lost) Write_Failure_Block();
+    bool lost[kRunOutputCount] = {};
+    int error[kRunOutputCount] = {};
+    for (int i = 0; i < kRunOutputCount; ++i) {
+        Text_Output& f = *kRunOutputs[i].file;
+        if (f.stream && !Out_Flush(f)) {
+            lost[i] = true;
+            error[i] = errno;
+        }
+    }
+    // The plot file takes no end line: when all is well so far it is closed now, so that a failure
+    // of its close is known before the report and the run-message file say how the run ended.
+    // Otherwise it stays open to carry the failure block too.
+    constexpr int kPlot = 1;
+    const bool any_lost = lost[0] || lost[1] || lost[2];
+    if (!any_lost && Plot_File.stream && !Out_Close(Plot_File)) {
+        lost[kPlot] = true;
+        error[kPlot] = errno;
+    }
+    if (any_lost || lost[kPlot]) Write_Failure_Block(lost, error);
     const int e = Error_Word;
     if (e >= 100 && e <= 199) Ended_Line("The analysis ended due to input error No. " + Fmt_I0(e - 100) + ".");
     if (e >= 200 && e <= 299) Ended_Line("The analysis ended due to runtime error No. " + Fmt_I0(e - 200) + ".");
@@ -700,12 +766,23 @@ int End_Block(const Run_Clock& clock) {
         std::fclose(Input_Data_File);
         Input_Data_File = nullptr;
     }
-    bool written = true;
-    for (Text_Output* f : {&Report_File, &Plot_File, &Message_File})
-        if (f->stream && !Out_Close(*f)) written = false;
-    if (!written && Error_Word <= 0) {
-        std::fprintf(stderr, "**** Runtime Error No. 8 ****\n\nAn output file of the run could not be written.\n");
-        Error_Word = 208;
+    // The last lines of a file are written by its close. A file lost there is named on standard
+    // error and in the files closed after it, whose last end line then says runtime error 8.
+    std::vector<std::string> lines;
+    for (const Run_Output& o : kRunOutputs) {
+        if (!o.file->stream) continue;
+        if (!lines.empty()) {
+            for (const char* l : {"", "", "**** Runtime Error No. 8 ****", ""}) Out_Line(*o.file, l);
+            for (const std::string& l : lines) Out_Line(*o.file, l);
+            Out_Line(*o.file, "");
+            Out_Line(*o.file, "The analysis ended due to runtime error No. 8.");
+        }
+        if (!Out_Close(*o.file)) Add_Lost_Output_Lines(lines, o, errno);
+    }
+    if (!lines.empty()) {
+        std::fprintf(stderr, "\n\n**** Runtime Error No. 8 ****\n\n");
+        for (const std::string& l : lines) std::fprintf(stderr, "%s\n", l.c_str());
+        if (Error_Word <= 0) Error_Word = 208;
     }
 
     if (Error_Word > 0) return Error_Word;
@@ -713,11 +790,60 @@ int End_Block(const Run_Clock& clock) {
     return 0;
 }
 
-}  // namespace
+// A host started with descriptors 0 to 2 closed would have the run's files take them, and the
+// engine's standard-error text would be written into them: each is opened on /dev/null first.
+void Open_Closed_Standard_Streams() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) >= 0 || errno != EBADF) continue;
+        const int null_fd = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+        if (null_fd >= 0 && null_fd != fd) {
+            ::dup2(null_fd, fd);  // the duplicate does not inherit close-on-exec
+            ::close(null_fd);
+        } else if (null_fd == fd) {
+            ::fcntl(fd, F_SETFD, 0);
+        }
+    }
+}
 
-int Run_LGO(int version_code, int decimal_mode) {
-    Run_Clock clock;
-    clock.start = Now_Seconds();
+// Runtime error 70: an allocation failed. The block goes where it can still be written; what
+// writing it needs may fail too, and then standard error alone says it, with text that needs no
+// allocation.
+void Out_Of_Memory_Block() {
+    static constexpr const char* kTitle = "**** Runtime Error No. 70 ****";
+    static constexpr const char* kProblem = "Problem:  The analysis ran out of memory and could not go on.";
+    static constexpr const char* kSolution =
+        "Solution: Free memory or raise the process's memory limit, then run the analysis again.";
+    const bool message = Message_File.stream != nullptr, report = Report_File.stream != nullptr;
+    bool written = false;
+    if (message || report) {
+        try {
+            Write_Block(message && report ? To_Message_Then_Report
+                        : message         ? To_Message
+                                          : To_Report,
+                        {"", "", kTitle, "", kProblem, kSolution, ""});
+            written = true;
+        } catch (const std::bad_alloc&) {
+        }
+    }
+    if (!written) std::fprintf(stderr, "\n\n%s\n\n%s\n%s\n", kTitle, kProblem, kSolution);
+    Error_Word = 200 + kOutOfMemoryError;
+    try {
+        Set_Error_Code("RUN00070", 200 + kOutOfMemoryError);
+    } catch (const std::bad_alloc&) {
+    }
+}
+
+// The files of the run closed whatever they hold, when the end block itself ran out of memory.
+void Close_Run_Files() {
+    if (Input_Data_File) {
+        std::fclose(Input_Data_File);
+        Input_Data_File = nullptr;
+    }
+    for (Text_Output* f : {&Report_File, &Plot_File, &Message_File})
+        if (f->stream) Out_Close(*f);
+}
+
+int Run_Stages(int version_code, int decimal_mode, Run_Clock& clock) {
     if (version_code != kVersionCode) {
         Set_Field(Run_State.Decimal_Word, decimal_mode == kDecimalCommaMode ? "COMMA" : "POINT");
         Set_Field(Run_State.Version_Text, "2015-08.004");
@@ -748,4 +874,40 @@ int Run_LGO(int version_code, int decimal_mode) {
     else
         Full_Analysis_Stage(clock);
     return End_Block(clock);
+}
+
+}  // namespace
+
+void Forget_Run_In_Child() {
+    Forget_Plot_Writer_In_Child();
+    for (Text_Output* f : {&Report_File, &Plot_File, &Message_File}) Out_Abandon(*f);
+    if (Input_Data_File) {
+        // Closed first, so that the stream's close cannot move the offset the parent reads from.
+        ::close(fileno(Input_Data_File));
+        std::fclose(Input_Data_File);
+        Input_Data_File = nullptr;
+    }
+}
+
+// No exception leaves the engine: an allocation that fails ends the run with runtime error 70, its
+// files closed and its plot writer stopped, as any other error ends it.
+int Run_LGO(int version_code, int decimal_mode) {
+    Open_Closed_Standard_Streams();  // before anything opens a file
+    Run_Clock clock;
+    clock.start = Now_Seconds();
+    try {
+        return Run_Stages(version_code, decimal_mode, clock);
+    } catch (const std::bad_alloc&) {
+    }
+    try {
+        End_Plot_Writer();  // stops the writer thread in any case
+    } catch (const std::bad_alloc&) {
+    }
+    Out_Of_Memory_Block();
+    try {
+        return End_Block(clock);
+    } catch (const std::bad_alloc&) {
+        Close_Run_Files();
+        return 200 + kOutOfMemoryError;
+    }
 }

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "testkit/driver_run.h"
 #include "testkit/held_terminal.h"
 #include "testkit/run_support.h"
 #include "testkit/text_checks.h"
@@ -25,75 +26,6 @@ using namespace varno_test;
 namespace fs = std::filesystem;
 
 namespace {
-
-// What the driver inherits from the program that starts it.
-struct Surroundings {
-    std::vector<int> ignored;                // signals it starts with ignored (nohup, a background job)
-    rlim_t file_size_limit = RLIM_INFINITY;  // bytes (ulimit -f)
-    int output = -1;                         // standard output and error both go here, when given
-};
-
-// Starts the driver with `args`, its standard output and error going to out_path and err_path.
-pid_t Start_Driver(const std::vector<std::string>& args, const std::string& out_path, const std::string& err_path,
-                   const Surroundings& around = {}) {
-    std::vector<std::string> all = {VARNO_CLI};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const pid_t pid = fork();
-    if (pid != 0) return pid;
-    // The child: only calls that are safe between fork and exec. The driver's surroundings are the
-    // test's alone, whatever the test runner was started with (a CI job may ignore SIGINT): every
-    // signal the driver looks at starts at its default, unblocked, then the case's are ignored.
-    struct sigaction action {};
-    sigemptyset(&action.sa_mask);
-    action.sa_handler = SIG_DFL;
-    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGPIPE, SIGXFSZ}) sigaction(sig, &action, nullptr);
-    sigprocmask(SIG_SETMASK, &action.sa_mask, nullptr);
-    action.sa_handler = SIG_IGN;
-    for (int sig : around.ignored) sigaction(sig, &action, nullptr);
-    const rlimit limit{around.file_size_limit, RLIM_INFINITY};
-    if (around.file_size_limit != RLIM_INFINITY) setrlimit(RLIMIT_FSIZE, &limit);
-    if (around.output >= 0) {
-        dup2(around.output, 1);
-        dup2(around.output, 2);
-    } else {
-        const int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (out < 0 || err < 0) _exit(127);
-        dup2(out, 1);
-        dup2(err, 2);
-    }
-    execv(VARNO_CLI, argv.data());
-    _exit(127);
-}
-
-int Wait_For(pid_t pid) {
-    int raw = 0;
-    while (waitpid(pid, &raw, 0) < 0 && errno == EINTR) {
-    }
-    return raw;
-}
-
-struct Driver_Run {
-    int status = -1;  // exit status; -1 when the driver did not exit
-    std::vector<std::string> out;
-    std::string err;
-};
-
-// Runs the driver to its end; its output files live in `scratch`.
-Driver_Run Run_Driver(const std::vector<std::string>& args, const Temp_Dir& scratch, const Surroundings& around = {}) {
-    Driver_Run run;
-    const std::string out = scratch.file("stdout.txt"), err = scratch.file("stderr.txt");
-    const pid_t pid = Start_Driver(args, out, err, around);
-    if (pid < 0) return run;
-    const int raw = Wait_For(pid);
-    if (WIFEXITED(raw)) run.status = WEXITSTATUS(raw);
-    run.out = Read_Lines(out);
-    Read_File(err, run.err);
-    return run;
-}
 
 std::string Example(const std::string& name) {
     std::string text;
@@ -269,6 +201,16 @@ TEST(Driver, UserControlFilesAreRestored) {
         {"input error", 0, false, "not an input file\n"},
         {"interrupted", SIGINT, false, Example("elastic_pile_us.dat")},
         {"terminated", SIGTERM, false, Example("elastic_pile_us.dat")},
+        // Signals whose default action ends the process as SIGKILL would, as a terminal (Ctrl-\),
+        // a batch system (CPU-time limit) or another program sends them: once they left the user's
+        // NAMES.DAT set aside and every later run refused.
+        {"quit", SIGQUIT, false, Example("elastic_pile_us.dat")},
+        {"user signal 1", SIGUSR1, false, Example("elastic_pile_us.dat")},
+        {"user signal 2", SIGUSR2, false, Example("elastic_pile_us.dat")},
+        {"alarm", SIGALRM, false, Example("elastic_pile_us.dat")},
+        {"virtual timer", SIGVTALRM, false, Example("elastic_pile_us.dat")},
+        {"profiling timer", SIGPROF, false, Example("elastic_pile_us.dat")},
+        {"CPU-time limit", SIGXCPU, false, Example("elastic_pile_us.dat")},
         {"hang-up under nohup", SIGHUP, true, Example("elastic_pile_us.dat")},
         {"interrupt in a background job", SIGINT, true, Example("elastic_pile_us.dat")},
     };
@@ -352,7 +294,7 @@ TEST(Driver, PipeWithoutReaderAndFileSizeLimitEndTheRunCleanly) {
         // The name list (35 kB) fits, the report does not.
         {"file-size limit", false, 40000,
          {"varno: the analysis ended due to runtime error 8 (code 208); report: <report>",
-          "Problem:  The output report file pile.out", "          could not be written to its end."}},
+          "Problem:  The output report file pile.out", "          could not be written to its end: File too large."}},
     };
     for (const Case& c : cases) {
         Temp_Dir dir, scratch;
@@ -472,22 +414,27 @@ TEST(Driver, EndLineAndProblemLines) {
 }
 
 // Two inputs of one stem write the same outputs: a run that replaces the outputs another input
-// wrote says which input that was (the report's header names its input).
+// wrote says which input that was (the report's header names its input), in the narrow layout of
+// the report too (once the driver knew only the wide layout's label).
 TEST(Driver, OutputsOfAnotherInputOfTheStemAreNamedWhenReplaced) {
-    Temp_Dir dir, scratch;
-    Write_File(dir.file("pile.dat"), Example("elastic_pile_us.dat"));
-    Write_File(dir.file("pile.inp"), Example("elastic_pile_us.dat"));
-    const std::string ended = "varno: the analysis ended normally; report: " + dir.file("pile.out");
-    const std::pair<const char*, std::string> runs[] = {
-        {"pile.dat", ended},
-        {"pile.inp", ended + " (replaces the outputs of an earlier run of pile.dat)"},
-        {"pile.inp", ended},
-        {"pile.dat", ended + " (replaces the outputs of an earlier run of pile.inp)"},
-    };
-    for (const auto& [input, line] : runs) {
-        const Driver_Run run = Run_Driver({dir.file(input)}, scratch);
-        EXPECT_EQ(run.status, 0) << input << run.err;
-        EXPECT_EQ(run.out, std::vector<std::string>{line}) << input;
+    for (bool narrow : {false, true}) {
+        Temp_Dir dir, scratch;
+        std::string input = Example("elastic_pile_us.dat");
+        if (narrow) input.replace(input.find("PrintNarrowReport NO"), 20, "PrintNarrowReport YES");
+        Write_File(dir.file("pile.dat"), input);
+        Write_File(dir.file("pile.inp"), input);
+        const std::string ended = "varno: the analysis ended normally; report: " + dir.file("pile.out");
+        const std::pair<const char*, std::string> runs[] = {
+            {"pile.dat", ended},
+            {"pile.inp", ended + " (replaces the outputs of an earlier run of pile.dat)"},
+            {"pile.inp", ended},
+            {"pile.dat", ended + " (replaces the outputs of an earlier run of pile.inp)"},
+        };
+        for (const auto& [name, line] : runs) {
+            const Driver_Run run = Run_Driver({dir.file(name)}, scratch);
+            EXPECT_EQ(run.status, 0) << name << run.err;
+            EXPECT_EQ(run.out, std::vector<std::string>{line}) << name << (narrow ? " narrow" : " wide");
+        }
     }
 }
 
@@ -525,8 +472,8 @@ TEST(Driver, RefusedInputs) {
         {"pile_mc_0001.txt.varno-earlier", false, 2, "the input file pile_mc_0001.txt.varno-earlier " + rename},
         {"pile.dat ", false, 2, "input file name holds a line break or ends in a blank"},
         {"pile\n.dat", false, 2, "input file name holds a line break or ends in a blank"},
-        // Its moment-curvature file names would pass the 256 characters of a NAMES.DAT line.
-        {std::string(250, 'p') + ".dat", false, 2, "input file name is longer than 256 characters"},
+        // Its moment-curvature file names would pass the 255 characters of a file name.
+        {std::string(250, 'p') + ".dat", false, 2, "input file name is too long: its moment-curvature files"},
     };
     for (const Case& c : cases) {
         Temp_Dir dir, scratch;

@@ -257,7 +257,7 @@ TEST(RunFileNames, AnOutputThatCannotBeWrittenIsRuntimeError8InTheOthers) {
             std::string text;
             ASSERT_TRUE(Read_File(dir.file(name), text)) << name;
             const std::string block = std::string("\n\n**** Runtime Error No. 8 ****\n\n") + c.failed_what +
-                                      "\n          could not be written to its end.\n";
+                                      "\n          could not be written to its end: " + std::strerror(ENOSPC) + ".\n";
             EXPECT_TRUE(Contains(text, block)) << name << " of " << c.names;
             EXPECT_FALSE(Contains(text, "The analysis ended normally.")) << name;
         }
@@ -276,12 +276,14 @@ TEST(RunFileNames, AnOutputThatCannotBeOpenedLeavesTheEarlierRunsFilesAsTheyWere
     struct Kind {
         const char* name;
         int (*make)(const char* path);  // null: nothing is made
-        const char* reason;
+        std::string reason;
     };
     const Kind kinds[] = {
         {"folder", Make_Folder, kNotAFile},
         {"pipe", Make_Pipe, kNotAFile},
-        {"no-such-folder/case.new", nullptr, "          cannot be created or written."},
+        // The system's error is named.
+        {"no-such-folder/case.new", nullptr,
+         std::string("          cannot be created or written: ") + std::strerror(ENOENT) + "."},
     };
     for (int role = 0; role < 3; ++role) {
         for (const Kind& k : kinds) {

@@ -1,0 +1,305 @@
+// A library preloaded into a process under test (LD_PRELOAD) that makes one chosen call of a named
+// C library function fail, so that a test sees what the process does when the host fails, at a
+// place of its choosing and every time the same way. Chosen by the environment:
+//
+//   VARNO_FAIL_CALL    the function: open, openat, fopen, stat, lstat, fstatat, fstat, renameat,
+//                      unlinkat, read, write, close, fwrite, fflush, fclose, getc, fgetc, readdir,
+//                      opendir, fdopendir, new (operator new and new[])
+//   VARNO_FAIL_FILE    only calls on a file whose name (for a descriptor or a stream, the path it
+//                      is open on) ends in "/" and this name, or is this name, are counted
+//   VARNO_FAIL_NTH     the counted call that fails (1 = the first); 0 or unset: none fails
+//   VARNO_FAIL_TIMES   how many counted calls fail from that one on (default 1)
+//   VARNO_FAIL_ERRNO   the error number the failed call leaves (default EIO)
+//   VARNO_FAIL_MIN_SIZE  for new: only allocations of at least this many bytes are counted
+//   VARNO_FAIL_TALLY   a file that receives the number of counted calls when the process ends
+//
+//   VARNO_PLANT_NAME, VARNO_PLANT_TARGET: just before the process opens a file of that name
+//   (open, openat, fopen), a symbolic link to the target is made under the name, once; this is
+//   another process putting a link there between the run's checks and its open.
+//
+// A failed call does what the real one does when the system fails: it returns the failure value
+// with errno set, a failed getc also marks the stream's error flag, a failed fclose and close still
+// release the file, and a failed new throws std::bad_alloc.
+#include <dirent.h>
+#include <dlfcn.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <stdarg.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <new>
+
+namespace {
+
+struct Settings {
+    const char* call = nullptr;
+    const char* file = nullptr;
+    long nth = 0;
+    long times = 1;
+    int error = EIO;
+    size_t min_size = 0;
+    const char* tally = nullptr;
+    const char* plant_name = nullptr;
+    const char* plant_target = nullptr;
+};
+
+long Number_From(const char* name, long fallback) {
+    const char* v = getenv(name);
+    return v && *v ? strtol(v, nullptr, 10) : fallback;
+}
+
+const Settings& The_Settings() {
+    static const Settings s = [] {
+        Settings r;
+        r.call = getenv("VARNO_FAIL_CALL");
+        r.file = getenv("VARNO_FAIL_FILE");
+        r.nth = Number_From("VARNO_FAIL_NTH", 0);
+        r.times = Number_From("VARNO_FAIL_TIMES", 1);
+        r.error = static_cast<int>(Number_From("VARNO_FAIL_ERRNO", EIO));
+        r.min_size = static_cast<size_t>(Number_From("VARNO_FAIL_MIN_SIZE", 0));
+        r.tally = getenv("VARNO_FAIL_TALLY");
+        r.plant_name = getenv("VARNO_PLANT_NAME");
+        r.plant_target = getenv("VARNO_PLANT_TARGET");
+        return r;
+    }();
+    return s;
+}
+
+std::atomic<long> g_counted{0};
+std::atomic<bool> g_planted{false};
+
+bool Name_Matches(const char* path, const char* wanted) {
+    if (path == nullptr || wanted == nullptr) return false;
+    const size_t n = strlen(path), w = strlen(wanted);
+    if (n < w || strcmp(path + n - w, wanted) != 0) return false;
+    return n == w || path[n - w - 1] == '/';
+}
+
+bool Fd_Matches(int fd, const char* wanted) {
+    char link[64], target[4096];
+    snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t n = readlink(link, target, sizeof target - 1);
+    if (n < 0) return false;
+    target[n] = '\0';
+    return Name_Matches(target, wanted);
+}
+
+// Whether this call is one the test chose, and whether it fails. `path` or `fd` says which file the
+// call is on (neither: any file).
+bool Counted(const char* call, const char* path, int fd) {
+    const Settings& s = The_Settings();
+    if (s.call == nullptr || strcmp(s.call, call) != 0) return false;
+    if (s.file != nullptr && *s.file) {
+        if (path != nullptr ? !Name_Matches(path, s.file) : fd < 0 || !Fd_Matches(fd, s.file)) return false;
+    }
+    return true;
+}
+
+bool Fails(const char* call, const char* path, int fd) {
+    if (!Counted(call, path, fd)) return false;
+    const Settings& s = The_Settings();
+    const long k = ++g_counted;
+    return s.nth > 0 && k >= s.nth && k < s.nth + s.times;
+}
+
+void Plant(const char* path) {
+    const Settings& s = The_Settings();
+    if (!Name_Matches(path, s.plant_name) || s.plant_target == nullptr || g_planted.exchange(true)) return;
+    const int saved = errno;
+    if (symlink(s.plant_target, path) != 0) g_planted = false;
+    errno = saved;
+}
+
+template <typename Fn>
+Fn Real(const char* name) {
+    return reinterpret_cast<Fn>(dlsym(RTLD_NEXT, name));
+}
+
+struct Tally_At_Exit {
+    ~Tally_At_Exit() {
+        const Settings& s = The_Settings();
+        if (s.tally == nullptr) return;
+        FILE* f = fopen(s.tally, "w");
+        if (f == nullptr) return;
+        fprintf(f, "%ld\n", g_counted.load());
+        fclose(f);
+    }
+} g_tally;
+
+int Fail_Int(int value = -1) {
+    errno = The_Settings().error;
+    return value;
+}
+
+}  // namespace
+
+#define VARNO_SHIM_OPEN(name)                                                  \
+    extern "C" int name(const char* path, int flags, ...) {                    \
+        mode_t mode = 0;                                                       \
+        if (flags & (O_CREAT | O_TMPFILE)) {                                   \
+            va_list ap;                                                        \
+            va_start(ap, flags);                                               \
+            mode = static_cast<mode_t>(va_arg(ap, int));                       \
+            va_end(ap);                                                        \
+        }                                                                      \
+        Plant(path);                                                           \
+        if (Fails("open", path, -1)) return Fail_Int();                        \
+        return Real<int (*)(const char*, int, ...)>(#name)(path, flags, mode); \
+    }
+VARNO_SHIM_OPEN(open)
+VARNO_SHIM_OPEN(open64)
+
+#define VARNO_SHIM_OPENAT(name)                                                          \
+    extern "C" int name(int dir, const char* path, int flags, ...) {                     \
+        mode_t mode = 0;                                                                 \
+        if (flags & (O_CREAT | O_TMPFILE)) {                                             \
+            va_list ap;                                                                  \
+            va_start(ap, flags);                                                         \
+            mode = static_cast<mode_t>(va_arg(ap, int));                                 \
+            va_end(ap);                                                                  \
+        }                                                                                \
+        Plant(path);                                                                     \
+        if (Fails("openat", path, -1)) return Fail_Int();                                \
+        return Real<int (*)(int, const char*, int, ...)>(#name)(dir, path, flags, mode); \
+    }
+VARNO_SHIM_OPENAT(openat)
+VARNO_SHIM_OPENAT(openat64)
+
+#define VARNO_SHIM_FOPEN(name)                                               \
+    extern "C" FILE* name(const char* path, const char* mode) {              \
+        Plant(path);                                                         \
+        if (Fails("fopen", path, -1)) {                                      \
+            Fail_Int();                                                      \
+            return nullptr;                                                  \
+        }                                                                    \
+        return Real<FILE* (*)(const char*, const char*)>(#name)(path, mode); \
+    }
+VARNO_SHIM_FOPEN(fopen)
+VARNO_SHIM_FOPEN(fopen64)
+
+#define VARNO_SHIM_STAT(name, call, type)                                 \
+    extern "C" int name(const char* path, struct type* st) {              \
+        if (Fails(call, path, -1)) return Fail_Int();                     \
+        return Real<int (*)(const char*, struct type*)>(#name)(path, st); \
+    }
+VARNO_SHIM_STAT(stat, "stat", stat)
+VARNO_SHIM_STAT(stat64, "stat", stat64)
+VARNO_SHIM_STAT(lstat, "lstat", stat)
+VARNO_SHIM_STAT(lstat64, "lstat", stat64)
+
+#define VARNO_SHIM_FSTATAT(name, type)                                                          \
+    extern "C" int name(int dir, const char* path, struct type* st, int flags) {                \
+        if (Fails("fstatat", path, -1)) return Fail_Int();                                      \
+        return Real<int (*)(int, const char*, struct type*, int)>(#name)(dir, path, st, flags); \
+    }
+VARNO_SHIM_FSTATAT(fstatat, stat)
+VARNO_SHIM_FSTATAT(fstatat64, stat64)
+
+#define VARNO_SHIM_FSTAT(name, type)                            \
+    extern "C" int name(int fd, struct type* st) {              \
+        if (Fails("fstat", nullptr, fd)) return Fail_Int();     \
+        return Real<int (*)(int, struct type*)>(#name)(fd, st); \
+    }
+VARNO_SHIM_FSTAT(fstat, stat)
+VARNO_SHIM_FSTAT(fstat64, stat64)
+
+extern "C" int renameat(int from_dir, const char* from, int to_dir, const char* to) {
+    if (Fails("renameat", from, -1)) return Fail_Int();
+    return Real<int (*)(int, const char*, int, const char*)>("renameat")(from_dir, from, to_dir, to);
+}
+
+extern "C" int unlinkat(int dir, const char* path, int flags) {
+    if (Fails("unlinkat", path, -1)) return Fail_Int();
+    return Real<int (*)(int, const char*, int)>("unlinkat")(dir, path, flags);
+}
+
+extern "C" ssize_t read(int fd, void* buffer, size_t n) {
+    if (Fails("read", nullptr, fd)) return Fail_Int();
+    return Real<ssize_t (*)(int, void*, size_t)>("read")(fd, buffer, n);
+}
+
+extern "C" ssize_t write(int fd, const void* buffer, size_t n) {
+    if (Fails("write", nullptr, fd)) return Fail_Int();
+    return Real<ssize_t (*)(int, const void*, size_t)>("write")(fd, buffer, n);
+}
+
+extern "C" int close(int fd) {
+    const bool fails = Fails("close", nullptr, fd);
+    const int done = Real<int (*)(int)>("close")(fd);
+    return fails ? Fail_Int() : done;
+}
+
+extern "C" size_t fwrite(const void* data, size_t size, size_t count, FILE* f) {
+    if (Fails("fwrite", nullptr, fileno(f))) {
+        Fail_Int();
+        return 0;
+    }
+    return Real<size_t (*)(const void*, size_t, size_t, FILE*)>("fwrite")(data, size, count, f);
+}
+
+extern "C" int fflush(FILE* f) {
+    if (f != nullptr && Fails("fflush", nullptr, fileno(f))) return Fail_Int(EOF);
+    return Real<int (*)(FILE*)>("fflush")(f);
+}
+
+extern "C" int fclose(FILE* f) {
+    const bool fails = Fails("fclose", nullptr, fileno(f));
+    const int done = Real<int (*)(FILE*)>("fclose")(f);
+    return fails ? Fail_Int(EOF) : done;
+}
+
+// The stream's error flag, as a failed read of the system sets it.
+#define VARNO_SHIM_GETC(name)                            \
+    extern "C" int name(FILE* f) {                       \
+        if (Fails("getc", nullptr, fileno(f))) {         \
+            f->_flags |= 0x20; /* the error indicator */ \
+            return Fail_Int(EOF);                        \
+        }                                                \
+        return Real<int (*)(FILE*)>(#name)(f);           \
+    }
+VARNO_SHIM_GETC(getc)
+VARNO_SHIM_GETC(fgetc)
+VARNO_SHIM_GETC(_IO_getc)
+
+#define VARNO_SHIM_READDIR(name, entry)            \
+    extern "C" entry* name(DIR* d) {               \
+        if (Fails("readdir", nullptr, dirfd(d))) { \
+            Fail_Int();                            \
+            return nullptr;                        \
+        }                                          \
+        return Real<entry* (*)(DIR*)>(#name)(d);   \
+    }
+VARNO_SHIM_READDIR(readdir, dirent)
+VARNO_SHIM_READDIR(readdir64, dirent64)
+
+extern "C" DIR* opendir(const char* path) {
+    if (Fails("opendir", path, -1)) {
+        Fail_Int();
+        return nullptr;
+    }
+    return Real<DIR* (*)(const char*)>("opendir")(path);
+}
+
+extern "C" DIR* fdopendir(int fd) {
+    if (Fails("fdopendir", nullptr, fd)) {
+        Fail_Int();
+        return nullptr;
+    }
+    return Real<DIR* (*)(int)>("fdopendir")(fd);
+}
+
+namespace {
+void* Counted_New(const char* real, size_t size) {
+    if (size >= The_Settings().min_size && Fails("new", nullptr, -1)) throw std::bad_alloc();
+    void* p = Real<void* (*)(size_t)>(real)(size);
+    return p;
+}
+}  // namespace
+
+void* operator new(size_t size) { return Counted_New("_Znwm", size); }
+void* operator new[](size_t size) { return Counted_New("_Znam", size); }
