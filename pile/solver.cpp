@@ -328,9 +328,14 @@ void Solve_Pile_Deflections(int pass) {
     const double v_tip = st.Tip_Shear;
 
     // 4. Coefficients from the tip up. Tip: zero moment and shear v_tip eliminate the nodes below.
-    b[n] = es[n] * h4 + r[n] + r[n - 1] - 2.0 * ph2;
-    a[n] = (r[n] + r[n - 1]) / b[n];
-    e[n] = 2.0 * (r[n] + r[n - 1] - ph2) / b[n];
+    // The tip shear is (M(N+1) - M(N-1)) / 2h + P y' with M(N-1) = R(N-1) y''(N-1), as at any node;
+    // with no moment at the tip, node N's equation ties M(N+1) to M(N-1), so R(N) drops out. Where
+    // the stiffness changes at the tip (a taper), R(N-1) keeps the EI' y'' part of the tip shear,
+    // as R2 - R1 does in the head row.
+    const double r_tip = 2.0 * r[n - 1];
+    b[n] = es[n] * h4 + r_tip - 2.0 * ph2;
+    a[n] = r_tip / b[n];
+    e[n] = 2.0 * (r_tip - ph2) / b[n];
     c[n] = load[n] * h4 / b[n];
     d[n] = -2.0 * v_tip * h3 / b[n];
     {

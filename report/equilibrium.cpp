@@ -121,11 +121,12 @@ void Write_Warnings() {
 // equations telescope to
 //   forces:             V(head) + integral of q                  = V(tip)
 //   moments about head: M(head) + P (y(head) - y(tip)) + L V(tip) = integral of q x,
-// exactly, for any spacing, when the EI of node 2 is the head's and that of node N - 1 the tip's
-// (as on a pile of uniform section near its ends). Under loading type 5 the head shear is printed
-// from a one-sided difference of moments; it differs from the central difference the equations
-// balance by (M(0) - 3 M(1) + 3 M(2) - M(3)) / (2h), a truncation of order h^2, which is taken out
-// here so that the rule does not count as an imbalance. The pile's own axis is the frame of the
+// exactly, for any spacing and any stiffness along the pile: the head and tip shears take the
+// stiffness gradient (the EI of node 2 beside the head's, that of node N - 1 at the tip) as the
+// node rows do. Under loading type 5 the head shear is printed from a one-sided difference of
+// moments; it differs from the central difference the equations balance by
+// (M(0) - 3 M(1) + 3 M(2) - M(3)) / (2h), a truncation of order h^2, which is taken out here so
+// that the rule does not count as an imbalance. The pile's own axis is the frame of the
 // solution, so a battered pile needs no term of its own.
 void Whole_Pile_Balance() {
     const Pile_Solution_State_Block& s = Pile_Solution_State;

@@ -1,9 +1,11 @@
-// Piles whose bending stiffness varies along the top: the head conditions, the shear near the head
-// and the statics of the solution, against a solution found without the finite-difference pass.
+// Piles whose bending stiffness varies along the top or down to the tip: the head conditions, the
+// shears near the head and the tip and the statics of the solution, against a solution found
+// without the finite-difference pass.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "base/errors.h"
 #include "base/pile_profile.h"
@@ -49,6 +51,14 @@ double Diameter_At(double x) {
 }
 double EI_At(double x) { return kModulus * Pipe_Inertia(Diameter_At(x)); }
 
+// The same pipe tapering over its whole length, 30 in at the head to 18 in at the tip, so that the
+// stiffness changes at the tip as well (EI 1.46e11 to 3.05e10 lb-in2, about 2 per cent from node to
+// node at the tip).
+constexpr double kTipDiameter = 18.0;
+double EI_To_Tip_At(double x) {
+    return kModulus * Pipe_Inertia(kTopDiameter + (kTipDiameter - kTopDiameter) * x / kLength);
+}
+
 // Section s of type 11, pipe shape, from depth `top` to `bottom` with diameters d_top and d_bottom.
 void Set_Pipe_Section(int s, double top, double bottom, double d_top, double d_bottom) {
     Pile_Section_Record& r = Pile_Section_Table.Section[s];
@@ -82,15 +92,23 @@ struct Head_Case {
     double load_1, load_2, thrust;
 };
 
+enum class Taper { Top, Whole_Length };
+
 // The tapered pile in the engine: the nodes take the EI of the pile at their depth, as a load case
 // sets them, then one pass and the nodal response from the head down.
-void Solve_Tapered_Pile(const Head_Case& c) {
+void Solve_Tapered_Pile(const Head_Case& c, Taper taper = Taper::Top) {
     solver_test::Reset_Run();
-    Pile_Section_Table.i_Number_of_Sections = 2;
     Pile_Section_Table.Total_Pile_Length = kLength;
-    Pile_Property_Profile.Profile_Point_Count = 4;
-    Set_Pipe_Section(1, 0.0, kTaperLength, kTopDiameter, kDiameter);
-    Set_Pipe_Section(2, kTaperLength, kLength, kDiameter, kDiameter);
+    if (taper == Taper::Top) {
+        Pile_Section_Table.i_Number_of_Sections = 2;
+        Pile_Property_Profile.Profile_Point_Count = 4;
+        Set_Pipe_Section(1, 0.0, kTaperLength, kTopDiameter, kDiameter);
+        Set_Pipe_Section(2, kTaperLength, kLength, kDiameter, kDiameter);
+    } else {
+        Pile_Section_Table.i_Number_of_Sections = 1;
+        Pile_Property_Profile.Profile_Point_Count = 2;
+        Set_Pipe_Section(1, 0.0, kLength, kTopDiameter, kTipDiameter);
+    }
     ASSERT_TRUE(Build_Node_Mesh_For(kIncrements, kLength));
     Pile_Solution_State_Block& st = Pile_Solution_State;
     Assign_Nodes_To_Sections(st.Node_Count);
@@ -175,6 +193,79 @@ TEST(TaperedPile, SoilReactionBalancesTheHeadShearAndMoment) {
         EXPECT_NEAR(v_head + force, 0.0, tolerance * std::fabs(v_head));
         moment += c.thrust * (nd.Node_Y[n] - nd.Node_Y[1]);
         EXPECT_NEAR(nd.Node_M[1], moment, 1e-9 * moment_scale);
+    }
+}
+
+// A pile tapering down to its tip: the tip's condition (no moment, the tip shear) is where the
+// stiffness changes too. The solution agrees with the Runge-Kutta solution as closely as the top
+// taper's does.
+TEST(TaperedPile, TaperToTheTipMatchesAnIndependentSolution) {
+    for (const Head_Case& c : kHeadCases) {
+        SCOPED_TRACE(c.name);
+        Solve_Tapered_Pile(c, Taper::Whole_Length);
+        const Shooting ref(EI_To_Tip_At, c.thrust, kSpring, kLength, kIncrements, 40, c.type, c.load_1, c.load_2);
+        const Pile_Node_Arrays_Block& nd = Pile_Node_Arrays;
+        const int n = Pile_Solution_State.Node_Count;
+        double y_scale = 0.0, y_error = 0.0, v_scale = 0.0;
+        for (int i = 1; i <= n; ++i) {
+            y_scale = std::max(y_scale, std::fabs(ref.At(Deflection, i - 1)));
+            y_error = std::max(y_error, std::fabs(nd.Node_Y[i] - ref.At(Deflection, i - 1)));
+            v_scale = std::max(v_scale, std::fabs(ref.At(Shear, i - 1)));
+        }
+        EXPECT_LT(y_error, 2e-3 * y_scale);
+        EXPECT_NEAR(nd.Node_M[1], ref.At(Moment, 0), 2e-3 * std::fabs(ref.At(Moment, 0)) + 1e-6 * v_scale);
+        EXPECT_NEAR(nd.Node_V[1], ref.At(Shear, 0), 2e-3 * v_scale);
+        EXPECT_NEAR(nd.Node_V[n - 1], ref.At(Shear, n - 2), 5e-3 * v_scale);
+    }
+}
+
+// Statics of the pile tapering to its tip, as above for the top taper: the soil reaction over the
+// nodes' tributary lengths balances the head shear and the tip shear, and its moment about the head
+// balances the head moment, the thrust's P-delta and the tip shear's lever arm, to rounding. The
+// head shear is the one asked under types 1 to 3; under types 4 and 5 it is the central difference
+// of the moments on either side of the head, (M2 - M0) / 2h + P y', which the type-5 report
+// replaces with a one-sided difference. A tip that rests on a linear tip-shear spring takes a shear
+// of its own: the second pass takes it from the first pass's tip deflection.
+TEST(TaperedPile, TaperToTheTipBalancesTheHeadAndTipShears) {
+    for (bool tip_spring : {false, true}) {
+        for (const Head_Case& c : kHeadCases) {
+            SCOPED_TRACE(std::string(c.name) + (tip_spring ? ", tip shear spring" : ""));
+            Solve_Tapered_Pile(c, Taper::Whole_Length);
+            if (tip_spring) {
+                Run_Options.ib_UseTipShear = true;
+                Tip_Shear_Curve.Tip_Shear_Count = 2;
+                Tip_Shear_Curve.Tip_Displacement[1] = 0.0;
+                Tip_Shear_Curve.Tip_Shear_Force[1] = 0.0;
+                Tip_Shear_Curve.Tip_Displacement[2] = 1.0;
+                Tip_Shear_Curve.Tip_Shear_Force[2] = 2.0e6;
+                Solve_Pile_Deflections(2);
+                ASSERT_EQ(Error_Word, 0);
+                for (int i = 1; i <= Pile_Solution_State.Node_Count; ++i) Compute_Node_Response(i);
+                ASSERT_NE(Pile_Solution_State.Tip_Shear, 0.0);
+            }
+            const Pile_Solution_State_Block& st = Pile_Solution_State;
+            const Pile_Node_Arrays_Block& nd = Pile_Node_Arrays;
+            const int n = st.Node_Count;
+            const double h = st.Node_Spacing;
+            const double* y = nd.Node_Y;
+            double force = 0.0, force_scale = 0.0, moment = 0.0, moment_scale = 0.0;
+            for (int i = 1; i <= n; ++i) {
+                const double p = -nd.Node_Es[i] * y[i] * (i == 1 || i == n ? h / 2 : h);
+                force += p;
+                force_scale += std::fabs(p);
+                moment += p * nd.Node_X[i];
+                moment_scale += std::fabs(p * nd.Node_X[i]);
+            }
+            double v_head = c.load_1;
+            if (c.type >= 4) {
+                const double m0 = nd.Node_EI[1] * (st.Y_Imaginary_Minus1 - 2.0 * st.Y_Imaginary_0 + y[1]) / (h * h);
+                v_head = (nd.Node_M[2] - m0) / (2.0 * h) + c.thrust * (y[2] - st.Y_Imaginary_0) / (2.0 * h);
+            }
+            const double v_tip = st.Tip_Shear;
+            EXPECT_NEAR(v_head + force - v_tip, 0.0, 1e-9 * force_scale);
+            moment += c.thrust * (y[n] - y[1]) - kLength * v_tip;
+            EXPECT_NEAR(nd.Node_M[1], moment, 1e-9 * moment_scale);
+        }
     }
 }
 

@@ -190,7 +190,7 @@
   1.3227083E+00  3.1813213E+02                                                                          Line 8(16): y(in), p(lb/in), hybrid model for liquefied sand
   1.9840625E+00  3.1813213E+02                                                                          Line 8(17): y(in), p(lb/in), hybrid model for liquefied sand
     1   61    1                                                                                         Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI
-  0.0000000E+00  2.0353139E-01 -1.5892534E-07  1.0000000E+04  0.0000000E+00  8.2452800E+10              Line 10(  1) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  0.0000000E+00  2.0353139E-01  4.7677603E-08  1.0000000E+04  0.0000000E+00  8.2452800E+10              Line 10(  1) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   1.2000000E+01  1.8934218E-01  1.2000000E+05  9.4533451E+03 -9.1109150E+01  8.2452800E+10              Line 10(  2) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   2.4000000E+01  1.7536254E-01  2.2688028E+05  7.8028713E+03 -1.8396982E+02  8.2452800E+10              Line 10(  3) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   3.6000000E+01  1.6177914E-01  3.0726891E+05  5.1136711E+03 -2.6423021E+02  8.2452800E+10              Line 10(  4) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)

@@ -154,7 +154,7 @@
   1.2367920E+11  8.2452800E+07  1.5000000E+03                                                           Line 5e : Elastic Moment (in-kips), EI (kip-in^2), Curvature (rad/in) for Sect#=1, AxLd#=1, CurvPnt#=150
     0                                                                                                   Line 6 : number of output p-y curves
     1   41    1                                                                                         Line 9:  No. loads, No. nodes, iunits: 1 = USCS, 2 = SI
-  0.0000000E+00  4.0986602E-01  1.3985430E-06  1.0000000E+04 -6.9902396E+01  8.2452800E+10              Line 10(  1) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
+  0.0000000E+00  4.0986602E-01 -7.6284164E-07  1.0000000E+04 -6.9902396E+01  8.2452800E+10              Line 10(  1) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   6.0000000E+00  3.9377849E-01  5.8741757E+04  9.5695709E+03 -7.3573967E+01  8.2452800E+10              Line 10(  2) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   1.2000000E+01  3.7771660E-01  1.1483485E+05  9.1175649E+03 -7.7094697E+01  8.2452800E+10              Line 10(  3) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
   1.8000000E+01  3.6170486E-01  1.6815254E+05  8.6449022E+03 -8.0459540E+01  8.2452800E+10              Line 10(  4) : nodal depth(in), y(in), M(in-lbs), V(lbs), p(lb/in), EI(lb-in2)
