@@ -250,17 +250,21 @@ void Add_Warning(int code) {
     r.Warning_List[r.Warning_Count] = code;
 }
 
-void Add_Layer_Warning(int code, int layer) {
-    Add_Warning(code);
-    if (code == 0 || code < -kMaxWarningNumber || code > kMaxWarningNumber) return;
+bool Add_Layer_Warning(int code, int layer) {
+    if (code == 0 || code < -kMaxWarningNumber || code > kMaxWarningNumber) return false;
     Warning_Registry_Block& r = Warning_Registry;
     const int n = std::abs(code);
+    // The criteria test their values at every node of every pass: a layer counts once per warning.
     for (int k = 1; k <= r.Layer_Note_Count; ++k)
-        if (r.Layer_Note_Number[k] == n && r.Layer_Note_Layer[k] == layer) return;
-    if (r.Layer_Note_Count >= kMaxLayerNotes) return;
+        if (r.Layer_Note_Number[k] == n && r.Layer_Note_Layer[k] == layer) return false;
+    Add_Warning(code);
+    // Room for every pair a run can raise (a layer's criterion has at most four such warnings);
+    // were it full, the warning would be counted again but never lost.
+    if (r.Layer_Note_Count >= kMaxLayerNotes) return true;
     r.Layer_Note_Count += 1;
     r.Layer_Note_Number[r.Layer_Note_Count] = n;
     r.Layer_Note_Layer[r.Layer_Note_Count] = layer;
+    return true;
 }
 
 int Report_Warning_Summary() {
