@@ -177,6 +177,13 @@ const Warning_Text kWarningTexts[] = {
       "a section is its top capacity scaled by the elastic section modulus of its",
       "dimensions; the bottom capacity of the input is not used. The warning written",
       "with the section's bending properties names the section and both values.", ""}},
+    {386,
+     {"", "**** Warning - Unused Input ****", "",
+      "A concrete tensile strength (\"Override concrete tensile strength\") or a concrete",
+      "stress-strain curve (\"Input stress-strain curve for concrete\") was given for one",
+      "or more pile sections. Neither is used: the analysis takes its own modulus of",
+      "rupture and its own concrete law. The warning written with the section's",
+      "dimensions names the section and the input not used.", ""}},
 };
 
 const Warning_Text* Find_Warning_Text(int number) {

@@ -286,8 +286,9 @@ void Read_Concrete_Data() {
     std::string line;
     if (!Read_Word_Line(line)) return;
     if (Line_Is(line, "Override concrete tensile strength")) {
-        double tensile_strength = 0.0;  // read and not used
-        if (!Read_Real(tensile_strength)) return;
+        // Read and not used: the section stage warns of it.
+        if (!Read_Real(rec.Tensile_Strength_Given)) return;
+        rec.b_Tensile_Strength_Given = true;
     } else if (!Line_Is(line, "Use default concrete tensile strength")) {
         Option_Line_Error({"", "INPUT ERROR - Unrecognized command for concrete tensile strength option"}, line,
                           Input_Line_Number(), false);
@@ -302,9 +303,12 @@ void Read_Concrete_Data() {
                           true);
         return;
     }
-    // The input curve is read and checked for its order; the analysis uses the internal law.
+    // The input curve is read and checked for its order; the analysis uses the internal law, and
+    // the section stage warns of it.
     int points = 0;
     if (!Read_Int(points)) return;
+    rec.b_Concrete_Curve_Given = true;
+    rec.i_Concrete_Curve_Points = points;
     for (int i = 1; i <= points; ++i) {
         int number = 0;
         double strain = 0.0;
