@@ -17,6 +17,10 @@ struct Soil_Layer_Table_Block {
     double XLayerTop[kLayerSlots + 1];         // top of layer c; slot L + 1 exists past the last layer
     double XLayerBottom[kLayerSlots + 1];      // bottom of layer c
     double Ground_Surface_Depth;               // XLayerTop(1); negative above the pile head
+    // A layer given below the bottom of the layer above (a gap) is taken from that bottom; the
+    // completion keeps the top as read for the echo.
+    bool b_Gap_Closed[kLayerSlots + 1];
+    double XLayerTop_Given[kLayerSlots + 1];
 };
 extern Soil_Layer_Table_Block Soil_Layer_Table;
 
