@@ -122,9 +122,28 @@ bool Read_Movement_Profile(int p) {
     return true;
 }
 
+// "UseSoilMovement ALL" reads one profile per load case of "LOADING". Without a case read before
+// the profiles (or, under LRFD, without "LOADING" at all) it would read none, and the movement the
+// option asks for would act on no case: input error 92. `where` is how far the file was read.
+bool Movement_Profiles_Have_Cases(const std::string& where) {
+    const Run_Options_Block& O = Run_Options;
+    if (!O.ib_SoilMovement_All || O.i_Analysis_Type != Code_Of(Analysis_Type::Full) ||
+        Load_Case_Table.Number_Of_Load_Cases >= 1)
+        return true;
+    Input_Error(
+        92, {"Problem:  \"UseSoilMovement ALL\" (" + Line_Of_File(O.Line_Soil_Movement) + ") gives one",
+             "          soil-movement profile per load case of \"LOADING\", and no load case was read",
+             "          before " + where + ": no profile would be read, and no soil movement", "          would act.",
+             "Solution: Write \"LOADING\" before \"SOIL MOVEMENTS\", or give one profile for every load",
+             "          case (every LRFD load combination) with \"UseSoilMovement ONE\"."});
+    return false;
+}
+
 }  // namespace
 
 void Read_Soil_Movement_Data() {
+    if (!Movement_Profiles_Have_Cases("the section \"SOIL MOVEMENTS\" (" + Line_Of_File(Input_Line_Number()) + ")"))
+        return;
     if (Run_Options.ib_SoilMovement_One) {
         Out_Line(Message_File, "Reading soil movement data");
         if (!Read_Movement_Profile(0)) return;
@@ -187,7 +206,8 @@ bool Settle_Load_Cases() {
                          "          " + where, "Solution: Give at least one load case in the section \"LOADING\"."});
         return false;
     }
-    return true;
+    // Outside LRFD a run without load cases was refused just above.
+    return Movement_Profiles_Have_Cases("the end of the file");
 }
 
 void Read_Tip_Shear() {
