@@ -186,10 +186,11 @@ const Warning_Text kWarningTexts[] = {
       "with the section's bending properties names the section and both values.", ""}},
     {386,
      {"", "**** Warning - Unused Input ****", "",
-      "A concrete tensile strength given after \"Override concrete tensile strength\", or the",
-      "points given after \"Input stress-strain curve for concrete\", are read and not used:",
-      "the analysis takes the rupture strength and the stress-strain law of the concrete from",
-      "its compressive strength. The run-message file names each section and line.", ""}},
+      "A concrete tensile strength (\"Override concrete tensile strength\") or a concrete",
+      "stress-strain curve (\"Input stress-strain curve for concrete\") was given for one",
+      "or more pile sections. Neither is used: the analysis takes its own modulus of",
+      "rupture and its own concrete law. The warning written with the section's",
+      "dimensions names the section and the input not used.", ""}},
     {387,
      {"", "**** Warning ****", "", "An input value of the strain e50 lies far outside the range of the published",
       "tests (0.004 to 0.02): below 0.001 or above 0.08. The deflection y50 of the clay grows",
@@ -273,23 +274,21 @@ void Add_Warning(int code) {
     r.Warning_List[r.Warning_Count] = code;
 }
 
-bool Layer_Warning_Noted(int code, int layer) {
-    const Warning_Registry_Block& r = Warning_Registry;
-    const int n = std::abs(code);
-    for (int k = 1; k <= r.Layer_Note_Count; ++k)
-        if (r.Layer_Note_Number[k] == n && r.Layer_Note_Layer[k] == layer) return true;
-    return false;
-}
-
-void Add_Layer_Warning(int code, int layer) {
-    Add_Warning(code);
-    if (code == 0 || code < -kMaxWarningNumber || code > kMaxWarningNumber) return;
+bool Add_Layer_Warning(int code, int layer) {
+    if (code == 0 || code < -kMaxWarningNumber || code > kMaxWarningNumber) return false;
     Warning_Registry_Block& r = Warning_Registry;
     const int n = std::abs(code);
-    if (Layer_Warning_Noted(code, layer) || r.Layer_Note_Count >= kMaxLayerNotes) return;
+    // The criteria test their values at every node of every pass: a layer counts once per warning.
+    for (int k = 1; k <= r.Layer_Note_Count; ++k)
+        if (r.Layer_Note_Number[k] == n && r.Layer_Note_Layer[k] == layer) return false;
+    Add_Warning(code);
+    // Room for every pair a run can raise (a layer's criterion has at most four such warnings);
+    // were it full, the warning would be counted again but never lost.
+    if (r.Layer_Note_Count >= kMaxLayerNotes) return true;
     r.Layer_Note_Count += 1;
     r.Layer_Note_Number[r.Layer_Note_Count] = n;
     r.Layer_Note_Layer[r.Layer_Note_Count] = layer;
+    return true;
 }
 
 int Report_Warning_Summary() {

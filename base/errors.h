@@ -19,12 +19,10 @@ void Set_Error_Code(std::string_view id, int code);
 
 // Registers warning -code (a negative code); |code| outside 1..10000 is ignored.
 void Add_Warning(int code);
-// The same for a warning about a value of soil layer `layer`: the summary names the layers.
-void Add_Layer_Warning(int code, int layer);
-// True once warning `code` has been registered for soil layer `layer`: a criterion that writes a
-// message block with its warning writes it for the first node of the layer only, not for every
-// node and pass.
-bool Layer_Warning_Noted(int code, int layer);
+// The same for a warning about a value of soil layer `layer`, counted once per layer for the whole
+// run (the summary's count is the number of layers, and it names them). True when this call
+// registered it: the caller writes its run-message block then, and only then.
+bool Add_Layer_Warning(int code, int layer);
 
 // Writes the warning summary to the report and sets Warning_Count to the number of distinct
 // warnings; returns the warning result (0, the one code, or -300).

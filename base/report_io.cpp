@@ -667,17 +667,24 @@ std::string Fmt_ES(double value, int w, int d) {
 
 std::string Fmt_I0(long long value) { return std::to_string(value); }
 
-std::string Fmt_F_Trimmed(double value, int w, int d) {
-    std::string text = Fmt_F(value, w, d);
+namespace {
+
+std::string Blanks_Stripped(const std::string& text) {
     std::size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos) return std::string();
     std::size_t last = text.find_last_not_of(' ');
     return text.substr(first, last - first + 1);
 }
 
+}  // namespace
+
+std::string Fmt_F_Trimmed(double value, int w, int d) { return Blanks_Stripped(Fmt_F(value, w, d)); }
+
 std::string Fmt_Real_Adaptive(double value, int w) {
     return Field_String(w, [&](Field f) { Put_Real_Adaptive(f, value); });
 }
+
+std::string Fmt_Real_Adaptive_Trimmed(double value, int w) { return Blanks_Stripped(Fmt_Real_Adaptive(value, w)); }
 
 // ---- output files -----------------------------------------------------------------------------
 

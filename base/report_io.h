@@ -50,6 +50,8 @@ std::string Fmt_F_Trimmed(double value, int w, int d);
 // values, so that a 10-column cell still shows the whole infinity text. Bands whose decimals would
 // be negative (w < 8) use 0 decimals.
 std::string Fmt_Real_Adaptive(double value, int w);
+// The same with its blanks stripped, for a value quoted inside a sentence.
+std::string Fmt_Real_Adaptive_Trimmed(double value, int w);
 
 // ---- output files -------------------------------------------------------------------------------
 

@@ -27,7 +27,7 @@ constexpr double kMinCycles = 2.0;
 // Every layer starts at the bottom of the layer above. A layer given below that bottom (a gap) is
 // taken from it: its top values move up with its top in the soil profile too, so the profile and
 // the layer table agree on every interface (the property queries look an interface up by both),
-// and the run-message file says so; the echo says it too, from the top kept as given.
+// and the run-message file says so; the top as read is kept for the echo, which says so too.
 void Set_Layer_Tops() {
     Soil_Layer_Table_Block& s = Soil_Layer_Table;
     Soil_Property_Profile_Block& p = Soil_Property_Profile;
@@ -41,8 +41,8 @@ void Set_Layer_Tops() {
                                    Fmt_F_Trimmed(p.Strength_Depth[top_point], 15, 4) + unit +
                                    "; the analysis takes it from the bottom of layer " + Fmt_I0(k) + ", " +
                                    Fmt_F_Trimmed(s.XLayerBottom[k], 15, 4) + unit + ".");
+        s.b_Gap_Closed[k + 1] = true;
         s.XLayerTop_Given[k + 1] = p.Strength_Depth[top_point];
-        s.ib_Gap_Closed[k + 1] = true;
         p.Strength_Depth[top_point] = p.Unit_Weight_Depth[top_point] = s.XLayerBottom[k];
         User_PY_Curves.User_PY_Depth[top_point] = s.XLayerBottom[k];
     }

@@ -135,25 +135,31 @@ bool Read_Movement_Profile(int p) {
     return true;
 }
 
+// "UseSoilMovement ALL" reads one profile per load case of "LOADING". Without a case read before
+// the profiles (or, under LRFD, without "LOADING" at all) it would read none, and the movement the
+// option asks for would act on no case: input error 92. `where` is how far the file was read.
+bool Movement_Profiles_Have_Cases(const std::string& where) {
+    const Run_Options_Block& O = Run_Options;
+    if (!O.ib_SoilMovement_All || Load_Case_Table.Number_Of_Load_Cases >= 1) return true;
+    Input_Error(
+        92, {"Problem:  \"UseSoilMovement ALL\" (" + Line_Of_File(O.Line_Soil_Movement) + ") gives one",
+             "          soil-movement profile per load case of \"LOADING\", and no load case was read",
+             "          before " + where + ":", "          no profile would be read, and no soil movement would act.",
+             "Solution: Write \"LOADING\" before \"SOIL MOVEMENTS\", or give one profile for every load",
+             "          case (every LRFD load combination) with \"UseSoilMovement ONE\"."});
+    return false;
+}
+
 }  // namespace
 
 void Read_Soil_Movement_Data() {
+    if (!Movement_Profiles_Have_Cases("the section \"SOIL MOVEMENTS\" (" + Line_Of_File(Input_Line_Number()) + ")"))
+        return;
     if (Run_Options.ib_SoilMovement_One) {
         Out_Line(Message_File, "Reading soil movement data");
         if (!Read_Movement_Profile(0)) return;
     }
     if (Run_Options.ib_SoilMovement_All) {
-        // One profile per load case: before the load cases are known (or in an LRFD run without
-        // "LOADING") the section would read none, and the run would still announce soil movement.
-        if (Load_Case_Table.Number_Of_Load_Cases < 1) {
-            Input_Error(92, {"Problem:  With \"UseSoilMovement ALL\" the section \"SOIL MOVEMENTS\" gives one profile "
-                             "for each load case",
-                             "          of the section \"LOADING\", and no load case has been read before it (" +
-                                 Line_Of_File(Input_Line_Number()) + ").",
-                             "Solution: Give the section \"LOADING\" before \"SOIL MOVEMENTS\", or use "
-                             "\"UseSoilMovement ONE\" with one profile."});
-            return;
-        }
         Out_Line(Message_File, "Reading multiple soil movement profile data");
         for (int i = 1; i <= Load_Case_Table.Number_Of_Load_Cases; ++i) {
             if (!Read_Movement_Profile(i)) return;
@@ -211,7 +217,9 @@ bool Settle_Load_Cases() {
                          "          " + where, "Solution: Give at least one load case in the section \"LOADING\"."});
         return false;
     }
-    return true;
+    // Outside LRFD a full run without load cases was refused just above; a run that computes only
+    // the sections moves no soil.
+    return !full || Movement_Profiles_Have_Cases("the end of the file");
 }
 
 void Read_Tip_Shear() {

@@ -25,6 +25,7 @@ void Set_Dist_Load(bool one, bool all) {
 void Set_Soil_Movement(bool one, bool all) {
     O.ib_SoilMovement_One = one;
     O.ib_SoilMovement_All = all;
+    O.Line_Soil_Movement = Input_Line_Number();
 }
 
 void Read_Increments() {

@@ -105,17 +105,6 @@ bool Check_Apart_From_Earlier(int s, const std::string& what, int i) {
     return true;
 }
 
-// Concrete input that is read and not used: the analysis keeps its own law, and the user is told
-// which value of which section it passed over.
-constexpr int kUnusedConcreteInputWarning = -386;
-
-void Unused_Concrete_Input_Warning(int s, const std::string& what, int line, const std::string& used) {
-    Write_Block(To_Message, {"", "**** Warning - Unused Input ****", "",
-                             "Section " + std::to_string(s) + ": " + what + " (" + Line_Of_File(line) + ")",
-                             "is read and not used; the analysis uses " + used + ".", ""});
-    Add_Warning(kUnusedConcreteInputWarning);
-}
-
 // A bar's area is that of its diameter's circle, give or take the ribs of a deformed bar; one far
 // from it (5.0 in^2 for a 1 in bar) is most likely a slip, and the analysis takes the area as given
 // while it places the bar by its diameter.
@@ -364,11 +353,9 @@ void Read_Concrete_Data() {
     std::string line;
     if (!Read_Word_Line(line)) return;
     if (Line_Is(line, "Override concrete tensile strength")) {
-        double tensile_strength = 0.0;  // read and not used
-        if (!Read_Real(tensile_strength)) return;
-        Unused_Concrete_Input_Warning(s, "the concrete tensile strength " + Value_Text(tensile_strength) +
-                                             " after \"Override concrete tensile strength\"",
-                                      Input_Line_Number(), "the rupture strength of the concrete law");
+        // Read and not used: the section stage warns of it.
+        if (!Read_Real(rec.Tensile_Strength_Given)) return;
+        rec.b_Tensile_Strength_Given = true;
     } else if (!Line_Is(line, "Use default concrete tensile strength")) {
         Option_Line_Error({"", "INPUT ERROR - Unrecognized command for concrete tensile strength option"}, line,
                           Input_Line_Number(), false);
@@ -383,9 +370,12 @@ void Read_Concrete_Data() {
                           true);
         return;
     }
-    // The input curve is read and checked for its order; the analysis uses the internal law.
+    // The input curve is read and checked for its order; the analysis uses the internal law, and
+    // the section stage warns of it.
     int points = 0;
     if (!Read_Int(points)) return;
+    rec.b_Concrete_Curve_Given = true;
+    rec.i_Concrete_Curve_Points = points;
     for (int i = 1; i <= points; ++i) {
         int number = 0;
         double strain = 0.0;
@@ -401,8 +391,6 @@ void Read_Concrete_Data() {
             return;
         }
     }
-    Unused_Concrete_Input_Warning(s, "the points after \"Input stress-strain curve for concrete\"", curve_line,
-                                  "the internal stress-strain law of the concrete");
 }
 
 void Read_Rebar_Data() {

@@ -47,7 +47,8 @@ struct Run_Options_Block {
     int Line_Iterations_Limit;
     int Line_Tolerance;
     int Line_Deflection_Limit;
-    int Line_Cycles;  // the line of the number of cycles itself
+    int Line_Cycles;         // the line of the number of cycles itself
+    int Line_Soil_Movement;  // the "UseSoilMovement" line in force
 };
 extern Run_Options_Block Run_Options;
 

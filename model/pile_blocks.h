@@ -42,6 +42,7 @@ struct Pile_Section_Record {
     double Cage_Offset;        // offset of the cage centre from the pile centre
     double Concrete_Strength;  // f'c
     double Max_Aggregate_Size;
+    double Tensile_Strength_Given;   // after "Override concrete tensile strength" (psi; kPa); not used
     double Prestress_Force;          // initial prestressing force (lb; kN)
     double Prestress_Loss_Fraction;  // 0..1
     double Depth_Or_Wall_Top;        // types 11, 12: section depth, or pipe wall thickness
@@ -80,6 +81,7 @@ struct Pile_Section_Record {
     int i_Strand_Sizes[kMaxStrandSizes + 1];  // size code of each strand (0-based as read)
     int i_Number_of_Thrusts;                  // type 13: number of user curves
     int i_Number_of_Points[kMaxThrusts + 1];  // points of user curve j
+    int i_Concrete_Curve_Points;              // points of an input concrete stress-strain curve; not used
     bool b_Autoposition_Strands;
     bool b_FillCoreWithConcrete;    // type 3 core filled (false for input -3)
     bool b_Shear_Capacity_Given;    // Shear_Capacity > 0
@@ -87,6 +89,10 @@ struct Pile_Section_Record {
     bool b_Moment_EI_Input;         // user curves given as moment and EI (input 13)
     bool b_Rebar_In_Circle;
     bool b_Tapered;  // elastic shapes 1, 2, 3, 6 with Inertia_Top != Inertia_Bottom
+    // Concrete input that the analysis reads and does not use (its own law and modulus of rupture
+    // serve instead); the section stage warns of it.
+    bool b_Tensile_Strength_Given;
+    bool b_Concrete_Curve_Given;
 };
 
 struct Pile_Section_Table_Block {

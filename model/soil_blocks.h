@@ -16,9 +16,11 @@ struct Soil_Layer_Table_Block {
     int i_SoilLayer_py_Type[kLayerSlots + 1];  // soil type number 1..20 (index into Soil_Criterion_Codes)
     double XLayerTop[kLayerSlots + 1];         // top of layer c; slot L + 1 exists past the last layer
     double XLayerBottom[kLayerSlots + 1];      // bottom of layer c
-    double XLayerTop_Given[kLayerSlots + 1];   // top of layer c as the file gives it, where a gap moved it up; else 0
-    bool ib_Gap_Closed[kLayerSlots + 1];       // layer c was given below the bottom of the layer above
     double Ground_Surface_Depth;               // XLayerTop(1); negative above the pile head
+    // A layer given below the bottom of the layer above (a gap) is taken from that bottom; the
+    // completion keeps the top as read for the echo.
+    bool b_Gap_Closed[kLayerSlots + 1];
+    double XLayerTop_Given[kLayerSlots + 1];
 };
 extern Soil_Layer_Table_Block Soil_Layer_Table;
 

@@ -91,17 +91,29 @@ void Layer_Headline(int L, std::string_view text) {
     Empty_Lines(1);
 }
 
+namespace {
+
+// A layer given below the bottom of the layer above is taken from that bottom (the completion);
+// the block says so before it shows the top the analysis uses.
+void Closed_Gap_Note(int L) {
+    const Soil_Layer_Table_Block& t = Soil_Layer_Table;
+    if (L < 2 || L > kLayerSlots || !t.b_Gap_Closed[L]) return;
+    const std::string above = Fmt_I0(L - 1);
+    Out_Text(Report_File, "   NOTE: The top of this layer is given at ");
+    Out_Shortest_F(Report_File, t.XLayerTop_Given[L], 4);
+    Out_Line(Report_File, " " + std::string(Long_Length()) + ", below the bottom of layer " + above + ".");
+    Out_Line(Report_File, "         The gap is closed: the layer is taken from the bottom of layer " + above + ",");
+    Out_Line(Report_File, "         with the values given at its top.");
+    Empty_Lines(1);
+}
+
+}  // namespace
+
 void Common_Layer_Lines(int L) {
+    Closed_Gap_Note(L);
     const Soil_Property_Profile_Block& p = Soil_Property_Profile;
     const std::string_view unit_weight = Trimmed(Unit_Labels.Label_Input_Unit_Weight);
     Value_Line("   Distance from top of pile to top of layer", Soil_Layer_Table.XLayerTop[L], Long_Length());
-    if (Soil_Layer_Table.ib_Gap_Closed[L]) {
-        // The layer the analysis uses starts higher than the file gives it.
-        const std::string unit = " " + std::string(Long_Length());
-        Out_Line(Report_File, "   (given from " + Fmt_F_Trimmed(Soil_Layer_Table.XLayerTop_Given[L], 15, 4) + unit +
-                                  "; the gap above it is closed by taking the layer from the bottom of layer " +
-                                  Fmt_I0(L - 1) + ")");
-    }
     Value_Line("   Distance from top of pile to bottom of layer", Soil_Layer_Table.XLayerBottom[L], Long_Length());
     Value_Line("   Effective unit weight at top of layer", p.Effective_Unit_Weight[2 * L - 1], unit_weight);
     Value_Line("   Effective unit weight at bottom of layer", p.Effective_Unit_Weight[2 * L], unit_weight);

@@ -51,7 +51,8 @@ using ::Bounded_Count;
 
 // "Layer L" and the block's headline text, then an empty line.
 void Layer_Headline(int L, std::string_view text);
-// The four lines every layer block starts with: top, bottom, unit weight at top and bottom.
+// The four lines every layer block starts with: top, bottom, unit weight at top and bottom;
+// before them, for a layer given below the bottom of the layer above, the note that the gap is closed.
 void Common_Layer_Lines(int L);
 
 // The criterion code of layer L's soil type, or an empty text for an unknown type number.

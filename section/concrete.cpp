@@ -2,7 +2,12 @@
 #include "section/concrete.h"
 
 #include <cmath>
+#include <string>
 
+#include "base/errors.h"
+#include "base/report_io.h"
+#include "model/pile_blocks.h"
+#include "model/run_blocks.h"
 #include "model/section_blocks.h"
 #include "model/section_codes.h"
 #include "section/section_units.h"
@@ -14,6 +19,7 @@ constexpr double kMildTensionFactor = 0.0075;   // ft = 7.5 sqrt(f'c psi) psi, i
 constexpr double kStrandTensionFactor = 0.004;  // ft = 4 sqrt(f'c psi) psi, prestressed sections
 constexpr double kPeakStrainFactor = 1.7;       // e0 = 1.7 f'c / Ec
 constexpr double kStressMarkFraction = 0.6;     // bar stress mark at 0.6 fy
+constexpr int kWarningUnusedConcreteInput = -386;
 
 }  // namespace
 
@@ -38,4 +44,25 @@ void Compute_Concrete_Parameters(int concrete_model) {
     w.Concrete_Peak_Strain = e0;
     w.Concrete_Cracking_Strain = -(1.0 - std::sqrt(1.0 + ft / fc)) * e0;
     w.Steel_Stress_Mark_Limit = kStressMarkFraction * fy / to_ksi;
+}
+
+void Warn_Unused_Concrete_Input(int s) {
+    const Pile_Section_Record& r = Pile_Section_Table.Section[s];
+    if (!r.b_Tensile_Strength_Given && !r.b_Concrete_Curve_Given) return;
+    Write_Blank_Line();
+    Write_Text_Line("Warning: Concrete input of pile section " + Fmt_I0(s) + " is read and not used:");
+    if (r.b_Tensile_Strength_Given) {
+        Write_Text_Line("         - the tensile strength given, " +
+                        Fmt_Real_Adaptive_Trimmed(r.Tensile_Strength_Given, 12) + " " +
+                        std::string(Trimmed(Unit_Labels.Label_Stress)) + ": the analysis takes the");
+        Write_Text_Line("           modulus of rupture of f'c, 7.5 sqrt(f'c) in psi (4 sqrt(f'c) in the");
+        Write_Text_Line("           moment-curvature analysis of prestressed sections);");
+    }
+    if (r.b_Concrete_Curve_Given) {
+        Write_Text_Line("         - the stress-strain curve given, of " + Fmt_I0(r.i_Concrete_Curve_Points) +
+                        " points: the analysis takes its own");
+        Write_Text_Line("           concrete law, a parabola rising to f'c at the strain 1.7 f'c / Ec.");
+    }
+    Write_Blank_Line();
+    Add_Warning(kWarningUnusedConcreteInput);
 }

@@ -5,3 +5,8 @@
 // Computes the parameters from f'c by the concrete law `concrete_model` (Concrete_None or
 // Concrete_Plain; model/section_codes.h). Stresses in ksi (US) or kPa (SI).
 void Compute_Concrete_Parameters(int concrete_model);
+
+// Concrete input of pile section s that the analysis reads and does not use (a tensile strength
+// given by "Override concrete tensile strength", a stress-strain curve given by "Input stress-strain
+// curve for concrete"): a block in the section's report names it, and warning 386 is registered.
+void Warn_Unused_Concrete_Input(int s);

@@ -119,11 +119,7 @@ void Check_Bottom_Plastic_Moment(int s) {
     const double used = Plastic_Moment_At(r, r.Section_Bottom_Depth);
     if (std::fabs(given - used) <= kBottomCapacityTolerance * std::fabs(used)) return;
     const std::string unit = " " + std::string(Trimmed(Unit_Labels.Label_Moment));
-    const auto value = [&unit](double v) {
-        const std::string cell = Fmt_Real_Adaptive(v, 14);
-        const size_t first = cell.find_first_not_of(' ');
-        return (first == std::string::npos ? cell : cell.substr(first)) + unit;
-    };
+    const auto value = [&unit](double v) { return Fmt_Real_Adaptive_Trimmed(v, 14) + unit; };
     Write_Blank_Line();
     Write_Text_Line("Warning: The plastic moment capacity given at the bottom of elastic-plastic pile section " +
                     Fmt_I0(s) + ",");

@@ -13,6 +13,7 @@
 #include "model/section_codes.h"
 #include "section/bar_placement.h"
 #include "section/capacities.h"
+#include "section/concrete.h"
 #include "section/curve_output.h"
 #include "section/dimension_reports.h"
 #include "section/elastic_sections.h"
@@ -257,6 +258,7 @@ bool Set_Up_Concrete_Or_Steel_Section(int s) {
     if (!bars_placed) return false;
 
     Write_Section_Dimensions(s);
+    Warn_Unused_Concrete_Input(s);
     if (prestressed) {
         Report_Strand_Details();
         return true;

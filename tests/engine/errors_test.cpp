@@ -99,15 +99,17 @@ TEST(Warnings, CounterStopsAt10000) {
     EXPECT_EQ(Warning_Registry.Warning_Count, 10000);
 }
 
-// A warning about a layer's value names the layers it was raised for, each once and in order; the
-// same warning without a layer (or another warning) names none.
+// A warning about a layer's value names the layers it was raised for, each once and in order, and
+// counts each layer once; the same warning without a layer (or another warning) names none.
 TEST(Warnings, SummaryNamesTheLayersOfAWarning) {
     Reset_All_Blocks();
-    for (int layer : {3, 1, 3, 3}) Add_Layer_Warning(-303, layer);
+    std::vector<bool> first;
+    for (int layer : {3, 1, 3, 3}) first.push_back(Add_Layer_Warning(-303, layer));
+    EXPECT_EQ(first, (std::vector<bool>{true, true, false, false}));  // the caller's block: once per layer
     Add_Layer_Warning(-3041, 2);
     Add_Warning(-302);
     const std::string report = Report_Of([] { Report_Warning_Summary(); });
-    EXPECT_EQ(Warning_Registry.Warning_Counter[303], 4);
+    EXPECT_EQ(Warning_Registry.Warning_Counter[303], 2);  // layers 3 and 1
     const std::size_t api = report.find("be checked for correctness.\n\nReported for soil layers 1, 3.\n\n");
     EXPECT_NE(api, std::string::npos) << report;
     EXPECT_NE(report.find("correctness.\n\nReported for soil layer 2.\n\n"), std::string::npos) << report;

@@ -266,28 +266,40 @@ TEST(Field_Table_Messages, NameTheLineAndWhatIsMissing) {
     moved.replace(moved.find("LOADING\n"), 8, "SOIL MOVEMENTS\n2\n0.0 1.0\n40.0 0.0\nLOADING\n");
     const Run_Output before = Read_Text(moved);
     EXPECT_EQ(before.result, 192);
-    EXPECT_TRUE(Contains(before.report, "Problem:  With \"UseSoilMovement ALL\" the section \"SOIL MOVEMENTS\" gives one "
-                                        "profile for each load case"));
+    EXPECT_TRUE(Has_Block(before.report,
+                          {"Problem:  \"UseSoilMovement ALL\" (line 19 of the input data file) gives one",
+                           "          soil-movement profile per load case of \"LOADING\", and no load case was read",
+                           "          before the section \"SOIL MOVEMENTS\" (line 39 of the input data file):",
+                           "          no profile would be read, and no soil movement would act."}));
+    // A run that computes only the sections would take the profile lines for other lines all the same.
+    std::string ei_only = moved;
+    ei_only.replace(ei_only.find("ComputeEIOnly NO"), 16, "ComputeEIOnly YES");
+    EXPECT_EQ(Read_Text(ei_only).result, 192);
 }
 
-// Concrete input that is read and not used is named, with its section and line, in the run-message
-// file, and the warning summary counts it.
+// Concrete input that is read and not used is named in the section's report, under its dimensions,
+// and the warning summary counts it once.
 TEST(Field_Table_Messages, UnusedConcreteInputIsWarned) {
     std::string file = Shaft_Circle("60000.0", "1.128", "1.0", "3.0", "0.0");
     file.replace(file.find("Use default concrete tensile strength\n"), 38,
                  "Override concrete tensile strength\n500.0\n");
-    const Run_Output run = Read_Text(file);
-    ASSERT_EQ(run.result, 0);
-    EXPECT_TRUE(Contains(run.message, "Section 1: the concrete tensile strength 500 after \"Override concrete tensile "
-                                      "strength\" (line 30 of the input data file)"));
+    const Run_Output run = Run_Engine(file);
+    EXPECT_EQ(run.result, -386);  // the one warning of the run
+    EXPECT_TRUE(
+        Has_Block(run.report, {"Warning: Concrete input of pile section 1 is read and not used:",
+                               "         - the tensile strength given, 500.000000 psi: the analysis takes the"}));
+    EXPECT_FALSE(Contains(run.report, "         - the stress-strain curve given"));
+    EXPECT_TRUE(Contains(run.report, "The following warning was reported 1 times"));
 
     std::string curve = Shaft_Circle("60000.0", "1.128", "1.0", "3.0", "0.0");
     curve.replace(curve.find("Use internal stress-strain curve for concrete\n"), 46,
                   "Input stress-strain curve for concrete\n2\n1 0.0 0.0\n2 0.003 4000.0\n");
-    const Run_Output points = Read_Text(curve);
-    ASSERT_EQ(points.result, 0);
-    EXPECT_TRUE(Contains(points.message, "Section 1: the points after \"Input stress-strain curve for concrete\" (line 30 "
-                                         "of the input data file)"));
+    const Run_Output points = Run_Engine(curve);
+    EXPECT_EQ(points.result, -386);
+    EXPECT_TRUE(Has_Block(points.report,
+                          {"Warning: Concrete input of pile section 1 is read and not used:",
+                           "         - the stress-strain curve given, of 2 points: the analysis takes its own"}));
+    EXPECT_FALSE(Contains(points.report, "         - the tensile strength given"));
 }
 
 // An e50 of 2.0 (for 0.02) gave y50 = 120 in: the layer is warned of, naming its end and line.
@@ -302,17 +314,18 @@ TEST(Field_Table_Messages, ImplausibleE50IsWarned) {
 }
 
 // A gap between layers is closed by taking the lower layer from the bottom of the one above: the
-// echo shows the layer from where the analysis takes it, and says where the file gave it.
+// echo shows the layer from where the analysis takes it, and notes where the file gave it.
 TEST(Field_Table_Messages, ClosedGapIsShownInTheEcho) {
     const std::string sand = "1\n5 0.0 40.0\n62.6 32.0 90.0\n62.6 32.0 90.0\n";
     const Run_Output run =
         Run_Engine(Base_With(sand, "2\n5 0.0 20.0\n62.6 32.0 90.0\n62.6 32.0 90.0\n5 22.0 40.0\n62.6 32.0 90.0\n"
                                    "62.6 32.0 90.0\n"));
     ASSERT_EQ(run.result, 0);
-    EXPECT_TRUE(Contains(run.report, "   (given from 22.0000 ft; the gap above it is closed by taking the layer from "
-                                     "the bottom of layer 1)"));
+    EXPECT_TRUE(
+        Has_Block(run.report, {"   NOTE: The top of this layer is given at 22.0000 ft, below the bottom of layer 1.",
+                               "         The gap is closed: the layer is taken from the bottom of layer 1,"}));
     EXPECT_EQ(std::count_if(run.report.begin(), run.report.end(),
-                            [](const std::string& line) { return line.find("(given from") != std::string::npos; }),
+                            [](const std::string& line) { return line.find("NOTE: The top of this layer") == 3; }),
               1);
 }
 

@@ -272,10 +272,9 @@ TEST_F(All_Criteria_Echo, EveryLayerShowsItsCriterionValues) {
         ASSERT_NE(at, std::string::npos) << c.headline;
         EXPECT_GT(at, previous) << c.headline;  // layers in input order
         previous = at;
-        // Headline, empty line, four common lines, and under a layer whose gap above was closed the
-        // line that says where the file gave its top.
-        const bool gap_closed = at + 3 < report.size() && report[at + 3].rfind("   (given from", 0) == 0;
-        const std::size_t first = at + 6 + (gap_closed ? 1 : 0);
+        // Headline, empty line, the note of a closed gap (layer 3, four lines), four common lines.
+        const std::size_t gap_note = report[at + 2].rfind("   NOTE: The top of this layer", 0) == 0 ? 4 : 0;
+        const std::size_t first = at + 6 + gap_note;
         ASSERT_LE(first + c.lines.size(), report.size()) << c.headline;
         const Lines shown(report.begin() + static_cast<long>(first),
                           report.begin() + static_cast<long>(first + c.lines.size()));
@@ -294,12 +293,17 @@ TEST_F(All_Criteria_Echo, SummaryShowsEveryOptionalColumn) {
 }
 
 // After the run the massive-rock layer (points 31 and 32) still holds the mi of granite, and every
-// layer starts where the one above ends: the echo shows layer 3 from 20 ft.
+// layer starts where the one above ends: the echo shows layer 3, given from 21 ft, from 20 ft, and
+// says so.
 TEST_F(All_Criteria_Echo, CompletesTheInputForTheAnalysis) {
     const Lines report = Report();
     const std::size_t at = Find(report, {"Layer 3 is stiff clay without free water"});
     ASSERT_NE(at, std::string::npos);
-    EXPECT_EQ(report[at + 2], At56("   Distance from top of pile to top of layer", "=    20.000000 ft"));
+    const Lines shown(report.begin() + static_cast<long>(at + 2), report.begin() + static_cast<long>(at + 7));
+    EXPECT_EQ(shown, (Lines{"   NOTE: The top of this layer is given at 21.0000 ft, below the bottom of layer 2.",
+                            "         The gap is closed: the layer is taken from the bottom of layer 2,",
+                            "         with the values given at its top.", "",
+                            At56("   Distance from top of pile to top of layer", "=    20.000000 ft")}));
     EXPECT_NE(run_->message.find("Output of input data completed"), std::string::npos);
     EXPECT_EQ(Soil_Property_Profile.Hoek_Brown_mi[31], 32.0);
     EXPECT_EQ(Soil_Property_Profile.Hoek_Brown_mi[32], 32.0);
