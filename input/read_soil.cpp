@@ -162,6 +162,8 @@ bool Read_Layer_End(const Soil_Columns& layout, int c, bool top) {
         User_PY_Curves.User_PY_Depth[point] = top ? Soil_Layer_Table.XLayerTop[c] : Soil_Layer_Table.XLayerBottom[c];
     }
     if (!Read_Group(targets, static_cast<std::size_t>(layout.count))) return false;
+    // Kept for the criteria, whose errors come long after the reading.
+    Soil_Property_Profile.Point_Line[point] = Input_Line_Number();
     if (!Check_Layer_End_Values(layout, targets, point, c)) return false;
     Warn_Implausible_E50(layout, targets, point, c);
     if (user_curve && !Read_User_Curve(point, c)) return false;

@@ -443,3 +443,39 @@ TEST(Field_Table_Messages, OneWarningBlockPerLayer) {
                          "An unreasonable value for friction angle was input for a Reese sand layer. "),
               1);
 }
+
+// A friction angle of 0 is refused by the criterion, long after the reading: its block names the
+// layer's end and the line that gave the value.
+TEST(Field_Table_Messages, CriterionErrorNamesTheLine) {
+    struct Case {
+        const char* name;
+        std::string layer;  // the SOIL LAYERS lines from the layer's type line
+        int result;
+        std::string where;
+    };
+    const Case cases[] = {
+        {"Reese sand, top 0", "5 0.0 40.0\n62.6 0.0 90.0\n62.6 32.0 90.0\n", 108,
+         "          (soil layer 1 gives the friction angle 0 at its top, line 36 of the input data file)"},
+        {"API sand, bottom 0", "6 0.0 40.0\n62.6 32.0 90.0\n62.6 0.0 90.0\n", 101,
+         "          (soil layer 1 gives the friction angle 0 at its bottom, line 37 of the input data file)"},
+    };
+    for (const Case& c : cases) {
+        const Run_Output run = Run_Engine(Base_With("5 0.0 40.0\n62.6 32.0 90.0\n62.6 32.0 90.0\n", c.layer));
+        EXPECT_EQ(run.result, c.result) << c.name;
+        EXPECT_TRUE(Contains(run.message, c.where)) << c.name;
+    }
+}
+
+// A sand k of 0 asks for the default: the echo shows the k the criterion takes. Friction angle 32
+// degrees, 62.6 pcf = 0.0362 pci (at or below 0.045 pci: submerged), so the submerged polynomial
+// 0.0166 f^3 - 1.55262 f^2 + 58.42955 f - 769.18353 at f = 32: 54.62799 pci at both ends.
+TEST(Field_Table_Messages, DefaultSandKIsEchoed) {
+    const Run_Output run = Run_Engine(Base_With(kSandTop + kSandTop, "62.6 32.0 0.0\n62.6 32.0 0.0\n"));
+    ASSERT_EQ(run.result, 0);
+    EXPECT_TRUE(Contains(run.report, "   NOTE: Default values for subgrade k will be computed for this layer."));
+    EXPECT_TRUE(Contains(run.report, "   Default subgrade k at top of layer                  =    54.627990 pci"));
+    EXPECT_TRUE(Contains(run.report, "   Default subgrade k at bottom of layer               =    54.627990 pci"));
+    const Run_Output given = Run_Engine(Base_File());
+    ASSERT_EQ(given.result, 0);
+    EXPECT_FALSE(Contains(given.report, "Default subgrade k"));
+}
