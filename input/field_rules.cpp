@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "base/errors.h"
+#include "base/report_io.h"
 #include "input/input_checks.h"
 
 namespace {
@@ -26,6 +28,9 @@ struct Order {
 constexpr Order kFree = {Order_Rule::None, nullptr};
 constexpr Order kDownward = {Order_Rule::Not_Decreasing, "above"};
 
+// The refusal of a field that has its own error number and words, in place of input error 92.
+using Own_Refusal = void (*)(double value);
+
 struct Field_Row {
     Field_Kind field;
     const char* name;
@@ -33,13 +38,56 @@ struct Field_Row {
     Bounds bounds;
     Order order;
     const char* allowed;  // the Solution line: what is valid, and what 0 means where it means something
+    Own_Refusal own = nullptr;
 };
+
+// The pile is cut into 40 to 500 increments: fewer describe its bending too coarsely, more than the
+// node arrays hold.
+void Increments_Refusal(double value) {
+    if (value < 40.0) {
+        Write_Block(
+            To_Message_Then_Report,
+            {"**** Input Data Error No. 55 ****", "", "Problem:  The number of pile increments is less than 40.", "",
+             "Solution: Increase the number of pile increments to more than 40, preferably more than 100 increments."});
+        Set_Error_Code("INP00055", 155);
+        return;
+    }
+    Write_Block(To_Message_Then_Report, {"**** Input Data Error No. 56 ****", "",
+                                         "Problem:  The number of pile increments is more than 500.", "",
+                                         "Solution: Limit the number of pile increments to 500 or less."});
+    Set_Error_Code("INP00056", 156);
+}
+
+void Iterations_Refusal(double value) {
+    const int n = static_cast<int>(value);
+    std::string problem = "Problem: Input value for iterations limit = " + Fmt_I0(n) +
+                          (n < 30 ? " and is less than 30 iteractions" : " and is more than 1,000 iteractions");
+    Write_Block(To_Report, {"***** Input Data Error No. 81 *****", "", problem,
+                            "Solution:  Correct input value to be between 30 and 1000 iterations.", "", ""});
+    Set_Error_Code("INP00081", 181);
+}
+
+void Deflection_Limit_Refusal(double) {
+    for (Block_Target to : {To_Report, To_Message}) {
+        Write_Block(
+            to, {"", "**** Input Data Error No. 75 ****", "",
+                 "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.",
+                 "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 meters.", ""});
+    }
+    Set_Error_Code("INP00075", 175);
+}
 
 // The wedge factors of sloping ground, 1 / (1 - tan a), become infinite at 45 degrees, and beyond it
 // negative; the criteria use the ground slope and the slope relative to the pile.
 constexpr double kSteepestSlope = 45.0;
 
 constexpr Field_Row kFieldRows[] = {
+    {Field_Kind::Pile_Increments, "number of pile increments", nullptr, Within(40.0, 500.0), kFree, nullptr,
+     Increments_Refusal},
+    {Field_Kind::Iterations_Limit, "iterations limit", nullptr, Within(30.0, 1000.0), kFree, nullptr,
+     Iterations_Refusal},
+    {Field_Kind::Deflection_Limit, "limiting pile deflection", nullptr, Above(0.0), kFree, nullptr,
+     Deflection_Limit_Refusal},
     // A steel without strength carries nothing; a negative one turns the steel's part of Mn around.
     {Field_Kind::Steel_Yield_Stress, "yield stress", nullptr, Above(0.0), kFree, "Give a yield stress above 0."},
     {Field_Kind::Bar_Diameter, "bar diameter", nullptr, Above(0.0), kFree, "Give a bar diameter above 0."},
@@ -146,6 +194,10 @@ std::string With_Unit(const Field_Row& row, double value) {
 bool Check_Field(Field_Kind field, double value, const std::string& of) {
     const Field_Row& row = kFieldRows[static_cast<int>(field)];
     if (Keeps_Rule(row.bounds, value)) return true;
+    if (row.own != nullptr) {
+        row.own(value);
+        return false;
+    }
     Invalid_Value_Error(row.name + of, With_Unit(row, value), row.allowed);
     return false;
 }

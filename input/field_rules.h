@@ -25,6 +25,9 @@ enum class Order_Rule {
 
 // The fields whose values the reader checks by their rule; each has one row in field_rules.cpp.
 enum class Field_Kind {
+    Pile_Increments,
+    Iterations_Limit,
+    Deflection_Limit,
     Steel_Yield_Stress,
     Bar_Diameter,
     Bar_Area,
@@ -51,7 +54,8 @@ enum class Field_Kind {
     User_PY_Deflection,
 };
 
-// Input error 92 when `value` breaks the rule of its field: names the field, `of` (" of section 2",
+// Input error 92 when `value` breaks the rule of its field (a field whose refusal has its own error
+// number and words writes that block instead): names the field, `of` (" of section 2",
 // " of bar 3 of section 1"), the value and the line just read. False after the error.
 bool Check_Field(Field_Kind field, double value, const std::string& of = std::string());
 
