@@ -1084,3 +1084,16 @@ std::string_view Trimmed(const char* field) {
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     return text;
 }
+
+// The text of "%.*g" without the process's locale, which could write 2.5 as "2,5".
+std::string Value_Text(double value) {
+    char buf[40];
+    char* end = buf;
+    for (int digits = 6; digits <= 17; ++digits) {
+        end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits).ptr;
+        double back = 0.0;
+        std::from_chars(buf, end, back);
+        if (back == value) break;
+    }
+    return std::string(buf, end);
+}

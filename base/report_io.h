@@ -53,6 +53,9 @@ std::string Fmt_Real_Adaptive(double value, int w);
 // The same with its blanks stripped, for a value quoted inside a sentence.
 std::string Fmt_Real_Adaptive_Trimmed(double value, int w);
 
+// A real in a message: the shortest "%g" form that reads back the same, whatever the locale.
+std::string Value_Text(double value);
+
 // ---- output files -------------------------------------------------------------------------------
 
 // One line-oriented output file of the run. Output is buffered; a line is "open" between a

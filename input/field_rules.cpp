@@ -1,63 +1,213 @@
 // The rules of the input fields and their one check.
 #include "input/field_rules.h"
 
+#include <cmath>
 #include <iterator>
 
+#include "base/errors.h"
+#include "base/report_io.h"
 #include "input/input_checks.h"
 
 namespace {
 
+struct Bounds {
+    Value_Rule rule;
+    double low;
+    double high;
+};
+constexpr Bounds Above(double low) { return {Value_Rule::Above, low, 0.0}; }
+constexpr Bounds At_Or_Above(double low) { return {Value_Rule::At_Or_Above, low, 0.0}; }
+constexpr Bounds Within(double low, double high) { return {Value_Rule::Within, low, high}; }
+constexpr Bounds Magnitude_Below(double high) { return {Value_Rule::Magnitude_Below, 0.0, high}; }
+constexpr Bounds kAny = {Value_Rule::Any, 0.0, 0.0};
+
+struct Order {
+    Order_Rule rule;
+    const char* after;  // how a point out of order stands to the point before: "above point 2 at 20"
+};
+constexpr Order kFree = {Order_Rule::None, nullptr};
+constexpr Order kDownward = {Order_Rule::Not_Decreasing, "above"};
+
+// The refusal of a field that has its own error number and words, in place of input error 92.
+using Own_Refusal = void (*)(double value);
+
 struct Field_Row {
     Field_Kind field;
     const char* name;
-    Value_Rule rule;
+    const char* unit;  // written after the value where it is the same in both unit systems
+    Bounds bounds;
+    Order order;
     const char* allowed;  // the Solution line: what is valid, and what 0 means where it means something
+    Own_Refusal own = nullptr;
 };
 
+// The pile is cut into 40 to 500 increments: fewer describe its bending too coarsely, more than the
+// node arrays hold.
+void Increments_Refusal(double value) {
+    if (value < 40.0) {
+        Write_Block(
+            To_Message_Then_Report,
+            {"**** Input Data Error No. 55 ****", "", "Problem:  The number of pile increments is less than 40.", "",
+             "Solution: Increase the number of pile increments to more than 40, preferably more than 100 increments."});
+        Set_Error_Code("INP00055", 155);
+        return;
+    }
+    Write_Block(To_Message_Then_Report, {"**** Input Data Error No. 56 ****", "",
+                                         "Problem:  The number of pile increments is more than 500.", "",
+                                         "Solution: Limit the number of pile increments to 500 or less."});
+    Set_Error_Code("INP00056", 156);
+}
+
+void Iterations_Refusal(double value) {
+    const int n = static_cast<int>(value);
+    std::string problem = "Problem: Input value for iterations limit = " + Fmt_I0(n) +
+                          (n < 30 ? " and is less than 30 iteractions" : " and is more than 1,000 iteractions");
+    Write_Block(To_Report, {"***** Input Data Error No. 81 *****", "", problem,
+                            "Solution:  Correct input value to be between 30 and 1000 iterations.", "", ""});
+    Set_Error_Code("INP00081", 181);
+}
+
+void Deflection_Limit_Refusal(double) {
+    for (Block_Target to : {To_Report, To_Message}) {
+        Write_Block(
+            to, {"", "**** Input Data Error No. 75 ****", "",
+                 "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.",
+                 "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 meters.", ""});
+    }
+    Set_Error_Code("INP00075", 175);
+}
+
+// The wedge factors of sloping ground, 1 / (1 - tan a), become infinite at 45 degrees, and beyond it
+// negative; the criteria use the ground slope and the slope relative to the pile.
+constexpr double kSteepestSlope = 45.0;
+
 constexpr Field_Row kFieldRows[] = {
+    {Field_Kind::Pile_Increments, "number of pile increments", nullptr, Within(40.0, 500.0), kFree, nullptr,
+     Increments_Refusal},
+    {Field_Kind::Iterations_Limit, "iterations limit", nullptr, Within(30.0, 1000.0), kFree, nullptr,
+     Iterations_Refusal},
+    {Field_Kind::Deflection_Limit, "limiting pile deflection", nullptr, Above(0.0), kFree, nullptr,
+     Deflection_Limit_Refusal},
     // A steel without strength carries nothing; a negative one turns the steel's part of Mn around.
-    {Field_Kind::Steel_Yield_Stress, "yield stress", Value_Rule::Above_Zero, "Give a yield stress above 0."},
-    {Field_Kind::Bar_Diameter, "bar diameter", Value_Rule::Above_Zero, "Give a bar diameter above 0."},
-    {Field_Kind::Bar_Area, "bar area", Value_Rule::Above_Zero, "Give a bar area above 0."},
-    // The bars sit on a circle the cover leaves inside the concrete.
-    {Field_Kind::Bar_Cover, "clear cover", Value_Rule::Above_Zero, "Give a clear cover over the bars above 0."},
+    {Field_Kind::Steel_Yield_Stress, "yield stress", nullptr, Above(0.0), kFree, "Give a yield stress above 0."},
+    {Field_Kind::Bar_Diameter, "bar diameter", nullptr, Above(0.0), kFree, "Give a bar diameter above 0."},
+    {Field_Kind::Bar_Area, "bar area", nullptr, Above(0.0), kFree, "Give a bar area above 0."},
+    // The bars and the strands sit on a circle or a ring the cover leaves inside the concrete.
+    {Field_Kind::Bar_Cover, "clear cover", nullptr, Above(0.0), kFree, "Give a clear cover over the bars above 0."},
+    {Field_Kind::Strand_Cover, "strand cover", nullptr, Above(0.0), kFree,
+     "Give a clear cover over the strands above 0."},
     // Beyond 1 the effective prestress turns to tension.
-    {Field_Kind::Prestress_Loss, "prestress loss", Value_Rule::Fraction,
+    {Field_Kind::Prestress_Loss, "prestress loss", nullptr, Within(0.0, 1.0), kFree,
      "Give the prestress loss as a fraction from 0 (no loss) to 1 (all of it lost)."},
+    // Every concrete law divides by f'c.
+    {Field_Kind::Concrete_Strength, "compressive strength of the concrete", nullptr, Above(0.0), kFree,
+     "Give a concrete compressive strength above zero."},
+    // In a pile of several sections one without length stands nowhere: its top and bottom fall on
+    // one depth and the section below takes its place.
+    {Field_Kind::Section_Length, "length", nullptr, Above(0.0), kFree,
+     "Give every section of a pile of several sections a length above 0."},
+    // 0 means "not given"; a negative capacity is no capacity at all, never read as 0.
+    {Field_Kind::Shear_Capacity, "shear capacity", nullptr, At_Or_Above(0.0), kFree,
+     "Give a shear capacity of 0 (not given) or more."},
     // A p-multiplier of 0 takes all resistance from the soil; below 0 the soil pushes the pile on.
-    {Field_Kind::P_Multiplier, "p-multiplier", Value_Rule::Above_Zero,
+    {Field_Kind::P_Multiplier, "p-multiplier", nullptr, Above(0.0), kFree,
      "Give a p-multiplier above 0 (1 leaves the p-y curves as they are)."},
     // Every p-y curve divides its deflection by the y-multiplier.
-    {Field_Kind::Y_Multiplier, "y-multiplier", Value_Rule::Above_Zero,
+    {Field_Kind::Y_Multiplier, "y-multiplier", nullptr, Above(0.0), kFree,
      "Give a y-multiplier above 0 (1 leaves the p-y curves as they are)."},
-    {Field_Kind::Buckling_Max_Compression, "maximum compression of the buckling analysis", Value_Rule::Above_Zero,
+    {Field_Kind::Buckling_Max_Compression, "maximum compression of the buckling analysis", nullptr, Above(0.0), kFree,
      "Give the largest axial compression of the buckling analysis as a force above 0."},
+    // The codes of the pile-head conditions and of the optional analyses.
+    {Field_Kind::Load_Type, "pile-head loading type", nullptr, Within(1.0, 5.0), kFree,
+     "Give a pile-head loading type from 1 to 5."},
+    {Field_Kind::Kmatrix_Method, "stiffness matrix method", nullptr, Within(0.0, 2.0), kFree,
+     "Give method 0 (loads of load case 1), 1 (displacements of load case 1) or 2 (given maxima)."},
+    {Field_Kind::Kmatrix_Distribution, "stiffness matrix point distribution", nullptr, Within(0.0, 1.0), kFree,
+     "Give 0 (logarithmic) or 1 (arithmetic)."},
+    {Field_Kind::Pushover_Fixity, "push-over pile-head fixity", nullptr, Within(0.0, 2.0), kFree,
+     "Give 0 (free head), 1 (fixed head) or 2 (free and fixed head)."},
+    {Field_Kind::Pushover_Method, "push-over deflection distribution", nullptr, Within(0.0, 2.0), kFree,
+     "Give 0 (logarithmic), 1 (arithmetic) or 2 (user-defined list)."},
+    {Field_Kind::Buckling_Fixity, "buckling pile-head condition", nullptr, Within(0.0, 2.0), kFree,
+     "Give 0 (shear and moment), 1 (shear and slope) or 2 (shear and rotational stiffness)."},
+    {Field_Kind::Ground_Slope, "ground slope angle", "degrees", Magnitude_Below(kSteepestSlope), kFree,
+     "Give a ground slope angle of less than 45 degrees in magnitude."},
+    {Field_Kind::Effective_Slope, "effective slope angle (ground slope minus pile batter)", "degrees",
+     Magnitude_Below(kSteepestSlope), kFree, "Give a ground slope and a pile batter that differ by less than 45 degrees."},
+    // The interpolations walk a table down its depths: a point above the one before it would be
+    // passed over, its value lost without a word.
+    {Field_Kind::Profile_Depth, "depth", nullptr, kAny, kDownward,
+     "Give the points of a profile from the top down, each at or below the one before."},
+    {Field_Kind::LRFD_Load_Depth, "depth", nullptr, kAny, kDownward,
+     "Give the points of a distributed load from the top down, each at or below the one before."},
+    {Field_Kind::PY_Modifier_Depth, "depth", nullptr, kAny, kDownward,
+     "Give the p-y modifier points from the top down, each at or below the one before."},
+    // A curve's slope between two points at one deflection is infinite.
+    {Field_Kind::User_PY_Deflection, "deflection", nullptr, kAny, {Order_Rule::Increasing, "not beyond"},
+     "Give the points of a user p-y curve in strictly increasing deflection."},
 };
 
 constexpr bool Rows_In_Kind_Order() {
     for (std::size_t i = 0; i < std::size(kFieldRows); ++i)
         if (static_cast<std::size_t>(kFieldRows[i].field) != i) return false;
-    return std::size(kFieldRows) == static_cast<std::size_t>(Field_Kind::Buckling_Max_Compression) + 1;
+    return std::size(kFieldRows) == static_cast<std::size_t>(Field_Kind::User_PY_Deflection) + 1;
 }
 static_assert(Rows_In_Kind_Order(), "row i holds field kind i, one row per kind");
 
-bool Keeps_Rule(Value_Rule rule, double v) {
-    switch (rule) {
-        case Value_Rule::Above_Zero:
-            return v > 0.0;
-        case Value_Rule::Zero_Or_Above:
-            return v >= 0.0;
-        case Value_Rule::Fraction:
-            return v >= 0.0 && v <= 1.0;
+// A value that is not a number keeps no rule.
+bool Keeps_Rule(const Bounds& b, double v) {
+    switch (b.rule) {
+        case Value_Rule::Above:
+            return v > b.low;
+        case Value_Rule::At_Or_Above:
+            return v >= b.low;
+        case Value_Rule::Within:
+            return v >= b.low && v <= b.high;
+        case Value_Rule::Magnitude_Below:
+            return std::fabs(v) < b.high;
+        case Value_Rule::Any:
+            return true;
     }
     return false;
+}
+
+bool Keeps_Order(Order_Rule order, double previous, double v) {
+    switch (order) {
+        case Order_Rule::None:
+            return true;
+        case Order_Rule::Not_Decreasing:
+            return v >= previous;
+        case Order_Rule::Increasing:
+            return v > previous;
+    }
+    return false;
+}
+
+std::string With_Unit(const Field_Row& row, double value) {
+    std::string text = Value_Text(value);
+    if (row.unit != nullptr) text += std::string(" ") + row.unit;
+    return text;
 }
 
 }  // namespace
 
 bool Check_Field(Field_Kind field, double value, const std::string& of) {
     const Field_Row& row = kFieldRows[static_cast<int>(field)];
-    if (Keeps_Rule(row.rule, value)) return true;
-    Invalid_Value_Error(row.name + of, Value_Text(value), row.allowed);
+    if (Keeps_Rule(row.bounds, value)) return true;
+    if (row.own != nullptr) {
+        row.own(value);
+        return false;
+    }
+    Invalid_Value_Error(row.name + of, With_Unit(row, value), row.allowed);
+    return false;
+}
+
+bool Check_Field_Order(Field_Kind field, const double* values, int point, const std::string& of) {
+    const Field_Row& row = kFieldRows[static_cast<int>(field)];
+    if (point < 2 || Keeps_Order(row.order.rule, values[point - 1], values[point])) return true;
+    Invalid_Value_Error(std::string(row.name) + " of point " + std::to_string(point) + of,
+                        With_Unit(row, values[point]) + ", " + row.order.after + " point " +
+                            std::to_string(point - 1) + " at " + With_Unit(row, values[point - 1]),
+                        row.allowed);
     return false;
 }

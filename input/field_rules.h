@@ -1,29 +1,65 @@
 // What a value of the input data file may be: one row per kind of field (its name in the messages,
-// the rule its values keep, what 0 means), checked by one routine right after the line that holds
-// the value is read, so the refusal names that line.
+// its unit where the message shows one, the rule its values keep, the order a table's points keep,
+// what 0 means), checked by one routine right after the line that holds the value is read, so the
+// refusal names that line.
 #pragma once
 
 #include <string>
 
-// The rule a field's values keep. A value outside it is one no material, soil or load can have.
+// The rule a field's values keep, with the row's bounds. A value outside it is one no material,
+// soil, load or code can have.
 enum class Value_Rule {
-    Above_Zero,     // > 0
-    Zero_Or_Above,  // >= 0
-    Fraction,       // 0 to 1, both included
+    Above,            // > low
+    At_Or_Above,      // >= low
+    Within,           // low to high, both included: fractions and codes
+    Magnitude_Below,  // |v| < high
+    Any,              // every value; the field keeps an order rule instead
+};
+
+// How the values of a table's points follow each other, point 1 first.
+enum class Order_Rule {
+    None,
+    Not_Decreasing,  // each at or after the one before: two points at one depth make a step
+    Increasing,      // each strictly after the one before
 };
 
 // The fields whose values the reader checks by their rule; each has one row in field_rules.cpp.
 enum class Field_Kind {
+    Pile_Increments,
+    Iterations_Limit,
+    Deflection_Limit,
     Steel_Yield_Stress,
     Bar_Diameter,
     Bar_Area,
     Bar_Cover,
+    Strand_Cover,
     Prestress_Loss,
+    Concrete_Strength,
+    Section_Length,
+    Shear_Capacity,
     P_Multiplier,
     Y_Multiplier,
     Buckling_Max_Compression,
+    Load_Type,
+    Kmatrix_Method,
+    Kmatrix_Distribution,
+    Pushover_Fixity,
+    Pushover_Method,
+    Buckling_Fixity,
+    Ground_Slope,
+    Effective_Slope,
+    Profile_Depth,
+    LRFD_Load_Depth,
+    PY_Modifier_Depth,
+    User_PY_Deflection,
 };
 
-// Input error 92 when `value` breaks the rule of its field: names the field, `of` (" of section 2",
+// Input error 92 when `value` breaks the rule of its field (a field whose refusal has its own error
+// number and words writes that block instead): names the field, `of` (" of section 2",
 // " of bar 3 of section 1"), the value and the line just read. False after the error.
 bool Check_Field(Field_Kind field, double value, const std::string& of = std::string());
+
+// Input error 92 when `values[point]` breaks the order rule of its field against the point before:
+// names the field, the point, `of` (" of the soil-movement profile"), both values and the line just
+// read, which holds the point. Point 1 keeps every order. False after the error.
+bool Check_Field_Order(Field_Kind field, const double* values, int point, const std::string& of);

@@ -1,8 +1,6 @@
 // Input errors 91 and 92 of the reader.
 #include "input/input_checks.h"
 
-#include <charconv>
-
 #include "base/errors.h"
 #include "input/input_stream.h"
 
@@ -42,19 +40,6 @@ bool Check_Count(std::string_view item, int count, int capacity, int lowest) {
         return false;
     }
     return true;
-}
-
-// The text of "%.*g" without the process's locale, which could write 2.5 as "2,5".
-std::string Value_Text(double value) {
-    char buf[40];
-    char* end = buf;
-    for (int digits = 6; digits <= 17; ++digits) {
-        end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, digits).ptr;
-        double back = 0.0;
-        std::from_chars(buf, end, back);
-        if (back == value) break;
-    }
-    return std::string(buf, end);
 }
 
 void Write_Unrecognized_Line_Block(Block_Target to, const std::string& line, int line_number) {

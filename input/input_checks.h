@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "base/errors.h"
+#include "base/report_io.h"
 
 // A count read from the file: above `capacity` is input error 91; below `lowest` is input error 92.
 // `item` names what is counted ("soil layers", "points of the distributed-load profile 3").
@@ -18,8 +19,6 @@ void Capacity_Error(std::string_view item, int count, int capacity);
 // Input error 92: `item` holds `value`, which is not valid; `allowed` says what is.
 void Invalid_Value_Error(std::string_view item, std::string_view value, std::string_view allowed);
 
-// A real in a message: shortest form that reads back the same.
-std::string Value_Text(double value);
 
 // The block of input error 99 that quotes an input line at its full 256 characters ("The following
 // line, line 12 of the input data file, is unrecognized or is out-of-order"), to one target; no

@@ -18,14 +18,6 @@
 namespace {
 
 constexpr double kSameDepth = 1e-6;      // depths closer than this (ft or m) print one curve
-constexpr double kSteepestSlope = 45.0;  // degrees, not reached by the ground or the effective slope
-
-// A code of an analysis that is switched on must be one of lowest..highest.
-bool Check_Code(std::string_view item, int value, int lowest, int highest, std::string_view meaning) {
-    if (value >= lowest && value <= highest) return true;
-    Invalid_Value_Error(item, std::to_string(value), meaning);
-    return false;
-}
 
 // The notice for a driver point count above 101; the reading goes on with the count limited to 101.
 // The report is rewound after the reader, so the run-message file keeps the notice too.
@@ -60,22 +52,12 @@ void Read_Batter_And_Slope() {
     Out_Line(Message_File, "Reading pile batter and ground slope angles");
     double slope = 0.0;
     double batter = 0.0;
-    if (!Read_Real(slope) || !Read_Real(batter)) return;
+    // Each angle is checked at its own line.
+    if (!Read_Real(slope) || !Check_Field(Field_Kind::Ground_Slope, slope) || !Read_Real(batter)) return;
     Batter_And_Slope.Ground_Slope_Angle = slope * kPi / 180.0;
     Batter_And_Slope.Pile_Batter_Angle = batter * kPi / 180.0;
     Batter_And_Slope.Effective_Slope_Angle = Batter_And_Slope.Ground_Slope_Angle - Batter_And_Slope.Pile_Batter_Angle;
-    // At 45 degrees the sloping-ground wedge factors, 1 / (1 - tan a), become infinite, and beyond it
-    // negative; the criteria use the ground slope and the slope relative to the pile.
-    if (!(std::fabs(slope) < kSteepestSlope)) {
-        Invalid_Value_Error("ground slope angle", Value_Text(slope) + " degrees",
-                            "Give a ground slope angle of less than 45 degrees in magnitude.");
-        return;
-    }
-    if (!(std::fabs(slope - batter) < kSteepestSlope)) {
-        Invalid_Value_Error("effective slope angle (ground slope minus pile batter)",
-                            Value_Text(slope - batter) + " degrees",
-                            "Give a ground slope and a pile batter that differ by less than 45 degrees.");
-    }
+    Check_Field(Field_Kind::Effective_Slope, slope - batter);
 }
 
 void Read_PY_Multipliers() {
@@ -89,7 +71,8 @@ void Read_PY_Multipliers() {
         int number = 0;
         if (!Read_Group({number, M.PY_Modifier_Depth[k], M.P_Multiplier[k], M.Y_Multiplier[k]})) return;
         const std::string of_point = " of p-y modifier point " + std::to_string(k);
-        if (!Check_Field(Field_Kind::P_Multiplier, M.P_Multiplier[k], of_point) ||
+        if (!Check_Field_Order(Field_Kind::PY_Modifier_Depth, M.PY_Modifier_Depth, k, " of the p-y modifiers") ||
+            !Check_Field(Field_Kind::P_Multiplier, M.P_Multiplier[k], of_point) ||
             !Check_Field(Field_Kind::Y_Multiplier, M.Y_Multiplier[k], of_point)) {
             return;
         }
@@ -116,7 +99,12 @@ void Read_PY_Output_Depths() {
 
 void Read_Foundation_Stiffness_Data() {
     Stiffness_Control_Block& K = Stiffness_Control;
-    if (!Read_Int(K.Kmatrix_Method) || !Read_Int(K.Kmatrix_Points)) return;
+    // The section is read whatever the option says; its codes matter only when the analysis runs,
+    // and each is checked at its own line.
+    const bool used = Run_Options.ib_ComputeKmatrix;
+    if (!Read_Int(K.Kmatrix_Method)) return;
+    if (used && !Check_Field(Field_Kind::Kmatrix_Method, K.Kmatrix_Method)) return;
+    if (!Read_Int(K.Kmatrix_Points)) return;
     if (!Check_Count("stiffness matrix points", K.Kmatrix_Points, 2147483647)) return;
     if (K.Kmatrix_Points > kMaxDriverPoints) {
         Point_Count_Notice("Problem:  The number of point for K matrix  = " + Fmt_I0(K.Kmatrix_Points) +
@@ -124,18 +112,7 @@ void Read_Foundation_Stiffness_Data() {
         K.Kmatrix_Points = kMaxDriverPoints;
     }
     if (!Read_Int(K.Kmatrix_Distribution)) return;
-    // The section is read whatever the option says; its codes matter only when the analysis runs.
-    if (Run_Options.ib_ComputeKmatrix) {
-        if (!Check_Code(
-                "stiffness matrix method", K.Kmatrix_Method, 0, 2,
-                "Give method 0 (loads of load case 1), 1 (displacements of load case 1) or 2 (given maxima).")) {
-            return;
-        }
-        if (!Check_Code("stiffness matrix point distribution", K.Kmatrix_Distribution, 0, 1,
-                        "Give 0 (logarithmic) or 1 (arithmetic).")) {
-            return;
-        }
-    }
+    if (used && !Check_Field(Field_Kind::Kmatrix_Distribution, K.Kmatrix_Distribution)) return;
     if (K.Kmatrix_Method == 2) {
         if (!Read_Real(K.Kmatrix_Max_Displacement) || !Read_Real(K.Kmatrix_Max_Rotation)) return;
     }
@@ -145,15 +122,8 @@ void Read_Pushover_Data() {
     Pushover_Control_Block& P = Pushover_Control;
     if (!Run_Options.ib_ComputePushover) return;
     if (!Read_Int(P.Pushover_Fixity)) return;
-    if (!Check_Code("push-over pile-head fixity", P.Pushover_Fixity, 0, 2,
-                    "Give 0 (free head), 1 (fixed head) or 2 (free and fixed head).")) {
-        return;
-    }
-    if (!Read_Int(P.Pushover_Method)) return;
-    if (!Check_Code("push-over deflection distribution", P.Pushover_Method, 0, 2,
-                    "Give 0 (logarithmic), 1 (arithmetic) or 2 (user-defined list).")) {
-        return;
-    }
+    if (!Check_Field(Field_Kind::Pushover_Fixity, P.Pushover_Fixity)) return;
+    if (!Read_Int(P.Pushover_Method) || !Check_Field(Field_Kind::Pushover_Method, P.Pushover_Method)) return;
     if (!Read_Int(P.Pushover_Points)) return;
     if (!Check_Count("push-over points", P.Pushover_Points, kMaxDriverPoints)) return;
     if (P.Pushover_Method == 2) {
@@ -170,10 +140,7 @@ void Read_Buckling_Data() {
     Buckling_Control_Block& B = Buckling_Control;
     if (!Run_Options.ib_ComputePileBuckling) return;
     if (!Read_Int(B.Buckling_Fixity)) return;
-    if (!Check_Code("buckling pile-head condition", B.Buckling_Fixity, 0, 2,
-                    "Give 0 (shear and moment), 1 (shear and slope) or 2 (shear and rotational stiffness).")) {
-        return;
-    }
+    if (!Check_Field(Field_Kind::Buckling_Fixity, B.Buckling_Fixity)) return;
     if (!Read_Int(B.Buckling_Load_Count)) return;
     if (!Check_Count("buckling axial loads", B.Buckling_Load_Count, 2147483647)) return;
     if (B.Buckling_Load_Count > kMaxDriverPoints) {

@@ -5,6 +5,7 @@
 #include "base/report_io.h"
 #include "base/sorted_values.h"
 #include "base/units.h"
+#include "input/field_rules.h"
 #include "input/input_checks.h"
 #include "input/input_stream.h"
 #include "input/reader.h"
@@ -24,26 +25,17 @@ std::string Profile_Name(const char* what, int profile) {
 
 std::string Profile_Item(const char* what, int profile) { return "points of the " + Profile_Name(what, profile); }
 
-// Reads m point groups (number ignored, depth, value) of one profile into row `p`. The depths run
-// downward (two points at one depth make a step): a point above the one before it would be passed
-// over by the interpolation, its value lost without a word, so it is refused at its line.
+// Reads m point groups (number ignored, depth, value) of one profile; the depths keep their order
+// rule, each refused at its line.
 template <int Points>
 bool Read_Profile_Points(int m, double (&depth)[Points], double (&value)[Points], const std::string& profile) {
     for (int k = 1; k <= m; ++k) {
         int number = 0;
         if (!Read_Group({number, depth[k], value[k]})) return false;
-        if (k > 1 && depth[k] < depth[k - 1]) {
-            Invalid_Value_Error("depth of point " + std::to_string(k) + " of the " + profile,
-                                Value_Text(depth[k]) + ", above point " + std::to_string(k - 1) + " at " +
-                                    Value_Text(depth[k - 1]),
-                                "Give the points of a profile from the top down, each at or below the one before.");
-            return false;
-        }
+        if (!Check_Field_Order(Field_Kind::Profile_Depth, depth, k, " of the " + profile)) return false;
     }
     return true;
 }
-
-
 
 }  // namespace
 
@@ -60,11 +52,7 @@ void Read_Pile_Head_Loading() {
         int number = 0;
         int study = 0;
         if (!Read_Group({number, L.Load_Type[i], L.Load_1[i], L.Load_2[i], L.Case_Axial_Thrust[i], study})) return;
-        if (L.Load_Type[i] < 1 || L.Load_Type[i] > 5) {
-            Invalid_Value_Error("pile-head loading type of load case " + std::to_string(i),
-                                std::to_string(L.Load_Type[i]), "Give a pile-head loading type from 1 to 5.");
-            return;
-        }
+        if (!Check_Field(Field_Kind::Load_Type, L.Load_Type[i], " of load case " + std::to_string(i))) return;
         // Code 1 means no length study; 0 and 2 both ask for it.
         L.ib_Top_Y_vs_Length[i] = study != 1;
     }

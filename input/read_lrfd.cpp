@@ -4,6 +4,7 @@
 
 #include "base/errors.h"
 #include "base/report_io.h"
+#include "input/field_rules.h"
 #include "input/input_checks.h"
 #include "input/input_stream.h"
 #include "input/reader.h"
@@ -45,6 +46,9 @@ bool Read_Group_Points(int g) {
                                   " and the expected point number is " + Fmt_I0(p)});
             return false;
         }
+        if (!Check_Field_Order(Field_Kind::LRFD_Load_Depth, G.LRFD_Dist_Depth[g], p,
+                               " of LRFD loading group " + std::to_string(g)))
+            return false;
     }
     return true;
 }

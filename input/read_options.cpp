@@ -6,6 +6,7 @@
 
 #include "base/errors.h"
 #include "base/report_io.h"
+#include "input/field_rules.h"
 #include "input/input_checks.h"
 #include "input/input_stream.h"
 #include "input/reader.h"
@@ -31,41 +32,17 @@ void Set_Soil_Movement(bool one, bool all) {
 void Read_Increments() {
     // Stored before the test, as the block shows what was read.
     if (!Read_Int(O.i_Number_Pile_Increments)) return;
-    if (O.i_Number_Pile_Increments < 40) {
-        Write_Block(
-            To_Message_Then_Report,
-            {"**** Input Data Error No. 55 ****", "", "Problem:  The number of pile increments is less than 40.", "",
-             "Solution: Increase the number of pile increments to more than 40, preferably more than 100 increments."});
-        Set_Error_Code("INP00055", 155);
-    } else if (O.i_Number_Pile_Increments > 500) {
-        Write_Block(To_Message_Then_Report, {"**** Input Data Error No. 56 ****", "",
-                                             "Problem:  The number of pile increments is more than 500.", "",
-                                             "Solution: Limit the number of pile increments to 500 or less."});
-        Set_Error_Code("INP00056", 156);
-    }
+    Check_Field(Field_Kind::Pile_Increments, O.i_Number_Pile_Increments);
 }
 
 void Read_Iterations_Limit() {
     if (!Read_Int(O.i_Iterations_Limit)) return;
-    const int n = O.i_Iterations_Limit;
-    if (n >= 30 && n <= 1000) return;
-    std::string problem = "Problem: Input value for iterations limit = " + Fmt_I0(n) +
-                          (n < 30 ? " and is less than 30 iteractions" : " and is more than 1,000 iteractions");
-    Write_Block(To_Report, {"***** Input Data Error No. 81 *****", "", problem,
-                            "Solution:  Correct input value to be between 30 and 1000 iterations.", "", ""});
-    Set_Error_Code("INP00081", 181);
+    Check_Field(Field_Kind::Iterations_Limit, O.i_Iterations_Limit);
 }
 
 void Read_Deflection_Limit() {
     if (!Read_Real(O.Max_Deflection_Limit)) return;
-    if (O.Max_Deflection_Limit > 0.0) return;
-    for (Block_Target to : {To_Report, To_Message}) {
-        Write_Block(
-            to, {"", "**** Input Data Error No. 75 ****", "",
-                 "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.",
-                 "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 meters.", ""});
-    }
-    Set_Error_Code("INP00075", 175);
+    Check_Field(Field_Kind::Deflection_Limit, O.Max_Deflection_Limit);
 }
 
 void Tolerance_Error(int n, std::string_view first, std::string_view second) {

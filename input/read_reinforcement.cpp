@@ -228,7 +228,8 @@ void Read_Autopositioned_Strands(int s) {
     rec.i_Number_of_Strands = count;
     if (!Read_Real(rec.Prestress_Force) || !Read_Real(rec.Prestress_Loss_Fraction) ||
         !Check_Field(Field_Kind::Prestress_Loss, rec.Prestress_Loss_Fraction, Of_Section(s)) ||
-        !Read_Real(rec.Strand_Cover) || !Read_Int(rec.i_Strand_Pattern)) {
+        !Read_Real(rec.Strand_Cover) || !Check_Field(Field_Kind::Strand_Cover, rec.Strand_Cover, Of_Section(s)) ||
+        !Read_Int(rec.i_Strand_Pattern)) {
         return;
     }
     if (SI_Run()) rec.Strand_Cover /= kMillimetresPerMetre;
@@ -334,12 +335,8 @@ void Read_Concrete_Data() {
     R& rec = Current_Record();
     Out_Line(Message_File, "Reading concrete property data for Section " + Fmt_I0(s));
     if (!Read_Real(rec.Concrete_Strength)) return;
-    // Every concrete law divides by f'c, and the cracking strain needs a rupture strength below it.
-    if (!(rec.Concrete_Strength > 0.0)) {
-        Invalid_Value_Error("compressive strength of the concrete" + Of_Section(s), Value_Text(rec.Concrete_Strength),
-                            "Give a concrete compressive strength above zero.");
-        return;
-    }
+    if (!Check_Field(Field_Kind::Concrete_Strength, rec.Concrete_Strength, Of_Section(s))) return;
+    // The cracking strain needs a rupture strength below f'c.
     const double lowest = Lowest_Concrete_Strength();
     if (rec.Concrete_Strength < lowest) {
         Invalid_Value_Error("compressive strength of the concrete" + Of_Section(s), Value_Text(rec.Concrete_Strength),

@@ -286,11 +286,9 @@ bool Read_One_Section(int s) {
     for (int k = 0; k < layout.line_count; ++k) {
         const Field f = layout.lines[k].field;
         if (!Read_Real(rec.*f)) return false;
-        // In a pile of several sections one without length stands nowhere: its top and bottom fall
-        // on one depth and the section below takes its place.
-        if (f == &R::Section_Length && Pile_Section_Table.i_Number_of_Sections > 1 && !(rec.Section_Length > 0.0)) {
-            Invalid_Value_Error("length" + Of_Section(s), Value_Text(rec.Section_Length),
-                                "Give every section of a pile of several sections a length above 0.");
+        // A single section of length 0 is the pile of an EI-only run.
+        if (f == &R::Section_Length && Pile_Section_Table.i_Number_of_Sections > 1 &&
+            !Check_Field(Field_Kind::Section_Length, rec.Section_Length, Of_Section(s))) {
             return false;
         }
         if ((f == &R::Casing_Yield_Stress || f == &R::Core_Yield_Stress) &&
@@ -299,12 +297,9 @@ bool Read_One_Section(int s) {
                              Of_Section(s))) {
             return false;
         }
-        // 0 means "not given"; a negative capacity is no capacity at all, never read as 0.
-        if ((f == &R::Shear_Capacity || f == &R::Shear_Capacity_Bottom) && rec.*f < 0.0) {
-            Invalid_Value_Error(
-                std::string(f == &R::Shear_Capacity ? "shear capacity" : "shear capacity at the bottom") +
-                    Of_Section(s),
-                Value_Text(rec.*f), "Give a shear capacity of 0 (not given) or more.");
+        if ((f == &R::Shear_Capacity || f == &R::Shear_Capacity_Bottom) &&
+            !Check_Field(Field_Kind::Shear_Capacity, rec.*f,
+                         (f == &R::Shear_Capacity ? "" : " at the bottom") + Of_Section(s))) {
             return false;
         }
     }

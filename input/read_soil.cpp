@@ -4,6 +4,7 @@
 
 #include "base/errors.h"
 #include "base/report_io.h"
+#include "input/field_rules.h"
 #include "input/input_checks.h"
 #include "input/input_stream.h"
 #include "input/reader.h"
@@ -74,22 +75,16 @@ bool Read_User_Curve(int curve, int layer) {
     const int m = U.User_PY_Count[curve];
     if (!Check_Count("points of the user p-y curve at the " + Where(curve, layer), m, kMaxUserPYPoints, 2))
         return false;
+    const std::string of_curve = " of the user p-y curve at the " + Where(curve, layer);
     for (int j = 1; j <= m; ++j) {
         if (!Read_Group({U.User_PY_y[curve][j], U.User_PY_p[curve][j]})) return false;
-    }
-    if (U.User_PY_y[curve][1] != 0.0) {
-        Invalid_Value_Error("first deflection of the user p-y curve at the " + Where(curve, layer),
-                            Value_Text(U.User_PY_y[curve][1]), "Start every user p-y curve at y = 0.");
-        return false;
-    }
-    for (int j = 2; j <= m; ++j) {
-        if (!(U.User_PY_y[curve][j] > U.User_PY_y[curve][j - 1])) {
-            Invalid_Value_Error(
-                "deflection of point " + std::to_string(j) + " of the user p-y curve at the " + Where(curve, layer),
-                Value_Text(U.User_PY_y[curve][j]),
-                "Give the points of a user p-y curve in strictly increasing deflection.");
+        // Each point is checked at its own line.
+        if (j == 1 && U.User_PY_y[curve][1] != 0.0) {
+            Invalid_Value_Error("first deflection" + of_curve, Value_Text(U.User_PY_y[curve][1]),
+                                "Start every user p-y curve at y = 0.");
             return false;
         }
+        if (!Check_Field_Order(Field_Kind::User_PY_Deflection, U.User_PY_y[curve], j, of_curve)) return false;
     }
     return true;
 }
@@ -167,6 +162,8 @@ bool Read_Layer_End(const Soil_Columns& layout, int c, bool top) {
         User_PY_Curves.User_PY_Depth[point] = top ? Soil_Layer_Table.XLayerTop[c] : Soil_Layer_Table.XLayerBottom[c];
     }
     if (!Read_Group(targets, static_cast<std::size_t>(layout.count))) return false;
+    // Kept for the criteria, whose errors come long after the reading.
+    Soil_Property_Profile.Point_Line[point] = Input_Line_Number();
     if (!Check_Layer_End_Values(layout, targets, point, c)) return false;
     Warn_Implausible_E50(layout, targets, point, c);
     if (user_curve && !Read_User_Curve(point, c)) return false;

@@ -54,6 +54,7 @@ struct Soil_Property_Profile_Block {
     double Residual_Strength[kMaxProfilePoints + 1];    // HyLiqSnd (psf as read, psi after scaling)
     int i_Rock_Type[kMaxProfilePoints + 1];             // MassRock rock type 1..71
     int i_Field_Test_Type[kMaxProfilePoints + 1];       // Piedmont: 1 SPT, 2 CPT, 3 DMT, 4 PMT
+    int Point_Line[kMaxProfilePoints + 1];              // line of the input data file ending the point's values
 };
 extern Soil_Property_Profile_Block Soil_Property_Profile;
 

@@ -10,6 +10,7 @@
 #include "report/echo_common.h"
 #include "report/echo_sections.h"
 #include "soil/criteria.h"
+#include "soil/sand_core.h"
 #include "soil/soil_queries.h"
 
 namespace {
@@ -102,7 +103,7 @@ Soil_Line_Kind Line_Kind_Of(Soil_Column column) {
 }
 
 // Notes written after a block's value lines.
-constexpr int N1 = kEchoNote_E50, N1_Gap = kEchoNote_E50_Gap, N2 = kEchoNote_K;
+constexpr int N1 = kEchoNote_E50, N1_Gap = kEchoNote_E50_Gap, N2 = kEchoNote_K, N2_Sand = kEchoNote_Sand_K;
 
 bool Epsilon50_Defaulted(int L) { return Is_Zero_Input(Soil_Property_Profile.Epsilon_50[2 * L - 1]); }
 bool Subgrade_K_Defaulted(int L) {
@@ -110,13 +111,33 @@ bool Subgrade_K_Defaulted(int L) {
            Is_Zero_Input(Soil_Property_Profile.Layer_K_Bottom[L]);
 }
 
+// The k the sand criteria take at a point of the profile: the table's value for its friction angle, in
+// or above water by the mean effective unit weight from the ground surface down to that end. The
+// echo sees the input units: a US unit weight in pcf is turned to the pci the table's test uses.
+double Default_Sand_K(int point, double depth) {
+    double g = Average_Effective_Unit_Weight_Within_Profile(depth);
+    if (US_Run()) g /= kCubicInchesPerCubicFoot;
+    return Default_K_Sand_Table(Soil_Property_Profile.Friction_Angle[point], Sand_Submerged(g, Run_Options.IUNITS),
+                                Run_Options.IUNITS);
+}
+
+void Write_Default_Sand_K(int L) {
+    if (!US_Run() && !SI_Run()) return;  // no default k in generic units; the criterion says so
+    const Soil_Layer_Table_Block& t = Soil_Layer_Table;
+    Soil_Line("   Default subgrade k at top of layer", Default_Sand_K(2 * L - 1, t.XLayerTop[L]), Subgrade_Unit());
+    Soil_Line("   Default subgrade k at bottom of layer", Default_Sand_K(2 * L, t.XLayerBottom[L]),
+              Subgrade_Unit());
+}
+
 void Write_Notes(int notes, int L) {
     if ((notes & (N1 | N1_Gap)) && Epsilon50_Defaulted(L)) {
         Out_Line(Report_File, "   NOTE: Default values for Epsilon-50 will be computed for this layer.");
         if (notes & N1_Gap) echo::Empty_Lines(1);
     }
-    if ((notes & N2) && Subgrade_K_Defaulted(L))
+    if ((notes & N2) && Subgrade_K_Defaulted(L)) {
         Out_Line(Report_File, "   NOTE: Default values for subgrade k will be computed for this layer.");
+        if (notes & N2_Sand) Write_Default_Sand_K(L);
+    }
 }
 
 using echo::Common_Layer_Lines;

@@ -96,7 +96,8 @@ struct Summary_Name {
 
 // Notes of the input echo after a layer's property lines: defaults of epsilon-50 (with or without an
 // empty line after it) and of k, written when the layer's input leaves them to the criterion.
-enum Echo_Note : unsigned { kEchoNote_E50 = 1u, kEchoNote_E50_Gap = 2u, kEchoNote_K = 4u };
+// kEchoNote_Sand_K: under the k note, the default k of the sand table at the layer's two ends.
+enum Echo_Note : unsigned { kEchoNote_E50 = 1u, kEchoNote_E50_Gap = 2u, kEchoNote_K = 4u, kEchoNote_Sand_K = 8u };
 
 // A layer's block in the input echo: the headline after "Layer L", the property lines (top and
 // bottom of each column) and the notes. Null headline: the echo writes a block of its own.

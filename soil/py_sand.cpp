@@ -152,11 +152,20 @@ void For_Each_Sand_Point(const PY_Pass& pass, int layer, Visit&& visit) {
 
 // ---- Reese sand ---------------------------------------------------------------------------------
 
-void Reese_Zero_Friction_Error() {
+bool No_Friction(double degrees) { return degrees / kRadToDeg < kNoFriction; }
+
+// The line of the error blocks below that names where the file gave the friction angle of 0.
+std::string Zero_Friction_Source(int layer) {
+    const std::string where =
+        Layer_Value_Source(layer, "friction angle", Soil_Property_Profile.Friction_Angle, No_Friction);
+    return where.empty() ? where : "          (" + where + ")";
+}
+
+void Reese_Zero_Friction_Error(int layer) {
     Write_Block(To_Message,
                 {"**** Input Data Error No. 8 ****", "", "An error was detected in the input data for friction angle.",
                  "Problem:  Zero was input for the friction angle for a sand when computing ",
-                 "          a p-y curve using the Reese et al. criteria.", "",
+                 "          a p-y curve using the Reese et al. criteria.", Zero_Friction_Source(layer), "",
                  "Solution: Check values of soil strength values and revise the input data.", ""});
     Set_Error_Code("INP00008", 108);
 }
@@ -272,7 +281,7 @@ void API_Zero_Friction_Error(int layer) {
     Write_Block(
         To_Message_Then_Report,
         {"**** Input Data Error No. 1 ****", "", "An error was detected in the input data when computing a p-y.", which,
-         "", "Problem:  A zero was input for the friction angle for sand.", "",
+         "", "Problem:  A zero was input for the friction angle for sand.", Zero_Friction_Source(layer), "",
          "Solution:  Check the friction angle values and revise the ", "data to correct this problem.", ""});
     Set_Error_Code("INP00001", 101);
 }
@@ -369,7 +378,7 @@ void Compute_PY_Sand_Reese(const PY_Pass& pass, int layer) {
             if (Error_Word > 0) return false;
         }
         if (s.phi < kNoFriction) {
-            Reese_Zero_Friction_Error();
+            Reese_Zero_Friction_Error(layer);
             return false;
         }
         if (Implausible_Phi(s.phi)) Reese_Phi_Warning(layer);

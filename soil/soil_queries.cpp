@@ -567,7 +567,12 @@ double Average_Cohesion_To_Depth(double z) {
     });
 }
 
-double Average_Effective_Unit_Weight_To_Depth(double z) {
+namespace {
+
+// The mean effective unit weight from the ground surface to z; `below` is called for a depth below
+// the profile.
+template <class Below>
+double Mean_Unit_Weight_To_Depth(double z, Below&& below) {
     const double ground = Soil_Layer_Table.Ground_Surface_Depth;
     int n = P().Unit_Weight_Point_Count;
     if (n > kMaxProfilePoints) n = kMaxProfilePoints;
@@ -579,7 +584,17 @@ double Average_Effective_Unit_Weight_To_Depth(double z) {
             if (g[k] > 0.0) return g[k];
         return n >= 1 ? g[n] : 0.0;
     }
-    return Average_To_Depth(P().Unit_Weight_Depth, g, n, z, d, [](double depth, double) {
+    return Average_To_Depth(P().Unit_Weight_Depth, g, n, z, d, below);
+}
+
+}  // namespace
+
+double Average_Effective_Unit_Weight_Within_Profile(double z) {
+    return Mean_Unit_Weight_To_Depth(z, [](double, double) {});
+}
+
+double Average_Effective_Unit_Weight_To_Depth(double z) {
+    return Mean_Unit_Weight_To_Depth(z, [](double depth, double) {
         const std::string at = F0(depth, 4);
         const char* unit = US_Run() ? " in" : " m ";
         for (Text_Output* f : {&Message_File, &Report_File}) {
@@ -623,4 +638,22 @@ const double* Field_Test_Column(int type) {
     };
     if (type < 1 || type > kFieldTestTypes) return nullptr;
     return P().*kColumns[type];
+}
+
+std::string Layer_Value_Source(int layer, const char* name, const double* column, bool (*fails)(double)) {
+    const int n = P().Strength_Point_Count;
+    struct End {
+        int point;
+        int of_layer;
+        const char* end;
+    };
+    const End ends[] = {{2 * layer - 1, layer, "top"}, {2 * layer, layer, "bottom"}, {2 * layer - 2, layer - 1, "bottom"}};
+    for (const End& e : ends) {
+        if (e.point < 1 || e.point > n || e.point > kMaxProfilePoints || !fails(column[e.point])) continue;
+        std::string where = "soil layer " + std::to_string(e.of_layer) + " gives the " + name + " " +
+                            Value_Text(column[e.point]) + " at its " + e.end;
+        if (P().Point_Line[e.point] > 0) where += ", " + Line_Of_File(P().Point_Line[e.point]);
+        return where;
+    }
+    return std::string();
 }

@@ -7,6 +7,8 @@
 // not to be used.
 #pragma once
 
+#include <string>
+
 // Undrained cohesion (Cohesion column; psi or kPa), with the interface rules by soil category.
 // Sets Soil_Point_Scalars.b_AtNode. Errors: input 5 (below the profile), 60 (zero-thickness
 // segment), runtime 30 (no rule for the pair of soils), internal 999 (interface not found).
@@ -36,6 +38,9 @@ double Rock_Layer_Value_At_Depth(int layer, double x);
 double Average_Cohesion_To_Depth(double z);
 // Mean effective unit weight from the ground surface to z. Input error 15 below the profile.
 double Average_Effective_Unit_Weight_To_Depth(double z);
+// The same without the error, for the echo, which sees the profile before the pile is meshed: a
+// depth below the profile counts only the part of the profile above it.
+double Average_Effective_Unit_Weight_Within_Profile(double z);
 // Group-action multipliers at depth z; 1.0 when the modifiers are off or z lies outside the table.
 // A table of one point holds from its depth down.
 double P_Multiplier_At_Depth(double z);
@@ -48,3 +53,10 @@ double Layer_Column_At_Depth(const double* column, int layer, double z);
 // The profile column of a Piedmont field test: 1 SPT blow count, 2 cone tip resistance,
 // 3 dilatometer modulus, 4 pressuremeter modulus; nullptr for any other type.
 const double* Field_Test_Column(int type);
+
+// Where the input data file gave a value of layer `layer` that a criterion refuses, for its error
+// block: "soil layer 2 gives the friction angle 0 at its top, line 36 of the input data file".
+// Names the first end of the layer (top, then bottom) whose value in `column` (a kMaxProfilePoints + 1
+// array) `fails`, else the bottom of the layer above, whose value holds at the shared interface;
+// an empty text when none does.
+std::string Layer_Value_Source(int layer, const char* name, const double* column, bool (*fails)(double));

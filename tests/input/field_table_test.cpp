@@ -77,11 +77,38 @@ std::string Square_Strands(const std::string& loss) {
                         loss + "\n2.0\n1\n");
 }
 
+// The same pile with loss 0.2, the given strand cover (line 38) and pattern.
+std::string Strands_Covered(const std::string& cover, int pattern) {
+    return With_Section("7\n40.0\n0.0\n24.0\n0.0\n6000.0\n0.75\nUse default concrete tensile strength\n"
+                        "Use internal stress-strain curve for concrete\nAutoposition strands\n1\n3\n4\n347000.0\n0.2\n" +
+                        cover + "\n" + std::to_string(pattern) + "\n");
+}
+
 // The base file with "UsePYModifiers YES" and one point of p- and y-multipliers (line 44).
 std::string With_Multipliers(const std::string& point) {
     std::string file = Base_With("END OPTIONS\n", "UsePYModifiers YES\nEND OPTIONS\n");
     file.replace(file.rfind("END\n"), 4, "GROUP EFFECT FACTORS\n1\n" + point + "END\n");
     return file;
+}
+
+// The base file with "UsePYModifiers YES" and a table of p- and y-multipliers (its points from line 44).
+std::string With_Modifier_Points(const std::string& points, int count) {
+    std::string file = Base_With("END OPTIONS\n", "UsePYModifiers YES\nEND OPTIONS\n");
+    file.replace(file.rfind("END\n"), 4, "GROUP EFFECT FACTORS\n" + std::to_string(count) + "\n" + points + "END\n");
+    return file;
+}
+
+// The base file with one LRFD loading group of the given distributed-load points (from line 44).
+std::string With_LRFD_Points(const std::string& points, int count) {
+    std::string file = Base_File();
+    file.replace(file.rfind("END\n"), 4,
+                 "LRFD LOADS\n1\n1 1 5000.0 0.0 0.0 " + std::to_string(count) + "\n" + points + "END\n");
+    return file;
+}
+
+// The base file with a user p-y layer: top curve count on line 36, its points from line 37.
+std::string With_User_Curves(const std::string& top, const std::string& bottom) {
+    return Base_With("5 0.0 40.0\n62.6 32.0 90.0\n62.6 32.0 90.0\n", "14 0.0 40.0\n" + top + bottom);
 }
 
 // The base file with one distributed-load profile (its points from line 43) or one soil-movement
@@ -103,6 +130,28 @@ std::string With_Buckling(const std::string& compression) {
     file.replace(file.rfind("END\n"), 4,
                  "PILE BUCKLING ANALYSIS DATA\n0\n10\n0.0\n0.0\n0.0\n0.0\n" + compression + "\nEND\n");
     return file;
+}
+
+// The base file with an option line added (the lines after it move down by one) and `section` before
+// the final END (its first line is line 42).
+std::string With_Option_Section(const std::string& option, const std::string& section) {
+    std::string file = Base_With("END OPTIONS\n", option + "\nEND OPTIONS\n");
+    file.replace(file.rfind("END\n"), 4, section + "END\n");
+    return file;
+}
+
+// The base file with the section PILE BATTER AND SLOPE (slope on line 42, batter on line 43).
+std::string With_Slope(const std::string& slope, const std::string& batter) {
+    std::string file = Base_File();
+    file.replace(file.rfind("END\n"), 4, "PILE BATTER AND SLOPE\n" + slope + "\n" + batter + "\nEND\n");
+    return file;
+}
+
+// Two elastic sections, the first of the given length (line 24).
+std::string Two_Sections(const std::string& length) {
+    return Base_With(kSectionsStart + kElastic40,
+                     "SECTIONS\n2\n1\n11\n" + length + "\n2\n29000000.0\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n2\n" +
+                         kElastic40);
 }
 
 struct Mistake {
@@ -191,6 +240,21 @@ const Mistake kMistakes[] = {
     {"load profile with a step", With_Distributed_Load("1 0.0 10.0\n2 20.0 10.0\n3 20.0 0.0\n", 3), 0, ""},
     {"movement profile out of order", With_Soil_Movement("1 10.0 1.0\n2 5.0 0.0\n", 2), 45,
      "the depth of point 2 of the soil-movement profile is 5, above point 1 at 10, which is not valid"},
+    // The multipliers between two points were taken from a table walked downward.
+    {"p-y modifiers out of order", With_Modifier_Points("1 10.0 0.5 1.0\n2 5.0 0.8 1.0\n3 20.0 1.0 1.0\n", 3), 45,
+     "the depth of point 2 of the p-y modifiers is 5, above point 1 at 10, which is not valid"},
+    {"p-y modifiers with a step", With_Modifier_Points("1 0.0 0.5 1.0\n2 10.0 0.5 1.0\n3 10.0 1.0 1.0\n", 3), 0,
+     ""},
+    // The integration of an LRFD distributed load skipped a point above the one before.
+    {"LRFD load out of order", With_LRFD_Points("1 0.0 50.0\n2 20.0 50.0\n3 10.0 0.0\n", 3), 46,
+     "the depth of point 3 of LRFD loading group 1 is 10, above point 2 at 20, which is not valid"},
+    {"LRFD load in order", With_LRFD_Points("1 0.0 50.0\n2 10.0 50.0\n3 20.0 0.0\n", 3), 0, ""},
+    // A user p-y curve was checked after its last point, and the refusal named that line.
+    {"user p-y first y 0.1", With_User_Curves("62.6 2\n0.1 0.0\n1.0 100.0\n", "62.6 2\n0.0 0.0\n1.0 100.0\n"), 37,
+     "the first deflection of the user p-y curve at the top of soil layer 1 is 0.1, which is not valid"},
+    {"user p-y y repeated", With_User_Curves("62.6 3\n0.0 0.0\n1.0 100.0\n1.0 120.0\n", "62.6 2\n0.0 0.0\n1.0 100.0\n"),
+     39, "the deflection of point 3 of the user p-y curve at the top of soil layer 1 is 1, not beyond point 2 at 1"},
+    {"user p-y in order", With_User_Curves("62.6 2\n0.0 0.0\n1.0 100.0\n", "62.6 2\n0.0 0.0\n1.0 100.0\n"), 0, ""},
     // 4. Sections that cannot be built.
     // 12 bars of 1.128 in, 3 in cover, on the circle of radius 18 - 3 - 0.564 = 14.436 in; an offset
     // of 6 in moves bar 2 (at 30 degrees) to (12.5019, 7.218 + 6) in, 18.19 in from the centre: its
@@ -216,6 +280,46 @@ const Mistake kMistakes[] = {
     // 6. Messages: a cover of 0 named with its section and line.
     {"cover 0", Shaft_Circle("60000.0", "1.128", "1.0", "0.0", "0.0"), kCircleYieldLine + 6,
      "the clear cover of the bars of section 1 is 0, which is not valid"},
+    // A strand cover of 0 on a circle ended the run with a placement error that named no line.
+    {"strand cover 0 on a circle", Strands_Covered("0.0", 0), 38,
+     "the strand cover of section 1 is 0, which is not valid"},
+    {"strand cover -1 on a square", Strands_Covered("-1.0", 1), 38,
+     "the strand cover of section 1 is -1, which is not valid"},
+    {"strand cover 2 on a circle", Strands_Covered("2.0", 0), 0, ""},
+    {"concrete f'c 0", With_Section("1\n40.0\n0.0\n36.0\n0.0\n0.75\nUse default concrete tensile strength\n"), 27,
+     "the compressive strength of the concrete of section 1 is 0, which is not valid"},
+    {"shear capacity -5", With_Section("4\n40.0\n-5.0\n24.0\n0.5\n36000.0\n29000000.0\n"), 25,
+     "the shear capacity of section 1 is -5, which is not valid"},
+    {"shear capacity 0 is not given", With_Section("4\n40.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n"), 0, ""},
+    {"section length 0 of two", Two_Sections("0.0"), 24, "the length of section 1 is 0, which is not valid"},
+    {"section length 20 of two", Two_Sections("20.0"), 0, ""},
+    // Codes of the head conditions and of the optional analyses, each at its own line.
+    {"load type 6", Base_With(kLoad, "1 6 10000.0 0.0 0.0 1\n"), 40,
+     "the pile-head loading type of load case 1 is 6, which is not valid"},
+    {"load type 0", Base_With(kLoad, "1 0 10000.0 0.0 0.0 1\n"), 40,
+     "the pile-head loading type of load case 1 is 0, which is not valid"},
+    // The method was refused naming the distribution line, two lines below it.
+    {"stiffness method 3", With_Option_Section("ComputeKmatrix YES", "FOUNDATION STIFFNESS\n3\n10\n0\n"), 43,
+     "the stiffness matrix method is 3, which is not valid"},
+    {"stiffness distribution 2", With_Option_Section("ComputeKmatrix YES", "FOUNDATION STIFFNESS\n0\n10\n2\n"), 45,
+     "the stiffness matrix point distribution is 2, which is not valid"},
+    {"stiffness method 3 unused", With_Option_Section("ComputeKmatrix NO", "FOUNDATION STIFFNESS\n3\n10\n0\n"), 0,
+     ""},
+    {"push-over fixity 3",
+     With_Option_Section("ComputePushover YES", "PILE PUSHOVER ANALYSIS DATA\n3\n1\n4\n1.0\n0.1\n0.0\n"), 43,
+     "the push-over pile-head fixity is 3, which is not valid"},
+    {"push-over method -1",
+     With_Option_Section("ComputePushover YES", "PILE PUSHOVER ANALYSIS DATA\n0\n-1\n4\n1.0\n0.1\n0.0\n"), 44,
+     "the push-over deflection distribution is -1, which is not valid"},
+    {"buckling condition 3",
+     With_Option_Section("ComputePileBuckling YES",
+                         "PILE BUCKLING ANALYSIS DATA\n3\n10\n0.0\n0.0\n0.0\n0.0\n5000.0\n"),
+     43, "the buckling pile-head condition is 3, which is not valid"},
+    // The wedge factors of sloping ground turn infinite at 45 degrees.
+    {"ground slope 50", With_Slope("50.0", "0.0"), 42, "the ground slope angle is 50 degrees, which is not valid"},
+    {"effective slope 50", With_Slope("30.0", "-20.0"), 43,
+     "the effective slope angle (ground slope minus pile batter) is 50 degrees, which is not valid"},
+    {"slope 30 batter 20", With_Slope("30.0", "20.0"), 0, ""},
 };
 
 class Field_Table : public ::testing::TestWithParam<Mistake> {};
@@ -351,4 +455,40 @@ TEST(Field_Table_Messages, OneWarningBlockPerLayer) {
     EXPECT_EQ(std::count(run.message.begin(), run.message.end(),
                          "An unreasonable value for friction angle was input for a Reese sand layer. "),
               1);
+}
+
+// A friction angle of 0 is refused by the criterion, long after the reading: its block names the
+// layer's end and the line that gave the value.
+TEST(Field_Table_Messages, CriterionErrorNamesTheLine) {
+    struct Case {
+        const char* name;
+        std::string layer;  // the SOIL LAYERS lines from the layer's type line
+        int result;
+        std::string where;
+    };
+    const Case cases[] = {
+        {"Reese sand, top 0", "5 0.0 40.0\n62.6 0.0 90.0\n62.6 32.0 90.0\n", 108,
+         "          (soil layer 1 gives the friction angle 0 at its top, line 36 of the input data file)"},
+        {"API sand, bottom 0", "6 0.0 40.0\n62.6 32.0 90.0\n62.6 0.0 90.0\n", 101,
+         "          (soil layer 1 gives the friction angle 0 at its bottom, line 37 of the input data file)"},
+    };
+    for (const Case& c : cases) {
+        const Run_Output run = Run_Engine(Base_With("5 0.0 40.0\n62.6 32.0 90.0\n62.6 32.0 90.0\n", c.layer));
+        EXPECT_EQ(run.result, c.result) << c.name;
+        EXPECT_TRUE(Contains(run.message, c.where)) << c.name;
+    }
+}
+
+// A sand k of 0 asks for the default: the echo shows the k the criterion takes. Friction angle 32
+// degrees, 62.6 pcf = 0.0362 pci (at or below 0.045 pci: submerged), so the submerged polynomial
+// 0.0166 f^3 - 1.55262 f^2 + 58.42955 f - 769.18353 at f = 32: 54.62799 pci at both ends.
+TEST(Field_Table_Messages, DefaultSandKIsEchoed) {
+    const Run_Output run = Run_Engine(Base_With(kSandTop + kSandTop, "62.6 32.0 0.0\n62.6 32.0 0.0\n"));
+    ASSERT_EQ(run.result, 0);
+    EXPECT_TRUE(Contains(run.report, "   NOTE: Default values for subgrade k will be computed for this layer."));
+    EXPECT_TRUE(Contains(run.report, "   Default subgrade k at top of layer                  =    54.627990 pci"));
+    EXPECT_TRUE(Contains(run.report, "   Default subgrade k at bottom of layer               =    54.627990 pci"));
+    const Run_Output given = Run_Engine(Base_File());
+    ASSERT_EQ(given.result, 0);
+    EXPECT_FALSE(Contains(given.report, "Default subgrade k"));
 }
