@@ -44,6 +44,10 @@ extern "C" {
    runtime error 8 (208) naming the file and the system's error: on standard error, and in the
    outputs that can still be written, whose last end line then says runtime error 8.
 
+   File names. The report's file list names each file exactly as the run opens it: only '/'
+   separates folders, and a blank or backslash inside a name is kept. The blanks at the end of a
+   NAMES.DAT line are the field's padding, so no name ends in a blank.
+
    Messages. The run-message file and the report say how the run ended. An error found before the
    run-message file is open (NAMES.DAT, the names, a run file that cannot be opened or created)
    goes to the standard error stream; so does a failure to write an output, which the outputs
