@@ -841,10 +841,12 @@ bool Out_Close_Whole(Text_Output& f) {
     const bool regular = f.stream != nullptr && ::fstat(fileno(f.stream), &written) == 0 && S_ISREG(written.st_mode);
     const std::string path = f.path;
     if (Out_Close(f)) return true;
+    const int error = errno;  // the write's error, which the caller names
     // Removed only while the name still holds the file that was written, never a device.
     struct stat now;
     if (regular && ::stat(path.c_str(), &now) == 0 && now.st_dev == written.st_dev && now.st_ino == written.st_ino)
         ::unlink(path.c_str());
+    errno = error;
     return false;
 }
 

@@ -121,7 +121,8 @@ bool Out_Close(Text_Output& f);
 // is buffered is dropped and the child's descriptor closed, without writing or moving anything.
 void Out_Abandon(Text_Output& f);
 // As Out_Close, and a regular file that could not be written to its end is removed, so that no
-// cut or empty file is left under its name. False when any write failed.
+// cut or empty file is left under its name. False when any write failed (errno then holds the
+// error of the first failure).
 bool Out_Close_Whole(Text_Output& f);
 // Hands what is buffered to the file (the open line stays open); false when any write to it has
 // failed so far (errno then holds the error of the first failure), so a run can say so in its other

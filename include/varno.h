@@ -31,8 +31,9 @@ extern "C" {
      moment-curvature file of pile section s at axial thrust t, T being the number of thrusts of
      the run. Without the file, or with fewer lines, the analysis still runs and its result is
      the same; the moment-curvature files it cannot name are not written, and the run-message
-     file says so. A named file that cannot be created or written is warning 360 (a file cut
-     short by a failed write is removed).
+     file says so. A named file that cannot be created or written is warning 360, and the
+     run-message file names the system's error, or says that the name leads to the input (a file
+     cut short by a failed write is removed).
    A NUL character in a line of NAMES.DAT makes the name unusable, as a failed read does: 203 to
    206 for lines 1 to 4, and nothing is written; in a line of the name list it is 267, and nothing
    is written. A name list that exists but cannot be opened or read (a failing disk) is 207,

@@ -102,6 +102,10 @@ TEST(HostFailures, LinkToTheInputPlantedUnderAnOutputNameIsNeverWritten) {
             EXPECT_TRUE(Contains(run.out[0], "warning 360")) << c.name << ": " << run.out[0];
             EXPECT_TRUE(Contains(Text_Of(dir.file("pile.msg")), c.name + std::string(" could not be created")))
                 << c.name;
+            // Said to be the input itself, not a file that merely could not be made.
+            EXPECT_TRUE(Contains(Text_Of(dir.file("pile.msg")), c.name + std::string(" could not be created: the ") +
+                                                                    "name leads to the run's own input data file"))
+                << c.name;
         }
     }
 }
@@ -391,6 +395,29 @@ TEST(HostFailures, EveryFailedWriteOrCloseOfAnOutputIsNamed) {
                 EXPECT_EQ(Text_Of(dir.file("pile.dat")), input) << what;
             }
         }
+    }
+}
+
+// A write or the close of a moment-curvature file that fails: the note of the file not written
+// names the system's error, as the other outputs' blocks do, and the cut file is removed. On the
+// old code the note said only "writing file pile_mc_0001.txt failed.".
+TEST(HostFailures, AFailedWriteOfACurveFileNamesTheError) {
+    const std::string input = Example("elastic_pile_us.dat");  // two curve files
+    for (const char* call : {"fwrite", "fclose"}) {
+        Temp_Dir dir, scratch;
+        Write_File(dir.file("pile.dat"), input);
+        const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch,
+                                          With_Shim({std::string("VARNO_FAIL_CALL=") + call,
+                                                     "VARNO_FAIL_FILE=pile_mc_0001.txt", "VARNO_FAIL_NTH=1"}));
+        ASSERT_FALSE(run.out.empty()) << call << run.err;
+        EXPECT_TRUE(Contains(run.out[0], "warning 360")) << call << ": " << run.out[0];
+        EXPECT_TRUE(Contains(Text_Of(dir.file("pile.msg")),
+                             "Moment-curvature file of section 1, axial thrust 1 was not written: writing file "
+                             "pile_mc_0001.txt failed: " +
+                                 std::string(std::strerror(EIO)) + "."))
+            << call;
+        EXPECT_FALSE(File_Exists(dir.file("pile_mc_0001.txt"))) << call;
+        EXPECT_TRUE(File_Exists(dir.file("pile_mc_0002.txt"))) << call;
     }
 }
 
