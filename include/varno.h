@@ -43,7 +43,11 @@ extern "C" {
    again; any other failed read is runtime error 7 (207) naming the input and the error, never
    taken for the end of a line or of the file. A write, flush or close of an output that fails is
    runtime error 8 (208) naming the file and the system's error: on standard error, and in the
-   outputs that can still be written, whose last end line then says runtime error 8.
+   outputs that can still be written, whose last end line then says runtime error 8. Every output
+   is written out and its stream closed before any end line is written, so "ended normally"
+   stands in a file only when all three outputs are complete; the end lines themselves go through
+   a second descriptor of each file, and a write or close of those last lines that still fails is
+   named on standard error and gives 208.
 
    File names. The report's file list names each file exactly as the run opens it: only '/'
    separates folders, and a blank or backslash inside a name is kept. The blanks at the end of a

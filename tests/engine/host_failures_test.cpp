@@ -421,6 +421,46 @@ TEST(HostFailures, AFailedWriteOfACurveFileNamesTheError) {
     }
 }
 
+// Every write, flush and close of each output failed once in turn: no file of the run says that
+// the run ended normally, for every output is complete before an end line is written. A close of
+// the last lines that still fails afterwards is named on standard error and in the result. On the
+// old code a report lost at its final close left "ended normally" in it and in the run-message
+// file, before the message file's error 8 block.
+TEST(HostFailures, NoFileEndsNormallyWhenAnOutputFailed) {
+    const std::string input = Example("elastic_pile_us.dat");
+    for (const char* name : {"pile.out", "pile.plot", "pile.msg"}) {
+        for (const char* call : {"fwrite", "fflush", "fclose", "close"}) {
+            const std::vector<std::string> kind = {std::string("VARNO_FAIL_CALL=") + call,
+                                                   std::string("VARNO_FAIL_FILE=") + name};
+            Temp_Dir counting, scratch;
+            Write_File(counting.file("pile.dat"), input);
+            const long calls = Calls_Counted(kind, counting.file("pile.dat"), scratch);
+            // A flush is made only to hand lines over during a long run; every file is closed.
+            if (std::string(call) != "fflush") {
+                ASSERT_GE(calls, 1) << name << " " << call;
+            }
+            for (long k = 1; k <= calls; ++k) {
+                Temp_Dir dir;
+                Write_File(dir.file("pile.dat"), input);
+                std::vector<std::string> settings = kind;
+                settings.push_back("VARNO_FAIL_NTH=" + std::to_string(k));
+                const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch, With_Shim(settings));
+                const std::string what =
+                    std::string(name) + " " + call + " " + std::to_string(k) + " of " + std::to_string(calls);
+                EXPECT_EQ(run.status, 1) << what;
+                ASSERT_FALSE(run.out.empty()) << what << run.err;
+                EXPECT_TRUE(Contains(run.out[0], "runtime error 8 (code 208)")) << what << ": " << run.out[0];
+                EXPECT_TRUE(Contains(run.err, std::string(name) + "\n          could not be written to its end: " +
+                                                  std::strerror(EIO) + "."))
+                    << what << ": " << run.err;
+                if (std::string(call) == "close") continue;  // after the end lines: named, no more
+                for (const char* output : {"pile.out", "pile.plot", "pile.msg"})
+                    EXPECT_FALSE(Contains(Text_Of(dir.file(output)), "ended normally")) << what << ": " << output;
+            }
+        }
+    }
+}
+
 // A NUL inside a line of the curve-name list would cut the name to another file's: the run is
 // refused before anything is written, as a NUL in NAMES.DAT is. On the old code the curve
 // overwrote the user's keep.txt and the run "ended normally".
