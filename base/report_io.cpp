@@ -390,6 +390,18 @@ void Put(Text_Output& f, std::string_view text) {
     std::memcpy(Line_Slot(f, text.size()), text.data(), text.size());
 }
 
+// Writes all n bytes to the descriptor, again after an interruption; false when a write fails.
+bool Write_Whole(int fd, const char* data, std::size_t n) {
+    while (n > 0) {
+        const ssize_t done = ::write(fd, data, n);
+        if (done < 0 && errno == EINTR) continue;
+        if (done <= 0) return false;
+        data += done;
+        n -= static_cast<std::size_t>(done);
+    }
+    return true;
+}
+
 // A write, flush or close of the file failed: the first failure's error is the one the run names.
 void Mark_Failed(Text_Output& f) {
     if (!f.failed) f.error = errno;
@@ -404,10 +416,12 @@ bool Not_Failed(const Text_Output& f) {
 
 // Hands the completed lines to the stream; the open line stays in the buffer.
 bool Flush_Pending(Text_Output& f) {
-    if (f.stream == nullptr) return !f.failed;
+    if (f.stream == nullptr && f.last_lines_fd < 0) return !f.failed;
     const std::size_t done = f.line_open ? f.line_start : f.size;
     if (done > 0) {
-        if (std::fwrite(f.chars.get(), 1, done, f.stream) != done) Mark_Failed(f);
+        if (f.stream != nullptr ? std::fwrite(f.chars.get(), 1, done, f.stream) != done
+                                : !Write_Whole(f.last_lines_fd, f.chars.get(), done))
+            Mark_Failed(f);
         std::memmove(f.chars.get(), f.chars.get() + done, f.size - done);
         f.size -= done;
         f.line_start -= done;
@@ -418,7 +432,7 @@ bool Flush_Pending(Text_Output& f) {
 // Completes the open line: into the buffer, or to standard error while the file is not open.
 void Emit_Line(Text_Output& f) {
     if (!f.line_open) f.line_start = f.size;
-    if (f.stream == nullptr) {
+    if (f.stream == nullptr && f.last_lines_fd < 0) {
         if (f.size > f.line_start) std::fwrite(f.chars.get() + f.line_start, 1, f.size - f.line_start, stderr);
         std::fputc('\n', stderr);
         f.size = f.line_start;
@@ -823,10 +837,12 @@ bool Out_Open(Text_Output& f, const std::string& path, bool comma) {
 
 bool Out_Close(Text_Output& f) {
     if (f.line_open) Out_End_Line(f);
-    if (f.stream != nullptr) {
+    if (f.stream != nullptr || f.last_lines_fd >= 0) {
         Flush_Pending(f);
-        if (std::fclose(f.stream) != 0) Mark_Failed(f);
+        if (f.stream != nullptr && std::fclose(f.stream) != 0) Mark_Failed(f);
+        if (f.last_lines_fd >= 0 && ::close(f.last_lines_fd) != 0) Mark_Failed(f);
         f.stream = nullptr;
+        f.last_lines_fd = -1;
     }
     const bool ok = !f.failed;
     const int error = f.error;
@@ -835,7 +851,22 @@ bool Out_Close(Text_Output& f) {
     return ok;
 }
 
+bool Out_Is_Open(const Text_Output& f) { return f.stream != nullptr || f.last_lines_fd >= 0; }
+
+bool Out_Complete(Text_Output& f) {
+    if (f.stream == nullptr) return Not_Failed(f);
+    // The second descriptor shares the file's offset, so the last lines follow what is written.
+    const int last_lines = ::fcntl(fileno(f.stream), F_DUPFD_CLOEXEC, 0);
+    if (last_lines < 0) Mark_Failed(f);
+    Flush_Pending(f);
+    if (std::fclose(f.stream) != 0) Mark_Failed(f);
+    f.stream = nullptr;
+    f.last_lines_fd = last_lines;
+    return Not_Failed(f);
+}
+
 void Out_Abandon(Text_Output& f) {
+    if (f.last_lines_fd >= 0) ::close(f.last_lines_fd);
     if (f.stream != nullptr) {
         ::close(fileno(f.stream));  // first: the stream's close then has nothing to write or seek
         std::fclose(f.stream);
@@ -848,10 +879,12 @@ bool Out_Close_Whole(Text_Output& f) {
     const bool regular = f.stream != nullptr && ::fstat(fileno(f.stream), &written) == 0 && S_ISREG(written.st_mode);
     const std::string path = f.path;
     if (Out_Close(f)) return true;
+    const int error = errno;  // the write's error, which the caller names
     // Removed only while the name still holds the file that was written, never a device.
     struct stat now;
     if (regular && ::stat(path.c_str(), &now) == 0 && now.st_dev == written.st_dev && now.st_ino == written.st_ino)
         ::unlink(path.c_str());
+    errno = error;
     return false;
 }
 

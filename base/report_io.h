@@ -75,6 +75,7 @@ struct Text_Output {
     int error = 0;           // errno of the first failed write, flush or close
     std::size_t column = 0;  // 0-based position of the next character in the open line
     std::string path;        // the file's name, kept to remove a file that was not written whole
+    int last_lines_fd = -1;  // after Out_Complete: the descriptor that takes the run's last lines
     std::chrono::steady_clock::time_point last_hand_over;  // see Out_Hand_Over
 };
 
@@ -122,11 +123,20 @@ bool Out_Open(Text_Output& f, const std::string& path, bool comma);
 // holds the error of the first failure). A file that is not open only has its open line ended (to
 // standard error). The state is cleared for the next run.
 bool Out_Close(Text_Output& f);
+// Whether the file is open: on its stream, or after Out_Complete for its last lines.
+bool Out_Is_Open(const Text_Output& f);
+// Completes the file before the run's last lines are written to it: hands everything buffered to
+// the file and closes its stream, so that a failure of any write or of the close is known before
+// an end line says how the run went. The file stays open on a second descriptor for those last
+// lines, which Out_Close writes before it closes that too. False when any write or close of the
+// file failed so far (errno then holds the error of the first failure).
+bool Out_Complete(Text_Output& f);
 // In a child forked during a run: the file, its buffer and its descriptor are the parent's. What
 // is buffered is dropped and the child's descriptor closed, without writing or moving anything.
 void Out_Abandon(Text_Output& f);
 // As Out_Close, and a regular file that could not be written to its end is removed, so that no
-// cut or empty file is left under its name. False when any write failed.
+// cut or empty file is left under its name. False when any write failed (errno then holds the
+// error of the first failure).
 bool Out_Close_Whole(Text_Output& f);
 // Hands what is buffered to the file (the open line stays open); false when any write to it has
 // failed so far (errno then holds the error of the first failure), so a run can say so in its other

@@ -455,9 +455,12 @@ std::string Input_Named_In_Report(const fs::path& report) {
         const bool label = std::any_of(std::begin(kLabels), std::end(kLabels),
                                        [&](const std::string& l) { return line.compare(0, l.size(), l) == 0; });
         if (!label) continue;
-        if (!std::getline(in, line)) break;
-        while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
-        return line;
+        // The narrow layout wraps a long name in lines of 80 characters; an empty line ends it.
+        // Only the padding goes: an input's name never ends in a blank (see Name_Problem).
+        std::string named;
+        while (std::getline(in, line) && !line.empty()) named += line;
+        while (!named.empty() && named.back() == ' ') named.pop_back();
+        return named;
     }
     return "";
 }

@@ -31,8 +31,9 @@ extern "C" {
      moment-curvature file of pile section s at axial thrust t, T being the number of thrusts of
      the run. Without the file, or with fewer lines, the analysis still runs and its result is
      the same; the moment-curvature files it cannot name are not written, and the run-message
-     file says so. A named file that cannot be created or written is warning 360 (a file cut
-     short by a failed write is removed).
+     file says so. A named file that cannot be created or written is warning 360, and the
+     run-message file names the system's error, or says that the name leads to the input (a file
+     cut short by a failed write is removed).
    A NUL character in a line of NAMES.DAT makes the name unusable, as a failed read does: 203 to
    206 for lines 1 to 4, and nothing is written; in a line of the name list it is 267, and nothing
    is written. A name list that exists but cannot be opened or read (a failing disk) is 207,
@@ -42,7 +43,15 @@ extern "C" {
    again; any other failed read is runtime error 7 (207) naming the input and the error, never
    taken for the end of a line or of the file. A write, flush or close of an output that fails is
    runtime error 8 (208) naming the file and the system's error: on standard error, and in the
-   outputs that can still be written, whose last end line then says runtime error 8.
+   outputs that can still be written, whose last end line then says runtime error 8. Every output
+   is written out and its stream closed before any end line is written, so "ended normally"
+   stands in a file only when all three outputs are complete; the end lines themselves go through
+   a second descriptor of each file, and a write or close of those last lines that still fails is
+   named on standard error and gives 208.
+
+   File names. The report's file list names each file exactly as the run opens it: only '/'
+   separates folders, and a blank or backslash inside a name is kept. The blanks at the end of a
+   NAMES.DAT line are the field's padding, so no name ends in a blank.
 
    Messages. The run-message file and the report say how the run ended. An error found before the
    run-message file is open (NAMES.DAT, the names, a run file that cannot be opened or created)

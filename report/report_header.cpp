@@ -36,7 +36,8 @@ std::string Padded(std::string_view text, std::size_t width) {
     return s;
 }
 
-bool Is_Separator(char c) { return c == '/' || c == '\\'; }
+// The only separator of this platform's paths: a backslash is a character of a name.
+bool Is_Separator(char c) { return c == '/'; }
 
 // The four files in the order the list shows them.
 const char* File_Name(int k) {
@@ -52,9 +53,16 @@ const char* File_Name(int k) {
     }
 }
 
-// Base name directly followed by the extension, both without trailing blanks.
-std::string Name_With_Extension(const File_Path_Parts& parts) {
-    return std::string(Trim_Right(parts.base_name)) + std::string(Trim_Right(parts.extension));
+// The file's own name, as it stands after the folder of its full path: never cut or trimmed
+// inside, so that the list names this run's files and no other. Only the blanks that pad the
+// NAMES.DAT field go; a name cannot end in a blank there.
+std::string Own_Name(const char* field) {
+    const std::string_view given = Trim_Right(field);
+    std::error_code ec;
+    const std::string full =
+        std::filesystem::absolute(std::filesystem::path(std::string(given)), ec).lexically_normal().string();
+    if (ec || given.empty()) return "";
+    return full.substr(full.rfind('/') + 1);
 }
 
 void Message_Line(std::string_view text) { Out_Line(Message_File, text); }
@@ -68,7 +76,7 @@ void Write_Message_Copy(std::string_view path_label, const char* const labels[4]
     for (int k = 0; k < 4; ++k) {
         Message_Line("");
         Message_Line(labels[k]);
-        Message_Line(Name_With_Extension(Split_File_Path(Trim_Right(File_Name(k)))));
+        Message_Line(Own_Name(File_Name(k)));
     }
     Message_Line("");
     Message_Line("");
@@ -147,7 +155,7 @@ void Write_Report_Header() {
         for (int k = 0; k < 4; ++k) {
             Write_Blank_Line();
             Write_Text_Line(kReportLabels[k]);
-            Write_Text_Line(Name_With_Extension(Split_File_Path(Trim_Right(File_Name(k)))));
+            Write_Text_Line(Own_Name(File_Name(k)));
         }
         Write_Blank_Line();
         Write_Blank_Line();
@@ -168,9 +176,8 @@ void Write_Report_Header() {
     Write_Wrapped_Path(input.directory);
     Write_Blank_Line();
     for (int k = 0; k < 4; ++k) {
-        const File_Path_Parts parts = Split_File_Path(Trim_Right(File_Name(k)));
         Write_Text_Line(kReportLabels[k]);
-        Write_Wrapped_Path(std::string(Trim_Right(parts.base_name)) + parts.extension);
+        Write_Wrapped_Path(Own_Name(File_Name(k)));
         if (k < 3) Write_Blank_Line();
     }
     Write_Message_Copy("Path to file locations on this computer:       ", kMessageLabels);

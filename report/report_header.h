@@ -11,7 +11,9 @@
 // folder still names its files.
 constexpr std::size_t kFullPathWidth = 4096;
 
-// A file name cut into the parts the file list shows, each blank-padded to its field width:
+// A file name cut into parts, each blank-padded to its field width (the file list shows the
+// directory; it names each file by its whole own name, which the base name and extension fields
+// may cut):
 // drive (3, empty where the platform has no drives), directory (kFullPathWidth, from the first
 // separator through the last one), base name (256) and extension (5, the last dot and what follows).
 struct File_Path_Parts {
@@ -27,7 +29,8 @@ struct File_Path_Parts {
 File_Path_Parts Split_File_Path(std::string_view file_name);
 
 // "Files Used for Analysis": the wide or narrow file list to the report, a copy to the run-message
-// file.
+// file. Every file is named exactly as the run opens it: '/' alone separates folders, and a blank
+// or backslash inside a name stays.
 void Write_Report_Header();
 // Writes a text padded to 256 characters as report lines of 80 characters, the last one without
 // its trailing blanks; a longer text goes on in further lines of 80.

@@ -704,7 +704,7 @@ void Write_Failure_Block(const bool (&lost)[kRunOutputCount], const int (&error)
     lines.push_back("          then run the analysis again.");
     for (int i = 0; i < kRunOutputCount; ++i) {
         Text_Output& f = *kRunOutputs[i].file;
-        if (lost[i] || f.stream == nullptr) continue;
+        if (lost[i] || !Out_Is_Open(f)) continue;
         if (f.line_open) Out_End_Line(f);
         for (const char* l : {"", "", "**** Runtime Error No. 8 ****", ""}) Out_Line(f, l);
         for (const std::string& l : lines) Out_Line(f, l);
@@ -721,23 +721,16 @@ int End_Block(const Run_Clock& clock) {
     Restore_Held_Errors();
     bool lost[kRunOutputCount] = {};
     int error[kRunOutputCount] = {};
+    // Every output is completed (written out and its stream closed) before any end line is
+    // written, so that no file says the run ended normally while an output is incomplete.
     for (int i = 0; i < kRunOutputCount; ++i) {
         Text_Output& f = *kRunOutputs[i].file;
-        if (f.stream && !Out_Flush(f)) {
+        if (Out_Is_Open(f) && !Out_Complete(f)) {
             lost[i] = true;
             error[i] = errno;
         }
     }
-    // The plot file takes no end line: when all is well so far it is closed now, so that a failure
-    // of its close is known before the report and the run-message file say how the run ended.
-    // Otherwise it stays open to carry the failure block too.
-    constexpr int kPlot = 1;
-    const bool any_lost = lost[0] || lost[1] || lost[2];
-    if (!any_lost && Plot_File.stream && !Out_Close(Plot_File)) {
-        lost[kPlot] = true;
-        error[kPlot] = errno;
-    }
-    if (any_lost || lost[kPlot]) Write_Failure_Block(lost, error);
+    if (lost[0] || lost[1] || lost[2]) Write_Failure_Block(lost, error);
     const int e = Error_Word;
     if (e >= 100 && e <= 199) Ended_Line("The analysis ended due to input error No. " + Fmt_I0(e - 100) + ".");
     if (e >= 200 && e <= 299) Ended_Line("The analysis ended due to runtime error No. " + Fmt_I0(e - 200) + ".");
@@ -766,18 +759,11 @@ int End_Block(const Run_Clock& clock) {
         std::fclose(Input_Data_File);
         Input_Data_File = nullptr;
     }
-    // The last lines of a file are written by its close. A file lost there is named on standard
-    // error and in the files closed after it, whose last end line then says runtime error 8.
+    // The last lines of the complete files. A write or close that still fails here is named on
+    // standard error and in the result: the end lines already stand.
     std::vector<std::string> lines;
     for (const Run_Output& o : kRunOutputs) {
-        if (!o.file->stream) continue;
-        if (!lines.empty()) {
-            for (const char* l : {"", "", "**** Runtime Error No. 8 ****", ""}) Out_Line(*o.file, l);
-            for (const std::string& l : lines) Out_Line(*o.file, l);
-            Out_Line(*o.file, "");
-            Out_Line(*o.file, "The analysis ended due to runtime error No. 8.");
-        }
-        if (!Out_Close(*o.file)) Add_Lost_Output_Lines(lines, o, errno);
+        if (Out_Is_Open(*o.file) && !Out_Close(*o.file)) Add_Lost_Output_Lines(lines, o, errno);
     }
     if (!lines.empty()) {
         std::fprintf(stderr, "\n\n**** Runtime Error No. 8 ****\n\n");
@@ -813,7 +799,7 @@ void Out_Of_Memory_Block() {
     static constexpr const char* kProblem = "Problem:  The analysis ran out of memory and could not go on.";
     static constexpr const char* kSolution =
         "Solution: Free memory or raise the process's memory limit, then run the analysis again.";
-    const bool message = Message_File.stream != nullptr, report = Report_File.stream != nullptr;
+    const bool message = Out_Is_Open(Message_File), report = Out_Is_Open(Report_File);
     bool written = false;
     if (message || report) {
         try {
@@ -840,7 +826,7 @@ void Close_Run_Files() {
         Input_Data_File = nullptr;
     }
     for (Text_Output* f : {&Report_File, &Plot_File, &Message_File})
-        if (f->stream) Out_Close(*f);
+        if (Out_Is_Open(*f)) Out_Close(*f);
 }
 
 int Run_Stages(int version_code, int decimal_mode, Run_Clock& clock) {
@@ -851,7 +837,7 @@ int Run_Stages(int version_code, int decimal_mode, Run_Clock& clock) {
     }
     // A previous call that failed part-way must not leave a file open.
     for (Text_Output* f : {&Report_File, &Plot_File, &Message_File})
-        if (f->stream) Out_Close(*f);
+        if (Out_Is_Open(*f)) Out_Close(*f);
     if (Input_Data_File) {
         std::fclose(Input_Data_File);
         Input_Data_File = nullptr;

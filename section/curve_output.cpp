@@ -1,7 +1,9 @@
 // Output of a section's curves: the plot-file curve records and the moment-curvature files.
 #include "section/curve_output.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "base/errors.h"
@@ -61,9 +63,26 @@ void Write_Moment_Curvature_Files(int s) {
             Note_Skipped_File(s, t, "its listed file name is blank.");
             continue;
         }
+        const std::string path(name);
+        Output_Claim claim;
+        const Claim_Refusal refused = Out_Claim(path, claim);
+        const int open_error = errno;  // what the open said, if it failed
         Text_Output file;
-        if (!Out_Open(file, std::string(name), false)) {
-            Note_Unwritten_File(s, t, "file " + std::string(name) + " could not be created.");
+        if (refused == Claim_Refusal::Is_The_Input) {
+            Note_Unwritten_File(s, t,
+                                "file " + path + " could not be created: the name leads to the run's own input " +
+                                    "data file, which is left as it was.");
+            continue;
+        }
+        if (refused == Claim_Refusal::Not_A_File) {
+            Note_Unwritten_File(s, t,
+                                "file " + path + " could not be created: it is a folder, a pipe or another kind " +
+                                    "of file that cannot hold output.");
+            continue;
+        }
+        if (refused != Claim_Refusal::None || !Out_Open_Claimed(file, claim, path, false)) {
+            const int error = refused != Claim_Refusal::None ? open_error : errno;
+            Note_Unwritten_File(s, t, "file " + path + " could not be created: " + std::strerror(error) + ".");
             continue;
         }
         for (int p = 1; p <= tables.NPTS[s][t]; ++p) {
@@ -74,6 +93,7 @@ void Write_Moment_Curvature_Files(int s) {
             Out_ES(file, curvature, kFileFieldWidth, kFileDecimals);
             Out_End_Line(file);
         }
-        if (!Out_Close_Whole(file)) Note_Unwritten_File(s, t, "writing file " + std::string(name) + " failed.");
+        if (!Out_Close_Whole(file))
+            Note_Unwritten_File(s, t, "writing file " + path + " failed: " + std::strerror(errno) + ".");
     }
 }

@@ -438,6 +438,44 @@ TEST(Driver, OutputsOfAnotherInputOfTheStemAreNamedWhenReplaced) {
     }
 }
 
+// The report's file list names the run's own files exactly: a stem that ends in a blank or holds a
+// backslash keeps it, and a name the narrow layout wraps is read back whole, so a rerun of the same
+// input replaces nobody else's outputs. On the old code the list named "trail.dat" and "b.dat",
+// and every rerun said it replaced "an earlier run of trail.dat" (of "b.dat", of the first 80
+// characters of the long name).
+TEST(Driver, TheReportNamesTheRunsOwnFilesExactly) {
+    const std::string long_stem = std::string(70, 'l') + " " + std::string(29, 'm');
+    for (bool narrow : {false, true}) {
+        for (const std::string& stem : {std::string("trail "), std::string("x\\b"), long_stem}) {
+            Temp_Dir dir, scratch;
+            std::string input = Example("elastic_pile_us.dat");
+            if (narrow) input.replace(input.find("PrintNarrowReport NO"), 20, "PrintNarrowReport YES");
+            Write_File(dir.file(stem + ".dat"), input);
+            const std::string what = "\"" + stem + "\"" + (narrow ? " narrow" : " wide");
+            for (int round = 1; round <= 2; ++round) {
+                const Driver_Run run = Run_Driver({dir.file(stem + ".dat")}, scratch);
+                EXPECT_EQ(run.status, 0) << what << run.err;
+                EXPECT_EQ(run.out, std::vector<std::string>{"varno: the analysis ended normally; report: " +
+                                                            dir.file(stem + ".out")})
+                    << what << " round " << round;
+            }
+            const std::vector<std::string> report = Read_Lines(dir.file(stem + ".out"));
+            const std::vector<std::string> messages = Read_Lines(dir.file(stem + ".msg"));
+            for (const char* ext : {".dat", ".out", ".plot", ".msg"}) {
+                const std::string name = stem + ext;
+                std::string shown = name;  // the narrow layout: lines of 80, the last one padded
+                if (narrow) shown.resize((name.size() + 79) / 80 * 80, ' ');
+                std::vector<std::string> lines;
+                for (std::size_t at = 0; at < shown.size(); at += 80) lines.push_back(shown.substr(at, 80));
+                if (!narrow) lines = {name};
+                EXPECT_NE(std::search(report.begin(), report.end(), lines.begin(), lines.end()), report.end())
+                    << what << ": " << name;
+                EXPECT_NE(std::find(messages.begin(), messages.end(), name), messages.end()) << what << ": " << name;
+            }
+        }
+    }
+}
+
 // "--" ends the options, so an input whose name starts with "-" can be named.
 TEST(Driver, DoubleDashEndsTheOptions) {
     Temp_Dir dir, scratch;

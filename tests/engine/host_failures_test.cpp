@@ -102,6 +102,10 @@ TEST(HostFailures, LinkToTheInputPlantedUnderAnOutputNameIsNeverWritten) {
             EXPECT_TRUE(Contains(run.out[0], "warning 360")) << c.name << ": " << run.out[0];
             EXPECT_TRUE(Contains(Text_Of(dir.file("pile.msg")), c.name + std::string(" could not be created")))
                 << c.name;
+            // Said to be the input itself, not a file that merely could not be made.
+            EXPECT_TRUE(Contains(Text_Of(dir.file("pile.msg")), c.name + std::string(" could not be created: the ") +
+                                                                    "name leads to the run's own input data file"))
+                << c.name;
         }
     }
 }
@@ -389,6 +393,69 @@ TEST(HostFailures, EveryFailedWriteOrCloseOfAnOutputIsNamed) {
                     EXPECT_EQ(last_end_line(dir.file("pile.msg")), plot_lost) << what;
                 }
                 EXPECT_EQ(Text_Of(dir.file("pile.dat")), input) << what;
+            }
+        }
+    }
+}
+
+// A write or the close of a moment-curvature file that fails: the note of the file not written
+// names the system's error, as the other outputs' blocks do, and the cut file is removed. On the
+// old code the note said only "writing file pile_mc_0001.txt failed.".
+TEST(HostFailures, AFailedWriteOfACurveFileNamesTheError) {
+    const std::string input = Example("elastic_pile_us.dat");  // two curve files
+    for (const char* call : {"fwrite", "fclose"}) {
+        Temp_Dir dir, scratch;
+        Write_File(dir.file("pile.dat"), input);
+        const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch,
+                                          With_Shim({std::string("VARNO_FAIL_CALL=") + call,
+                                                     "VARNO_FAIL_FILE=pile_mc_0001.txt", "VARNO_FAIL_NTH=1"}));
+        ASSERT_FALSE(run.out.empty()) << call << run.err;
+        EXPECT_TRUE(Contains(run.out[0], "warning 360")) << call << ": " << run.out[0];
+        EXPECT_TRUE(Contains(Text_Of(dir.file("pile.msg")),
+                             "Moment-curvature file of section 1, axial thrust 1 was not written: writing file "
+                             "pile_mc_0001.txt failed: " +
+                                 std::string(std::strerror(EIO)) + "."))
+            << call;
+        EXPECT_FALSE(File_Exists(dir.file("pile_mc_0001.txt"))) << call;
+        EXPECT_TRUE(File_Exists(dir.file("pile_mc_0002.txt"))) << call;
+    }
+}
+
+// Every write, flush and close of each output failed once in turn: no file of the run says that
+// the run ended normally, for every output is complete before an end line is written. A close of
+// the last lines that still fails afterwards is named on standard error and in the result. On the
+// old code a report lost at its final close left "ended normally" in it and in the run-message
+// file, before the message file's error 8 block.
+TEST(HostFailures, NoFileEndsNormallyWhenAnOutputFailed) {
+    const std::string input = Example("elastic_pile_us.dat");
+    for (const char* name : {"pile.out", "pile.plot", "pile.msg"}) {
+        for (const char* call : {"fwrite", "fflush", "fclose", "close"}) {
+            const std::vector<std::string> kind = {std::string("VARNO_FAIL_CALL=") + call,
+                                                   std::string("VARNO_FAIL_FILE=") + name};
+            Temp_Dir counting, scratch;
+            Write_File(counting.file("pile.dat"), input);
+            const long calls = Calls_Counted(kind, counting.file("pile.dat"), scratch);
+            // A flush is made only to hand lines over during a long run; every file is closed.
+            if (std::string(call) != "fflush") {
+                ASSERT_GE(calls, 1) << name << " " << call;
+            }
+            for (long k = 1; k <= calls; ++k) {
+                Temp_Dir dir;
+                Write_File(dir.file("pile.dat"), input);
+                std::vector<std::string> settings = kind;
+                settings.push_back("VARNO_FAIL_NTH=" + std::to_string(k));
+                const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch, With_Shim(settings));
+                const std::string what =
+                    std::string(name) + " " + call + " " + std::to_string(k) + " of " + std::to_string(calls);
+                EXPECT_EQ(run.status, 1) << what;
+                ASSERT_FALSE(run.out.empty()) << what << run.err;
+                EXPECT_TRUE(Contains(run.out[0], "runtime error 8 (code 208)")) << what << ": " << run.out[0];
+                EXPECT_TRUE(Contains(run.err, std::string(name) + "\n          could not be written to its end: " +
+                                                  std::strerror(EIO) + "."))
+                    << what << ": " << run.err;
+                if (std::string(call) == "close") continue;  // after the end lines: named, no more
+                for (const char* output : {"pile.out", "pile.plot", "pile.msg"})
+                    EXPECT_FALSE(Contains(Text_Of(dir.file(output)), "ended normally")) << what << ": " << output;
             }
         }
     }

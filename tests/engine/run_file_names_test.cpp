@@ -382,13 +382,18 @@ TEST(RunFileNames, MomentCurvatureFilesNotWrittenAreWarning360) {
                          "or written. The number of times above is the number of files not written; the\n"))
         << report;
     EXPECT_TRUE(Contains(report, "\nThe analysis ended normally. \n"));
-    for (const char* note :
+    // Each note says why: the system's error, or the kind of file the name holds.
+    for (const std::string& note :
          {"Moment-curvature file of section 1, axial thrust 2 was not written: file no-such-folder/mc2.txt could "
-          "not be created.\n",
-          "Moment-curvature file of section 2, axial thrust 1 was not written: file folder could not be created.\n",
-          "Moment-curvature file of section 2, axial thrust 2 was not written: writing file /dev/full failed.\n",
-          "The analysis ended with one or more warning messages. See the output report file for more details.\n"})
-        EXPECT_TRUE(Contains(messages, note)) << note;
+          "not be created: " +
+              std::string(std::strerror(ENOENT)) + ".\n",
+          std::string("Moment-curvature file of section 2, axial thrust 1 was not written: file folder could not be "
+                      "created: it is a folder, a pipe or another kind of file that cannot hold output.\n"),
+          "Moment-curvature file of section 2, axial thrust 2 was not written: writing file /dev/full failed: " +
+              std::string(std::strerror(ENOSPC)) + ".\n",
+          std::string("The analysis ended with one or more warning messages. See the output report file for more "
+                      "details.\n")})
+        EXPECT_TRUE(Contains(messages, note)) << note << messages;
     EXPECT_EQ(Read_Lines(dir.file("mc1.txt")).size(), 150u);
     EXPECT_TRUE(std::filesystem::is_empty(dir.file("folder")));
 }

@@ -2,6 +2,9 @@
 // moment-curvature files.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "testkit/section_setup.h"
 
 namespace {
@@ -87,7 +90,7 @@ TEST(Moment_Curvature_Files, RowsWithoutAUsableNameAreNotedAndSkipped) {
         (std::vector<std::string>{
             "Moment-curvature file of section 1, axial thrust 2 was not written: its listed file name is blank.",
             "Moment-curvature file of section 1, axial thrust 3 was not written: file " +
-                stage.dir.file("missing-folder/mc3.txt") + " could not be created.",
+                stage.dir.file("missing-folder/mc3.txt") + " could not be created: " + std::strerror(ENOENT) + ".",
             "Moment-curvature file of section 1, axial thrust 4 was not written: no file name is listed for it."}));
 }
 
