@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,23 @@ inline bool Has_Line_Starting(const std::vector<std::string>& lines, const std::
 inline std::string Plot_Line(std::string data, const std::string& label) {
     data.resize(104, ' ');
     return data + label;
+}
+
+// The numbers of every plot record whose label starts with `label`, one row a record: the fields
+// before the label. Labels stand from column 105, except that of Line 15, which follows its eight
+// fields; a label's text met earlier than column 21 is data, not a label.
+inline std::vector<std::vector<double>> Plot_Records(const std::string& plot, const std::string& label) {
+    std::vector<std::vector<double>> rows;
+    std::istringstream lines(plot);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t at = line.find(label);
+        if (at == std::string::npos || at < 20) continue;
+        std::istringstream fields(line.substr(0, at));
+        std::vector<double> row;
+        for (double v; fields >> v;) row.push_back(v);
+        rows.push_back(row);
+    }
+    return rows;
 }
 
 // True when `block` stands as consecutive lines of `lines`.

@@ -20,21 +20,6 @@ using namespace varno_test;
 
 namespace {
 
-// The numbers of every plot record whose label starts with `label` (labels stand from column 105).
-std::vector<std::vector<double>> Records(const std::string& plot, const std::string& label) {
-    std::vector<std::vector<double>> rows;
-    for (const std::string& line : Split_Lines(plot)) {
-        const size_t at = line.find(label);
-        if (at == std::string::npos || at < 20) continue;
-        std::istringstream fields(line.substr(0, at));
-        std::vector<double> row;
-        double v;
-        while (fields >> v) row.push_back(v);
-        rows.push_back(row);
-    }
-    return rows;
-}
-
 // The report's trial table, from its rule line to the first empty line.
 std::string Trial_Table(const std::string& report) {
     const std::string rule = "------------   ------------   ------------   ------------   ------------\n";
@@ -150,8 +135,10 @@ TEST(Buckling_Trials, ResultsDoNotDependOnTheLoadCasesThrusts) {
         const std::string table = Trial_Table(one.report);
         EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), p.trials) << p.name << "\n" << table;
         EXPECT_EQ(Trial_Table(other.report), table) << p.name;
-        EXPECT_EQ(Records(other.plot, "Line 18"), Records(one.plot, "Line 18")) << p.name;
-        EXPECT_EQ(Records(other.plot, "Line 17"), Records(one.plot, "Line 17")) << p.name;
+        EXPECT_EQ(varno_test::Plot_Records(other.plot, "Line 18"), varno_test::Plot_Records(one.plot, "Line 18"))
+            << p.name;
+        EXPECT_EQ(varno_test::Plot_Records(other.plot, "Line 17"), varno_test::Plot_Records(one.plot, "Line 17"))
+            << p.name;
         if (p.trials != 9) continue;
 
         // Load case 4 of the shaft: shear 60 kips, no moment, 400 kips, as trial 2.
@@ -174,7 +161,7 @@ TEST(Buckling_Trials, MomentIsComparedWithThePlasticMomentAtTheTrialThrust) {
     const double fy_a = Pile_Section_Table.Section[1].Axial_Compression_Capacity;
     EXPECT_NEAR(fy_a / (kPipeFy * kPipeArea), 1.0, 1e-12);
 
-    const auto rows = Records(run.plot, "Line 18: axial");
+    const auto rows = varno_test::Plot_Records(run.plot, "Line 18: axial");
     EXPECT_EQ(rows.size(), 10u);  // trial 11 at Fy A has no results
     ASSERT_GE(rows.size(), 10u) << run.report;
     double closed_form_percent = 0.0;
@@ -249,7 +236,7 @@ TEST(Buckling_Trials, SkippedTrialsAreListed) {
             EXPECT_TRUE(Contains(line, "converged outside the deflection limit or tolerance")) << line;
         }
     }
-    const auto fit = Records(run.plot, "Line 17a");
+    const auto fit = varno_test::Plot_Records(run.plot, "Line 17a");
     ASSERT_EQ(fit.size(), 1u);
     EXPECT_EQ(fit[0][0], 5);
 

@@ -60,22 +60,6 @@ std::string Input_Of(const Pile_Input& p) {
            p.loading + "\n" + p.controls + "END\n";
 }
 
-// The numbers of every plot record whose label starts with `label`.
-std::vector<std::vector<double>> Records(const std::string& plot, const std::string& label) {
-    std::vector<std::vector<double>> rows;
-    for (const std::string& line : Split_Lines(plot)) {
-        // Labels start in column 105, except that of Line 15, which follows its eight fields.
-        const size_t at = line.find(label);
-        if (at == std::string::npos || at < 20) continue;
-        std::istringstream fields(line.substr(0, at));
-        std::vector<double> row;
-        double v;
-        while (fields >> v) row.push_back(v);
-        rows.push_back(row);
-    }
-    return rows;
-}
-
 void Expect_Near_Relative(double actual, double expected, double tolerance, const std::string& what) {
     EXPECT_NEAR(actual / expected, 1.0, tolerance) << what << ": " << actual << " against " << expected;
 }
@@ -125,8 +109,8 @@ TEST(Stiffness_Matrix, LinearPileMatchesBeamOnElasticFoundation) {
         p.controls = "FOUNDATION STIFFNESS\n" + c.control;
         const Run_Output run = Run_Input_Text(Input_Of(p));
         ASSERT_EQ(run.result, 0) << c.name << "\n" << run.report;
-        const auto count = Records(run.plot, "Line 14");
-        const auto rows = Records(run.plot, "  Line 15");
+        const auto count = varno_test::Plot_Records(run.plot, "Line 14");
+        const auto rows = varno_test::Plot_Records(run.plot, "  Line 15");
         ASSERT_EQ(count.size(), 1u) << c.name;
         ASSERT_EQ(rows.size(), static_cast<size_t>(count[0][0])) << c.name;
         for (const auto& r : rows) {
@@ -155,7 +139,7 @@ TEST(Stiffness_Matrix, DisplacementsOfLoadCase1AreTheLargestSteps) {
     p.controls = "FOUNDATION STIFFNESS\n1\n2\n1\n";
     const Run_Output run = Run_Input_Text(Input_Of(p));
     ASSERT_EQ(run.result, 0) << run.report;
-    const auto rows = Records(run.plot, "  Line 15");
+    const auto rows = varno_test::Plot_Records(run.plot, "  Line 15");
     ASSERT_EQ(rows.size(), 2u);
     Expect_Near_Relative(rows[1][6], 2.0 * 100.0 * kLambda / kK, 2e-3, "ytop");
     Expect_Near_Relative(rows[1][7], 2.0 * 100.0 * kLambda * kLambda / kK, 2e-3, "theta");
@@ -192,7 +176,7 @@ TEST(Stiffness_Matrix, StepWithoutHeadMovementIsRuntimeError64) {
             << c.name << "\n"
             << run.report;
         EXPECT_FALSE(Contains(run.report, "Computed Pile-head Stiffness Matrix Values")) << c.name;
-        EXPECT_TRUE(Records(run.plot, "Line 14").empty()) << c.name;
+        EXPECT_TRUE(varno_test::Plot_Records(run.plot, "Line 14").empty()) << c.name;
         for (const std::string* text : {&run.report, &run.plot})
             for (const char* word : {"Not-a-Number", "Infinity"})
                 EXPECT_FALSE(Contains(*text, word)) << c.name << ": " << word;
@@ -280,7 +264,7 @@ TEST_P(Optional_Analyses_Ending, EndsWithItsResultAndTexts) {
     const Run_Output run = Run_Input_Text(Edited_Example(c.example, c.edits));
     EXPECT_EQ(run.result, c.result);
     Expect_Fragments(run, c.name, c.present, c.absent);
-    EXPECT_TRUE(Records(run.plot, c.no_record).empty()) << c.name;
+    EXPECT_TRUE(varno_test::Plot_Records(run.plot, c.no_record).empty()) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Optional_Analyses_Ending, testing::ValuesIn(kEndingCases),
@@ -295,10 +279,10 @@ TEST(Pushover, StepsAreProportionalToTheImposedDeflection) {
     p.controls = "PILE PUSHOVER ANALYSIS DATA\n2\n0\n4\n0.02\n0.005\n0.0\n";
     const Run_Output run = Run_Input_Text(Input_Of(p));
     ASSERT_EQ(run.result, 0) << run.report;
-    const auto count = Records(run.plot, "Line 16");
+    const auto count = varno_test::Plot_Records(run.plot, "Line 16");
     ASSERT_EQ(count.size(), 1u);
     EXPECT_EQ(count[0], (std::vector<double>{4, 4, 2}));
-    const auto rows = Records(run.plot, "Line 17:");
+    const auto rows = varno_test::Plot_Records(run.plot, "Line 17:");
     ASSERT_EQ(rows.size(), 8u);
     const double free_head = kK / (2.0 * kLambda);
     const double fixed_head = 4.0 * kEI * std::pow(kLambda, 3);
@@ -339,8 +323,8 @@ TEST(Buckling, FitMatchesTheClosedFormBeamColumn) {
     p.controls = "PILE BUCKLING ANALYSIS DATA\n0\n11\n100.0\n0.0\n0.0\n0.0\n5000.0\n";
     const Run_Output run = Run_Input_Text(Input_Of(p));
     ASSERT_EQ(run.result, 0) << run.report;
-    const auto fit = Records(run.plot, "Line 17a");
-    const auto rows = Records(run.plot, "Line 18: axial");
+    const auto fit = varno_test::Plot_Records(run.plot, "Line 17a");
+    const auto rows = varno_test::Plot_Records(run.plot, "Line 18: axial");
     ASSERT_EQ(fit.size(), 1u);
     ASSERT_EQ(rows.size(), 11u);
     EXPECT_EQ(fit[0][0], 11);
@@ -403,9 +387,10 @@ TEST(Buckling, StructuralCapacityLimitIsNamed) {
     const std::size_t at = run.report.find(heading);
     ASSERT_NE(at, std::string::npos);
     const std::string capacity = run.report.substr(at + heading.size(), 12);  // the reduced maximum
-    EXPECT_TRUE(Contains(run.report,
-                         "Axial Buckling capacity is limited by the axial structural capacity of the \npile.\n"));
-    EXPECT_TRUE(Contains(run.report, "Pile buckling capacity after the limits                = " + capacity + " lbs\n"));
+    EXPECT_TRUE(
+        Contains(run.report, "Axial Buckling capacity is limited by the axial structural capacity of the \npile.\n"));
+    EXPECT_TRUE(
+        Contains(run.report, "Pile buckling capacity after the limits                = " + capacity + " lbs\n"));
     EXPECT_TRUE(Contains(run.report, " 1/lb\nFitting parameter b (intercept)"));
     EXPECT_TRUE(Contains(run.report, " in/lb\nLateral pile deflection at zero axial thrust"));
 }
@@ -418,9 +403,9 @@ TEST(Buckling, OneLevelAndNoSuccess) {
     one.controls = "PILE BUCKLING ANALYSIS DATA\n0\n1\n100.0\n0.0\n0.0\n0.0\n5000.0\n";
     const Run_Output run = Run_Input_Text(Input_Of(one));
     ASSERT_EQ(run.result, 0) << run.report;
-    EXPECT_TRUE(Records(run.plot, "Line 17a").empty());
-    EXPECT_EQ(Records(run.plot, "Line 17b"), (std::vector<std::vector<double>>{{0}}));
-    EXPECT_TRUE(Records(run.plot, "Line 18").empty());
+    EXPECT_TRUE(varno_test::Plot_Records(run.plot, "Line 17a").empty());
+    EXPECT_EQ(varno_test::Plot_Records(run.plot, "Line 17b"), (std::vector<std::vector<double>>{{0}}));
+    EXPECT_TRUE(varno_test::Plot_Records(run.plot, "Line 18").empty());
     EXPECT_TRUE(Contains(run.report,
                          "No pile buckling capacity could be estimated: only 1 trial was successful,\n"
                          "and the hyperbolic curve needs at least three.\n"));
@@ -436,8 +421,9 @@ TEST(Buckling, OneLevelAndNoSuccess) {
     EXPECT_TRUE(Contains(failed.report,
                          "**** Runtime Error No. 47 ****\n\n"
                          "Problem: No computations for pile buckling were successful.\n"));
-    EXPECT_EQ(Records(failed.plot, "Line 18: Number"), (std::vector<std::vector<double>>{{0, 0.0, 0.0}}));
-    EXPECT_TRUE(Records(failed.plot, "Line 17a").empty());
+    EXPECT_EQ(varno_test::Plot_Records(failed.plot, "Line 18: Number"),
+              (std::vector<std::vector<double>>{{0, 0.0, 0.0}}));
+    EXPECT_TRUE(varno_test::Plot_Records(failed.plot, "Line 17a").empty());
 }
 
 // Trials that leave the hyperbola no point to fit: the report says that no capacity could be
@@ -480,8 +466,8 @@ TEST(Buckling, NoFitSaysWhyAndWritesLine17b) {
         EXPECT_TRUE(Contains(run.plot, "    0" + std::string(99, ' ') +
                                            "Line 17b: Num. points on pile buckling curve for load case 0\n"))
             << r.name;
-        EXPECT_TRUE(Records(run.plot, "Line 17a").empty()) << r.name;
-        EXPECT_TRUE(Records(run.plot, "Line 18").empty()) << r.name;
+        EXPECT_TRUE(varno_test::Plot_Records(run.plot, "Line 17a").empty()) << r.name;
+        EXPECT_TRUE(varno_test::Plot_Records(run.plot, "Line 18").empty()) << r.name;
     }
 }
 
@@ -494,8 +480,8 @@ TEST(Length_Study, HeadDeflectionRisesAsThePileShortens) {
     const Run_Output run = Run_Input_Text(Input_Of(p));
     ASSERT_EQ(run.result, 0) << run.report;
     EXPECT_TRUE(Contains(run.message, "Computing lateral response of pile for load case number 1, trial length 20\n"));
-    const auto count = Records(run.plot, "Line 11a");
-    const auto rows = Records(run.plot, "Line 12");
+    const auto count = varno_test::Plot_Records(run.plot, "Line 11a");
+    const auto rows = varno_test::Plot_Records(run.plot, "Line 12");
     ASSERT_EQ(count.size(), 1u);
     ASSERT_GE(rows.size(), 16u);
     EXPECT_EQ(static_cast<size_t>(count[0][0]), rows.size());
@@ -537,8 +523,8 @@ TEST(Length_Study, GroundDepthEndsTheSeriesAndNoPointIsReported) {
     EXPECT_TRUE(Contains(quiet.report,
                          "\n\n\nNo computations for top deflection vs. pile length were successful for "
                          "this load case.\n\nResults of last two iterations:\n\n"));
-    EXPECT_EQ(Records(quiet.plot, "Line 11b"), (std::vector<std::vector<double>>{{0}}));
-    EXPECT_TRUE(Records(quiet.plot, "Line 12").empty());
+    EXPECT_EQ(varno_test::Plot_Records(quiet.plot, "Line 11b"), (std::vector<std::vector<double>>{{0}}));
+    EXPECT_TRUE(varno_test::Plot_Records(quiet.plot, "Line 12").empty());
 }
 
 // US customary: the table gives the length in feet, Line 12 in inches; the print options of the
@@ -548,7 +534,7 @@ TEST(Length_Study, UsLengthsInFeetAndInches) {
         Edited_Example("examples/elastic_pile_us.dat", {{"2 1 40000.0 0.0 100000.0 1", "2 1 40000.0 0.0 100000.0 0"}});
     const Run_Output run = Run_Input_Text(text);
     ASSERT_EQ(run.result, 0) << run.report;
-    const auto rows = Records(run.plot, "Line 12");
+    const auto rows = varno_test::Plot_Records(run.plot, "Line 12");
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows[0][0], 720.0);  // 60 ft
     EXPECT_TRUE(Contains(run.report,
@@ -557,7 +543,7 @@ TEST(Length_Study, UsLengthsInFeetAndInches) {
                          "   60.00000 "));
     // Case 3 is reported in full after the study of case 2.
     EXPECT_TRUE(Contains(run.report, "for Lateral Loading for Load Case Number 3"));
-    const auto placeholders = Records(run.plot, "Line 11:");
+    const auto placeholders = varno_test::Plot_Records(run.plot, "Line 11:");
     EXPECT_EQ(placeholders.size(), 2u);  // cases 1 and 3
 }
 
@@ -613,11 +599,11 @@ TEST(Length_Study, LaterCasesKeepTheCapacitiesOfTheirNodes) {
     const Run_Output studied = Run_Input_Text(Tapered_Elastic_Plastic_Input("0"));
     ASSERT_EQ(plain.result, 0) << plain.report;
     ASSERT_EQ(studied.result, 0) << studied.report;
-    ASSERT_FALSE(Records(studied.plot, "Line 12").empty());
+    ASSERT_FALSE(varno_test::Plot_Records(studied.plot, "Line 12").empty());
 
     // The nodal records of both cases (101 nodes each): case 2 is the same with or without the study.
-    const auto nodes = Records(studied.plot, "Line 10(");
-    const auto without = Records(plain.plot, "Line 10(");
+    const auto nodes = varno_test::Plot_Records(studied.plot, "Line 10(");
+    const auto without = varno_test::Plot_Records(plain.plot, "Line 10(");
     ASSERT_EQ(nodes.size(), 202u);
     ASSERT_EQ(without.size(), 202u);
     int differing = 0;
@@ -652,7 +638,7 @@ TEST(Optional_Analyses, ExampleRunsEveryAnalysis) {
     EXPECT_LT(pushover, buckling);
     EXPECT_NE(buckling, std::string::npos);
     for (const char* label : {"Line 11a", "Line 14", "  Line 15", "Line 16", "Line 17:", "Line 17a", "Line 18: axial"})
-        EXPECT_FALSE(Records(run.plot, label).empty()) << label;
+        EXPECT_FALSE(varno_test::Plot_Records(run.plot, label).empty()) << label;
     // A second call in the same process writes the same plot file: nothing carries over.
     const Run_Output again = Run_Input_Text(text);
     EXPECT_EQ(again.result, 0);
@@ -678,13 +664,13 @@ TEST(Soil_Movement, FixedHeadTakesTheDeflectionAsked) {
     const double k22 = 4.0 * kEI * std::pow(kLambda, 3);
     const double k23 = 2.0 * kEI * kLambda * kLambda;
     // Node 1 of the load case: depth, y, M, V.
-    const auto nodes = Records(run.plot, "Line 10(");
+    const auto nodes = varno_test::Plot_Records(run.plot, "Line 10(");
     ASSERT_FALSE(nodes.empty());
     EXPECT_DOUBLE_EQ(nodes[0][1], 0.01);
     Expect_Near_Relative(nodes[0][3], k22 * (0.01 - s0), 2e-3, "head shear of the case");
     Expect_Near_Relative(std::fabs(nodes[0][2]), k23 * (0.01 - s0), 2e-3, "head moment of the case");
 
-    const auto steps = Records(run.plot, "Line 17:");
+    const auto steps = varno_test::Plot_Records(run.plot, "Line 17:");
     ASSERT_EQ(steps.size(), 2u);
     const double asked[] = {0.01, 0.02};
     for (int j = 0; j < 2; ++j) {
@@ -712,10 +698,10 @@ TEST(Pushover, FailedStepKeepsTheConvergedOnes) {
     EXPECT_EQ(failed.result, 248);
     ASSERT_EQ(two.result, 0) << two.report;
 
-    EXPECT_EQ(Records(failed.plot, "Line 16"), (std::vector<std::vector<double>>{{0, 2, 1}}));
-    const auto rows = Records(two.plot, "Line 17:");
+    EXPECT_EQ(varno_test::Plot_Records(failed.plot, "Line 16"), (std::vector<std::vector<double>>{{0, 2, 1}}));
+    const auto rows = varno_test::Plot_Records(two.plot, "Line 17:");
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(Records(failed.plot, "Line 17:"), rows);
+    EXPECT_EQ(varno_test::Plot_Records(failed.plot, "Line 17:"), rows);
 
     // The table's rows as the two-step run prints them, then the block.
     const std::string dashes =
@@ -768,8 +754,8 @@ TEST(Pushover, DistributionsAndFixities) {
         p.controls = "PILE PUSHOVER ANALYSIS DATA\n" + c.control;
         const Run_Output run = Run_Input_Text(Input_Of(p));
         ASSERT_EQ(run.result, 0) << c.name << "\n" << run.report;
-        EXPECT_EQ(Records(run.plot, "Line 16"), (std::vector<std::vector<double>>{c.count})) << c.name;
-        const auto rows = Records(run.plot, "Line 17:");
+        EXPECT_EQ(varno_test::Plot_Records(run.plot, "Line 16"), (std::vector<std::vector<double>>{c.count})) << c.name;
+        const auto rows = varno_test::Plot_Records(run.plot, "Line 17:");
         ASSERT_EQ(rows.size(), c.deflections.size()) << c.name;
         for (size_t j = 0; j < rows.size(); ++j) {
             EXPECT_EQ(rows[j][0], static_cast<double>(j + 1)) << c.name;
@@ -790,8 +776,8 @@ TEST(Buckling, FitStopsWhereTheHeadDeflectionChangesSign) {
     p.controls = "PILE BUCKLING ANALYSIS DATA\n0\n11\n100.0\n-345.0\n0.0\n0.0\n100000.0\n";
     const Run_Output run = Run_Input_Text(Input_Of(p));
     ASSERT_EQ(run.result, 0) << run.report;
-    const auto fit = Records(run.plot, "Line 17a");
-    const auto rows = Records(run.plot, "Line 18: axial");
+    const auto fit = varno_test::Plot_Records(run.plot, "Line 17a");
+    const auto rows = varno_test::Plot_Records(run.plot, "Line 18: axial");
     ASSERT_EQ(fit.size(), 1u);
     EXPECT_EQ(fit[0][0], 3);
     EXPECT_EQ(fit[0][1], 20000.0);
@@ -816,7 +802,7 @@ TEST(Optional_Analyses, LrfdTakesFactoredLoads) {
          {"\nEND\n", "\nFOUNDATION STIFFNESS\n0\n2\n0\nPILE PUSHOVER ANALYSIS DATA\n0\n1\n2\n1.0\n0.5\n0.0\nEND\n"}});
     const Run_Output run = Run_Input_Text(text);
     ASSERT_EQ(run.result, 0) << run.report;
-    const auto rows = Records(run.plot, "  Line 15");
+    const auto rows = varno_test::Plot_Records(run.plot, "  Line 15");
     ASSERT_EQ(rows.size(), 2u);
     // Logarithmic over two points: half the largest value, then the largest.
     EXPECT_DOUBLE_EQ(rows[0][0], 23750.0 / 2.0);
@@ -829,7 +815,7 @@ TEST(Optional_Analyses, LrfdTakesFactoredLoads) {
     ASSERT_GT(LRFD_Node_Loads.LRFD_Node_Load[top][5], 0.0);
     EXPECT_DOUBLE_EQ(LRFD_Node_Loads.Factored_Node_Load[top], 1.4 * LRFD_Node_Loads.LRFD_Node_Load[top][5]);
     EXPECT_DOUBLE_EQ(Pile_Node_Arrays.Node_W[top], LRFD_Node_Loads.Factored_Node_Load[top]);
-    EXPECT_EQ(Records(run.plot, "Line 17:").size(), 2u);
+    EXPECT_EQ(varno_test::Plot_Records(run.plot, "Line 17:").size(), 2u);
 }
 
 // A section with structural capacities (any type below 11): a largest compression load above the
@@ -907,7 +893,7 @@ TEST(Buckling, ConcreteShaftIsLimitedByItsCapacity) {
     EXPECT_EQ(Buckling_Control.Buckling_Max_Compression, capacity);
     EXPECT_TRUE(
         Contains(run.report, "\n\n\nWARNING:  The maximum compression loading specified for the pile buckling \n"));
-    const auto rows = Records(run.plot, "Line 18: axial");
+    const auto rows = varno_test::Plot_Records(run.plot, "Line 18: axial");
     ASSERT_EQ(rows.size(), 6u);
     EXPECT_NEAR(rows[5][0] / capacity, 1.0, 1e-7);
     double largest = 0.0;
@@ -1082,9 +1068,9 @@ TEST(Buckling, FitThatIsNoCapacityIsReportedAsNoFit) {
         EXPECT_EQ(taken, fit.r_squared >= 0.9 && fit.capacity > 0.0)
             << r.name << ": 1/a " << fit.capacity << ", R^2 " << fit.r_squared;
         EXPECT_EQ(Contains(run.report, "Pile buckling capacity estimated from hyperbolic curve = "), taken) << r.name;
-        EXPECT_EQ(Records(run.plot, "Line 17a").size(), taken ? 1u : 0u) << r.name;
-        EXPECT_EQ(Records(run.plot, "Line 17b").size(), taken ? 0u : 1u) << r.name;
-        EXPECT_EQ(Records(run.plot, "Line 18: axial").empty(), !taken) << r.name;
+        EXPECT_EQ(varno_test::Plot_Records(run.plot, "Line 17a").size(), taken ? 1u : 0u) << r.name;
+        EXPECT_EQ(varno_test::Plot_Records(run.plot, "Line 17b").size(), taken ? 0u : 1u) << r.name;
+        EXPECT_EQ(varno_test::Plot_Records(run.plot, "Line 18: axial").empty(), !taken) << r.name;
         if (taken) continue;
         const size_t at = run.report.find(std::string("y(1)]\n\n") + r.reason);
         ASSERT_NE(at, std::string::npos) << r.name << "\n" << run.report;

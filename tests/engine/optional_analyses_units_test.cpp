@@ -34,20 +34,6 @@ const Record kRecords[] = {
     {"Line 18: axial", {kPound, kInch, kInLb, kPound}},
 };
 
-std::vector<std::vector<double>> Rows_Of(const std::string& plot, const char* label) {
-    std::vector<std::vector<double>> rows;
-    for (const std::string& line : varno_test::Split_Lines(plot)) {
-        const size_t at = line.find(label);
-        if (at == std::string::npos || at < 20) continue;
-        std::istringstream fields(line.substr(0, at));
-        std::vector<double> row;
-        double v;
-        while (fields >> v) row.push_back(v);
-        rows.push_back(row);
-    }
-    return rows;
-}
-
 // The problem with the three analyses, in US customary units or in SI.
 std::string Input_With_Analyses(const Pile_Problem& p, bool si) {
     std::string t = Input_Text(p, si);
@@ -78,8 +64,8 @@ TEST(Optional_Analyses_Units, UsAndExactSiGiveTheSameSteps) {
     ASSERT_EQ(us.result, 0) << us.report;
     ASSERT_EQ(si.result, 0) << si.report;
     for (const Record& r : kRecords) {
-        const auto us_rows = Rows_Of(us.plot, r.label);
-        const auto si_rows = Rows_Of(si.plot, r.label);
+        const auto us_rows = varno_test::Plot_Records(us.plot, r.label);
+        const auto si_rows = varno_test::Plot_Records(si.plot, r.label);
         ASSERT_FALSE(us_rows.empty()) << r.label;
         ASSERT_EQ(us_rows.size(), si_rows.size()) << r.label;
         for (size_t i = 0; i < us_rows.size(); ++i) {

@@ -33,22 +33,6 @@ std::string Pushover_Input(const std::string& control) {
     return text;
 }
 
-// The fields before the label of every plot record labelled "Line 17:" (one per push-over step):
-// step, loading type, deflection, shear, ...
-std::vector<std::vector<double>> Step_Records(const std::string& plot) {
-    std::vector<std::vector<double>> rows;
-    for (const std::string& line : Split_Lines(plot)) {
-        const size_t at = line.find("Line 17:");
-        if (at == std::string::npos) continue;
-        std::istringstream fields(line.substr(0, at));
-        std::vector<double> row;
-        double v;
-        while (fields >> v) row.push_back(v);
-        rows.push_back(row);
-    }
-    return rows;
-}
-
 struct Step_Case {
     const char* name;
     const char* control;              // fixity, method, points, dmax, dmin, thrust
@@ -78,7 +62,7 @@ TEST_P(Pushover_Steps, HeadDeflectionsFollowTheDistribution) {
     const Step_Case& c = GetParam();
     const Run_Output run = Run_Input_Text(Pushover_Input(c.control));
     ASSERT_EQ(run.result, 0) << run.report;
-    const auto rows = Step_Records(run.plot);
+    const auto rows = varno_test::Plot_Records(run.plot, "Line 17:");
     const size_t t = c.deflections.size();
     ASSERT_EQ(rows.size(), c.heads * t);
     for (size_t s = 0; s < rows.size(); ++s) {

@@ -78,21 +78,6 @@ std::string Input_Of(const Variant& v, const std::string& stiffness_control) {
     return t + "FOUNDATION STIFFNESS\n" + stiffness_control + "END\n";
 }
 
-// The numbers of every plot record Line 15: V, M, K22, K23, K32, K33, ytop, theta.
-std::vector<std::vector<double>> Stiffness_Rows(const std::string& plot) {
-    std::vector<std::vector<double>> rows;
-    for (const std::string& line : Split_Lines(plot)) {
-        const size_t at = line.find("Line 15");
-        if (at == std::string::npos) continue;
-        std::istringstream fields(line.substr(0, at));
-        std::vector<double> row;
-        double v;
-        while (fields >> v) row.push_back(v);
-        rows.push_back(row);
-    }
-    return rows;
-}
-
 struct Method {
     const char* name;
     const char* control;
@@ -113,7 +98,7 @@ std::vector<std::vector<std::vector<double>>> Matrices_Of(const Variant& v) {
     for (const Method& m : kMethods) {
         const Run_Output run = Run_Input_Text(Input_Of(v, m.control));
         EXPECT_EQ(run.result, 0) << v.name << ", " << m.name << "\n" << run.report;
-        by_method.push_back(Stiffness_Rows(run.plot));
+        by_method.push_back(varno_test::Plot_Records(run.plot, "Line 15"));
     }
     return by_method;
 }
@@ -179,7 +164,7 @@ TEST(Stiffness_Superposition, StepsAreMeasuredFromTheReferenceState) {
     const Variant v = {"load and soil movement", "ONE", kLoad, "ONE", kMovement};
     const Run_Output run = Run_Input_Text(Input_Of(v, "2\n2\n1\n0.005\n0.002\n"));
     ASSERT_EQ(run.result, 0) << run.report;
-    const auto rows = Stiffness_Rows(run.plot);
+    const auto rows = varno_test::Plot_Records(run.plot, "Line 15");
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_NEAR(rows[1][6], 0.005, 1e-9);
     EXPECT_NEAR(rows[1][7], 0.002, 1e-9);

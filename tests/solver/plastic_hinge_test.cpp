@@ -28,24 +28,10 @@ constexpr double kMp = 4.0e6;            // in-lb
 constexpr double kK = 100.0 * 24.0;      // lb/in2
 const double kLambda = std::pow(kK / (4.0 * kEI), 0.25);
 
-// The numbers of every plot record whose label starts with `label` (from column 105).
-std::vector<std::vector<double>> Records(const std::string& plot, const std::string& label) {
-    std::vector<std::vector<double>> rows;
-    for (const std::string& line : Split_Lines(plot)) {
-        if (line.size() < 104 || line.compare(104, label.size(), label) != 0) continue;
-        std::istringstream fields(line.substr(0, 104));
-        std::vector<double> row;
-        double v;
-        while (fields >> v) row.push_back(v);
-        rows.push_back(row);
-    }
-    return rows;
-}
-
 // The node records (depth, y, M, V, p, EI) of load case `c` of a run that reports `cases` cases:
 // every case writes one Line 10 record per node, in case order.
 std::vector<std::vector<double>> Nodes_Of_Case(const std::string& plot, int c, int cases) {
-    const auto all = Records(plot, "Line 10(");
+    const auto all = varno_test::Plot_Records(plot, "Line 10(");
     const size_t per_case = all.size() / cases;
     return std::vector<std::vector<double>>(all.begin() + (c - 1) * per_case, all.begin() + c * per_case);
 }
@@ -63,9 +49,8 @@ std::string Options(int increments, int iterations, bool pushover) {
     return "OPTIONS\nUnits USCS\nComputeEIOnly NO\nUseLRFD NO\nLoading STATIC\nUsePYModifiers NO\n"
            "UseTipShear NO\nUseDistributedLoading NO\nUseSoilMovement NO\nComputeKmatrix NO\n"
            "ComputePushover " +
-           std::string(pushover ? "YES" : "NO") +
-           "\nComputePileBuckling NO\nNumberPileIncrements\n" + std::to_string(increments) +
-           "\nIterationsLimit\n" + std::to_string(iterations) +
+           std::string(pushover ? "YES" : "NO") + "\nComputePileBuckling NO\nNumberPileIncrements\n" +
+           std::to_string(increments) + "\nIterationsLimit\n" + std::to_string(iterations) +
            "\nMaxDeflectionLimit\n100.0\nConvergenceTolerance\n1.0E-5\nPrintPYCurves NO\n"
            "PrintSummaryOnly YES\nPrintNarrowReport NO\nComputeShearCapacity NO\nComputeInteraction NO\n"
            "END OPTIONS\n";
@@ -79,8 +64,8 @@ const char* const kPipeSection =
 // The pipe on the elastic subgrade, with the given load case lines.
 std::string Linear_Pile(const std::string& cases, int count) {
     return "VARNOP8\nTITLE\nElastic-plastic pipe on an elastic subgrade\n\n\n\n\n" + Options(400, 100, false) +
-           kPipeSection + "SOIL LAYERS\n1\n13 0.0 70.0\n62.4 100.0\n62.4 100.0\nLOADING\n" +
-           std::to_string(count) + "\n" + cases + "\nEND\n";
+           kPipeSection + "SOIL LAYERS\n1\n13 0.0 70.0\n62.4 100.0\n62.4 100.0\nLOADING\n" + std::to_string(count) +
+           "\n" + cases + "\nEND\n";
 }
 
 // The pipe in stiff clay (c = 500 psf) over sand, with the given load cases and controls.
@@ -125,7 +110,8 @@ TEST(Plastic_Hinge, FixedHeadPastItsHingeIsAFreeHeadUnderThePlasticMoment) {
     for (const Case& c : cases) {
         const std::string v = std::to_string(c.shear);
         const Run_Output fixed = Run_Input_Text(Linear_Pile("1 2 " + v + " 0.0 0.0 0", 1));
-        const Run_Output free = Run_Input_Text(Linear_Pile("1 1 " + v + " " + std::to_string(c.head_moment) + " 0.0 0", 1));
+        const Run_Output free =
+            Run_Input_Text(Linear_Pile("1 1 " + v + " " + std::to_string(c.head_moment) + " 0.0 0", 1));
         ASSERT_EQ(fixed.result, 0) << c.shear << "\n" << fixed.report;
         ASSERT_EQ(free.result, 0) << c.shear;
         const auto nodes = Nodes_Of_Case(fixed.plot, 1, 1);
@@ -151,8 +137,8 @@ TEST(Plastic_Hinge, FixedHeadPastItsHingeIsAFreeHeadUnderThePlasticMoment) {
 // head hinges. Every case converges; the head carries at most Mp, takes the shear given, and the
 // soil balances it.
 TEST(Plastic_Hinge, FixedHeadLoadCasesConvergePastTheHinge) {
-    const Run_Output run =
-        Run_Input_Text(Clay_Over_Sand("1 2 40000.0 0.0 0.0 0\n2 2 50000.0 0.0 0.0 0\n3 2 60000.0 0.0 0.0 0", 3, "", false));
+    const Run_Output run = Run_Input_Text(
+        Clay_Over_Sand("1 2 40000.0 0.0 0.0 0\n2 2 50000.0 0.0 0.0 0\n3 2 60000.0 0.0 0.0 0", 3, "", false));
     ASSERT_EQ(run.result, 0) << run.report;
     const double shears[] = {40000.0, 50000.0, 60000.0};
     double last_y = 0.0;
@@ -186,7 +172,7 @@ TEST(Plastic_Hinge, PushoverToTheLoadCaseDeflectionNeedsItsShear) {
         control << "PILE PUSHOVER ANALYSIS DATA\n1\n2\n1\n" << y << "\n" << thrust << "\n";
         const Run_Output pushover = Run_Input_Text(Clay_Over_Sand(load_case_line, 1, control.str(), true));
         ASSERT_EQ(pushover.result, 0) << thrust << "\n" << pushover.report;
-        const auto steps = Records(pushover.plot, "Line 17");
+        const auto steps = varno_test::Plot_Records(pushover.plot, "Line 17");
         ASSERT_EQ(steps.size(), 1u) << thrust;
         EXPECT_NEAR(steps[0][3] / 60000.0, 1.0, 2e-3) << thrust << ": push-over shear";
         EXPECT_NEAR(steps[0][4], kMp, 1e-6 * kMp) << thrust << ": largest moment, the head's";
@@ -203,11 +189,11 @@ TEST(Plastic_Hinge, FixedHeadPushoverReachesItsLastStep) {
     const Run_Output short_run = Run_Input_Text(HP_Pushover(100));
     EXPECT_EQ(short_run.result, 248);
     EXPECT_TRUE(Contains(short_run.report, "Please increase the maximum number of iterations to 1000"));
-    EXPECT_EQ(Records(short_run.plot, "Line 17").size(), 7u);
+    EXPECT_EQ(varno_test::Plot_Records(short_run.plot, "Line 17").size(), 7u);
 
     const Run_Output run = Run_Input_Text(HP_Pushover(1000));
     ASSERT_EQ(run.result, 0) << run.report;
-    const auto steps = Records(run.plot, "Line 17");
+    const auto steps = varno_test::Plot_Records(run.plot, "Line 17");
     ASSERT_EQ(steps.size(), 10u);
     for (size_t j = 0; j < steps.size(); ++j) {
         EXPECT_NEAR(steps[j][2], 0.5 + 5.5 * j / 9.0, 1e-6) << "step " << j + 1;
