@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "testkit/run_support.h"
+#include "testkit/text_checks.h"
 
 using namespace varno_test;
 
