@@ -538,6 +538,8 @@ TEST(HostFailures, NamesTheDriverGivesFitAndLeaveOthersAlone) {
 TEST(HostFailures, AChildForkedDuringACallCanCallLgo) {
 #if defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "ThreadSanitizer ends a child of a multi-threaded fork that starts a thread";
+#elif defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's allocator can stay locked in the child of a multi-threaded fork";
 #else
     void* library = dlopen(VARNO_SHARED_LIB, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(library, nullptr) << dlerror();
@@ -565,6 +567,7 @@ TEST(HostFailures, AChildForkedDuringACallCanCallLgo) {
     if (in_call) {
         const pid_t pid = fork();
         if (pid == 0) {
+            alarm(120);  // a child that hangs fails the test instead of holding it
             const int result = chdir(child_dir.path.c_str()) == 0 ? lgo(VARNO_VERSION_CODE, 1) : -1;
             _exit(result == 0 ? 0 : result == VARNO_CALL_RUNNING ? 98 : 1);
         }
