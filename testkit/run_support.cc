@@ -62,6 +62,18 @@ bool Read_File(const std::string& path, std::string& text) {
     return true;
 }
 
+std::string Text_Of(const std::string& path) {
+    std::string text;
+    Read_File(path, text);
+    return text;
+}
+
+std::string Example_Text(const std::string& name) {
+    std::string text;
+    if (!Read_File(Source_Path("examples/" + name), text)) throw std::runtime_error("cannot read example " + name);
+    return text;
+}
+
 std::vector<std::string> Split_Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);

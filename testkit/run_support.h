@@ -29,6 +29,9 @@ struct Cwd_Guard {
 
 void Write_File(const std::string& path, const std::string& text);
 bool Read_File(const std::string& path, std::string& text);
+std::string Text_Of(const std::string& path);  // the whole file; empty when it cannot be read
+// The text of examples/<name>; throws std::runtime_error when it cannot be read, which fails the test.
+std::string Example_Text(const std::string& name);
 std::vector<std::string> Read_Lines(const std::string& path);
 std::vector<std::string> Split_Lines(const std::string& text);  // the lines Read_Lines gives for a file of `text`
 bool File_Exists(const std::string& path);

@@ -27,18 +27,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Example(const std::string& name) {
-    std::string text;
-    EXPECT_TRUE(Read_File(Source_Path("examples/" + name), text)) << name;
-    return text;
-}
-
-std::string Text_Of(const std::string& path) {
-    std::string text;
-    Read_File(path, text);
-    return text;
-}
-
 // The files of a run that a second run of the same input must reproduce: report, plot file, run
 // messages and moment-curvature files by name, with the lines that change from run to run (date,
 // time and run times) dropped and the run's folder replaced by a token.
@@ -77,7 +65,7 @@ TEST(Driver, DifferentInputsAtOnceInOneFolderGetTheirOwnFiles) {
     std::map<std::string, Run_Files> alone;
     for (const char* stem : kInputs) {
         Temp_Dir own;
-        Write_File(own.file(std::string(stem) + ".dat"), Example(std::string(stem) + ".dat"));
+        Write_File(own.file(std::string(stem) + ".dat"), Example_Text(std::string(stem) + ".dat"));
         const Driver_Run run = Run_Driver({own.file(std::string(stem) + ".dat")}, own);
         ASSERT_EQ(run.status, 0) << stem << run.err;
         alone[stem] = Files_Of_Run(own.path, stem);
@@ -88,7 +76,7 @@ TEST(Driver, DifferentInputsAtOnceInOneFolderGetTheirOwnFiles) {
     Write_File(shared.file("NAMES.DAT"), kUserNames);
     Write_File(shared.file("M_vs_EI_report_names.txt"), kUserList);
     for (const char* stem : kInputs)
-        Write_File(shared.file(std::string(stem) + ".dat"), Example(std::string(stem) + ".dat"));
+        Write_File(shared.file(std::string(stem) + ".dat"), Example_Text(std::string(stem) + ".dat"));
     constexpr int kRounds = 10;
     for (int round = 1; round <= kRounds; ++round) {
         std::vector<pid_t> pids;
@@ -130,7 +118,7 @@ TEST(Driver, SameInputTwiceAtOnceNeverInterleaves) {
     std::vector<Run_Files> alone;
     for (const std::vector<std::string>& mode : modes) {
         Temp_Dir own;
-        Write_File(own.file(stem + ".dat"), Example(stem + ".dat"));
+        Write_File(own.file(stem + ".dat"), Example_Text(stem + ".dat"));
         std::vector<std::string> args = mode;
         args.push_back(own.file(stem + ".dat"));
         ASSERT_EQ(Run_Driver(args, own).status, 0);
@@ -138,7 +126,7 @@ TEST(Driver, SameInputTwiceAtOnceNeverInterleaves) {
     }
     ASSERT_NE(alone[0], alone[1]);
     Temp_Dir shared, scratch;
-    Write_File(shared.file(stem + ".dat"), Example(stem + ".dat"));
+    Write_File(shared.file(stem + ".dat"), Example_Text(stem + ".dat"));
     for (int round = 1; round <= 10; ++round) {
         const pid_t a = Start_Driver({shared.file(stem + ".dat")}, scratch.file("a.txt"), scratch.file("a.err"));
         const pid_t b =
@@ -157,7 +145,7 @@ TEST(Driver, SameInputTwiceAtOnceNeverInterleaves) {
 // once the folder is free. The kernel's lock table shows the driver waiting for the lock.
 TEST(Driver, RunWaitsForTheFolder) {
     Temp_Dir dir, scratch;
-    Write_File(dir.file("pile.dat"), Example("elastic_pile_us.dat"));
+    Write_File(dir.file("pile.dat"), Example_Text("elastic_pile_us.dat"));
     Write_File(dir.file("NAMES.DAT"), kUserNames);
     const int held = open(dir.path.c_str(), O_RDONLY | O_DIRECTORY);
     ASSERT_GE(held, 0);
@@ -197,22 +185,22 @@ TEST(Driver, UserControlFilesAreRestored) {
         std::string input;
     };
     const Case cases[] = {
-        {"normal end", 0, false, Example("elastic_pile_us.dat")},
+        {"normal end", 0, false, Example_Text("elastic_pile_us.dat")},
         {"input error", 0, false, "not an input file\n"},
-        {"interrupted", SIGINT, false, Example("elastic_pile_us.dat")},
-        {"terminated", SIGTERM, false, Example("elastic_pile_us.dat")},
+        {"interrupted", SIGINT, false, Example_Text("elastic_pile_us.dat")},
+        {"terminated", SIGTERM, false, Example_Text("elastic_pile_us.dat")},
         // Signals whose default action ends the process as SIGKILL would, as a terminal (Ctrl-\),
         // a batch system (CPU-time limit) or another program sends them: once they left the user's
         // NAMES.DAT set aside and every later run refused.
-        {"quit", SIGQUIT, false, Example("elastic_pile_us.dat")},
-        {"user signal 1", SIGUSR1, false, Example("elastic_pile_us.dat")},
-        {"user signal 2", SIGUSR2, false, Example("elastic_pile_us.dat")},
-        {"alarm", SIGALRM, false, Example("elastic_pile_us.dat")},
-        {"virtual timer", SIGVTALRM, false, Example("elastic_pile_us.dat")},
-        {"profiling timer", SIGPROF, false, Example("elastic_pile_us.dat")},
-        {"CPU-time limit", SIGXCPU, false, Example("elastic_pile_us.dat")},
-        {"hang-up under nohup", SIGHUP, true, Example("elastic_pile_us.dat")},
-        {"interrupt in a background job", SIGINT, true, Example("elastic_pile_us.dat")},
+        {"quit", SIGQUIT, false, Example_Text("elastic_pile_us.dat")},
+        {"user signal 1", SIGUSR1, false, Example_Text("elastic_pile_us.dat")},
+        {"user signal 2", SIGUSR2, false, Example_Text("elastic_pile_us.dat")},
+        {"alarm", SIGALRM, false, Example_Text("elastic_pile_us.dat")},
+        {"virtual timer", SIGVTALRM, false, Example_Text("elastic_pile_us.dat")},
+        {"profiling timer", SIGPROF, false, Example_Text("elastic_pile_us.dat")},
+        {"CPU-time limit", SIGXCPU, false, Example_Text("elastic_pile_us.dat")},
+        {"hang-up under nohup", SIGHUP, true, Example_Text("elastic_pile_us.dat")},
+        {"interrupt in a background job", SIGINT, true, Example_Text("elastic_pile_us.dat")},
     };
     for (const Case& c : cases) {
         Temp_Dir dir, scratch;
@@ -257,7 +245,7 @@ TEST(Driver, UserControlFilesAreRestored) {
 // as the driver's own and removes them, where it once took them for the user's and kept them.
 TEST(Driver, ControlFilesOfARunKilledOutrightAreRemovedByTheNext) {
     Temp_Dir dir, scratch;
-    Write_File(dir.file("pile.dat"), Example("elastic_pile_us.dat"));
+    Write_File(dir.file("pile.dat"), Example_Text("elastic_pile_us.dat"));
     {
         Held_Terminal terminal;
         ASSERT_TRUE(terminal.held());
@@ -275,7 +263,7 @@ TEST(Driver, ControlFilesOfARunKilledOutrightAreRemovedByTheNext) {
     const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(Names_In(dir.path), (std::vector<std::string>{"pile.dat", "pile.msg", "pile.out", "pile.plot",
-                                                             "pile_mc_0001.txt", "pile_mc_0002.txt"}));
+                                                            "pile_mc_0001.txt", "pile_mc_0002.txt"}));
 }
 
 // Output into a pipe whose reader is gone (varno e.dat 2>&1 | head -1 once head has ended), and a
@@ -292,14 +280,16 @@ TEST(Driver, PipeWithoutReaderAndFileSizeLimitEndTheRunCleanly) {
         // The report is a folder: runtime error 8 goes to standard error, then the end line.
         {"pipe without reader", true, RLIM_INFINITY, {}},
         // The name list (35 kB) fits, the report does not.
-        {"file-size limit", false, 40000,
+        {"file-size limit",
+         false,
+         40000,
          {"varno: the analysis ended due to runtime error 8 (code 208); report: <report>",
           "Problem:  The output report file pile.out", "          could not be written to its end: File too large."}},
     };
     for (const Case& c : cases) {
         Temp_Dir dir, scratch;
         Write_File(dir.file("NAMES.DAT"), kUserNames);
-        Write_File(dir.file("pile.dat"), Example("drilled_shaft_us.dat"));
+        Write_File(dir.file("pile.dat"), Example_Text("drilled_shaft_us.dat"));
         if (c.pipe) fs::create_directory(dir.file("pile.out"));
         Surroundings around;
         around.file_size_limit = c.file_size_limit;
@@ -314,7 +304,8 @@ TEST(Driver, PipeWithoutReaderAndFileSizeLimitEndTheRunCleanly) {
         EXPECT_EQ(run.status, 1) << c.what;
         std::vector<std::string> out = c.out;
         for (std::string& line : out)
-            if (line.find("<report>") != std::string::npos) line.replace(line.find("<report>"), 8, dir.file("pile.out"));
+            if (line.find("<report>") != std::string::npos)
+                line.replace(line.find("<report>"), 8, dir.file("pile.out"));
         EXPECT_EQ(run.out, out) << c.what;
         EXPECT_EQ(Text_Of(dir.file("NAMES.DAT")), kUserNames) << c.what;
         EXPECT_FALSE(File_Exists(dir.file("NAMES.DAT.varno-saved"))) << c.what;
@@ -326,7 +317,7 @@ TEST(Driver, PipeWithoutReaderAndFileSizeLimitEndTheRunCleanly) {
 TEST(Driver, FileLeftByAKilledRunStopsTheDriver) {
     Temp_Dir dir, scratch;
     Write_File(dir.file("NAMES.DAT.varno-saved"), kUserNames);
-    Write_File(dir.file("pile.dat"), Example("elastic_pile_us.dat"));
+    Write_File(dir.file("pile.dat"), Example_Text("elastic_pile_us.dat"));
     const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch);
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(Contains(run.err, "NAMES.DAT.varno-saved is left from an interrupted run")) << run.err;
@@ -339,7 +330,7 @@ TEST(Driver, FileLeftByAKilledRunStopsTheDriver) {
 // aside; names of any other shape stay.
 TEST(Driver, EarlierCurveFilesOfTheStemAreRemoved) {
     Temp_Dir dir, scratch;
-    Write_File(dir.file("pile.dat"), Example("elastic_pile_us.dat"));  // writes two curve files
+    Write_File(dir.file("pile.dat"), Example_Text("elastic_pile_us.dat"));  // writes two curve files
     for (int k = 1; k <= 6; ++k) Write_File(dir.file("pile_mc_000" + std::to_string(k) + ".txt"), "earlier run\n");
     Write_File(dir.file("pile_mc_0001.txt.varno-earlier"), "older run\n");
     Write_File(dir.file("pile_mc_0007.txt.varno-earlier"), "older run\n");
@@ -361,21 +352,21 @@ TEST(Driver, EarlierCurveFilesOfTheStemAreRemoved) {
 // lines below it.
 TEST(Driver, EndLineAndProblemLines) {
     Temp_Dir dir, scratch;
-    std::string excess = Example("elastic_pile_us.dat");
+    std::string excess = Example_Text("elastic_pile_us.dat");
     // 150 kips at the head of case 1 passes the 100-inch deflection limit: runtime error 9.
     excess.replace(excess.find("1 1 20000.0 0.0 100000.0 1"), 26, "1 1 150000.0 0.0 0.0 1");
     Write_File(dir.file("excess.dat"), excess);
-    Write_File(dir.file("linked.dat"), Example("elastic_pile_us.dat"));
+    Write_File(dir.file("linked.dat"), Example_Text("elastic_pile_us.dat"));
     Write_File(dir.file("linked.out"), "report of an earlier run\n");
     // The plot file is the input itself: the engine refuses the run before it writes anything.
     ASSERT_EQ(symlink("linked.dat", dir.file("linked.plot").c_str()), 0);
-    Write_File(dir.file("boxed.dat"), Example("elastic_pile_us.dat"));
+    Write_File(dir.file("boxed.dat"), Example_Text("elastic_pile_us.dat"));
     fs::create_directory(dir.file("boxed.out"));  // no report can be opened
     Write_File(dir.file("boxed.out/report"), "report of an earlier run\n");
     Write_File(dir.file("boxed_mc_0001.txt"), "curve of an earlier run\n");
     Write_File(dir.file("boxed_mc_0003.txt"), "curve of an earlier run\n");
     // Bars of 40 in on a 36 in shaft: runtime error 39, whose block goes to the report only, in capitals.
-    std::string thick = Example("drilled_shaft_us.dat");
+    std::string thick = Example_Text("drilled_shaft_us.dat");
     thick.replace(thick.find("1\n1.128\n"), 8, "1\n40.0\n");
     Write_File(dir.file("thick.dat"), thick);
 
@@ -419,7 +410,7 @@ TEST(Driver, EndLineAndProblemLines) {
 TEST(Driver, OutputsOfAnotherInputOfTheStemAreNamedWhenReplaced) {
     for (bool narrow : {false, true}) {
         Temp_Dir dir, scratch;
-        std::string input = Example("elastic_pile_us.dat");
+        std::string input = Example_Text("elastic_pile_us.dat");
         if (narrow) input.replace(input.find("PrintNarrowReport NO"), 20, "PrintNarrowReport YES");
         Write_File(dir.file("pile.dat"), input);
         Write_File(dir.file("pile.inp"), input);
@@ -448,7 +439,7 @@ TEST(Driver, TheReportNamesTheRunsOwnFilesExactly) {
     for (bool narrow : {false, true}) {
         for (const std::string& stem : {std::string("trail "), std::string("x\\b"), long_stem}) {
             Temp_Dir dir, scratch;
-            std::string input = Example("elastic_pile_us.dat");
+            std::string input = Example_Text("elastic_pile_us.dat");
             if (narrow) input.replace(input.find("PrintNarrowReport NO"), 20, "PrintNarrowReport YES");
             Write_File(dir.file(stem + ".dat"), input);
             const std::string what = "\"" + stem + "\"" + (narrow ? " narrow" : " wide");
@@ -479,14 +470,15 @@ TEST(Driver, TheReportNamesTheRunsOwnFilesExactly) {
 // "--" ends the options, so an input whose name starts with "-" can be named.
 TEST(Driver, DoubleDashEndsTheOptions) {
     Temp_Dir dir, scratch;
-    Write_File(dir.file("-pile.dat"), Example("elastic_pile_us.dat"));
+    Write_File(dir.file("-pile.dat"), Example_Text("elastic_pile_us.dat"));
     Cwd_Guard cwd(dir.path);  // the driver starts in the test's folder
     const Driver_Run refused = Run_Driver({"-pile.dat"}, scratch);
     EXPECT_EQ(refused.status, 2);
     EXPECT_EQ(refused.err.rfind("varno: unknown option -pile.dat\n", 0), 0u) << refused.err;
     const Driver_Run run = Run_Driver({"--", "-pile.dat"}, scratch);
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, std::vector<std::string>{"varno: the analysis ended normally; report: " + dir.file("-pile.out")});
+    EXPECT_EQ(run.out,
+              std::vector<std::string>{"varno: the analysis ended normally; report: " + dir.file("-pile.out")});
 }
 
 // Inputs the driver refuses before it touches the folder.
@@ -518,7 +510,7 @@ TEST(Driver, RefusedInputs) {
         if (c.folder)
             fs::create_directory(dir.file(c.name));
         else
-            Write_File(dir.file(c.name), Example("elastic_pile_us.dat"));
+            Write_File(dir.file(c.name), Example_Text("elastic_pile_us.dat"));
         const Driver_Run run = Run_Driver({dir.file(c.name)}, scratch);
         EXPECT_EQ(run.status, c.status) << c.name;
         const std::string message = c.folder ? dir.file(c.name) + " is not a regular file" : c.message;
@@ -538,7 +530,7 @@ TEST(Driver, DeepFolderReportNamesItsFiles) {
         folder += "/" + std::string(50, 'f');
         fs::create_directory(folder);
     }
-    Write_File(folder + "/pile.dat", Example("elastic_pile_us.dat"));
+    Write_File(folder + "/pile.dat", Example_Text("elastic_pile_us.dat"));
     const Driver_Run run = Run_Driver({folder + "/pile.dat"}, scratch);
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<std::string> report = Read_Lines(folder + "/pile.out");
@@ -567,7 +559,7 @@ TEST(Driver, FolderBeyondThePathLimitIsRefused) {
             folder += "/" + level;
             ++depth;
         }
-        Write_File("pile.dat", Example("elastic_pile_us.dat"));
+        Write_File("pile.dat", Example_Text("elastic_pile_us.dat"));
     }
     const Driver_Run run = Run_Driver({folder + "/pile.dat"}, scratch);
     EXPECT_EQ(run.status, 1);

@@ -138,15 +138,19 @@ int Fail_Int(int value = -1) {
 
 }  // namespace
 
+// The mode of an open that creates a file: read only when the flags say it was passed.
+#define VARNO_SHIM_MODE(flags)                       \
+    mode_t mode = 0;                                 \
+    if ((flags) & (O_CREAT | O_TMPFILE)) {           \
+        va_list ap;                                  \
+        va_start(ap, flags);                         \
+        mode = static_cast<mode_t>(va_arg(ap, int)); \
+        va_end(ap);                                  \
+    }
+
 #define VARNO_SHIM_OPEN(name)                                                  \
     extern "C" int name(const char* path, int flags, ...) {                    \
-        mode_t mode = 0;                                                       \
-        if (flags & (O_CREAT | O_TMPFILE)) {                                   \
-            va_list ap;                                                        \
-            va_start(ap, flags);                                               \
-            mode = static_cast<mode_t>(va_arg(ap, int));                       \
-            va_end(ap);                                                        \
-        }                                                                      \
+        VARNO_SHIM_MODE(flags)                                                 \
         Plant(path);                                                           \
         if (Fails("open", path, -1)) return Fail_Int();                        \
         return Real<int (*)(const char*, int, ...)>(#name)(path, flags, mode); \
@@ -156,13 +160,7 @@ VARNO_SHIM_OPEN(open64)
 
 #define VARNO_SHIM_OPENAT(name)                                                          \
     extern "C" int name(int dir, const char* path, int flags, ...) {                     \
-        mode_t mode = 0;                                                                 \
-        if (flags & (O_CREAT | O_TMPFILE)) {                                             \
-            va_list ap;                                                                  \
-            va_start(ap, flags);                                                         \
-            mode = static_cast<mode_t>(va_arg(ap, int));                                 \
-            va_end(ap);                                                                  \
-        }                                                                                \
+        VARNO_SHIM_MODE(flags)                                                           \
         Plant(path);                                                                     \
         if (Fails("openat", path, -1)) return Fail_Int();                                \
         return Real<int (*)(int, const char*, int, ...)>(#name)(dir, path, flags, mode); \

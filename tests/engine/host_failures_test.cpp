@@ -29,18 +29,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Example(const std::string& name) {
-    std::string text;
-    EXPECT_TRUE(Read_File(Source_Path("examples/" + name), text)) << name;
-    return text;
-}
-
-std::string Text_Of(const std::string& path) {
-    std::string text;
-    Read_File(path, text);
-    return text;
-}
-
 // The driver's surroundings with the failure shim preloaded and set by `settings` ("NAME=value").
 // A sanitizer's runtime asks to be loaded first; the shim stands before it on purpose.
 Surroundings With_Shim(const std::vector<std::string>& settings) {
@@ -84,7 +72,7 @@ TEST(HostFailures, LinkToTheInputPlantedUnderAnOutputNameIsNeverWritten) {
         {"pile.out", true},          {"pile.plot", true},         {"pile.msg", true},
         {"pile_mc_0001.txt", false}, {"pile_mc_0002.txt", false},
     };
-    const std::string input = Example("elastic_pile_us.dat");  // two curve files
+    const std::string input = Example_Text("elastic_pile_us.dat");  // two curve files
     for (const Case& c : cases) {
         Temp_Dir dir, scratch;
         Write_File(dir.file("pile.dat"), input);
@@ -118,7 +106,7 @@ TEST(HostFailures, AFailedLookupOfAUserControlFileRefusesTheRun) {
         Temp_Dir dir, scratch;
         Write_File(dir.file("NAMES.DAT"), kUserNames);
         Write_File(dir.file("M_vs_EI_report_names.txt"), kUserList);
-        Write_File(dir.file("pile.dat"), Example("elastic_pile_us.dat"));
+        Write_File(dir.file("pile.dat"), Example_Text("elastic_pile_us.dat"));
         const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch,
                                           With_Shim({"VARNO_FAIL_CALL=fstatat", std::string("VARNO_FAIL_FILE=") + name,
                                                      "VARNO_FAIL_NTH=1", "VARNO_FAIL_ERRNO=" + std::to_string(EIO)}));
@@ -138,7 +126,7 @@ TEST(HostFailures, AFailedLookupOfAUserControlFileRefusesTheRun) {
 // held it twice, and the input was open as standard output.
 TEST(HostFailures, ClosedStandardStreamsAreNeverTakenForFilesOfTheRun) {
     Temp_Dir dir, scratch;
-    const std::string input = Example("elastic_pile_us.dat");
+    const std::string input = Example_Text("elastic_pile_us.dat");
     Write_File(dir.file("pile.dat"), input);
     ASSERT_EQ(symlink("/dev/full", dir.file("pile.plot").c_str()), 0);
     Surroundings closed;
@@ -152,7 +140,7 @@ TEST(HostFailures, ClosedStandardStreamsAreNeverTakenForFilesOfTheRun) {
 // The same for a host that calls the engine with standard output and error closed.
 TEST(HostFailures, ClosedStandardStreamsOfAHostAreNeverTakenForFilesOfTheRun) {
     Temp_Dir dir;
-    Write_File(dir.file("pile.dat"), Example("elastic_pile_us.dat"));
+    Write_File(dir.file("pile.dat"), Example_Text("elastic_pile_us.dat"));
     Write_File(dir.file("NAMES.DAT"), "pile.dat\npile.out\n/dev/full\npile.msg\n");
     const pid_t pid = fork();
     ASSERT_GE(pid, 0);
@@ -174,14 +162,14 @@ TEST(HostFailures, ClosedStandardStreamsOfAHostAreNeverTakenForFilesOfTheRun) {
 TEST(HostFailures, MemoryThatRunsOutEndsTheRunAndRestoresTheUsersFiles) {
     const std::vector<std::string> large = {"VARNO_FAIL_CALL=new", "VARNO_FAIL_MIN_SIZE=65536"};
     Temp_Dir counting, scratch;
-    Write_File(counting.file("pile.dat"), Example("elastic_pile_us.dat"));
+    Write_File(counting.file("pile.dat"), Example_Text("elastic_pile_us.dat"));
     const long calls = Calls_Counted(large, counting.file("pile.dat"), scratch);
     ASSERT_GE(calls, 3);  // the report, the plot file and the run messages each take one
     for (long k = 1; k <= calls; ++k) {
         Temp_Dir dir;
         Write_File(dir.file("NAMES.DAT"), kUserNames);
         Write_File(dir.file("M_vs_EI_report_names.txt"), kUserList);
-        Write_File(dir.file("pile.dat"), Example("elastic_pile_us.dat"));
+        Write_File(dir.file("pile.dat"), Example_Text("elastic_pile_us.dat"));
         std::vector<std::string> settings = large;
         settings.push_back("VARNO_FAIL_NTH=" + std::to_string(k));
         const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch, With_Shim(settings));
@@ -205,7 +193,7 @@ TEST(HostFailures, MemoryThatRunsOutEndsTheRunAndRestoresTheUsersFiles) {
 TEST(HostFailures, AFailedListingOfTheFolderRefusesTheRun) {
     Temp_Dir dir, scratch;
     Write_File(dir.file("NAMES.DAT"), kUserNames);
-    Write_File(dir.file("pile.dat"), Example("elastic_pile_us.dat"));  // writes two curves
+    Write_File(dir.file("pile.dat"), Example_Text("elastic_pile_us.dat"));  // writes two curves
     Write_File(dir.file("pile_mc_0009.txt"), "curve of an earlier run\n");
     const std::string leaf = fs::path(dir.path).filename().string();
     const Driver_Run run =
@@ -225,7 +213,7 @@ TEST(HostFailures, ACurveNameListThatCannotBeReadEndsTheRun) {
     const std::string list = "M_vs_EI_report_names.txt";
     const std::vector<std::string> reads = {"VARNO_FAIL_CALL=getc", "VARNO_FAIL_FILE=" + list};
     Temp_Dir counting, scratch;
-    Write_File(counting.file("pile.dat"), Example("elastic_pile_us.dat"));
+    Write_File(counting.file("pile.dat"), Example_Text("elastic_pile_us.dat"));
     const long calls = Calls_Counted(reads, counting.file("pile.dat"), scratch);
     ASSERT_GT(calls, 1000);  // a name a line, one call a character
     std::vector<std::vector<std::string>> failures = {
@@ -238,7 +226,7 @@ TEST(HostFailures, ACurveNameListThatCannotBeReadEndsTheRun) {
     }
     for (const std::vector<std::string>& settings : failures) {
         Temp_Dir dir;
-        Write_File(dir.file("pile.dat"), Example("elastic_pile_us.dat"));
+        Write_File(dir.file("pile.dat"), Example_Text("elastic_pile_us.dat"));
         Write_File(dir.file("pile.out"), "report of an earlier run\n");
         const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch, With_Shim(settings));
         const std::string what = settings[0] + " " + settings.back();
@@ -259,7 +247,7 @@ TEST(HostFailures, ACurveNameListThatCannotBeReadEndsTheRun) {
 // the old code a failed read cut the line it fell in: an input error about the file's content, or
 // a run on values that were not the file's.
 TEST(HostFailures, AFailedReadOfTheInputIsNeverTakenForItsContent) {
-    const std::string input = Example("elastic_pile_us.dat");
+    const std::string input = Example_Text("elastic_pile_us.dat");
     const std::vector<std::string> reads = {"VARNO_FAIL_CALL=getc", "VARNO_FAIL_FILE=pile.dat"};
     Temp_Dir counting, scratch;
     Write_File(counting.file("pile.dat"), input);
@@ -321,7 +309,7 @@ TEST(HostFailures, TheDriverNamesTheFailureThatHappened) {
     for (const Case& c : cases) {
         Temp_Dir dir, scratch;
         if (c.user_names) Write_File(dir.file("NAMES.DAT"), kUserNames);
-        Write_File(dir.file("pile.dat"), Example("elastic_pile_us.dat"));
+        Write_File(dir.file("pile.dat"), Example_Text("elastic_pile_us.dat"));
         const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch, With_Shim(c.settings));
         std::string message = c.message;
         message.replace(message.find("<folder>"), 8, dir.path);
@@ -355,7 +343,7 @@ TEST(HostFailures, EveryFailedWriteOrCloseOfAnOutputIsNamed) {
     };
     const Output outputs[] = {
         {"pile.out", "output report file"}, {"pile.plot", "plot output file"}, {"pile.msg", "run message file"}};
-    const std::string input = Example("elastic_pile_us.dat");
+    const std::string input = Example_Text("elastic_pile_us.dat");
     const auto last_end_line = [](const std::string& path) {
         std::string last;
         for (const std::string& line : Read_Lines(path))
@@ -402,7 +390,7 @@ TEST(HostFailures, EveryFailedWriteOrCloseOfAnOutputIsNamed) {
 // names the system's error, as the other outputs' blocks do, and the cut file is removed. On the
 // old code the note said only "writing file pile_mc_0001.txt failed.".
 TEST(HostFailures, AFailedWriteOfACurveFileNamesTheError) {
-    const std::string input = Example("elastic_pile_us.dat");  // two curve files
+    const std::string input = Example_Text("elastic_pile_us.dat");  // two curve files
     for (const char* call : {"fwrite", "fclose"}) {
         Temp_Dir dir, scratch;
         Write_File(dir.file("pile.dat"), input);
@@ -427,7 +415,7 @@ TEST(HostFailures, AFailedWriteOfACurveFileNamesTheError) {
 // old code a report lost at its final close left "ended normally" in it and in the run-message
 // file, before the message file's error 8 block.
 TEST(HostFailures, NoFileEndsNormallyWhenAnOutputFailed) {
-    const std::string input = Example("elastic_pile_us.dat");
+    const std::string input = Example_Text("elastic_pile_us.dat");
     for (const char* name : {"pile.out", "pile.plot", "pile.msg"}) {
         for (const char* call : {"fwrite", "fflush", "fclose", "close"}) {
             const std::vector<std::string> kind = {std::string("VARNO_FAIL_CALL=") + call,
@@ -466,7 +454,7 @@ TEST(HostFailures, NoFileEndsNormallyWhenAnOutputFailed) {
 // overwrote the user's keep.txt and the run "ended normally".
 TEST(HostFailures, ANulInACurveNameIsRefused) {
     Temp_Dir dir;
-    Write_File(dir.file("case.dat"), Example("elastic_pile_us.dat"));
+    Write_File(dir.file("case.dat"), Example_Text("elastic_pile_us.dat"));
     Write_File(dir.file("NAMES.DAT"), "case.dat\ncase.out\ncase.plot\ncase.msg\n");
     Write_File(dir.file("M_vs_EI_report_names.txt"), std::string("keep.txt\0.mc\n", 13));
     Write_File(dir.file("keep.txt"), "the user's own file\n");
@@ -491,7 +479,7 @@ TEST(HostFailures, NamesTheDriverGivesFitAndLeaveOthersAlone) {
     for (std::size_t length : {longest_stem + 1, std::size_t(244), std::size_t(245)}) {
         Temp_Dir dir, scratch;
         const std::string name = std::string(length, 's') + ".dat";
-        Write_File(dir.file(name), Example("elastic_pile_us.dat"));
+        Write_File(dir.file(name), Example_Text("elastic_pile_us.dat"));
         const Driver_Run run = Run_Driver({dir.file(name)}, scratch);
         EXPECT_EQ(run.status, 2) << length;
         EXPECT_EQ(run.err.rfind("varno: input file name is too long: its moment-curvature files, set aside", 0), 0u)
@@ -503,7 +491,7 @@ TEST(HostFailures, NamesTheDriverGivesFitAndLeaveOthersAlone) {
     {
         Temp_Dir dir, scratch;
         const std::string stem(longest_stem, 's');
-        Write_File(dir.file(stem + ".dat"), Example("elastic_pile_us.dat"));
+        Write_File(dir.file(stem + ".dat"), Example_Text("elastic_pile_us.dat"));
         const Driver_Run first = Run_Driver({dir.file(stem + ".dat")}, scratch);
         EXPECT_EQ(first.status, 0) << first.err;
         const Driver_Run again = Run_Driver({dir.file(stem + ".dat")}, scratch);  // sets the curves aside
@@ -512,7 +500,7 @@ TEST(HostFailures, NamesTheDriverGivesFitAndLeaveOthersAlone) {
     }
 
     Temp_Dir dir, scratch;
-    Write_File(dir.file("pile.dat"), Example("elastic_pile_us.dat"));  // writes two curves
+    Write_File(dir.file("pile.dat"), Example_Text("elastic_pile_us.dat"));  // writes two curves
     fs::create_directory(dir.file("pile_mc_0003.txt"));
     Write_File(dir.file("NAMES.DAT.varno-new"), "the user's own file\n");
     for (int round = 1; round <= 2; ++round) {
@@ -545,7 +533,7 @@ TEST(HostFailures, AChildForkedDuringACallCanCallLgo) {
     ASSERT_NE(library, nullptr) << dlerror();
     const auto lgo = reinterpret_cast<int (*)(int, int)>(dlsym(library, "LGO"));
     ASSERT_NE(lgo, nullptr);
-    const std::string input = Example("elastic_pile_us.dat");
+    const std::string input = Example_Text("elastic_pile_us.dat");
     Temp_Dir alone, parent_dir, child_dir;
     Write_File(alone.file("pile.dat"), input);
     Write_File(alone.file("NAMES.DAT"), "pile.dat\npile.out\npile.plot\npile.msg\n");
@@ -603,7 +591,7 @@ TEST(HostFailures, AChildForkedDuringACallCanCallLgo) {
 // the user's control files and earlier curves come back as they were, the driver ends by itself,
 // and a run that did not end normally says what failed with the system's error.
 TEST(HostFailures, EveryFailedCallOfTheDriverLeavesTheUsersFilesWhole) {
-    const std::string input = Example("elastic_pile_us.dat");
+    const std::string input = Example_Text("elastic_pile_us.dat");
     const auto prepare = [&](const Temp_Dir& dir) {
         Write_File(dir.file("NAMES.DAT"), kUserNames);
         Write_File(dir.file("M_vs_EI_report_names.txt"), kUserList);

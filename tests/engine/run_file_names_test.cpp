@@ -30,12 +30,6 @@ int Run_Capturing(const std::string& dir, std::string& err) {
         dir, [] { return Run_LGO(8004, 1); }, &err);
 }
 
-std::string Example() {
-    std::string text;
-    EXPECT_TRUE(Read_File(Source_Path("examples/elastic_pile_us.dat"), text));
-    return text;
-}
-
 // What a folder holds: a file by its bytes, anything else by its kind; to see that a run changed
 // nothing on disk.
 std::map<std::string, std::string> Folder_Contents(const std::string& dir) {
@@ -128,7 +122,7 @@ TEST(RunFileNames, AnOutputThatIsTheInputOrAnotherOutputIsRuntimeError61) {
          "Problem:  The moment-curvature file 3 mc1.txt\n          is the same file as the moment-curvature file 1 "
          "mc1.txt."},
     };
-    const std::string input = Example();
+    const std::string input = Example_Text("elastic_pile_us.dat");
     for (const Case& c : cases) {
         Temp_Dir dir;
         std::filesystem::create_directory(dir.file("sub"));
@@ -154,7 +148,7 @@ TEST(RunFileNames, LinksAreFoundAndDevicesMayBeShared) {
         Temp_Dir dir;
         Write_File(dir.file("NAMES.DAT"), "case.dat\ncase.out\ncase.plot\nlink.msg\n");
         Write_File(dir.file("M_vs_EI_report_names.txt"), "mc1.txt\n");
-        Write_File(dir.file("case.dat"), Example());
+        Write_File(dir.file("case.dat"), Example_Text("elastic_pile_us.dat"));
         Write_File(dir.file("case.out"), "an earlier report\n");
         ASSERT_EQ(link(dir.file("case.out").c_str(), dir.file("link.msg").c_str()), 0);
         std::string err, kept;
@@ -176,7 +170,7 @@ TEST(RunFileNames, LinksAreFoundAndDevicesMayBeShared) {
         std::filesystem::create_symlink("sub/case.out", dir.file("ahead.msg"));
         Write_File(dir.file("NAMES.DAT"), names);
         Write_File(dir.file("M_vs_EI_report_names.txt"), "mc1.txt\n");
-        Write_File(dir.file("case.dat"), Example());
+        Write_File(dir.file("case.dat"), Example_Text("elastic_pile_us.dat"));
         std::string err;
         EXPECT_EQ(Run_Capturing(dir.path, err), 261) << names;
         EXPECT_TRUE(Contains(err, "is the same file as the output report file sub/case.out.")) << err;
@@ -186,7 +180,7 @@ TEST(RunFileNames, LinksAreFoundAndDevicesMayBeShared) {
         Temp_Dir dir;
         Write_File(dir.file("NAMES.DAT"), "case.dat\ncase.out\n/dev/null\n/dev/null\n");
         Write_File(dir.file("M_vs_EI_report_names.txt"), "mc1.txt\n");
-        Write_File(dir.file("case.dat"), Example());
+        Write_File(dir.file("case.dat"), Example_Text("elastic_pile_us.dat"));
         std::string err;
         EXPECT_EQ(Run_Capturing(dir.path, err), 0) << err;
     }
@@ -208,7 +202,7 @@ TEST(RunFileNames, ANameLongerThanItsFieldIsRuntimeError62) {
         Temp_Dir dir;
         Write_File(dir.file("NAMES.DAT"), c.names);
         Write_File(dir.file("M_vs_EI_report_names.txt"), c.mc_names);
-        Write_File(dir.file("case.dat"), Example());
+        Write_File(dir.file("case.dat"), Example_Text("elastic_pile_us.dat"));
         std::string err;
         EXPECT_EQ(Run_Capturing(dir.path, err), 262);
         EXPECT_TRUE(Contains(err, "\n\n**** Runtime Error No. 62 ****\n\n" + c.problem)) << err;
@@ -221,7 +215,7 @@ TEST(RunFileNames, ANameLongerThanItsFieldIsRuntimeError62) {
     std::filesystem::create_directory(dir.file("sub"));
     Write_File(dir.file("NAMES.DAT"), "case.dat\n" + name256 + "    \r\ncase.plot\ncase.msg\n");
     Write_File(dir.file("M_vs_EI_report_names.txt"), "mc1.txt\n");
-    Write_File(dir.file("case.dat"), Example());
+    Write_File(dir.file("case.dat"), Example_Text("elastic_pile_us.dat"));
     std::string err;
     EXPECT_EQ(Run_Capturing(dir.path, err), 0) << err;
     EXPECT_TRUE(File_Exists(dir.file(name256)));
@@ -250,7 +244,7 @@ TEST(RunFileNames, AnOutputThatCannotBeWrittenIsRuntimeError8InTheOthers) {
         Temp_Dir dir;
         Write_File(dir.file("NAMES.DAT"), c.names);
         Write_File(dir.file("M_vs_EI_report_names.txt"), "mc1.txt\n");
-        Write_File(dir.file("case.dat"), Example());
+        Write_File(dir.file("case.dat"), Example_Text("elastic_pile_us.dat"));
         std::string err;
         EXPECT_EQ(Run_Capturing(dir.path, err), 208) << c.names;
         for (const char* name : c.written) {
@@ -290,7 +284,7 @@ TEST(RunFileNames, AnOutputThatCannotBeOpenedLeavesTheEarlierRunsFilesAsTheyWere
             Temp_Dir dir;
             Write_File(dir.file("NAMES.DAT"), "case.dat\ncase.out\ncase.plot\ncase.msg\n");
             Write_File(dir.file("M_vs_EI_report_names.txt"), "mc1.txt\n");
-            Write_File(dir.file("case.dat"), Example());
+            Write_File(dir.file("case.dat"), Example_Text("elastic_pile_us.dat"));
             std::string err;
             ASSERT_EQ(Run_Capturing(dir.path, err), 0) << err;
             if (k.make) {
@@ -365,7 +359,7 @@ TEST(RunFileNames, MomentCurvatureFilesNotWrittenAreWarning360) {
     Write_File(dir.file("NAMES.DAT"), "case.dat\ncase.out\ncase.plot\ncase.msg\n");
     Write_File(dir.file("M_vs_EI_report_names.txt"), "mc1.txt\nno-such-folder/mc2.txt\nfolder\n/dev/full\n");
     // Case 3 at 50 kips of thrust beside 100 kips: two thrusts, so the two sections write four files.
-    std::string input = Example();
+    std::string input = Example_Text("elastic_pile_us.dat");
     const std::string case_3 = "3 2 30000.0 0.0 100000.0 1";
     ASSERT_NE(input.find(case_3), std::string::npos);
     input.replace(input.find(case_3), case_3.size(), "3 2 30000.0 0.0 50000.0 1");
@@ -415,7 +409,7 @@ TEST(RunFileNames, AMissingNameListIsToldFromAnUnreadableOne) {
     for (const Case& c : cases) {
         Temp_Dir dir;
         Write_File(dir.file("NAMES.DAT"), "case.dat\ncase.out\ncase.plot\ncase.msg\n");
-        Write_File(dir.file("case.dat"), Example());
+        Write_File(dir.file("case.dat"), Example_Text("elastic_pile_us.dat"));
         if (c.make) {
             ASSERT_EQ(c.make(dir.file("M_vs_EI_report_names.txt").c_str()), 0);
         }
