@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/report_io.h"
+#include "input/field_rules.h"
 #include "input/lrfd_loads.h"
 
 #include "model/capacities.h"
@@ -18,8 +19,6 @@
 
 namespace {
 
-constexpr double kUSDefaultTolerance = 0.000001;  // in
-constexpr double kSIDefaultTolerance = 2.54e-8;   // m, the same length
 constexpr int kMinProfilePoints = 2;
 constexpr int kMaxProfilePointsChecked = 40;
 constexpr double kMinCycles = 2.0;
@@ -86,7 +85,7 @@ void Default_Tolerance() {
     // A tolerance of 0 or less could never be met; NaN is caught by the same test.
     if (o.Convergence_Tolerance > 0.0) return;
     o.Tolerance_As_Read = o.Convergence_Tolerance;
-    o.Convergence_Tolerance = SI_Run() ? kSIDefaultTolerance : kUSDefaultTolerance;
+    o.Convergence_Tolerance = Value_In_Place_Of_Zero(Field_Kind::Convergence_Tolerance);
     o.ib_Tolerance_Reset = true;
 }
 

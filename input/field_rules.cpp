@@ -2,24 +2,52 @@
 #include "input/field_rules.h"
 
 #include <cmath>
+#include <cstring>
 #include <iterator>
 
 #include "base/errors.h"
 #include "base/report_io.h"
 #include "input/input_checks.h"
+#include "model/codes.h"
 
 namespace {
 
-struct Bounds {
-    Value_Rule rule;
+// Where a bound depends on the unit system, `us` holds it in the file's US customary unit and `si`
+// in its SI unit; elsewhere the two are the same.
+struct Limits {
     double low;
     double high;
 };
-constexpr Bounds Above(double low) { return {Value_Rule::Above, low, 0.0}; }
-constexpr Bounds At_Or_Above(double low) { return {Value_Rule::At_Or_Above, low, 0.0}; }
-constexpr Bounds Within(double low, double high) { return {Value_Rule::Within, low, high}; }
-constexpr Bounds Magnitude_Below(double high) { return {Value_Rule::Magnitude_Below, 0.0, high}; }
-constexpr Bounds kAny = {Value_Rule::Any, 0.0, 0.0};
+struct Bounds {
+    Value_Rule rule;
+    Limits us;
+    Limits si;
+};
+constexpr Bounds Above(double low) { return {Value_Rule::Above, {low, 0.0}, {low, 0.0}}; }
+constexpr Bounds At_Or_Above(double low) { return {Value_Rule::At_Or_Above, {low, 0.0}, {low, 0.0}}; }
+constexpr Bounds Within(double low, double high) { return {Value_Rule::Within, {low, high}, {low, high}}; }
+constexpr Bounds Magnitude_Below(double high) { return {Value_Rule::Magnitude_Below, {0.0, high}, {0.0, high}}; }
+constexpr Bounds kWhole = {Value_Rule::Whole, {0.0, 0.0}, {0.0, 0.0}};
+constexpr Bounds kAny = {Value_Rule::Any, {0.0, 0.0}, {0.0, 0.0}};
+// The bounds of a length that the file gives in inches (US) or metres (SI): one rule, two sets.
+constexpr Bounds Per_Unit_System(Bounds us, Bounds si) { return {us.rule, us.us, si.si}; }
+
+// A text that may differ between the unit systems: a unit ("in" and "mm"), or what 0 stands for.
+// One text serves both.
+struct System_Text {
+    const char* us;
+    const char* si;
+    constexpr System_Text(const char* both = nullptr) : us(both), si(both) {}
+    constexpr System_Text(const char* us_text, const char* si_text) : us(us_text), si(si_text) {}
+};
+
+// Where 0, or a value the file leaves out, means something of its own: the words for it, and the
+// value the analysis takes in its place where it takes one (in the file's units).
+struct Zero_Means {
+    System_Text words;
+    double us = 0.0;
+    double si = 0.0;
+};
 
 struct Order {
     Order_Rule rule;
@@ -28,53 +56,90 @@ struct Order {
 constexpr Order kFree = {Order_Rule::None, nullptr};
 constexpr Order kDownward = {Order_Rule::Not_Decreasing, "above"};
 
-// The refusal of a field that has its own error number and words, in place of input error 92.
-using Own_Refusal = void (*)(double value);
+// The refusal of a field that has its own error number and words, in place of input error 92; it
+// is given the value and the bounds of the run's unit system.
+using Own_Refusal = void (*)(double value, const Limits& limits);
 
 struct Field_Row {
     Field_Kind field;
     const char* name;
-    const char* unit;  // written after the value where it is the same in both unit systems
+    System_Text unit;  // as the file gives the value: in the refusals, after the value
     Bounds bounds;
     Order order;
-    const char* allowed;  // the Solution line: what is valid, and what 0 means where it means something
+    const char* allowed;  // the Solution line: what is valid
     Own_Refusal own = nullptr;
+    Zero_Means zero = {};
 };
 
-// The pile is cut into 40 to 500 increments: fewer describe its bending too coarsely, more than the
-// node arrays hold.
-void Increments_Refusal(double value) {
-    if (value < 40.0) {
+// The input units of the fields, as the file writes them in each unit system.
+const System_Text kInOrMm = {"in", "mm"};
+const System_Text kInOrM = {"in", "m"};
+const System_Text kFtOrM = {"ft", "m"};
+const System_Text kAreaUnit = {"in^2", "mm^2"};
+const System_Text kStressUnit = {"psi", "kPa"};
+const System_Text kForceUnit = {"lb", "kN"};
+
+// Quoted blocks keep their lines; the line that holds the value comes after their problem lines.
+void Increments_Refusal(double value, const Limits& limits) {
+    if (value < limits.low) {
         Write_Block(
             To_Message_Then_Report,
-            {"**** Input Data Error No. 55 ****", "", "Problem:  The number of pile increments is less than 40.", "",
+            {"**** Input Data Error No. 55 ****", "", "Problem:  The number of pile increments is less than 40.",
+             Line_Detail(), "",
              "Solution: Increase the number of pile increments to more than 40, preferably more than 100 increments."});
         Set_Error_Code("INP00055", 155);
         return;
     }
-    Write_Block(To_Message_Then_Report, {"**** Input Data Error No. 56 ****", "",
-                                         "Problem:  The number of pile increments is more than 500.", "",
-                                         "Solution: Limit the number of pile increments to 500 or less."});
+    Write_Block(To_Message_Then_Report,
+                {"**** Input Data Error No. 56 ****", "", "Problem:  The number of pile increments is more than 500.",
+                 Line_Detail(), "", "Solution: Limit the number of pile increments to 500 or less."});
     Set_Error_Code("INP00056", 156);
 }
 
-void Iterations_Refusal(double value) {
+void Iterations_Refusal(double value, const Limits& limits) {
     const int n = static_cast<int>(value);
-    std::string problem = "Problem: Input value for iterations limit = " + Fmt_I0(n) +
-                          (n < 30 ? " and is less than 30 iteractions" : " and is more than 1,000 iteractions");
-    Write_Block(To_Report, {"***** Input Data Error No. 81 *****", "", problem,
+    std::string problem =
+        "Problem: Input value for iterations limit = " + Fmt_I0(n) +
+        (value < limits.low ? " and is less than 30 iteractions" : " and is more than 1,000 iteractions");
+    Write_Block(To_Report, {"***** Input Data Error No. 81 *****", "", problem, Line_Detail(),
                             "Solution:  Correct input value to be between 30 and 1000 iterations.", "", ""});
     Set_Error_Code("INP00081", 181);
 }
 
-void Deflection_Limit_Refusal(double) {
+void Deflection_Limit_Refusal(double, const Limits&) {
     for (Block_Target to : {To_Report, To_Message}) {
         Write_Block(
-            to, {"", "**** Input Data Error No. 75 ****", "",
-                 "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.",
-                 "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 meters.", ""});
+            to,
+            {"", "**** Input Data Error No. 75 ****", "",
+             "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.", Line_Detail(),
+             "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 meters.", ""});
     }
     Set_Error_Code("INP00075", 175);
+}
+
+// The four blocks of the convergence tolerance, by unit system and side. The words name the bounds
+// the check applies.
+struct Tolerance_Block {
+    int number;
+    const char* problem;
+    const char* recommended;
+};
+constexpr const char* kUSRecommended = "The recommended value for convergence tolerance is 0.00001 inches.";
+constexpr const char* kSIRecommended = "The recommended value for convergence tolerance is 2.54E-7 meters.";
+constexpr Tolerance_Block kToleranceBlocks[2][2] = {
+    {{65, "Input value for convergence tolerance is too small (less than 1E-20 inches).", kUSRecommended},
+     {66, "Input value for convergence tolerance is too large (more than 0.1 inches). ", kUSRecommended}},
+    {{67, "Input value for convergence tolerance is too small (less than 2.54E-22 meters). ", kSIRecommended},
+     {68, "Input value of convergence tolerance too large (more than 2.54E-3 meters). ", kSIRecommended}},
+};
+
+void Tolerance_Refusal(double value, const Limits& limits) {
+    const Tolerance_Block& b = kToleranceBlocks[SI_Run() ? 1 : 0][value > limits.high ? 1 : 0];
+    Write_Block(To_Message_Then_Report, {"", "**** Input Data Error No. " + std::to_string(b.number) + " ****", "",
+                                         b.problem, Line_Detail(), b.recommended, ""});
+    char id[9];
+    Make_Error_Id(id, true, b.number);
+    Set_Error_Code(id, 100 + b.number);
 }
 
 // The wedge factors of sloping ground, 1 / (1 - tan a), become infinite at 45 degrees, and beyond it
@@ -86,37 +151,47 @@ constexpr Field_Row kFieldRows[] = {
      Increments_Refusal},
     {Field_Kind::Iterations_Limit, "iterations limit", nullptr, Within(30.0, 1000.0), kFree, nullptr,
      Iterations_Refusal},
-    {Field_Kind::Deflection_Limit, "limiting pile deflection", nullptr, Above(0.0), kFree, nullptr,
+    {Field_Kind::Deflection_Limit, "limiting pile deflection", kInOrM, Above(0.0), kFree, nullptr,
      Deflection_Limit_Refusal},
+    // A tolerance below the smallest one refuses every pass (the deflections change by rounding);
+    // above the largest the iteration stops before the soil moduli have settled. A run that leaves
+    // it out (one that computes only the sections) takes the default.
+    {Field_Kind::Convergence_Tolerance, "convergence tolerance", kInOrM,
+     Per_Unit_System(Within(1e-20, 0.1), Within(2.54e-22, 0.00254)), kFree, nullptr, Tolerance_Refusal,
+     {{"0.000001 inches", "2.54E-8 meters"}, 0.000001, 2.54e-8}},
+    // Cycles are counted: a fraction would act in the curves while every report shows the count cut.
+    // The range, 2 to 5000, is checked when the input is echoed, once static or cyclic is settled.
+    {Field_Kind::Number_Of_Cycles, "number of cycles of loading", nullptr, kWhole, kFree,
+     "Give a whole number of cycles, from 2 to 5000."},
     // A steel without strength carries nothing; a negative one turns the steel's part of Mn around.
-    {Field_Kind::Steel_Yield_Stress, "yield stress", nullptr, Above(0.0), kFree, "Give a yield stress above 0."},
-    {Field_Kind::Bar_Diameter, "bar diameter", nullptr, Above(0.0), kFree, "Give a bar diameter above 0."},
-    {Field_Kind::Bar_Area, "bar area", nullptr, Above(0.0), kFree, "Give a bar area above 0."},
+    {Field_Kind::Steel_Yield_Stress, "yield stress", kStressUnit, Above(0.0), kFree, "Give a yield stress above 0."},
+    {Field_Kind::Bar_Diameter, "bar diameter", kInOrMm, Above(0.0), kFree, "Give a bar diameter above 0."},
+    {Field_Kind::Bar_Area, "bar area", kAreaUnit, Above(0.0), kFree, "Give a bar area above 0."},
     // The bars and the strands sit on a circle or a ring the cover leaves inside the concrete.
-    {Field_Kind::Bar_Cover, "clear cover", nullptr, Above(0.0), kFree, "Give a clear cover over the bars above 0."},
-    {Field_Kind::Strand_Cover, "strand cover", nullptr, Above(0.0), kFree,
+    {Field_Kind::Bar_Cover, "clear cover", kInOrMm, Above(0.0), kFree, "Give a clear cover over the bars above 0."},
+    {Field_Kind::Strand_Cover, "strand cover", kInOrMm, Above(0.0), kFree,
      "Give a clear cover over the strands above 0."},
     // Beyond 1 the effective prestress turns to tension.
     {Field_Kind::Prestress_Loss, "prestress loss", nullptr, Within(0.0, 1.0), kFree,
      "Give the prestress loss as a fraction from 0 (no loss) to 1 (all of it lost)."},
     // Every concrete law divides by f'c.
-    {Field_Kind::Concrete_Strength, "compressive strength of the concrete", nullptr, Above(0.0), kFree,
+    {Field_Kind::Concrete_Strength, "compressive strength of the concrete", kStressUnit, Above(0.0), kFree,
      "Give a concrete compressive strength above zero."},
     // In a pile of several sections one without length stands nowhere: its top and bottom fall on
     // one depth and the section below takes its place.
-    {Field_Kind::Section_Length, "length", nullptr, Above(0.0), kFree,
+    {Field_Kind::Section_Length, "length", kFtOrM, Above(0.0), kFree,
      "Give every section of a pile of several sections a length above 0."},
-    // 0 means "not given"; a negative capacity is no capacity at all, never read as 0.
-    {Field_Kind::Shear_Capacity, "shear capacity", nullptr, At_Or_Above(0.0), kFree,
-     "Give a shear capacity of 0 (not given) or more."},
+    // A negative capacity is no capacity at all, never read as 0.
+    {Field_Kind::Shear_Capacity, "shear capacity", kForceUnit, At_Or_Above(0.0), kFree,
+     "Give a shear capacity of 0 or more.", nullptr, {"not given"}},
     // A p-multiplier of 0 takes all resistance from the soil; below 0 the soil pushes the pile on.
     {Field_Kind::P_Multiplier, "p-multiplier", nullptr, Above(0.0), kFree,
      "Give a p-multiplier above 0 (1 leaves the p-y curves as they are)."},
     // Every p-y curve divides its deflection by the y-multiplier.
     {Field_Kind::Y_Multiplier, "y-multiplier", nullptr, Above(0.0), kFree,
      "Give a y-multiplier above 0 (1 leaves the p-y curves as they are)."},
-    {Field_Kind::Buckling_Max_Compression, "maximum compression of the buckling analysis", nullptr, Above(0.0), kFree,
-     "Give the largest axial compression of the buckling analysis as a force above 0."},
+    {Field_Kind::Buckling_Max_Compression, "maximum compression of the buckling analysis", kForceUnit, Above(0.0),
+     kFree, "Give the largest axial compression of the buckling analysis as a force above 0."},
     // The codes of the pile-head conditions and of the optional analyses.
     {Field_Kind::Load_Type, "pile-head loading type", nullptr, Within(1.0, 5.0), kFree,
      "Give a pile-head loading type from 1 to 5."},
@@ -136,14 +211,14 @@ constexpr Field_Row kFieldRows[] = {
      Magnitude_Below(kSteepestSlope), kFree, "Give a ground slope and a pile batter that differ by less than 45 degrees."},
     // The interpolations walk a table down its depths: a point above the one before it would be
     // passed over, its value lost without a word.
-    {Field_Kind::Profile_Depth, "depth", nullptr, kAny, kDownward,
+    {Field_Kind::Profile_Depth, "depth", kFtOrM, kAny, kDownward,
      "Give the points of a profile from the top down, each at or below the one before."},
-    {Field_Kind::LRFD_Load_Depth, "depth", nullptr, kAny, kDownward,
+    {Field_Kind::LRFD_Load_Depth, "depth", kFtOrM, kAny, kDownward,
      "Give the points of a distributed load from the top down, each at or below the one before."},
-    {Field_Kind::PY_Modifier_Depth, "depth", nullptr, kAny, kDownward,
+    {Field_Kind::PY_Modifier_Depth, "depth", kFtOrM, kAny, kDownward,
      "Give the p-y modifier points from the top down, each at or below the one before."},
     // A curve's slope between two points at one deflection is infinite.
-    {Field_Kind::User_PY_Deflection, "deflection", nullptr, kAny, {Order_Rule::Increasing, "not beyond"},
+    {Field_Kind::User_PY_Deflection, "deflection", kInOrM, kAny, {Order_Rule::Increasing, "not beyond"},
      "Give the points of a user p-y curve in strictly increasing deflection."},
 };
 
@@ -154,17 +229,28 @@ constexpr bool Rows_In_Kind_Order() {
 }
 static_assert(Rows_In_Kind_Order(), "row i holds field kind i, one row per kind");
 
+// The bounds of the run's unit system. A bound that depends on the unit system is not applied
+// before the file has given one: such a file is refused at its END for the missing "Units" line.
+const Limits* Limits_Of_Run(const Bounds& b) {
+    if (US_Run()) return &b.us;
+    if (SI_Run()) return &b.si;
+    const bool same = b.us.low == b.si.low && b.us.high == b.si.high;
+    return same ? &b.us : nullptr;
+}
+
 // A value that is not a number keeps no rule.
-bool Keeps_Rule(const Bounds& b, double v) {
-    switch (b.rule) {
+bool Keeps_Rule(Value_Rule rule, const Limits& l, double v) {
+    switch (rule) {
         case Value_Rule::Above:
-            return v > b.low;
+            return v > l.low;
         case Value_Rule::At_Or_Above:
-            return v >= b.low;
+            return v >= l.low;
         case Value_Rule::Within:
-            return v >= b.low && v <= b.high;
+            return v >= l.low && v <= l.high;
         case Value_Rule::Magnitude_Below:
-            return std::fabs(v) < b.high;
+            return std::fabs(v) < l.high;
+        case Value_Rule::Whole:
+            return v == std::trunc(v);
         case Value_Rule::Any:
             return true;
     }
@@ -183,31 +269,63 @@ bool Keeps_Order(Order_Rule order, double previous, double v) {
     return false;
 }
 
+// The text of the run's unit system; before the file has given one, the text both share, if any.
+const char* Of_Run(const System_Text& text) {
+    if (US_Run()) return text.us;
+    if (SI_Run()) return text.si;
+    const bool same =
+        text.us == text.si || (text.us != nullptr && text.si != nullptr && std::strcmp(text.us, text.si) == 0);
+    return same ? text.us : nullptr;
+}
+
+// The value as the file gives it, with its unit: "-25 mm" in an SI file.
 std::string With_Unit(const Field_Row& row, double value) {
     std::string text = Value_Text(value);
-    if (row.unit != nullptr) text += std::string(" ") + row.unit;
+    if (const char* unit = Of_Run(row.unit)) text += std::string(" ") + unit;
     return text;
 }
+
+// The Solution line, with what 0 means where it means something of its own.
+std::string Allowed_Text(const Field_Row& row) {
+    std::string text = row.allowed;
+    if (const char* zero = Of_Run(row.zero.words)) text += std::string(" 0 means ") + zero + ".";
+    return text;
+}
+
+const Field_Row& Row_Of(Field_Kind field) { return kFieldRows[static_cast<int>(field)]; }
 
 }  // namespace
 
 bool Check_Field(Field_Kind field, double value, const std::string& of) {
-    const Field_Row& row = kFieldRows[static_cast<int>(field)];
-    if (Keeps_Rule(row.bounds, value)) return true;
+    const Field_Row& row = Row_Of(field);
+    const Limits* limits = Limits_Of_Run(row.bounds);
+    if (limits == nullptr || Keeps_Rule(row.bounds.rule, *limits, value)) return true;
     if (row.own != nullptr) {
-        row.own(value);
+        row.own(value, *limits);
         return false;
     }
-    Invalid_Value_Error(row.name + of, With_Unit(row, value), row.allowed);
+    Invalid_Value_Error(row.name + of, With_Unit(row, value), Allowed_Text(row));
     return false;
 }
 
 bool Check_Field_Order(Field_Kind field, const double* values, int point, const std::string& of) {
-    const Field_Row& row = kFieldRows[static_cast<int>(field)];
+    const Field_Row& row = Row_Of(field);
     if (point < 2 || Keeps_Order(row.order.rule, values[point - 1], values[point])) return true;
     Invalid_Value_Error(std::string(row.name) + " of point " + std::to_string(point) + of,
                         With_Unit(row, values[point]) + ", " + row.order.after + " point " +
                             std::to_string(point - 1) + " at " + With_Unit(row, values[point - 1]),
-                        row.allowed);
+                        Allowed_Text(row));
     return false;
+}
+
+// The echo speaks of a run in one of the two systems; a file that gives neither is refused before
+// it, so the US text stands for the other case.
+const char* Zero_Meaning(Field_Kind field) {
+    const System_Text& words = Row_Of(field).zero.words;
+    return SI_Run() ? words.si : words.us;
+}
+
+double Value_In_Place_Of_Zero(Field_Kind field) {
+    const Zero_Means& zero = Row_Of(field).zero;
+    return SI_Run() ? zero.si : zero.us;
 }

@@ -1,7 +1,7 @@
 // What a value of the input data file may be: one row per kind of field (its name in the messages,
-// its unit where the message shows one, the rule its values keep, the order a table's points keep,
-// what 0 means), checked by one routine right after the line that holds the value is read, so the
-// refusal names that line.
+// its unit in each unit system, the rule its values keep, the order a table's points keep, what 0
+// means), checked by one routine right after the line that holds the value is read, so the refusal
+// names that line.
 #pragma once
 
 #include <string>
@@ -13,6 +13,7 @@ enum class Value_Rule {
     At_Or_Above,      // >= low
     Within,           // low to high, both included: fractions and codes
     Magnitude_Below,  // |v| < high
+    Whole,            // a whole number: a count read as a real
     Any,              // every value; the field keeps an order rule instead
 };
 
@@ -28,6 +29,8 @@ enum class Field_Kind {
     Pile_Increments,
     Iterations_Limit,
     Deflection_Limit,
+    Convergence_Tolerance,
+    Number_Of_Cycles,
     Steel_Yield_Stress,
     Bar_Diameter,
     Bar_Area,
@@ -63,3 +66,10 @@ bool Check_Field(Field_Kind field, double value, const std::string& of = std::st
 // names the field, the point, `of` (" of the soil-movement profile"), both values and the line just
 // read, which holds the point. Point 1 keeps every order. False after the error.
 bool Check_Field_Order(Field_Kind field, const double* values, int point, const std::string& of);
+
+// What 0 (or a value the file leaves out) stands for in a field where it means something of its own,
+// in the run's unit system ("not given", "0.000001 inches"): the words the echo shows and the
+// refusals use. nullptr where 0 means nothing of its own.
+const char* Zero_Meaning(Field_Kind field);
+// The value the analysis takes in place of 0 in such a field (the default), in the run's units.
+double Value_In_Place_Of_Zero(Field_Kind field);

@@ -12,6 +12,8 @@ std::string Line_Text() { return "(" + Line_Of_File(Input_Line_Number()) + ")"; 
 
 }  // namespace
 
+std::string Line_Detail() { return "          " + Line_Text() + "."; }
+
 void Capacity_Error(std::string_view item, int count, int capacity) {
     std::string problem =
         "Problem:  " + In_Section() + " the number of " + std::string(item) + " is " + std::to_string(count) + ",";
@@ -24,9 +26,8 @@ void Capacity_Error(std::string_view item, int count, int capacity) {
 void Invalid_Value_Error(std::string_view item, std::string_view value, std::string_view allowed) {
     std::string problem = "Problem:  " + In_Section() + " the " + std::string(item) + " is " + std::string(value) +
                           ", which is not valid";
-    std::string detail = "          " + Line_Text() + ".";
     std::string solution = "Solution: " + std::string(allowed);
-    Input_Error(92, {problem, detail, solution});
+    Input_Error(92, {problem, Line_Detail(), solution});
 }
 
 bool Check_Count(std::string_view item, int count, int capacity, int lowest) {

@@ -19,6 +19,10 @@ void Capacity_Error(std::string_view item, int count, int capacity);
 // Input error 92: `item` holds `value`, which is not valid; `allowed` says what is.
 void Invalid_Value_Error(std::string_view item, std::string_view value, std::string_view allowed);
 
+// "          (line 12 of the input data file).": the line just read, as the detail line of a
+// message block that names where its value stands.
+std::string Line_Detail();
+
 
 // The block of input error 99 that quotes an input line at its full 256 characters ("The following
 // line, line 12 of the input data file, is unrecognized or is out-of-order"), to one target; no

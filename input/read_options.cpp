@@ -1,5 +1,4 @@
 // OPTIONS section: every option line of the run into Run_Options.
-#include <cmath>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -29,49 +28,11 @@ void Set_Soil_Movement(bool one, bool all) {
     O.Line_Soil_Movement = Input_Line_Number();
 }
 
-void Read_Increments() {
-    // Stored before the test, as the block shows what was read.
-    if (!Read_Int(O.i_Number_Pile_Increments)) return;
-    Check_Field(Field_Kind::Pile_Increments, O.i_Number_Pile_Increments);
-}
-
-void Read_Iterations_Limit() {
-    if (!Read_Int(O.i_Iterations_Limit)) return;
-    Check_Field(Field_Kind::Iterations_Limit, O.i_Iterations_Limit);
-}
-
-void Read_Deflection_Limit() {
-    if (!Read_Real(O.Max_Deflection_Limit)) return;
-    Check_Field(Field_Kind::Deflection_Limit, O.Max_Deflection_Limit);
-}
-
-void Tolerance_Error(int n, std::string_view first, std::string_view second) {
-    std::string title = "**** Input Data Error No. " + std::to_string(n) + " ****";
-    Write_Block(To_Message_Then_Report, {"", title, "", first, second, ""});
-    std::string id = "INP000" + std::to_string(n);
-    Set_Error_Code(id, 100 + n);
-}
-
-void Read_Tolerance() {
-    if (!Read_Real(O.Convergence_Tolerance)) return;
-    const double tol = O.Convergence_Tolerance;
-    if (US_Run()) {
-        if (tol < 1e-20) {
-            Tolerance_Error(65, "Input value for convergence tolerance is too small (less than 1E-20 inches).",
-                            "The recommended value for convergence tolerance is 0.00001 inches.");
-        } else if (tol > 0.1) {
-            Tolerance_Error(66, "Input value for convergence tolerance is too large (more than 0.1 inches). ",
-                            "The recommended value for convergence tolerance is 0.00001 inches.");
-        }
-    } else if (SI_Run()) {
-        if (tol < 2.54e-22) {
-            Tolerance_Error(67, "Input value for convergence tolerance is too small (less than 2.54E-22 meters). ",
-                            "The recommended value for convergence tolerance is 2.54E-7 meters.");
-        } else if (tol > 0.00254) {
-            Tolerance_Error(68, "Input value of convergence tolerance too large (more than 2.54E-3 meters). ",
-                            "The recommended value for convergence tolerance is 2.54E-7 meters.");
-        }
-    }
+// A value line of one number, stored before its check as the block shows what was read, and
+// checked by its field's row right after its line.
+template <auto Value, Field_Kind Field>
+void Read_Checked_Value() {
+    if (Read_Group({O.*Value})) Check_Field(Field, O.*Value);
 }
 
 void Read_Interaction_Code() {
@@ -99,10 +60,7 @@ void Read_Cycles() {
     O.ib_Cyclic_Loading = true;
     if (!Read_Real(O.Number_Of_Cycles)) return;
     O.Line_Cycles = Input_Line_Number();
-    // Cycles are counted: a fraction would act in the curves while every report shows the count cut.
-    if (O.Number_Of_Cycles != std::trunc(O.Number_Of_Cycles))
-        Invalid_Value_Error("number of cycles of loading", Value_Text(O.Number_Of_Cycles),
-                            "Give a whole number of cycles, from 2 to 5000.");
+    Check_Field(Field_Kind::Number_Of_Cycles, O.Number_Of_Cycles);
 }
 
 // One row per option line; a row's effect may read its value line and raise its own errors.
@@ -163,10 +121,16 @@ const Option_Line kOptionLines[] = {
     {"ComputePushover NO", [] { O.ib_ComputePushover = false; }, kNotKept, nullptr, false},
     {"ComputePileBuckling YES", [] { O.ib_ComputePileBuckling = true; }, kNotKept, nullptr, false},
     {"ComputePileBuckling NO", [] { O.ib_ComputePileBuckling = false; }, kNotKept, nullptr, false},
-    {"NumberPileIncrements", Read_Increments, &Run_Options_Block::Line_Increments, "an integer, 40 to 500", false},
-    {"IterationsLimit", Read_Iterations_Limit, &Run_Options_Block::Line_Iterations_Limit, "an integer, 30 to 1000", false},
-    {"MaxDeflectionLimit", Read_Deflection_Limit, &Run_Options_Block::Line_Deflection_Limit, "a length above 0", true},
-    {"ConvergenceTolerance", Read_Tolerance, &Run_Options_Block::Line_Tolerance, "a length", true},
+    {"NumberPileIncrements",
+     Read_Checked_Value<&Run_Options_Block::i_Number_Pile_Increments, Field_Kind::Pile_Increments>,
+     &Run_Options_Block::Line_Increments, "an integer, 40 to 500", false},
+    {"IterationsLimit", Read_Checked_Value<&Run_Options_Block::i_Iterations_Limit, Field_Kind::Iterations_Limit>,
+     &Run_Options_Block::Line_Iterations_Limit, "an integer, 30 to 1000", false},
+    {"MaxDeflectionLimit", Read_Checked_Value<&Run_Options_Block::Max_Deflection_Limit, Field_Kind::Deflection_Limit>,
+     &Run_Options_Block::Line_Deflection_Limit, "a length above 0", true},
+    {"ConvergenceTolerance",
+     Read_Checked_Value<&Run_Options_Block::Convergence_Tolerance, Field_Kind::Convergence_Tolerance>,
+     &Run_Options_Block::Line_Tolerance, "a length", true},
     {"PrintPYCurves YES",
      [] {
          O.i_PrintPYCurves = 1;

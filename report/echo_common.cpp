@@ -2,7 +2,9 @@
 #include "report/echo_common.h"
 
 #include <cmath>
+#include <string>
 
+#include "input/field_rules.h"
 #include "model/blocks.h"
 #include "model/text_field.h"
 
@@ -54,7 +56,7 @@ void Shear_Capacity_Line(std::string_view label, bool given, double value) {
     if (given)
         Value_Line(label, value, Force());
     else
-        Text_At_56(label, "= not given");
+        Text_At_56(label, std::string("= ") + Zero_Meaning(Field_Kind::Shear_Capacity));
 }
 
 void Empty_Lines(int n) {

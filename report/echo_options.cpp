@@ -2,6 +2,7 @@
 // convergence tolerance reset by the input completion.
 #include <string>
 
+#include "input/field_rules.h"
 #include "model/blocks.h"
 #include "model/codes.h"
 #include "model/text_field.h"
@@ -126,7 +127,7 @@ void Echo_Program_Options() {
     // instead. An "EI only" run iterates nothing, so it needs no note.
     if (o.ib_Tolerance_Reset && full) {
         Line("(Specified convergence tolerance of " + Tolerance_As_Read_Text(o.Tolerance_As_Read) +
-             " reset by program to " + (SI_Run() ? "2.54E-8 meters)" : "0.000001 inches)"));
+             " reset by program to " + Zero_Meaning(Field_Kind::Convergence_Tolerance) + ")");
         echo::Empty_Lines(1);
     }
     echo::Empty_Lines(3);

@@ -55,7 +55,7 @@ TEST(AbsurdInput, EndsWithAnInputErrorNamingTheValueAndItsLine) {
          "          (line 51 of the input data file)."},
         // A negative shear capacity is no longer shown as 0.
         {41, "-5",
-         "Problem:  In section \"SECTIONS\" the shear capacity at the bottom of section 1 is -5, which is not valid",
+         "Problem:  In section \"SECTIONS\" the shear capacity at the bottom of section 1 is -5 lb, which is not valid",
          "          (line 41 of the input data file)."},
         // E x I = Infinity in the echo and different top results.
         {52, "1e308", "Problem:  In section \"SECTIONS\", line 52 of the input data file holds \"1e308\",",

@@ -154,11 +154,22 @@ std::string Two_Sections(const std::string& length) {
                          kElastic40);
 }
 
+// The base file with option lines added before END OPTIONS (line 19): a value line after an option
+// keyword is line 20.
+std::string With_Options(const std::string& lines) { return Base_With("END OPTIONS\n", lines + "END OPTIONS\n"); }
+
+// The same file in SI units: its values are read as the same numbers in metres, millimetres, kN.
+std::string SI(std::string file) {
+    file.replace(file.find("Units USCS\n"), 11, "Units SI\n");
+    return file;
+}
+
 struct Mistake {
     const char* name;
     std::string file;
     int line;             // the line the refusal names; 0 when the file is read without error
     std::string problem;  // a part of the refusal's text
+    int code = 192;       // the error the refusal records: a quoted block keeps its own number
 };
 
 void PrintTo(const Mistake& m, std::ostream* os) { *os << m.name; }
@@ -207,16 +218,70 @@ const Mistake kMistakes[] = {
      "yet option line \"ConvergenceTolerance\" on line 10 of the input data file comes before it"},
     {"units twice after values", Base_With("END OPTIONS\n", "Units USCS\nEND OPTIONS\n"), 19,
      "yet option line \"ConvergenceTolerance\" on line 15 of the input data file comes before it"},
+    // The option fields: every refusal names the line of its value, a quoted block in a line of its
+    // own after its problem; each limit itself is accepted.
+    {"increments 39", With_Options("NumberPileIncrements\n39\n"), 20,
+     "Problem:  The number of pile increments is less than 40.", 155},
+    {"increments 40", With_Options("NumberPileIncrements\n40\n"), 0, ""},
+    {"increments 501", With_Options("NumberPileIncrements\n501\n"), 20,
+     "Problem:  The number of pile increments is more than 500.", 156},
+    {"increments 500", With_Options("NumberPileIncrements\n500\n"), 0, ""},
+    {"iterations 29", With_Options("IterationsLimit\n29\n"), 20,
+     "Problem: Input value for iterations limit = 29 and is less than 30 iteractions", 181},
+    {"iterations 30", With_Options("IterationsLimit\n30\n"), 0, ""},
+    {"iterations 1001", With_Options("IterationsLimit\n1001\n"), 20,
+     "Problem: Input value for iterations limit = 1001 and is more than 1,000 iteractions", 181},
+    {"iterations 1000", With_Options("IterationsLimit\n1000\n"), 0, ""},
+    {"deflection limit 0", With_Options("MaxDeflectionLimit\n0.0\n"), 20,
+     "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.", 175},
+    {"deflection limit 0.001", With_Options("MaxDeflectionLimit\n0.001\n"), 0, ""},
+    // The tolerance's bounds are lengths: 1E-20 to 0.1 in, and the same in metres, 2.54E-22 to
+    // 0.00254 m (x 0.0254 m/in). 0.003 passes in inches and not in metres, 0.1 the other way round.
+    {"US tolerance 0", With_Options("ConvergenceTolerance\n0.0\n"), 20, "is too small (less than 1E-20 inches).", 165},
+    {"US tolerance 1E-21", With_Options("ConvergenceTolerance\n1.0E-21\n"), 20, "too small", 165},
+    {"US tolerance 1E-20", With_Options("ConvergenceTolerance\n1.0E-20\n"), 0, ""},
+    {"US tolerance 0.1", With_Options("ConvergenceTolerance\n0.1\n"), 0, ""},
+    {"US tolerance 0.2", With_Options("ConvergenceTolerance\n0.2\n"), 20, "is too large (more than 0.1 inches).", 166},
+    {"US tolerance 0.003", With_Options("ConvergenceTolerance\n0.003\n"), 0, ""},
+    {"SI tolerance 0.003", SI(With_Options("ConvergenceTolerance\n0.003\n")), 20,
+     "too large (more than 2.54E-3 meters).", 168},
+    {"SI tolerance 0.1", SI(With_Options("ConvergenceTolerance\n0.1\n")), 20, "(more than 2.54E-3 meters).", 168},
+    {"SI tolerance 0.00254", SI(With_Options("ConvergenceTolerance\n0.00254\n")), 0, ""},
+    {"SI tolerance 2.54E-22", SI(With_Options("ConvergenceTolerance\n2.54E-22\n")), 0, ""},
+    {"SI tolerance 1E-22", SI(With_Options("ConvergenceTolerance\n1.0E-22\n")), 20,
+     "too small (less than 2.54E-22 meters).", 167},
+    // Cycles are counted; their range is checked by the echo, once static or cyclic is settled.
+    {"cycles 2.5", With_Options("Loading CYCLIC\n2.5\n"), 20,
+     "the number of cycles of loading is 2.5, which is not valid"},
+    {"cycles 100", With_Options("Loading CYCLIC\n100\n"), 0, ""},
+    // A refusal shows the value in the unit the file gives it in: millimetres, metres, kN in SI.
+    {"SI bar diameter -25 mm", SI(Shaft_Circle("420000.0", "-25.0", "491.0", "75.0", "0.0")), kCircleYieldLine + 4,
+     "the bar diameter of the bars of section 1 is -25 mm, which is not valid"},
+    {"SI bar area -491 mm^2", SI(Shaft_Circle("420000.0", "25.0", "-491.0", "75.0", "0.0")), kCircleYieldLine + 5,
+     "the bar area of the bars of section 1 is -491 mm^2, which is not valid"},
+    {"SI bar yield 0 kPa", SI(Shaft_Circle("0.0", "25.0", "491.0", "75.0", "0.0")), kCircleYieldLine,
+     "the yield stress of the bars of section 1 is 0 kPa, which is not valid"},
+    {"SI strand cover 0 mm", SI(Strands_Covered("0.0", 0)), 38, "the strand cover of section 1 is 0 mm,"},
+    {"SI section length 0 m", SI(Two_Sections("0.0")), 24, "the length of section 1 is 0 m, which is not valid"},
+    {"SI shear capacity -5 kN", SI(With_Section("4\n12.0\n-5.0\n610.0\n12.7\n248000.0\n200000000.0\n")), 25,
+     "the shear capacity of section 1 is -5 kN, which is not valid"},
+    {"SI buckling compression 0 kN", SI(With_Buckling("0.0")), 49,
+     "the maximum compression of the buckling analysis is 0 kN,"},
+    {"SI p-y modifiers out of order", SI(With_Modifier_Points("1 10.0 0.5 1.0\n2 5.0 0.8 1.0\n", 2)), 45,
+     "the depth of point 2 of the p-y modifiers is 5 m, above point 1 at 10 m, which is not valid"},
+    // The one place that says what 0 means says it in the refusal too.
+    {"shear capacity -5 says what 0 means", With_Section("4\n40.0\n-5.0\n24.0\n0.5\n36000.0\n29000000.0\n"), 25,
+     "Solution: Give a shear capacity of 0 or more. 0 means not given."},
     // 3. Values no material, soil or load can have.
     {"bar yield -60 ksi", Shaft_Circle("-60000.0", "1.128", "1.0", "3.0", "0.0"), kCircleYieldLine,
-     "the yield stress of the bars of section 1 is -60000, which is not valid"},
+     "the yield stress of the bars of section 1 is -60000 psi, which is not valid"},
     {"bar yield 0", Shaft_Circle("0.0", "1.128", "1.0", "3.0", "0.0"), kCircleYieldLine,
-     "the yield stress of the bars of section 1 is 0, which is not valid"},
-    {"pipe yield 0", Pipe("0.0"), 28, "the yield stress of the pipe of section 1 is 0, which is not valid"},
+     "the yield stress of the bars of section 1 is 0 psi, which is not valid"},
+    {"pipe yield 0", Pipe("0.0"), 28, "the yield stress of the pipe of section 1 is 0 psi, which is not valid"},
     {"bar diameter -1.128", Shaft_Circle("60000.0", "-1.128", "1.0", "3.0", "0.0"), kCircleYieldLine + 4,
-     "the bar diameter of the bars of section 1 is -1.128, which is not valid"},
+     "the bar diameter of the bars of section 1 is -1.128 in, which is not valid"},
     {"bar area -0.79", Shaft_Bars("1 8 1.0 -0.79 10.0 0.0\n", 1), kFirstBarLine,
-     "the bar area of bar 1 of section 1 is -0.79, which is not valid"},
+     "the bar area of bar 1 of section 1 is -0.79 in^2, which is not valid"},
     {"prestress loss 1.5", Square_Strands("1.5"), 23 + 14,
      "the prestress loss of section 1 is 1.5, which is not valid"},
     {"prestress loss 1", Square_Strands("1.0"), 0, ""},
@@ -228,32 +293,33 @@ const Mistake kMistakes[] = {
     {"p-multiplier 0.5", With_Multipliers("1 0.0 0.5 1.0\n"), 0, ""},
     // A largest compression of -5000 kN gave a printed buckling capacity of -5000 kN.
     {"buckling compression -5000", With_Buckling("-5000.0"), 49,
-     "the maximum compression of the buckling analysis is -5000, which is not valid"},
-    {"buckling compression 0", With_Buckling("0.0"), 49, "the maximum compression of the buckling analysis is 0,"},
+     "the maximum compression of the buckling analysis is -5000 lb, which is not valid"},
+    {"buckling compression 0", With_Buckling("0.0"), 49, "the maximum compression of the buckling analysis is 0 lb,"},
     {"buckling compression 5000", With_Buckling("5000.0"), 0, ""},
     {"sand k -60", Base_With(kSandTop, "62.6 32.0 -60.0\n"), 36,
      "the p-y modulus k at the top of soil layer 1 is -60, which is not valid"},
     {"sand k 0 is the default", Base_With(kSandTop, "62.6 32.0 0.0\n"), 0, ""},
     // 8. The depths of a profile run downward: a point above the one before was passed over.
     {"load profile out of order", With_Distributed_Load("1 0.0 10.0\n2 20.0 10.0\n3 10.0 0.0\n", 3), 45,
-     "the depth of point 3 of the distributed-load profile is 10, above point 2 at 20, which is not valid"},
+     "the depth of point 3 of the distributed-load profile is 10 ft, above point 2 at 20 ft, which is not valid"},
     {"load profile with a step", With_Distributed_Load("1 0.0 10.0\n2 20.0 10.0\n3 20.0 0.0\n", 3), 0, ""},
     {"movement profile out of order", With_Soil_Movement("1 10.0 1.0\n2 5.0 0.0\n", 2), 45,
-     "the depth of point 2 of the soil-movement profile is 5, above point 1 at 10, which is not valid"},
+     "the depth of point 2 of the soil-movement profile is 5 ft, above point 1 at 10 ft, which is not valid"},
     // The multipliers between two points were taken from a table walked downward.
     {"p-y modifiers out of order", With_Modifier_Points("1 10.0 0.5 1.0\n2 5.0 0.8 1.0\n3 20.0 1.0 1.0\n", 3), 45,
-     "the depth of point 2 of the p-y modifiers is 5, above point 1 at 10, which is not valid"},
+     "the depth of point 2 of the p-y modifiers is 5 ft, above point 1 at 10 ft, which is not valid"},
     {"p-y modifiers with a step", With_Modifier_Points("1 0.0 0.5 1.0\n2 10.0 0.5 1.0\n3 10.0 1.0 1.0\n", 3), 0,
      ""},
     // The integration of an LRFD distributed load skipped a point above the one before.
     {"LRFD load out of order", With_LRFD_Points("1 0.0 50.0\n2 20.0 50.0\n3 10.0 0.0\n", 3), 46,
-     "the depth of point 3 of LRFD loading group 1 is 10, above point 2 at 20, which is not valid"},
+     "the depth of point 3 of LRFD loading group 1 is 10 ft, above point 2 at 20 ft, which is not valid"},
     {"LRFD load in order", With_LRFD_Points("1 0.0 50.0\n2 10.0 50.0\n3 20.0 0.0\n", 3), 0, ""},
     // A user p-y curve was checked after its last point, and the refusal named that line.
     {"user p-y first y 0.1", With_User_Curves("62.6 2\n0.1 0.0\n1.0 100.0\n", "62.6 2\n0.0 0.0\n1.0 100.0\n"), 37,
      "the first deflection of the user p-y curve at the top of soil layer 1 is 0.1, which is not valid"},
     {"user p-y y repeated", With_User_Curves("62.6 3\n0.0 0.0\n1.0 100.0\n1.0 120.0\n", "62.6 2\n0.0 0.0\n1.0 100.0\n"),
-     39, "the deflection of point 3 of the user p-y curve at the top of soil layer 1 is 1, not beyond point 2 at 1"},
+     39,
+     "the deflection of point 3 of the user p-y curve at the top of soil layer 1 is 1 in, not beyond point 2 at 1 in"},
     {"user p-y in order", With_User_Curves("62.6 2\n0.0 0.0\n1.0 100.0\n", "62.6 2\n0.0 0.0\n1.0 100.0\n"), 0, ""},
     // 4. Sections that cannot be built.
     // 12 bars of 1.128 in, 3 in cover, on the circle of radius 18 - 3 - 0.564 = 14.436 in; an offset
@@ -279,19 +345,19 @@ const Mistake kMistakes[] = {
     {"bar beside the core", Cored_Shaft_Bars("1 8 1.0 0.79 6.5 0.0\n", 1), 0, ""},
     // 6. Messages: a cover of 0 named with its section and line.
     {"cover 0", Shaft_Circle("60000.0", "1.128", "1.0", "0.0", "0.0"), kCircleYieldLine + 6,
-     "the clear cover of the bars of section 1 is 0, which is not valid"},
+     "the clear cover of the bars of section 1 is 0 in, which is not valid"},
     // A strand cover of 0 on a circle ended the run with a placement error that named no line.
     {"strand cover 0 on a circle", Strands_Covered("0.0", 0), 38,
-     "the strand cover of section 1 is 0, which is not valid"},
+     "the strand cover of section 1 is 0 in, which is not valid"},
     {"strand cover -1 on a square", Strands_Covered("-1.0", 1), 38,
-     "the strand cover of section 1 is -1, which is not valid"},
+     "the strand cover of section 1 is -1 in, which is not valid"},
     {"strand cover 2 on a circle", Strands_Covered("2.0", 0), 0, ""},
     {"concrete f'c 0", With_Section("1\n40.0\n0.0\n36.0\n0.0\n0.75\nUse default concrete tensile strength\n"), 27,
-     "the compressive strength of the concrete of section 1 is 0, which is not valid"},
+     "the compressive strength of the concrete of section 1 is 0 psi, which is not valid"},
     {"shear capacity -5", With_Section("4\n40.0\n-5.0\n24.0\n0.5\n36000.0\n29000000.0\n"), 25,
-     "the shear capacity of section 1 is -5, which is not valid"},
+     "the shear capacity of section 1 is -5 lb, which is not valid"},
     {"shear capacity 0 is not given", With_Section("4\n40.0\n0.0\n24.0\n0.5\n36000.0\n29000000.0\n"), 0, ""},
-    {"section length 0 of two", Two_Sections("0.0"), 24, "the length of section 1 is 0, which is not valid"},
+    {"section length 0 of two", Two_Sections("0.0"), 24, "the length of section 1 is 0 ft, which is not valid"},
     {"section length 20 of two", Two_Sections("20.0"), 0, ""},
     // Codes of the head conditions and of the optional analyses, each at its own line.
     {"load type 6", Base_With(kLoad, "1 6 10000.0 0.0 0.0 1\n"), 40,
@@ -331,7 +397,7 @@ TEST_P(Field_Table, ReadAsWrittenOrRefusedNamingTheLine) {
         EXPECT_EQ(run.result, 0);
         return;
     }
-    EXPECT_EQ(run.result, 192);
+    EXPECT_EQ(run.result, m.code);
     EXPECT_TRUE(Contains(run.report, m.problem)) << m.problem;
     const std::string line = "line " + std::to_string(m.line) + " of the input data file";
     const std::string short_line = "Line " + std::to_string(m.line) + ": ";

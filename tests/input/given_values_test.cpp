@@ -165,9 +165,9 @@ TEST(Given_Values, SectionLengthsOfSeveralSections) {
     const std::string two = "SECTIONS\n2\n1\n" + kElastic40 + "2\n";
     Expect_Refusals({
         {"second 0", Base_With("SECTIONS\n1\n1\n" + kElastic40, two + Elastic("0.0")),
-         "Problem:  In section \"SECTIONS\" the length of section 2 is 0, which is not valid"},
+         "Problem:  In section \"SECTIONS\" the length of section 2 is 0 ft, which is not valid"},
         {"second negative", Base_With("SECTIONS\n1\n1\n" + kElastic40, two + Elastic("-5.0")),
-         "Problem:  In section \"SECTIONS\" the length of section 2 is -5, which is not valid"},
+         "Problem:  In section \"SECTIONS\" the length of section 2 is -5 ft, which is not valid"},
         {"second 0.5", Base_With("SECTIONS\n1\n1\n" + kElastic40, two + Elastic("0.5")), ""},
     });
 }

@@ -61,7 +61,8 @@ TEST(Input_Errors, SectionOutOfOrder) {
     Expect_Closing_Lines(run, 99);
 }
 
-// The errors of the OPTIONS section, each with its code and the block lines it must hold.
+// The errors of the OPTIONS section, each with its code and the block lines it must hold: the
+// quoted lines, and after their problem the line that holds the value (line 20).
 struct Option_Error_Case {
     const char* name;
     const char* options;  // lines placed before "END OPTIONS"
@@ -77,13 +78,15 @@ const Option_Error_Case kOptionErrors[] = {
     {"increments_below_40",
      "NumberPileIncrements\n39\n",
      155,
-     {"**** Input Data Error No. 55 ****", "", "Problem:  The number of pile increments is less than 40.", "",
+     {"**** Input Data Error No. 55 ****", "", "Problem:  The number of pile increments is less than 40.",
+      "          (line 20 of the input data file).", "",
       "Solution: Increase the number of pile increments to more than 40, preferably more than 100 increments."},
      true},
     {"increments_above_500",
      "NumberPileIncrements\n501\n",
      156,
-     {"**** Input Data Error No. 56 ****", "", "Problem:  The number of pile increments is more than 500.", "",
+     {"**** Input Data Error No. 56 ****", "", "Problem:  The number of pile increments is more than 500.",
+      "          (line 20 of the input data file).", "",
       "Solution: Limit the number of pile increments to 500 or less."},
      true},
     {"iterations_below_30",
@@ -91,6 +94,7 @@ const Option_Error_Case kOptionErrors[] = {
      181,
      {"***** Input Data Error No. 81 *****", "",
       "Problem: Input value for iterations limit = 29 and is less than 30 iteractions",
+      "          (line 20 of the input data file).",
       "Solution:  Correct input value to be between 30 and 1000 iterations.", "", ""},
      false},
     {"iterations_above_1000",
@@ -98,6 +102,7 @@ const Option_Error_Case kOptionErrors[] = {
      181,
      {"***** Input Data Error No. 81 *****", "",
       "Problem: Input value for iterations limit = 1001 and is more than 1,000 iteractions",
+      "          (line 20 of the input data file).",
       "Solution:  Correct input value to be between 30 and 1000 iterations.", "", ""},
      false},
     {"deflection_limit_zero",
@@ -105,6 +110,7 @@ const Option_Error_Case kOptionErrors[] = {
      175,
      {"", "**** Input Data Error No. 75 ****", "",
       "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.",
+      "          (line 20 of the input data file).",
       "Solution: Enter a value greater than zero. The recommended value is 100 inches or 2.54 meters.", ""},
      true},
     {"us_tolerance_zero",
@@ -112,6 +118,7 @@ const Option_Error_Case kOptionErrors[] = {
      165,
      {"", "**** Input Data Error No. 65 ****", "",
       "Input value for convergence tolerance is too small (less than 1E-20 inches).",
+      "          (line 20 of the input data file).",
       "The recommended value for convergence tolerance is 0.00001 inches.", ""},
      true},
     {"us_tolerance_large",
@@ -119,6 +126,7 @@ const Option_Error_Case kOptionErrors[] = {
      166,
      {"", "**** Input Data Error No. 66 ****", "",
       "Input value for convergence tolerance is too large (more than 0.1 inches). ",
+      "          (line 20 of the input data file).",
       "The recommended value for convergence tolerance is 0.00001 inches.", ""},
      true},
     {"si_tolerance_small",
@@ -126,6 +134,7 @@ const Option_Error_Case kOptionErrors[] = {
      167,
      {"", "**** Input Data Error No. 67 ****", "",
       "Input value for convergence tolerance is too small (less than 2.54E-22 meters). ",
+      "          (line 20 of the input data file).",
       "The recommended value for convergence tolerance is 2.54E-7 meters.", ""},
      true},
     {"si_tolerance_large",
@@ -133,6 +142,7 @@ const Option_Error_Case kOptionErrors[] = {
      168,
      {"", "**** Input Data Error No. 68 ****", "",
       "Input value of convergence tolerance too large (more than 2.54E-3 meters). ",
+      "          (line 20 of the input data file).",
       "The recommended value for convergence tolerance is 2.54E-7 meters.", ""},
      true},
     {"interaction_code_case",
@@ -336,7 +346,7 @@ std::vector<Invalid_Case> Invalid_Cases() {
          "the first deflection of the user p-y curve at the top of soil layer 1 is 0.1,"},
         {"user_py_not_increasing",
          Base_With(sand_layer, "14 0.0 40.0\n62.6 2\n0.0 0.0\n1.0 100.0\n62.6 3\n0.0 0.0\n1.0 100.0\n1.0 120.0\n"),
-         "the deflection of point 3 of the user p-y curve at the bottom of soil layer 1 is 1,"},
+         "the deflection of point 3 of the user p-y curve at the bottom of soil layer 1 is 1 in,"},
         {"full_analysis_without_soil",
          Base_File().replace(Base_File().find("SOIL LAYERS"),
                              Base_File().find("LOADING") - Base_File().find("SOIL LAYERS"), ""),

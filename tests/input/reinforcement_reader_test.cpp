@@ -294,8 +294,8 @@ TEST(Reinforcement_Reader, Refusals) {
         {"f'c of zero",
          Us(Shaft("0.0\n0.75\n", "")),
          192,
-         {"Problem:  In section \"SECTIONS\" the compressive strength of the concrete of section 1 is 0, which is not "
-          "valid"}},
+         {"Problem:  In section \"SECTIONS\" the compressive strength of the concrete of section 1 is 0 psi, which is "
+          "not valid"}},
         // Below 56.25 psi the rupture strength 7.5 sqrt(f'c) exceeds f'c: the cracking strain
         // would be the root of a negative number.
         {"f'c below its rupture strength",
@@ -441,7 +441,7 @@ TEST(Reinforcement_Reader, CoverOfZeroIsRefusedAtItsLine) {
     // before any bar is placed, and the reading ends before the section joins the pile.
     Run_Output run = Read_Text(Us(Shaft(kConcrete, Circle("4", "1", "1.0\n0.79\n0.0\n1.0\n"))));
     EXPECT_EQ(run.result, 192);
-    EXPECT_TRUE(Contains(run.report, "the clear cover of the bars of section 1 is 0, which is not valid"));
+    EXPECT_TRUE(Contains(run.report, "the clear cover of the bars of section 1 is 0 in, which is not valid"));
     EXPECT_EQ(Record().Bar_X[1], 0.0);
     EXPECT_EQ(Pile_Section_Table.Total_Pile_Length, 0.0);
 }
