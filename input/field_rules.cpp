@@ -7,6 +7,11 @@
 #include "base/errors.h"
 #include "base/report_io.h"
 #include "input/input_checks.h"
+#include "model/codes.h"
+#include "model/load_blocks.h"
+#include "model/section_codes.h"
+#include "section/capacities.h"
+#include "section/strand_grades.h"
 
 namespace {
 
@@ -14,8 +19,12 @@ struct Bounds {
     Value_Rule rule;
     double low;
     double high;
+    // A low bound that the run's unit system decides, in the input unit of the run (psi or kPa),
+    // taken from the module whose law sets it; the Solution line then ends with it.
+    double (*low_of_run)() = nullptr;
 };
 constexpr Bounds Above(double low) { return {Value_Rule::Above, low, 0.0}; }
+constexpr Bounds At_Or_Above_Stress(double (*low_of_run)()) { return {Value_Rule::At_Or_Above, 0.0, 0.0, low_of_run}; }
 constexpr Bounds At_Or_Above(double low) { return {Value_Rule::At_Or_Above, low, 0.0}; }
 constexpr Bounds Within(double low, double high) { return {Value_Rule::Within, low, high}; }
 constexpr Bounds Magnitude_Below(double high) { return {Value_Rule::Magnitude_Below, 0.0, high}; }
@@ -23,7 +32,8 @@ constexpr Bounds kAny = {Value_Rule::Any, 0.0, 0.0};
 
 struct Order {
     Order_Rule rule;
-    const char* after;  // how a point out of order stands to the point before: "above point 2 at 20"
+    const char* after;           // how a point out of order stands to the point before: "above point 2 at 20"
+    const char* item = "point";  // what the table's entries are called: "curve 2"
 };
 constexpr Order kFree = {Order_Rule::None, nullptr};
 constexpr Order kDownward = {Order_Rule::Not_Decreasing, "above"};
@@ -100,8 +110,10 @@ constexpr Field_Row kFieldRows[] = {
     {Field_Kind::Prestress_Loss, "prestress loss", nullptr, Within(0.0, 1.0), kFree,
      "Give the prestress loss as a fraction from 0 (no loss) to 1 (all of it lost)."},
     // Every concrete law divides by f'c.
-    {Field_Kind::Concrete_Strength, "compressive strength of the concrete", nullptr, Above(0.0), kFree,
-     "Give a concrete compressive strength above zero."},
+    // Below the lowest, the rupture strength 7.5 sqrt(f'c psi) exceeds f'c and the cracking strain
+    // has no real value.
+    {Field_Kind::Concrete_Strength, "compressive strength of the concrete", nullptr,
+     At_Or_Above_Stress(Lowest_Concrete_Strength), kFree, "Give a concrete compressive strength of at least"},
     // In a pile of several sections one without length stands nowhere: its top and bottom fall on
     // one depth and the section below takes its place.
     {Field_Kind::Section_Length, "length", nullptr, Above(0.0), kFree,
@@ -145,22 +157,78 @@ constexpr Field_Row kFieldRows[] = {
     // A curve's slope between two points at one deflection is infinite.
     {Field_Kind::User_PY_Deflection, "deflection", nullptr, kAny, {Order_Rule::Increasing, "not beyond"},
      "Give the points of a user p-y curve in strictly increasing deflection."},
+    // A casing or a core of wall 0 is none; a negative wall or diameter turns an area around. A
+    // pipe pile is its wall alone.
+    {Field_Kind::Casing_Wall_Thickness, "casing wall thickness", nullptr, At_Or_Above(0.0), kFree,
+     "Give a casing wall thickness of 0 or more."},
+    {Field_Kind::Pipe_Wall_Thickness, "wall thickness", nullptr, Above(0.0), kFree,
+     "Give the pipe a wall thickness above 0."},
+    {Field_Kind::Core_Outside_Diameter, "outside diameter of the core", nullptr, At_Or_Above(0.0), kFree,
+     "Give a core outside diameter of 0 or more."},
+    {Field_Kind::Core_Wall_Thickness, "core wall thickness", nullptr, At_Or_Above(0.0), kFree,
+     "Give a core wall thickness of 0 or more."},
+    // 0 is a pile without a void.
+    {Field_Kind::Void_Diameter, "void diameter", nullptr, At_Or_Above(0.0), kFree,
+     "Give a void diameter of 0 (no void) or more."},
+    // The values an elastic section cannot do without: its stiffness, its capacity and the
+    // dimensions a tapered section's inertia and the soil's pile width come from.
+    {Field_Kind::Elastic_Modulus, "elastic modulus", nullptr, Above(0.0), kFree, "Give an elastic modulus above 0."},
+    {Field_Kind::Plastic_Moment, "plastic moment capacity", nullptr, Above(0.0), kFree,
+     "Give a plastic moment capacity above 0."},
+    {Field_Kind::Section_Area, "cross-section area", nullptr, Above(0.0), kFree, "Give a cross-section area above 0."},
+    {Field_Kind::Section_Inertia, "moment of inertia", nullptr, Above(0.0), kFree, "Give a moment of inertia above 0."},
+    {Field_Kind::Section_Width, "width or diameter", nullptr, Above(0.0), kFree, "Give a width or diameter above 0."},
+    {Field_Kind::Depth_Or_Wall, "depth or wall thickness", nullptr, Above(0.0), kFree,
+     "Give a depth or wall thickness above 0."},
+    {Field_Kind::Flange_Thickness, "flange thickness", nullptr, Above(0.0), kFree, "Give a flange thickness above 0."},
+    {Field_Kind::Web_Thickness, "web thickness", nullptr, Above(0.0), kFree, "Give a web thickness above 0."},
+    {Field_Kind::Hole_Diameter, "diameter of the drilled hole", nullptr, Above(0.0), kFree,
+     "Give a drilled-hole diameter above 0."},
+    // The codes of the section lines. Input -3 and -13 are stored as 3 and 13 before the check; a
+    // micropile (14) has no line that gives its cross-section.
+    {Field_Kind::Section_Type, "section type code", nullptr, Within(Type_Rectangular_Concrete, Type_User_Curves), kFree,
+     "Give a section type code from 0 to 13, or -3 or -13 (a micropile, type 14, has no cross-section input)."},
+    {Field_Kind::Elastic_Shape, "shape code", nullptr, Within(Elastic_Rectangle, Elastic_Embedded_Pole), kFree,
+     "Give a shape code from 1 to 6."},
+    {Field_Kind::Strand_Type, "strand type code", nullptr, Within(0, kStrandGradeCount - 1), kFree,
+     "Give a strand type code from 0 to 5."},
+    // The sizes of each type stand in its row of the strand table, checked after this rule.
+    {Field_Kind::Strand_Size, "strand size code", nullptr, At_Or_Above(0.0), kFree,
+     "Give a size code of 0 or more, one of the sizes of the strand type."},
+    {Field_Kind::Strand_Pattern, "strand pattern code", nullptr, Within(Pattern_Circle, Pattern_Square_Alt), kFree,
+     "Give 0 (strands on a circle), 1 or 2 (strands on a square ring)."},
+    // The type picks one of the 13 load factors of every combination.
+    {Field_Kind::LRFD_Load_Type, "load type", nullptr, Within(1, kLRFDLoadTypes), kFree,
+     "Give a load type from 1 (dead load) to 13 (special load)."},
+    // The curvature of a moment-versus-EI point is M / EI.
+    {Field_Kind::User_Curve_EI, "EI", nullptr, Above(0.0), kFree,
+     "Give a bending stiffness EI above zero at every point."},
+    // The pile's stiffness is looked up along a curve by curvature, from the first point on: a point
+    // at or below the one before would never be reached, or would bracket curvatures it does not
+    // hold. A curve starts at zero curvature, or gains a point there.
+    {Field_Kind::User_Curve_Curvature, "curvature", nullptr, At_Or_Above(0.0), {Order_Rule::Increasing, "not beyond"},
+     "Give the points of a user bending curve in strictly increasing curvature M / EI, from 0 or more."},
+    // The thrust of a load case picks the two curves around it, walking them in increasing thrust.
+    {Field_Kind::User_Curve_Thrust, "axial thrust", nullptr, kAny, {Order_Rule::Increasing, "not beyond", "curve"},
+     "Give the user bending curves of a section in strictly increasing axial thrust."},
 };
 
 constexpr bool Rows_In_Kind_Order() {
     for (std::size_t i = 0; i < std::size(kFieldRows); ++i)
         if (static_cast<std::size_t>(kFieldRows[i].field) != i) return false;
-    return std::size(kFieldRows) == static_cast<std::size_t>(Field_Kind::User_PY_Deflection) + 1;
+    return std::size(kFieldRows) == static_cast<std::size_t>(Field_Kind::User_Curve_Thrust) + 1;
 }
 static_assert(Rows_In_Kind_Order(), "row i holds field kind i, one row per kind");
+
+double Low_Bound(const Bounds& b) { return b.low_of_run != nullptr ? b.low_of_run() : b.low; }
 
 // A value that is not a number keeps no rule.
 bool Keeps_Rule(const Bounds& b, double v) {
     switch (b.rule) {
         case Value_Rule::Above:
-            return v > b.low;
+            return v > Low_Bound(b);
         case Value_Rule::At_Or_Above:
-            return v >= b.low;
+            return v >= Low_Bound(b);
         case Value_Rule::Within:
             return v >= b.low && v <= b.high;
         case Value_Rule::Magnitude_Below:
@@ -198,16 +266,21 @@ bool Check_Field(Field_Kind field, double value, const std::string& of) {
         row.own(value);
         return false;
     }
-    Invalid_Value_Error(row.name + of, With_Unit(row, value), row.allowed);
+    std::string allowed = row.allowed;
+    // A bound of the run's units, rounded up so that the value shown is itself accepted.
+    if (row.bounds.low_of_run != nullptr)
+        allowed += " " + Value_Text(std::ceil(Low_Bound(row.bounds) * 100.0) / 100.0) + (SI_Run() ? " kPa." : " psi.");
+    Invalid_Value_Error(row.name + of, With_Unit(row, value), allowed);
     return false;
 }
 
 bool Check_Field_Order(Field_Kind field, const double* values, int point, const std::string& of) {
     const Field_Row& row = kFieldRows[static_cast<int>(field)];
     if (point < 2 || Keeps_Order(row.order.rule, values[point - 1], values[point])) return true;
-    Invalid_Value_Error(std::string(row.name) + " of point " + std::to_string(point) + of,
-                        With_Unit(row, values[point]) + ", " + row.order.after + " point " +
-                            std::to_string(point - 1) + " at " + With_Unit(row, values[point - 1]),
+    const std::string item = std::string(" ") + row.order.item + " ";
+    Invalid_Value_Error(std::string(row.name) + " of" + item + std::to_string(point) + of,
+                        With_Unit(row, values[point]) + ", " + row.order.after + item + std::to_string(point - 1) +
+                            " at " + With_Unit(row, values[point - 1]),
                         row.allowed);
     return false;
 }

@@ -18,6 +18,8 @@ void Capacity_Error(std::string_view item, int count, int capacity);
 
 // Input error 92: `item` holds `value`, which is not valid; `allowed` says what is.
 void Invalid_Value_Error(std::string_view item, std::string_view value, std::string_view allowed);
+// The same for a value on an earlier line, `line_number`, refused by a rule that needed a later line.
+void Invalid_Value_Error_At(int line_number, std::string_view item, std::string_view value, std::string_view allowed);
 
 
 // The block of input error 99 that quotes an input line at its full 256 characters ("The following

@@ -154,6 +154,58 @@ std::string Two_Sections(const std::string& length) {
                          kElastic40);
 }
 
+// ---- the section, reinforcement and LRFD lines: the section's type code is on line 23 ----------
+
+// A type-2 cased shaft: 36 in casing of the given wall (line 27), no bars.
+std::string Cased_Shaft(const std::string& wall) {
+    return With_Section("2\n40.0\n0.0\n36.0\n" + wall + "\n36000.0\n29000000.0\n" + kConcrete + "No rebar\n");
+}
+
+// A type-3 shaft: 36 in casing of 1 in wall around a core of the given outside diameter (line 30)
+// and wall (line 31), no bars.
+std::string Cored_Shaft(const std::string& core, const std::string& wall) {
+    return With_Section("3\n40.0\n0.0\n36.0\n1.0\n36000.0\n29000000.0\n" + core + "\n" + wall +
+                        "\n36000.0\n29000000.0\n" + kConcrete + "No rebar\n");
+}
+
+// A 24 in square prestressed pile with a void of the given diameter (line 27) and a chamfer of 0
+// (line 28), four strands on a square ring.
+std::string Square_Void(const std::string& void_diameter) {
+    return With_Section("8\n40.0\n0.0\n24.0\n" + void_diameter + "\n0.0\n6000.0\n0.75\n"
+                        "Use default concrete tensile strength\nUse internal stress-strain curve for concrete\n"
+                        "Autoposition strands\n1\n3\n4\n347000.0\n0.2\n2.0\n1\n");
+}
+
+// The 24 in square pile of Square_Strands with the given strand type (line 33), size (34), cover
+// (38) and pattern (39) codes.
+std::string Square_Strand_Codes(const std::string& type, const std::string& size, const std::string& cover,
+                                const std::string& pattern) {
+    return With_Section("7\n40.0\n0.0\n24.0\n0.0\n6000.0\n0.75\nUse default concrete tensile strength\n"
+                        "Use internal stress-strain curve for concrete\nAutoposition strands\n" +
+                        type + "\n" + size + "\n4\n347000.0\n0.2\n" + cover + "\n" + pattern + "\n");
+}
+
+// A type-12 strong-axis H-pile: E (line 28), Mp (29), flange width (30), depth (31), flange (32) and
+// web thickness (33), area (34), inertia (35).
+std::string H_Pile(const std::string& mp, const std::string& depth, const std::string& flange,
+                   const std::string& web) {
+    return With_Section("12\n40.0\n0.0\n0.0\n4\n29000000.0\n" + mp + "\n12.0\n" + depth + "\n" + flange + "\n" +
+                        web + "\n15.0\n400.0\n");
+}
+
+// A type-13 (or -13) section of 24 in: the curve count on line 27, then every curve's thrust, point
+// count and two lines per point (the first thrust on line 28, its first point on lines 30 and 31).
+std::string User_Bending(const std::string& type, const std::string& curves) {
+    return With_Section(type + "\n40.0\n0.0\n24.0\n" + curves);
+}
+
+// The base file with one LRFD loading group of the given load type (line 43) and no distributed load.
+std::string With_LRFD_Type(const std::string& type) {
+    std::string file = Base_File();
+    file.replace(file.rfind("END\n"), 4, "LRFD LOADS\n1\n1 " + type + " 5000.0 0.0 0.0 0\nEND\n");
+    return file;
+}
+
 struct Mistake {
     const char* name;
     std::string file;
@@ -320,6 +372,101 @@ const Mistake kMistakes[] = {
     {"effective slope 50", With_Slope("30.0", "-20.0"), 43,
      "the effective slope angle (ground slope minus pile batter) is 50 degrees, which is not valid"},
     {"slope 30 batter 20", With_Slope("30.0", "20.0"), 0, ""},
+    // ---- the section, reinforcement and LRFD lines --------------------------------------------
+    // A negative wall was taken as a casing outside the shaft; a wall of half the diameter was
+    // refused naming the modulus line, two lines below it.
+    {"casing wall -0.5", Cased_Shaft("-0.5"), 27, "the casing wall thickness of section 1 is -0.5, which is not valid"},
+    {"casing wall 18 of 36", Cased_Shaft("18.0"), 27, "the casing wall thickness of section 1 is 18, which is not valid"},
+    {"casing wall 0", Cased_Shaft("0.0"), 0, ""},
+    // A pipe of wall 0 has no area and no stiffness.
+    {"pipe wall 0", With_Section("4\n40.0\n0.0\n24.0\n0.0\n36000.0\n29000000.0\n"), 27,
+     "the wall thickness of the pipe of section 1 is 0, which is not valid"},
+    // A negative core was refused by its wall rule, naming the core's modulus line; a negative core
+    // wall was taken as a core larger than its outside.
+    {"core -12", Cored_Shaft("-12.0", "0.5"), 30, "the outside diameter of the core of section 1 is -12, which is not"},
+    {"core 40 in a 34 in casing", Cored_Shaft("40.0", "0.5"), 30,
+     "the outside diameter of the core of section 1 is 40, which is not valid"},
+    {"core wall -0.5", Cored_Shaft("12.0", "-0.5"), 31, "the core wall thickness of section 1 is -0.5, which is not"},
+    {"core wall 7 of 12", Cored_Shaft("12.0", "7.0"), 31, "the core wall thickness of section 1 is 7, which is not"},
+    {"core 0 wall 0", Cored_Shaft("0.0", "0.0"), 0, ""},
+    // A negative void was taken as solid concrete; one as wide as the pile was refused naming the
+    // chamfer line.
+    {"void -12", Square_Void("-12.0"), 27, "the void diameter of section 1 is -12, which is not valid"},
+    {"void 24 of 24", Square_Void("24.0"), 27, "the void diameter of section 1 is 24, which is not valid"},
+    {"void 0", Square_Void("0.0"), 0, ""},
+    // The values of an elastic section, each at its line.
+    {"elastic modulus 0", With_Section("11\n40.0\n2\n0.0\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"), 26,
+     "the elastic modulus of section 1 is 0, which is not valid"},
+    {"width at the bottom -24", With_Section("11\n40.0\n2\n29000000.0\n24.0\n-24.0\n113.1\n113.1\n1017.9\n1017.9\n"),
+     28, "the width or diameter at the bottom of section 1 is -24, which is not valid"},
+    {"area at the top 0", With_Section("11\n40.0\n2\n29000000.0\n24.0\n24.0\n0.0\n113.1\n1017.9\n1017.9\n"), 29,
+     "the cross-section area at the top of section 1 is 0, which is not valid"},
+    {"inertia at the bottom 0", With_Section("11\n40.0\n2\n29000000.0\n24.0\n24.0\n113.1\n113.1\n1017.9\n0.0\n"), 32,
+     "the moment of inertia at the bottom of section 1 is 0, which is not valid"},
+    {"pipe wall 13 of 24", With_Section("11\n40.0\n3\n29000000.0\n24.0\n24.0\n13.0\n0.5\n36.9\n36.9\n2549.0\n2549.0\n"),
+     29, "the wall thickness at the top of section 1 is 13, which is not valid"},
+    {"drilled hole 0", With_Section("11\n40.0\n6\n2000000.0\n12.0\n12.0\n113.1\n113.1\n1017.9\n1017.9\n0.0\n"), 33,
+     "the diameter of the drilled hole of section 1 is 0, which is not valid"},
+    {"plastic moment 0", H_Pile("0.0", "12.0", "0.5", "0.5"), 29,
+     "the plastic moment capacity at the top of section 1 is 0, which is not valid"},
+    {"H-pile depth 0", H_Pile("5000000.0", "0.0", "0.5", "0.5"), 31,
+     "the depth or wall thickness at the top of section 1 is 0, which is not valid"},
+    {"flange thickness 0", H_Pile("5000000.0", "12.0", "0.0", "0.5"), 32,
+     "the flange thickness of section 1 is 0, which is not valid"},
+    {"web thickness -0.5", H_Pile("5000000.0", "12.0", "0.5", "-0.5"), 33,
+     "the web thickness of section 1 is -0.5, which is not valid"},
+    {"H-pile", H_Pile("5000000.0", "12.0", "0.5", "0.5"), 0, ""},
+    // The codes of the section lines.
+    {"section type 15", With_Section("15\n40.0\n"), 23, "the section type code of section 1 is 15, which is not"},
+    {"section type 14", With_Section("14\n40.0\n0.0\n"), 23, "the section type code of section 1 is 14, which is not"},
+    {"shape 0", With_Section("11\n40.0\n0\n"), 25, "the shape code of section 1 is 0, which is not valid"},
+    {"strand type 6", Square_Strand_Codes("6", "3", "2.0", "1"), 33,
+     "the strand type code of section 1 is 6, which is not valid"},
+    {"strand size -1", Square_Strand_Codes("1", "-1", "2.0", "1"), 34,
+     "the strand size code of section 1 is -1, which is not valid"},
+    {"strand size 8 of type 1", Square_Strand_Codes("1", "8", "2.0", "1"), 34,
+     "the strand size code of section 1 is 8, which is not valid"},
+    // Type 2 has sizes 0 to 4.
+    {"strand size 5 of type 2", Square_Strand_Codes("2", "5", "2.0", "1"), 34,
+     "the strand size code of section 1 is 5, which is not valid"},
+    {"strand size 4 of type 2", Square_Strand_Codes("2", "4", "2.0", "1"), 0, ""},
+    {"manual strand size 9", Void_Pile_Strands("1 9 0.0 8.0\n", 1), 23 + 14,
+     "the strand size code of strand 1 of section 1 is 9, which is not valid"},
+    {"strand pattern 3", Square_Strand_Codes("1", "3", "2.0", "3"), 39,
+     "the strand pattern code of section 1 is 3, which is not valid"},
+    // The ring's half-size is (24 - 0.5) / 2 - cover: 11.75 in leaves none. The rule needs the
+    // pattern, on the line after the cover, which the refusal named.
+    {"strand cover 11.75 on a ring", Square_Strand_Codes("1", "3", "11.75", "1"), 38,
+     "the strand cover of section 1 is 11.75 in, which is not valid"},
+    {"strand cover 2 on a ring", Square_Strand_Codes("1", "3", "2.0", "1"), 0, ""},
+    // The concrete law takes f'c of at least (7.5)^2 = 56.25 psi.
+    {"concrete f'c 50", With_Section("1\n40.0\n0.0\n36.0\n50.0\n0.75\n"), 27,
+     "the compressive strength of the concrete of section 1 is 50, which is not valid"},
+    {"LRFD load type 14", With_LRFD_Type("14"), 43, "the load type of LRFD loading group 1 is 14, which is not valid"},
+    {"LRFD load type 0", With_LRFD_Type("0"), 43, "the load type of LRFD loading group 1 is 0, which is not valid"},
+    {"LRFD load type 13", With_LRFD_Type("13"), 0, ""},
+    // The bending stiffness is looked up along a curve by its curvature M / EI from the first point
+    // on: a curvature that falls back was read and used as written. Type 13: (0, 1E10), (1E6, 1E9)
+    // and (2E6, 4E9) lb-in^2 give 0, 0.001 and 0.0005 rad/in.
+    {"EI 0", User_Bending("13", "1\n0.0\n2\n0.0\n1.0E10\n1.0E6\n0.0\n"), 33,
+     "the EI of point 2 of user bending curve 1 of section 1 is 0, which is not valid"},
+    {"curvature falls back",
+     User_Bending("13", "1\n0.0\n3\n0.0\n1.0E10\n1.0E6\n1.0E9\n2.0E6\n4.0E9\n"), 35,
+     "the curvature of point 3 of user bending curve 1 of section 1 is 0.0005, not beyond point 2 at 0.001"},
+    {"curvature repeated", User_Bending("-13", "1\n0.0\n3\n0.0\n0.0\n1.0E6\n0.001\n1.5E6\n0.001\n"), 35,
+     "the curvature of point 3 of user bending curve 1 of section 1 is 0.001, not beyond point 2 at 0.001"},
+    // A first moment of -1E6 in-lb: a point of zero moment is put before it, and the curve turns back.
+    {"negative first curvature", User_Bending("13", "1\n0.0\n2\n-1.0E6\n1.0E10\n1.0E6\n1.0E9\n"), 31,
+     "the curvature of point 1 of user bending curve 1 of section 1 is -0.0001, which is not valid"},
+    {"curvature rising", User_Bending("13", "1\n0.0\n3\n0.0\n1.0E10\n1.0E6\n1.0E9\n1.5E6\n1.0E9\n"), 0, ""},
+    // The curves around a load case's thrust were found walking the thrusts upward; the order was
+    // refused only by the section stage, naming no line.
+    {"curve thrusts falling",
+     User_Bending("13", "2\n100000.0\n2\n0.0\n1.0E10\n1.0E6\n1.0E9\n0.0\n2\n0.0\n1.0E10\n1.0E6\n1.0E9\n"), 34,
+     "the axial thrust of curve 2 of the user bending curves of section 1 is 0, not beyond curve 1 at 100000"},
+    {"curve thrusts rising",
+     User_Bending("13", "2\n0.0\n2\n0.0\n1.0E10\n1.0E6\n1.0E9\n100000.0\n2\n0.0\n1.0E10\n1.0E6\n1.0E9\n"), 0,
+     ""},
 };
 
 class Field_Table : public ::testing::TestWithParam<Mistake> {};
