@@ -202,7 +202,7 @@ constexpr Field_Row kFieldRows[] = {
      "Give a load type from 1 (dead load) to 13 (special load)."},
     // The curvature of a moment-versus-EI point is M / EI.
     {Field_Kind::User_Curve_EI, "EI", nullptr, Above(0.0), kFree,
-     "Give a bending stiffness EI above zero at every point."},
+     "Give every point a bending stiffness EI above zero (with curvatures: a moment above zero)."},
     // The pile's stiffness is looked up along a curve by curvature, from the first point on: a point
     // at or below the one before would never be reached, or would bracket curvatures it does not
     // hold. A curve starts at zero curvature, or gains a point there.

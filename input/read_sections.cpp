@@ -244,6 +244,11 @@ bool Read_User_Curves(int s) {
                 !Check_Field_Order(Field_Kind::User_Curve_Curvature, curvature, i, of_curve)) {
                 return false;
             }
+            // Curvature input: a point away from the origin needs a moment, or its EI would be 0.
+            if (!rec.b_Moment_EI_Input && curvature[i] > 0.0 &&
+                !Check_Field(Field_Kind::User_Curve_EI, rec.User_Curve_EI[i][j], of_point)) {
+                return false;
+            }
         }
     }
     return true;

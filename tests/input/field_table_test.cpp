@@ -442,6 +442,10 @@ const Mistake kMistakes[] = {
     // The concrete law takes f'c of at least (7.5)^2 = 56.25 psi.
     {"concrete f'c 50", With_Section("1\n40.0\n0.0\n36.0\n50.0\n0.75\n"), 27,
      "the compressive strength of the concrete of section 1 is 50, which is not valid"},
+    {"concrete f'c 56.25",
+     With_Section("1\n40.0\n0.0\n36.0\n56.25\n0.75\nUse default concrete tensile strength\n"
+                  "Use internal stress-strain curve for concrete\nNo rebar\n"),
+     0, ""},
     {"LRFD load type 14", With_LRFD_Type("14"), 43, "the load type of LRFD loading group 1 is 14, which is not valid"},
     {"LRFD load type 0", With_LRFD_Type("0"), 43, "the load type of LRFD loading group 1 is 0, which is not valid"},
     {"LRFD load type 13", With_LRFD_Type("13"), 0, ""},
@@ -453,6 +457,10 @@ const Mistake kMistakes[] = {
     {"curvature falls back",
      User_Bending("13", "1\n0.0\n3\n0.0\n1.0E10\n1.0E6\n1.0E9\n2.0E6\n4.0E9\n"), 35,
      "the curvature of point 3 of user bending curve 1 of section 1 is 0.0005, not beyond point 2 at 0.001"},
+    // Moment and curvature: the EI of a point of zero moment was 0, refused by the section stage
+    // naming no line.
+    {"moment 0 at a curvature", User_Bending("-13", "1\n0.0\n2\n0.0\n0.0\n0.0\n0.001\n"), 33,
+     "the EI of point 2 of user bending curve 1 of section 1 is 0, which is not valid"},
     {"curvature repeated", User_Bending("-13", "1\n0.0\n3\n0.0\n0.0\n1.0E6\n0.001\n1.5E6\n0.001\n"), 35,
      "the curvature of point 3 of user bending curve 1 of section 1 is 0.001, not beyond point 2 at 0.001"},
     // A first moment of -1E6 in-lb: a point of zero moment is put before it, and the curve turns back.
