@@ -4,11 +4,16 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <optional>
 
 #include "base/errors.h"
 #include "base/report_io.h"
 #include "input/input_checks.h"
 #include "model/codes.h"
+#include "model/load_blocks.h"
+#include "model/section_codes.h"
+#include "section/capacities.h"
+#include "section/strand_grades.h"
 
 namespace {
 
@@ -17,13 +22,22 @@ namespace {
 struct Limits {
     double low;
     double high;
+    // A low bound that the run's unit system decides, in the input unit of the run (psi or kPa),
+    // taken from the module whose law sets it; the Solution line then ends with it.
+    double (*low_of_run)() = nullptr;
 };
 struct Bounds {
     Value_Rule rule;
     Limits us;
     Limits si;
+    // A low bound that the run's unit system decides, in the input unit of the run (psi or kPa),
+    // taken from the module whose law sets it; the Solution line then ends with it.
+    double (*low_of_run)() = nullptr;
 };
 constexpr Bounds Above(double low) { return {Value_Rule::Above, {low, 0.0}, {low, 0.0}}; }
+constexpr Bounds At_Or_Above_Of_Run(double (*low_of_run)()) {
+    return {Value_Rule::At_Or_Above, {0.0, 0.0}, {0.0, 0.0}, low_of_run};
+}
 constexpr Bounds At_Or_Above(double low) { return {Value_Rule::At_Or_Above, {low, 0.0}, {low, 0.0}}; }
 constexpr Bounds Within(double low, double high) { return {Value_Rule::Within, {low, high}, {low, high}}; }
 constexpr Bounds Magnitude_Below(double high) { return {Value_Rule::Magnitude_Below, {0.0, high}, {0.0, high}}; }
@@ -51,7 +65,8 @@ struct Zero_Means {
 
 struct Order {
     Order_Rule rule;
-    const char* after;  // how a point out of order stands to the point before: "above point 2 at 20"
+    const char* after;           // how a point out of order stands to the point before: "above point 2 at 20"
+    const char* item = "point";  // what the table's entries are called: "curve 2"
 };
 constexpr Order kFree = {Order_Rule::None, nullptr};
 constexpr Order kDownward = {Order_Rule::Not_Decreasing, "above"};
@@ -78,6 +93,10 @@ const System_Text kFtOrM = {"ft", "m"};
 const System_Text kAreaUnit = {"in^2", "mm^2"};
 const System_Text kStressUnit = {"psi", "kPa"};
 const System_Text kForceUnit = {"lb", "kN"};
+const System_Text kMomentUnit = {"in-lb", "kN-m"};
+const System_Text kInertiaUnit = {"in^4", "mm^4"};
+const System_Text kBendingStiffnessUnit = {"lb-in^2", "kN-m^2"};
+const System_Text kCurvatureUnit = {"rad/in", "rad/m"};
 
 // Quoted blocks keep their lines; the line that holds the value comes after their problem lines.
 void Increments_Refusal(double value, const Limits& limits) {
@@ -156,8 +175,13 @@ constexpr Field_Row kFieldRows[] = {
     // A tolerance below the smallest one refuses every pass (the deflections change by rounding);
     // above the largest the iteration stops before the soil moduli have settled. A run that leaves
     // it out (one that computes only the sections) takes the default.
-    {Field_Kind::Convergence_Tolerance, "convergence tolerance", kInOrM,
-     Per_Unit_System(Within(1e-20, 0.1), Within(2.54e-22, 0.00254)), kFree, nullptr, Tolerance_Refusal,
+    {Field_Kind::Convergence_Tolerance,
+     "convergence tolerance",
+     kInOrM,
+     Per_Unit_System(Within(1e-20, 0.1), Within(2.54e-22, 0.00254)),
+     kFree,
+     nullptr,
+     Tolerance_Refusal,
      {{"0.000001 inches", "2.54E-8 meters"}, 0.000001, 2.54e-8}},
     // Cycles are counted: a fraction would act in the curves while every report shows the count cut.
     // The range, 2 to 5000, is checked when the input is echoed, once static or cyclic is settled.
@@ -175,15 +199,23 @@ constexpr Field_Row kFieldRows[] = {
     {Field_Kind::Prestress_Loss, "prestress loss", nullptr, Within(0.0, 1.0), kFree,
      "Give the prestress loss as a fraction from 0 (no loss) to 1 (all of it lost)."},
     // Every concrete law divides by f'c.
-    {Field_Kind::Concrete_Strength, "compressive strength of the concrete", kStressUnit, Above(0.0), kFree,
-     "Give a concrete compressive strength above zero."},
+    // Below the lowest, the rupture strength 7.5 sqrt(f'c psi) exceeds f'c and the cracking strain
+    // has no real value.
+    {Field_Kind::Concrete_Strength, "compressive strength of the concrete", kStressUnit,
+     At_Or_Above_Of_Run(Lowest_Concrete_Strength), kFree, "Give a concrete compressive strength of at least"},
     // In a pile of several sections one without length stands nowhere: its top and bottom fall on
     // one depth and the section below takes its place.
     {Field_Kind::Section_Length, "length", kFtOrM, Above(0.0), kFree,
      "Give every section of a pile of several sections a length above 0."},
     // A negative capacity is no capacity at all, never read as 0.
-    {Field_Kind::Shear_Capacity, "shear capacity", kForceUnit, At_Or_Above(0.0), kFree,
-     "Give a shear capacity of 0 or more.", nullptr, {"not given"}},
+    {Field_Kind::Shear_Capacity,
+     "shear capacity",
+     kForceUnit,
+     At_Or_Above(0.0),
+     kFree,
+     "Give a shear capacity of 0 or more.",
+     nullptr,
+     {"not given"}},
     // A p-multiplier of 0 takes all resistance from the soil; below 0 the soil pushes the pile on.
     {Field_Kind::P_Multiplier, "p-multiplier", nullptr, Above(0.0), kFree,
      "Give a p-multiplier above 0 (1 leaves the p-y curves as they are)."},
@@ -208,7 +240,8 @@ constexpr Field_Row kFieldRows[] = {
     {Field_Kind::Ground_Slope, "ground slope angle", "degrees", Magnitude_Below(kSteepestSlope), kFree,
      "Give a ground slope angle of less than 45 degrees in magnitude."},
     {Field_Kind::Effective_Slope, "effective slope angle (ground slope minus pile batter)", "degrees",
-     Magnitude_Below(kSteepestSlope), kFree, "Give a ground slope and a pile batter that differ by less than 45 degrees."},
+     Magnitude_Below(kSteepestSlope), kFree,
+     "Give a ground slope and a pile batter that differ by less than 45 degrees."},
     // The interpolations walk a table down its depths: a point above the one before it would be
     // passed over, its value lost without a word.
     {Field_Kind::Profile_Depth, "depth", kFtOrM, kAny, kDownward,
@@ -218,24 +251,94 @@ constexpr Field_Row kFieldRows[] = {
     {Field_Kind::PY_Modifier_Depth, "depth", kFtOrM, kAny, kDownward,
      "Give the p-y modifier points from the top down, each at or below the one before."},
     // A curve's slope between two points at one deflection is infinite.
-    {Field_Kind::User_PY_Deflection, "deflection", kInOrM, kAny, {Order_Rule::Increasing, "not beyond"},
+    {Field_Kind::User_PY_Deflection,
+     "deflection",
+     kInOrM,
+     kAny,
+     {Order_Rule::Increasing, "not beyond"},
      "Give the points of a user p-y curve in strictly increasing deflection."},
+    // A casing or a core of wall 0 is none; a negative wall or diameter turns an area around. A
+    // pipe pile is its wall alone.
+    {Field_Kind::Casing_Wall_Thickness, "casing wall thickness", kInOrMm, At_Or_Above(0.0), kFree,
+     "Give a casing wall thickness of 0 or more."},
+    {Field_Kind::Pipe_Wall_Thickness, "wall thickness", kInOrMm, Above(0.0), kFree,
+     "Give the pipe a wall thickness above 0."},
+    {Field_Kind::Core_Outside_Diameter, "outside diameter of the core", kInOrMm, At_Or_Above(0.0), kFree,
+     "Give a core outside diameter of 0 or more."},
+    {Field_Kind::Core_Wall_Thickness, "core wall thickness", kInOrMm, At_Or_Above(0.0), kFree,
+     "Give a core wall thickness of 0 or more."},
+    // 0 is a pile without a void.
+    {Field_Kind::Void_Diameter, "void diameter", kInOrMm, At_Or_Above(0.0), kFree,
+     "Give a void diameter of 0 (no void) or more."},
+    // The values an elastic section cannot do without: its stiffness, its capacity and the
+    // dimensions a tapered section's inertia and the soil's pile width come from.
+    {Field_Kind::Elastic_Modulus, "elastic modulus", kStressUnit, Above(0.0), kFree,
+     "Give an elastic modulus above 0."},
+    {Field_Kind::Plastic_Moment, "plastic moment capacity", kMomentUnit, Above(0.0), kFree,
+     "Give a plastic moment capacity above 0."},
+    {Field_Kind::Section_Area, "cross-section area", kAreaUnit, Above(0.0), kFree,
+     "Give a cross-section area above 0."},
+    {Field_Kind::Section_Inertia, "moment of inertia", kInertiaUnit, Above(0.0), kFree,
+     "Give a moment of inertia above 0."},
+    {Field_Kind::Section_Width, "width or diameter", kInOrMm, Above(0.0), kFree, "Give a width or diameter above 0."},
+    {Field_Kind::Depth_Or_Wall, "depth or wall thickness", kInOrMm, Above(0.0), kFree,
+     "Give a depth or wall thickness above 0."},
+    {Field_Kind::Flange_Thickness, "flange thickness", kInOrMm, Above(0.0), kFree, "Give a flange thickness above 0."},
+    {Field_Kind::Web_Thickness, "web thickness", kInOrMm, Above(0.0), kFree, "Give a web thickness above 0."},
+    {Field_Kind::Hole_Diameter, "diameter of the drilled hole", kInOrMm, Above(0.0), kFree,
+     "Give a drilled-hole diameter above 0."},
+    // The codes of the section lines. Input -3 and -13 are stored as 3 and 13 before the check; a
+    // micropile (14) has no line that gives its cross-section.
+    {Field_Kind::Section_Type, "section type code", nullptr, Within(Type_Rectangular_Concrete, Type_User_Curves), kFree,
+     "Give a section type code from 0 to 13, or -3 or -13 (a micropile, type 14, has no cross-section input)."},
+    {Field_Kind::Elastic_Shape, "shape code", nullptr, Within(Elastic_Rectangle, Elastic_Embedded_Pole), kFree,
+     "Give a shape code from 1 to 6."},
+    {Field_Kind::Strand_Type, "strand type code", nullptr, Within(0, kStrandGradeCount - 1), kFree,
+     "Give a strand type code from 0 to 5."},
+    // The sizes of each type stand in its row of the strand table, checked after this rule.
+    {Field_Kind::Strand_Size, "strand size code", nullptr, At_Or_Above(0.0), kFree,
+     "Give a size code of 0 or more, one of the sizes of the strand type."},
+    {Field_Kind::Strand_Pattern, "strand pattern code", nullptr, Within(Pattern_Circle, Pattern_Square_Alt), kFree,
+     "Give 0 (strands on a circle), 1 or 2 (strands on a square ring)."},
+    // The type picks one of the 13 load factors of every combination.
+    {Field_Kind::LRFD_Load_Type, "load type", nullptr, Within(1, kLRFDLoadTypes), kFree,
+     "Give a load type from 1 (dead load) to 13 (special load)."},
+    // The curvature of a moment-versus-EI point is M / EI.
+    {Field_Kind::User_Curve_EI, "EI", kBendingStiffnessUnit, Above(0.0), kFree,
+     "Give every point a bending stiffness EI above zero (with curvatures: a moment above zero)."},
+    // The pile's stiffness is looked up along a curve by curvature, from the first point on: a point
+    // at or below the one before would never be reached, or would bracket curvatures it does not
+    // hold. A curve starts at zero curvature, or gains a point there.
+    {Field_Kind::User_Curve_Curvature,
+     "curvature",
+     kCurvatureUnit,
+     At_Or_Above(0.0),
+     {Order_Rule::Increasing, "not beyond"},
+     "Give the points of a user bending curve in strictly increasing curvature M / EI, from 0 or more."},
+    // The thrust of a load case picks the two curves around it, walking them in increasing thrust.
+    {Field_Kind::User_Curve_Thrust,
+     "axial thrust",
+     kForceUnit,
+     kAny,
+     {Order_Rule::Increasing, "not beyond", "curve"},
+     "Give the user bending curves of a section in strictly increasing axial thrust."},
 };
 
 constexpr bool Rows_In_Kind_Order() {
     for (std::size_t i = 0; i < std::size(kFieldRows); ++i)
         if (static_cast<std::size_t>(kFieldRows[i].field) != i) return false;
-    return std::size(kFieldRows) == static_cast<std::size_t>(Field_Kind::User_PY_Deflection) + 1;
+    return std::size(kFieldRows) == static_cast<std::size_t>(Field_Kind::User_Curve_Thrust) + 1;
 }
 static_assert(Rows_In_Kind_Order(), "row i holds field kind i, one row per kind");
 
 // The bounds of the run's unit system. A bound that depends on the unit system is not applied
 // before the file has given one: such a file is refused at its END for the missing "Units" line.
-const Limits* Limits_Of_Run(const Bounds& b) {
-    if (US_Run()) return &b.us;
-    if (SI_Run()) return &b.si;
-    const bool same = b.us.low == b.si.low && b.us.high == b.si.high;
-    return same ? &b.us : nullptr;
+std::optional<Limits> Limits_Of_Run(const Bounds& b) {
+    const bool same = b.us.low == b.si.low && b.us.high == b.si.high && b.low_of_run == nullptr;
+    if (!US_Run() && !SI_Run() && !same) return std::nullopt;
+    Limits limits = SI_Run() ? b.si : b.us;
+    if (b.low_of_run != nullptr) limits.low = b.low_of_run();
+    return limits;
 }
 
 // A value that is not a number keeps no rule.
@@ -288,6 +391,9 @@ std::string With_Unit(const Field_Row& row, double value) {
 // The Solution line, with what 0 means where it means something of its own.
 std::string Allowed_Text(const Field_Row& row) {
     std::string text = row.allowed;
+    // A bound of the run's units, rounded up so that the value shown is itself accepted.
+    if (row.bounds.low_of_run != nullptr)
+        text += " " + With_Unit(row, std::ceil(row.bounds.low_of_run() * 100.0) / 100.0) + ".";
     if (const char* zero = Of_Run(row.zero.words)) text += std::string(" 0 means ") + zero + ".";
     return text;
 }
@@ -298,8 +404,8 @@ const Field_Row& Row_Of(Field_Kind field) { return kFieldRows[static_cast<int>(f
 
 bool Check_Field(Field_Kind field, double value, const std::string& of) {
     const Field_Row& row = Row_Of(field);
-    const Limits* limits = Limits_Of_Run(row.bounds);
-    if (limits == nullptr || Keeps_Rule(row.bounds.rule, *limits, value)) return true;
+    const std::optional<Limits> limits = Limits_Of_Run(row.bounds);
+    if (!limits || Keeps_Rule(row.bounds.rule, *limits, value)) return true;
     if (row.own != nullptr) {
         row.own(value, *limits);
         return false;
@@ -311,9 +417,10 @@ bool Check_Field(Field_Kind field, double value, const std::string& of) {
 bool Check_Field_Order(Field_Kind field, const double* values, int point, const std::string& of) {
     const Field_Row& row = Row_Of(field);
     if (point < 2 || Keeps_Order(row.order.rule, values[point - 1], values[point])) return true;
-    Invalid_Value_Error(std::string(row.name) + " of point " + std::to_string(point) + of,
-                        With_Unit(row, values[point]) + ", " + row.order.after + " point " +
-                            std::to_string(point - 1) + " at " + With_Unit(row, values[point - 1]),
+    const std::string item = std::string(" ") + row.order.item + " ";
+    Invalid_Value_Error(std::string(row.name) + " of" + item + std::to_string(point) + of,
+                        With_Unit(row, values[point]) + ", " + row.order.after + item + std::to_string(point - 1) +
+                            " at " + With_Unit(row, values[point - 1]),
                         Allowed_Text(row));
     return false;
 }

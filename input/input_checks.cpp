@@ -8,11 +8,13 @@ namespace {
 
 std::string In_Section() { return "In section \"" + std::string(Input_Section()) + "\""; }
 
-std::string Line_Text() { return "(" + Line_Of_File(Input_Line_Number()) + ")"; }
+std::string Line_Text(int line_number) { return "(" + Line_Of_File(line_number) + ")"; }
+std::string Line_Text() { return Line_Text(Input_Line_Number()); }
 
 }  // namespace
 
-std::string Line_Detail() { return "          " + Line_Text() + "."; }
+std::string Line_Detail(int line_number) { return "          " + Line_Text(line_number) + "."; }
+std::string Line_Detail() { return Line_Detail(Input_Line_Number()); }
 
 void Capacity_Error(std::string_view item, int count, int capacity) {
     std::string problem =
@@ -24,10 +26,14 @@ void Capacity_Error(std::string_view item, int count, int capacity) {
 }
 
 void Invalid_Value_Error(std::string_view item, std::string_view value, std::string_view allowed) {
+    Invalid_Value_Error_At(Input_Line_Number(), item, value, allowed);
+}
+
+void Invalid_Value_Error_At(int line_number, std::string_view item, std::string_view value, std::string_view allowed) {
     std::string problem = "Problem:  " + In_Section() + " the " + std::string(item) + " is " + std::string(value) +
                           ", which is not valid";
     std::string solution = "Solution: " + std::string(allowed);
-    Input_Error(92, {problem, Line_Detail(), solution});
+    Input_Error(92, {problem, Line_Detail(line_number), solution});
 }
 
 bool Check_Count(std::string_view item, int count, int capacity, int lowest) {

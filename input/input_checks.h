@@ -18,11 +18,13 @@ void Capacity_Error(std::string_view item, int count, int capacity);
 
 // Input error 92: `item` holds `value`, which is not valid; `allowed` says what is.
 void Invalid_Value_Error(std::string_view item, std::string_view value, std::string_view allowed);
+// The same for a value on an earlier line, `line_number`, refused by a rule that needed a later line.
+void Invalid_Value_Error_At(int line_number, std::string_view item, std::string_view value, std::string_view allowed);
 
 // "          (line 12 of the input data file).": the line just read, as the detail line of a
 // message block that names where its value stands.
 std::string Line_Detail();
-
+std::string Line_Detail(int line_number);
 
 // The block of input error 99 that quotes an input line at its full 256 characters ("The following
 // line, line 12 of the input data file, is unrecognized or is out-of-order"), to one target; no

@@ -76,13 +76,9 @@ void Read_LRFD_Loads() {
                      "Input load number is " + Fmt_I0(number) + " and the expected load number is " + Fmt_I0(g)});
             return;
         }
-        // The type picks one of the 13 load factors of every combination.
-        const int type = G.LRFD_Load_Type[g];
-        if (type < 1 || type > kLRFDLoadTypes) {
-            Invalid_Value_Error("load type of LRFD loading group " + std::to_string(g), std::to_string(type),
-                                "Give a load type from 1 (dead load) to 13 (special load).");
+        if (!Check_Field(Field_Kind::LRFD_Load_Type, G.LRFD_Load_Type[g],
+                         " of LRFD loading group " + std::to_string(g)))
             return;
-        }
         if (!Read_Group_Points(g)) return;
     }
 }

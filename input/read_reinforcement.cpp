@@ -21,8 +21,6 @@
 
 namespace {
 
-enum Strand_Pattern { Pattern_Circle = 0, Pattern_Square = 1, Pattern_Square_Alt = 2 };
-
 using R = Pile_Section_Record;
 
 R& Current_Record() { return Pile_Section_Table.Section[Run_State.Current_Section]; }
@@ -46,14 +44,9 @@ void Option_Line_Error(std::initializer_list<std::string_view> lead, const std::
     Set_Error_Code("INP00099", 199);
 }
 
-bool Check_Strand_Grade(int s, int grade) {
-    if (Find_Strand_Grade(grade) != nullptr) return true;
-    Invalid_Value_Error("strand type code" + Of_Section(s), std::to_string(grade),
-                        "Give a strand type code from 0 to 5.");
-    return false;
-}
-
+// The size codes a strand type has: those of its row of the strand table (the type is checked first).
 bool Check_Strand_Size(int s, int grade, int size, const std::string& which) {
+    if (!Check_Field(Field_Kind::Strand_Size, size, which + Of_Section(s))) return false;
     if (Find_Strand_Size(grade, size) != nullptr) return true;
     const Strand_Grade* g = Find_Strand_Grade(grade);
     Invalid_Value_Error("strand size code" + which + Of_Section(s), std::to_string(size),
@@ -221,25 +214,25 @@ void Read_Bars_One_By_One(int s) {
 void Read_Autopositioned_Strands(int s) {
     R& rec = Current_Record();
     rec.b_Autoposition_Strands = true;
-    if (!Read_Int(rec.i_Strand_Grade) || !Check_Strand_Grade(s, rec.i_Strand_Grade)) return;
+    if (!Read_Int(rec.i_Strand_Grade) || !Check_Field(Field_Kind::Strand_Type, rec.i_Strand_Grade, Of_Section(s)))
+        return;
     if (!Read_Int(rec.i_Strand_Size) || !Check_Strand_Size(s, rec.i_Strand_Grade, rec.i_Strand_Size, "")) return;
     int count = 0;
     if (!Read_Int(count) || !Check_Count("strands" + Of_Section(s), count, kMaxStrandSizes)) return;
     rec.i_Number_of_Strands = count;
     if (!Read_Real(rec.Prestress_Force) || !Read_Real(rec.Prestress_Loss_Fraction) ||
         !Check_Field(Field_Kind::Prestress_Loss, rec.Prestress_Loss_Fraction, Of_Section(s)) ||
-        !Read_Real(rec.Strand_Cover) || !Check_Field(Field_Kind::Strand_Cover, rec.Strand_Cover, Of_Section(s)) ||
-        !Read_Int(rec.i_Strand_Pattern)) {
+        !Read_Real(rec.Strand_Cover) || !Check_Field(Field_Kind::Strand_Cover, rec.Strand_Cover, Of_Section(s))) {
+        return;
+    }
+    const int cover_line = Input_Line_Number();
+    // Any other pattern code would leave every strand at the centre without a word.
+    if (!Read_Int(rec.i_Strand_Pattern) ||
+        !Check_Field(Field_Kind::Strand_Pattern, rec.i_Strand_Pattern, Of_Section(s))) {
         return;
     }
     if (SI_Run()) rec.Strand_Cover /= kMillimetresPerMetre;
     const int pattern = rec.i_Strand_Pattern;
-    // Any other code would leave every strand at the centre without a word.
-    if (pattern != Pattern_Circle && pattern != Pattern_Square && pattern != Pattern_Square_Alt) {
-        Invalid_Value_Error("strand pattern code" + Of_Section(s), std::to_string(pattern),
-                            "Give 0 (strands on a circle), 1 or 2 (strands on a square ring).");
-        return;
-    }
     if (pattern != Pattern_Circle && !Square_Ring_Count_Fits(count)) {
         Invalid_Value_Error("number of strands on the square ring" + Of_Section(s), std::to_string(count),
                             "A square ring takes its four corners first: give 1 or at least 4 strands.");
@@ -251,12 +244,13 @@ void Read_Autopositioned_Strands(int s) {
     }
     rec.Strand_Diameter = rec.Bar_Diameter[1];
     rec.Strand_Area = rec.Bar_Area[1];
-    // The square ring's half-size; at or below zero the ring would fold through the centre.
+    // The square ring's half-size; at or below zero the ring would fold through the centre. The
+    // rule depends on the pattern, one line below the cover: the refusal names the cover's line.
     const double half_ring = (rec.Section_Diameter - rec.Strand_Diameter) / 2.0 - rec.Strand_Cover;
     if (pattern != Pattern_Circle && count > 1 && !(half_ring > 0.0)) {
-        Invalid_Value_Error("strand cover" + Of_Section(s), Length_Text(rec.Strand_Cover),
-                            "Give a cover smaller than half the width less half the strand diameter, " +
-                                Length_Text((rec.Section_Diameter - rec.Strand_Diameter) / 2.0) + ".");
+        Invalid_Value_Error_At(cover_line, "strand cover" + Of_Section(s), Length_Text(rec.Strand_Cover),
+                               "Give a cover smaller than half the width less half the strand diameter, " +
+                                   Length_Text((rec.Section_Diameter - rec.Strand_Diameter) / 2.0) + ".");
         return;
     }
     bool ok = false;  // the placement reports its own errors
@@ -285,7 +279,8 @@ void Read_Autopositioned_Strands(int s) {
 void Read_Manual_Strands(int s) {
     R& rec = Current_Record();
     rec.b_Autoposition_Strands = false;
-    if (!Read_Int(rec.i_Strand_Grade) || !Check_Strand_Grade(s, rec.i_Strand_Grade)) return;
+    if (!Read_Int(rec.i_Strand_Grade) || !Check_Field(Field_Kind::Strand_Type, rec.i_Strand_Grade, Of_Section(s)))
+        return;
     int count = 0;
     if (!Read_Int(count) || !Check_Count("strands" + Of_Section(s), count, kMaxStrandSizes)) return;
     rec.i_Number_of_Strands = count;
@@ -336,14 +331,6 @@ void Read_Concrete_Data() {
     Out_Line(Message_File, "Reading concrete property data for Section " + Fmt_I0(s));
     if (!Read_Real(rec.Concrete_Strength)) return;
     if (!Check_Field(Field_Kind::Concrete_Strength, rec.Concrete_Strength, Of_Section(s))) return;
-    // The cracking strain needs a rupture strength below f'c.
-    const double lowest = Lowest_Concrete_Strength();
-    if (rec.Concrete_Strength < lowest) {
-        Invalid_Value_Error("compressive strength of the concrete" + Of_Section(s), Value_Text(rec.Concrete_Strength),
-                            "Give a concrete compressive strength of at least " +
-                                Value_Text(std::ceil(lowest * 100.0) / 100.0) + (SI_Run() ? " kPa." : " psi."));
-        return;
-    }
     if (!Read_Real(rec.Max_Aggregate_Size)) return;
     if (SI_Run()) rec.Max_Aggregate_Size /= kMillimetresPerMetre;
 

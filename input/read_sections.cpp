@@ -1,5 +1,6 @@
 // SECTIONS section: the pile sections, the total pile length and the pile property profile; and the
 // readers of elastic (type 11) and elastic-plastic (type 12) sections.
+#include <cstddef>
 #include <string>
 
 #include "base/errors.h"
@@ -118,62 +119,117 @@ const Section_Layout kLayouts[14] = {
 
 std::string Of_Section(int s) { return " of section " + std::to_string(s); }
 
+// The rule of a value line: its field kind and where in the section the value stands (" at the
+// top", " of the casing").
+struct Line_Rule {
+    int type;  // the section type the rule is for, or kAnyType
+    Field field;
+    Field_Kind kind;
+    const char* where;
+};
+constexpr int kAnyType = -1;
+
+// The value lines of the concrete and steel sections that keep a rule; the first row that matches
+// the type and the field holds.
+const Line_Rule kSectionLineRules[] = {
+    {kAnyType, &R::Shear_Capacity, Field_Kind::Shear_Capacity, ""},
+    {kAnyType, &R::Shear_Capacity_Bottom, Field_Kind::Shear_Capacity, " at the bottom"},
+    {Type_Steel_Pipe, &R::Casing_Wall_Thickness, Field_Kind::Pipe_Wall_Thickness, " of the pipe"},
+    {Type_Steel_Pipe, &R::Casing_Yield_Stress, Field_Kind::Steel_Yield_Stress, " of the pipe"},
+    {kAnyType, &R::Casing_Wall_Thickness, Field_Kind::Casing_Wall_Thickness, ""},
+    {kAnyType, &R::Casing_Yield_Stress, Field_Kind::Steel_Yield_Stress, " of the casing"},
+    {kAnyType, &R::Core_Outside_Diameter, Field_Kind::Core_Outside_Diameter, ""},
+    {kAnyType, &R::Core_Wall_Thickness, Field_Kind::Core_Wall_Thickness, ""},
+    {kAnyType, &R::Core_Yield_Stress, Field_Kind::Steel_Yield_Stress, " of the core"},
+    {kAnyType, &R::Void_Diameter, Field_Kind::Void_Diameter, ""},
+};
+
+// The value lines of the elastic sections: the top and the bottom of a section by one rule.
+const Line_Rule kElasticLineRules[] = {
+    {kAnyType, &R::Elastic_Modulus, Field_Kind::Elastic_Modulus, ""},
+    {kAnyType, &R::Plastic_Moment_Top, Field_Kind::Plastic_Moment, " at the top"},
+    {kAnyType, &R::Plastic_Moment_Bottom, Field_Kind::Plastic_Moment, " at the bottom"},
+    {kAnyType, &R::Area_Top, Field_Kind::Section_Area, " at the top"},
+    {kAnyType, &R::Area_Bottom, Field_Kind::Section_Area, " at the bottom"},
+    {kAnyType, &R::Inertia_Top, Field_Kind::Section_Inertia, " at the top"},
+    {kAnyType, &R::Inertia_Bottom, Field_Kind::Section_Inertia, " at the bottom"},
+    {kAnyType, &R::Width_Top, Field_Kind::Section_Width, " at the top"},
+    {kAnyType, &R::Width_Bottom, Field_Kind::Section_Width, " at the bottom"},
+    {kAnyType, &R::Depth_Or_Wall_Top, Field_Kind::Depth_Or_Wall, " at the top"},
+    {kAnyType, &R::Depth_Or_Wall_Bottom, Field_Kind::Depth_Or_Wall, " at the bottom"},
+    {kAnyType, &R::Flange_Thickness, Field_Kind::Flange_Thickness, ""},
+    {kAnyType, &R::Web_Thickness, Field_Kind::Web_Thickness, ""},
+    {kAnyType, &R::Section_Diameter, Field_Kind::Hole_Diameter, ""},
+};
+
+// Checks the value of field `f` of section s, just read, by the first rule of `rules` for it.
+template <std::size_t N>
+bool Check_Line(const Line_Rule (&rules)[N], int s, int type, Field f) {
+    const R& rec = Pile_Section_Table.Section[s];
+    for (const Line_Rule& rule : rules) {
+        if (rule.field != f || (rule.type != kAnyType && rule.type != type)) continue;
+        return Check_Field(rule.kind, rec.*f, rule.where + Of_Section(s));
+    }
+    return true;
+}
+
 // A casing, core or void that does not fit inside the section leaves a negative concrete area,
-// and not-a-number values through the whole section analysis: refused where it is read.
-bool Parts_Fit_In_Section(int s, int type) {
+// and not-a-number values through the whole section analysis: refused on the line of the value,
+// after the values it is measured against.
+bool Fits_In_Section(int s, int type, Field f) {
     const R& rec = Pile_Section_Table.Section[s];
     const double d = rec.Section_Diameter;
-    const bool casing = type == Type_Cased_Shaft || type == Type_Cased_Shaft_With_Core || type == Type_Steel_Pipe;
-    if (casing && !(2.0 * rec.Casing_Wall_Thickness < d)) {
-        Invalid_Value_Error("casing wall thickness" + Of_Section(s), Value_Text(rec.Casing_Wall_Thickness),
-                            "Give a casing wall thinner than half the outside diameter of the casing.");
+    if (f == &R::Casing_Wall_Thickness && !(2.0 * rec.Casing_Wall_Thickness < d)) {
+        Invalid_Value_Error(
+            (type == Type_Steel_Pipe ? "wall thickness of the pipe" : "casing wall thickness") + Of_Section(s),
+            Value_Text(rec.Casing_Wall_Thickness),
+            "Give a wall thinner than half the outside diameter, " + Value_Text(d) + ".");
         return false;
     }
-    if (type == Type_Cased_Shaft_With_Core) {
-        const double inside = d - 2.0 * rec.Casing_Wall_Thickness;
-        if (!(rec.Core_Outside_Diameter < inside)) {
-            Invalid_Value_Error("outside diameter of the core" + Of_Section(s), Value_Text(rec.Core_Outside_Diameter),
-                                "Give a core smaller than the inside diameter of the casing.");
-            return false;
-        }
-        if (!(2.0 * rec.Core_Wall_Thickness <= rec.Core_Outside_Diameter)) {
-            Invalid_Value_Error("core wall thickness" + Of_Section(s), Value_Text(rec.Core_Wall_Thickness),
-                                "Give a core wall no thicker than half the outside diameter of the core.");
-            return false;
-        }
+    if (f == &R::Core_Outside_Diameter && !(rec.Core_Outside_Diameter < d - 2.0 * rec.Casing_Wall_Thickness)) {
+        Invalid_Value_Error("outside diameter of the core" + Of_Section(s), Value_Text(rec.Core_Outside_Diameter),
+                            "Give a core smaller than the inside diameter of the casing, " +
+                                Value_Text(d - 2.0 * rec.Casing_Wall_Thickness) + ".");
+        return false;
     }
-    const bool void_section = type == Type_Round_Prestressed_Void || type == Type_Square_Prestressed_Void ||
-                              type == Type_Octagonal_Prestressed_Void;
-    if (void_section && !(rec.Void_Diameter < d)) {
+    if (f == &R::Core_Wall_Thickness && !(2.0 * rec.Core_Wall_Thickness <= rec.Core_Outside_Diameter)) {
+        Invalid_Value_Error("core wall thickness" + Of_Section(s), Value_Text(rec.Core_Wall_Thickness),
+                            "Give a core wall no thicker than half the outside diameter of the core.");
+        return false;
+    }
+    if (f == &R::Void_Diameter && !(rec.Void_Diameter < d)) {
         Invalid_Value_Error("void diameter" + Of_Section(s), Value_Text(rec.Void_Diameter),
-                            "Give a void smaller than the width of the pile.");
+                            "Give a void smaller than the width of the pile, " + Value_Text(d) + ".");
         return false;
     }
     return true;
 }
 
 // The user bending curves of a type-13 section: thrust, point count, then moment and EI (or
-// curvature) per point, one value per line.
+// curvature) per point, one value per line. Every value is checked on its line: the thrusts of the
+// curves and the curvatures of a curve's points in the order the lookups walk them.
 bool Read_User_Curves(int s) {
     R& rec = Pile_Section_Table.Section[s];
     if (!Read_Int(rec.i_Number_of_Thrusts)) return false;
     // Negative curve and point counts are refused rather than stored for the later loops to meet.
     if (!Check_Count("user bending curves" + Of_Section(s), rec.i_Number_of_Thrusts, kMaxThrusts)) return false;
     for (int j = 1; j <= rec.i_Number_of_Thrusts; ++j) {
-        if (!Read_Real(rec.User_Curve_Thrust[j])) return false;
-        if (!Read_Int(rec.i_Number_of_Points[j])) return false;
-        std::string item = "points of user bending curve " + std::to_string(j) + Of_Section(s);
-        if (!Check_Count(item, rec.i_Number_of_Points[j], kMaxCurvePoints)) return false;
+        if (!Read_Real(rec.User_Curve_Thrust[j]) ||
+            !Check_Field_Order(Field_Kind::User_Curve_Thrust, rec.User_Curve_Thrust, j,
+                               " of the user bending curves" + Of_Section(s)) ||
+            !Read_Int(rec.i_Number_of_Points[j])) {
+            return false;
+        }
+        const std::string of_curve = " of user bending curve " + std::to_string(j) + Of_Section(s);
+        if (!Check_Count("points" + of_curve, rec.i_Number_of_Points[j], kMaxCurvePoints)) return false;
+        double curvature[kMaxCurvePoints + 1] = {};  // of this curve's points, in order
         for (int i = 1; i <= rec.i_Number_of_Points[j]; ++i) {
             if (!Read_Real(rec.User_Curve_Moment[i][j])) return false;
             const double moment = rec.User_Curve_Moment[i][j];
+            const std::string of_point = " of point " + std::to_string(i) + of_curve;
             if (rec.b_Moment_EI_Input) {
-                if (!Read_Real(rec.User_Curve_EI[i][j])) return false;
-                if (!(rec.User_Curve_EI[i][j] > 0.0)) {
-                    Invalid_Value_Error("EI of point " + std::to_string(i) + " of user bending curve " +
-                                            std::to_string(j) + Of_Section(s),
-                                        Value_Text(rec.User_Curve_EI[i][j]),
-                                        "Give a bending stiffness EI above zero at every point.");
+                if (!Read_Real(rec.User_Curve_EI[i][j]) ||
+                    !Check_Field(Field_Kind::User_Curve_EI, rec.User_Curve_EI[i][j], of_point)) {
                     return false;
                 }
                 rec.User_Curve_Curvature[i][j] = moment / rec.User_Curve_EI[i][j];
@@ -182,6 +238,16 @@ bool Read_User_Curves(int s) {
                 // A point at zero curvature has no secant stiffness; the echo gives it one.
                 const double phi = rec.User_Curve_Curvature[i][j];
                 rec.User_Curve_EI[i][j] = phi == 0.0 ? 0.0 : moment / phi;
+            }
+            curvature[i] = rec.User_Curve_Curvature[i][j];
+            if (!Check_Field(Field_Kind::User_Curve_Curvature, curvature[i], of_point) ||
+                !Check_Field_Order(Field_Kind::User_Curve_Curvature, curvature, i, of_curve)) {
+                return false;
+            }
+            // Curvature input: a point away from the origin needs a moment, or its EI would be 0.
+            if (!rec.b_Moment_EI_Input && curvature[i] > 0.0 &&
+                !Check_Field(Field_Kind::User_Curve_EI, rec.User_Curve_EI[i][j], of_point)) {
+                return false;
             }
         }
     }
@@ -270,18 +336,9 @@ bool Read_One_Section(int s) {
         default:
             break;
     }
+    // Micropiles (14) are refused here too: no line gives one its width or stiffness.
+    if (!Check_Field(Field_Kind::Section_Type, rec.i_Section_Type, Of_Section(s))) return false;
     const int type = rec.i_Section_Type;
-    if (type == 14) {
-        // No line gives a micropile its width or stiffness: it cannot take part in an analysis.
-        Invalid_Value_Error("section type code" + Of_Section(s), "14",
-                            "A micropile (type 14) has no cross-section input; describe the section by another type.");
-        return false;
-    }
-    if (type < 0 || type > 13) {
-        Invalid_Value_Error("section type code" + Of_Section(s), std::to_string(type),
-                            "Give a section type code from 0 to 13, or -3 or -13.");
-        return false;
-    }
     const Section_Layout& layout = kLayouts[type];
     for (int k = 0; k < layout.line_count; ++k) {
         const Field f = layout.lines[k].field;
@@ -291,21 +348,10 @@ bool Read_One_Section(int s) {
             !Check_Field(Field_Kind::Section_Length, rec.Section_Length, Of_Section(s))) {
             return false;
         }
-        if ((f == &R::Casing_Yield_Stress || f == &R::Core_Yield_Stress) &&
-            !Check_Field(Field_Kind::Steel_Yield_Stress, rec.*f,
-                         std::string(f == &R::Core_Yield_Stress ? " of the core" : type == Type_Steel_Pipe ? " of the pipe" : " of the casing") +
-                             Of_Section(s))) {
-            return false;
-        }
-        if ((f == &R::Shear_Capacity || f == &R::Shear_Capacity_Bottom) &&
-            !Check_Field(Field_Kind::Shear_Capacity, rec.*f,
-                         (f == &R::Shear_Capacity ? "" : " at the bottom") + Of_Section(s))) {
-            return false;
-        }
+        if (!Check_Line(kSectionLineRules, s, type, f) || !Fits_In_Section(s, type, f)) return false;
     }
     if (type != Type_Elastic) rec.b_Shear_Capacity_Given = rec.Shear_Capacity > 0.0;
     if (type == 0) rec.Section_Diameter = rec.Section_Depth;
-    if (!Parts_Fit_In_Section(s, type)) return false;
     if (SI_Run()) {
         for (int k = 0; k < layout.line_count; ++k) {
             if (layout.lines[k].mm) rec.*(layout.lines[k].field) /= kMillimetresPerMetre;
@@ -436,39 +482,6 @@ const Shape_Layout kShapes[7] = {
     {0, {}}, kTopAndBottomWithDepth, kTopAndBottom, kTopAndBottomWithDepth, kHPile, kHPile, kEmbeddedPole,
 };
 
-// Values an elastic section cannot do without, each checked on the line that gives it: the top and
-// the bottom of a section by one rule.
-struct Positive_Value {
-    Field field;
-    const char* name;
-};
-const Positive_Value kPositiveValues[] = {
-    {&R::Elastic_Modulus, "elastic modulus"},
-    {&R::Plastic_Moment_Top, "plastic moment capacity at the top"},
-    {&R::Plastic_Moment_Bottom, "plastic moment capacity at the bottom"},
-    {&R::Area_Top, "cross-section area at the top"},
-    {&R::Area_Bottom, "cross-section area at the bottom"},
-    {&R::Inertia_Top, "moment of inertia at the top"},
-    {&R::Inertia_Bottom, "moment of inertia at the bottom"},
-    // A tapered section's inertia and the soil's pile width come from its dimensions.
-    {&R::Width_Top, "width or diameter at the top"},
-    {&R::Width_Bottom, "width or diameter at the bottom"},
-    {&R::Depth_Or_Wall_Top, "depth or wall thickness at the top"},
-    {&R::Depth_Or_Wall_Bottom, "depth or wall thickness at the bottom"},
-    {&R::Flange_Thickness, "flange thickness"},
-    {&R::Web_Thickness, "web thickness"},
-    {&R::Section_Diameter, "diameter of the drilled hole"},
-};
-
-bool Check_Positive(const R& rec, Field f, int s) {
-    for (const Positive_Value& p : kPositiveValues) {
-        if (p.field != f || rec.*f > 0.0) continue;
-        Invalid_Value_Error(std::string(p.name) + Of_Section(s), Value_Text(rec.*f), "Give a value greater than 0.");
-        return false;
-    }
-    return true;
-}
-
 // A pipe's wall is at most half its diameter at either end (half: a solid bar); a thicker one
 // gives a tapered pipe a negative inertia along its length.
 bool Check_Pipe_Wall(const R& rec, Field f, int s) {
@@ -489,16 +502,13 @@ void Read_Elastic_Record(bool plastic) {
                                                : "Reading elastic section properties for Section ") +
                                Fmt_I0(s));
     if (!Read_Int(rec.i_Shape)) return;
-    if (rec.i_Shape < Elastic_Rectangle || rec.i_Shape > Elastic_Embedded_Pole) {
-        Invalid_Value_Error("shape code" + Of_Section(s), std::to_string(rec.i_Shape),
-                            "Give a shape code from 1 to 6.");
-        return;
-    }
+    if (!Check_Field(Field_Kind::Elastic_Shape, rec.i_Shape, Of_Section(s))) return;
     const Shape_Layout& layout = kShapes[rec.i_Shape];
     for (int k = 0; k < layout.line_count; ++k) {
         if (layout.lines[k].plastic_only && !plastic) continue;
         if (!Read_Real(rec.*(layout.lines[k].field))) return;
-        if (!Check_Positive(rec, layout.lines[k].field, s) || !Check_Pipe_Wall(rec, layout.lines[k].field, s)) return;
+        const Field f = layout.lines[k].field;
+        if (!Check_Line(kElasticLineRules, s, rec.i_Section_Type, f) || !Check_Pipe_Wall(rec, f, s)) return;
     }
     const bool h_pile = rec.i_Shape == Elastic_H_Pile_Strong_Axis || rec.i_Shape == Elastic_H_Pile_Weak_Axis;
     if (h_pile) {

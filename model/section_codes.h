@@ -31,6 +31,13 @@ enum Elastic_Shape {
     Elastic_Embedded_Pole = 6,
 };
 
+// Pile_Section_Record::i_Strand_Pattern: how autopositioned strands are placed.
+enum Strand_Pattern_Code {
+    Pattern_Circle = 0,
+    Pattern_Square = 1,
+    Pattern_Square_Alt = 2,
+};
+
 // Section_Slice_Arrays::Section_Shape_Code: the outline of the working section.
 enum Section_Shape {
     Shape_Rectangle = 1,

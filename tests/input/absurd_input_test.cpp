@@ -39,18 +39,21 @@ TEST(AbsurdInput, EndsWithAnInputErrorNamingTheValueAndItsLine) {
     const Case cases[] = {
         // The bottom plastic moment is checked like the top one.
         {45, "-5",
-         "Problem:  In section \"SECTIONS\" the plastic moment capacity at the bottom of section 1 is -5, which is not "
+         "Problem:  In section \"SECTIONS\" the plastic moment capacity at the bottom of section 1 is -5 in-lb, which "
+         "is not "
          "valid",
          "          (line 45 of the input data file)."},
         {44, "0",
-         "Problem:  In section \"SECTIONS\" the plastic moment capacity at the top of section 1 is 0, which is not "
+         "Problem:  In section \"SECTIONS\" the plastic moment capacity at the top of section 1 is 0 in-lb, which is "
+         "not "
          "valid",
          "          (line 44 of the input data file)."},
         {50, "0",
-         "Problem:  In section \"SECTIONS\" the cross-section area at the top of section 1 is 0, which is not valid",
+         "Problem:  In section \"SECTIONS\" the cross-section area at the top of section 1 is 0 in^2, which is not "
+         "valid",
          "          (line 50 of the input data file)."},
         {51, "-3",
-         "Problem:  In section \"SECTIONS\" the cross-section area at the bottom of section 1 is -3, which is not "
+         "Problem:  In section \"SECTIONS\" the cross-section area at the bottom of section 1 is -3 in^2, which is not "
          "valid",
          "          (line 51 of the input data file)."},
         // A negative shear capacity is no longer shown as 0.
@@ -81,10 +84,11 @@ TEST(AbsurdInput, EndsWithAnInputErrorNamingTheValueAndItsLine) {
         // The dimensions of an elastic section (46 and 47 the pipe's diameters, 48 and 49 its walls):
         // a tapered pipe's inertia comes from them, and a wall beyond the radius made it negative.
         {46, "0",
-         "Problem:  In section \"SECTIONS\" the width or diameter at the top of section 1 is 0, which is not valid",
+         "Problem:  In section \"SECTIONS\" the width or diameter at the top of section 1 is 0 in, which is not valid",
          "          (line 46 of the input data file)."},
         {49, "-0.5",
-         "Problem:  In section \"SECTIONS\" the depth or wall thickness at the bottom of section 1 is -0.5, which is "
+         "Problem:  In section \"SECTIONS\" the depth or wall thickness at the bottom of section 1 is -0.5 in, which "
+         "is "
          "not valid",
          "          (line 49 of the input data file)."},
         {48, "12.5",

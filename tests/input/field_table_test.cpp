@@ -51,8 +51,7 @@ constexpr int kFirstBarLine = 23 + 4 + 4 + 2 + 3;
 
 // A 36 in shaft in a 1 in casing around a 12 in steel core (type 3), bars one by one.
 std::string Cored_Shaft_Bars(const std::string& bar_lines, int count) {
-    return With_Section("3\n40.0\n0.0\n36.0\n1.0\n36000.0\n29000000.0\n12.0\n0.5\n36000.0\n29000000.0\n" +
-                        kConcrete +
+    return With_Section("3\n40.0\n0.0\n36.0\n1.0\n36000.0\n29000000.0\n12.0\n0.5\n36000.0\n29000000.0\n" + kConcrete +
                         "Rebar Arrangement Not Same As Section Above\nRebar in noncircular pattern\n60000.0\n"
                         "29000000.0\n" +
                         std::to_string(count) + "\n" + bar_lines);
@@ -60,9 +59,10 @@ std::string Cored_Shaft_Bars(const std::string& bar_lines, int count) {
 
 // A 24 in round prestressed pile with a 12 in void (type 6), strands placed one by one.
 std::string Void_Pile_Strands(const std::string& strand_lines, int count) {
-    return With_Section("6\n40.0\n0.0\n24.0\n12.0\n6000.0\n0.75\nUse default concrete tensile strength\n"
-                        "Use internal stress-strain curve for concrete\nManually-positioned strands\n1\n" +
-                        std::to_string(count) + "\n347000.0\n0.2\n" + strand_lines);
+    return With_Section(
+        "6\n40.0\n0.0\n24.0\n12.0\n6000.0\n0.75\nUse default concrete tensile strength\n"
+        "Use internal stress-strain curve for concrete\nManually-positioned strands\n1\n" +
+        std::to_string(count) + "\n347000.0\n0.2\n" + strand_lines);
 }
 
 // A steel pipe of the given yield stress.
@@ -72,16 +72,18 @@ std::string Pipe(const std::string& yield) {
 
 // A 24 in square pile with autopositioned strands and the given loss.
 std::string Square_Strands(const std::string& loss) {
-    return With_Section("7\n40.0\n0.0\n24.0\n0.0\n6000.0\n0.75\nUse default concrete tensile strength\n"
-                        "Use internal stress-strain curve for concrete\nAutoposition strands\n1\n3\n4\n347000.0\n" +
-                        loss + "\n2.0\n1\n");
+    return With_Section(
+        "7\n40.0\n0.0\n24.0\n0.0\n6000.0\n0.75\nUse default concrete tensile strength\n"
+        "Use internal stress-strain curve for concrete\nAutoposition strands\n1\n3\n4\n347000.0\n" +
+        loss + "\n2.0\n1\n");
 }
 
 // The same pile with loss 0.2, the given strand cover (line 38) and pattern.
 std::string Strands_Covered(const std::string& cover, int pattern) {
-    return With_Section("7\n40.0\n0.0\n24.0\n0.0\n6000.0\n0.75\nUse default concrete tensile strength\n"
-                        "Use internal stress-strain curve for concrete\nAutoposition strands\n1\n3\n4\n347000.0\n0.2\n" +
-                        cover + "\n" + std::to_string(pattern) + "\n");
+    return With_Section(
+        "7\n40.0\n0.0\n24.0\n0.0\n6000.0\n0.75\nUse default concrete tensile strength\n"
+        "Use internal stress-strain curve for concrete\nAutoposition strands\n1\n3\n4\n347000.0\n0.2\n" +
+        cover + "\n" + std::to_string(pattern) + "\n");
 }
 
 // The base file with "UsePYModifiers YES" and one point of p- and y-multipliers (line 44).
@@ -149,9 +151,9 @@ std::string With_Slope(const std::string& slope, const std::string& batter) {
 
 // Two elastic sections, the first of the given length (line 24).
 std::string Two_Sections(const std::string& length) {
-    return Base_With(kSectionsStart + kElastic40,
-                     "SECTIONS\n2\n1\n11\n" + length + "\n2\n29000000.0\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n2\n" +
-                         kElastic40);
+    return Base_With(kSectionsStart + kElastic40, "SECTIONS\n2\n1\n11\n" + length +
+                                                      "\n2\n29000000.0\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n2\n" +
+                                                      kElastic40);
 }
 
 // The base file with option lines added before END OPTIONS (line 19): a value line after an option
@@ -161,6 +163,59 @@ std::string With_Options(const std::string& lines) { return Base_With("END OPTIO
 // The same file in SI units: its values are read as the same numbers in metres, millimetres, kN.
 std::string SI(std::string file) {
     file.replace(file.find("Units USCS\n"), 11, "Units SI\n");
+    return file;
+}
+
+// ---- the section, reinforcement and LRFD lines: the section's type code is on line 23 ----------
+
+// A type-2 cased shaft: 36 in casing of the given wall (line 27), no bars.
+std::string Cased_Shaft(const std::string& wall) {
+    return With_Section("2\n40.0\n0.0\n36.0\n" + wall + "\n36000.0\n29000000.0\n" + kConcrete + "No rebar\n");
+}
+
+// A type-3 shaft: 36 in casing of 1 in wall around a core of the given outside diameter (line 30)
+// and wall (line 31), no bars.
+std::string Cored_Shaft(const std::string& core, const std::string& wall) {
+    return With_Section("3\n40.0\n0.0\n36.0\n1.0\n36000.0\n29000000.0\n" + core + "\n" + wall +
+                        "\n36000.0\n29000000.0\n" + kConcrete + "No rebar\n");
+}
+
+// A 24 in square prestressed pile with a void of the given diameter (line 27) and a chamfer of 0
+// (line 28), four strands on a square ring.
+std::string Square_Void(const std::string& void_diameter) {
+    return With_Section("8\n40.0\n0.0\n24.0\n" + void_diameter +
+                        "\n0.0\n6000.0\n0.75\n"
+                        "Use default concrete tensile strength\nUse internal stress-strain curve for concrete\n"
+                        "Autoposition strands\n1\n3\n4\n347000.0\n0.2\n2.0\n1\n");
+}
+
+// The 24 in square pile of Square_Strands with the given strand type (line 33), size (34), cover
+// (38) and pattern (39) codes.
+std::string Square_Strand_Codes(const std::string& type, const std::string& size, const std::string& cover,
+                                const std::string& pattern) {
+    return With_Section(
+        "7\n40.0\n0.0\n24.0\n0.0\n6000.0\n0.75\nUse default concrete tensile strength\n"
+        "Use internal stress-strain curve for concrete\nAutoposition strands\n" +
+        type + "\n" + size + "\n4\n347000.0\n0.2\n" + cover + "\n" + pattern + "\n");
+}
+
+// A type-12 strong-axis H-pile: E (line 28), Mp (29), flange width (30), depth (31), flange (32) and
+// web thickness (33), area (34), inertia (35).
+std::string H_Pile(const std::string& mp, const std::string& depth, const std::string& flange, const std::string& web) {
+    return With_Section("12\n40.0\n0.0\n0.0\n4\n29000000.0\n" + mp + "\n12.0\n" + depth + "\n" + flange + "\n" + web +
+                        "\n15.0\n400.0\n");
+}
+
+// A type-13 (or -13) section of 24 in: the curve count on line 27, then every curve's thrust, point
+// count and two lines per point (the first thrust on line 28, its first point on lines 30 and 31).
+std::string User_Bending(const std::string& type, const std::string& curves) {
+    return With_Section(type + "\n40.0\n0.0\n24.0\n" + curves);
+}
+
+// The base file with one LRFD loading group of the given load type (line 43) and no distributed load.
+std::string With_LRFD_Type(const std::string& type) {
+    std::string file = Base_File();
+    file.replace(file.rfind("END\n"), 4, "LRFD LOADS\n1\n1 " + type + " 5000.0 0.0 0.0 0\nEND\n");
     return file;
 }
 
@@ -178,8 +233,8 @@ const std::string kIn = "Problem:  In section ";
 
 // Both readings of "a,b", as the refusal offers them.
 std::string Comma_Readings(const std::string& a, const std::string& b) {
-    return "holds \"" + a + "," + b + "\": a decimal comma? write " + a + "." + b + "; two values? write " + a +
-           ", " + b + ".";
+    return "holds \"" + a + "," + b + "\": a decimal comma? write " + a + "." + b + "; two values? write " + a + ", " +
+           b + ".";
 }
 
 const Mistake kMistakes[] = {
@@ -202,17 +257,17 @@ const Mistake kMistakes[] = {
      "holds more numbers than its read takes (6 values):"},
     {"words after the values", Base_With(kSandTop, "62.6 32.0 90.0 sand, 2 ft below\n"), 0, ""},
     // Fewer values: the read goes on to the next line, and the refusal names the short line too.
-    {"load one short", Base_With("LOADING\n1\n" + kLoad, "LOADING\n2\n1 1 10000.0 0.0 0.0\n2 1 5000.0 0.0 0.0 1\n"),
-     41, "Line 40 holds 5 of the 6 values its read takes: \"1 1 10000.0 0.0 0.0\";"},
+    {"load one short", Base_With("LOADING\n1\n" + kLoad, "LOADING\n2\n1 1 10000.0 0.0 0.0\n2 1 5000.0 0.0 0.0 1\n"), 41,
+     "Line 40 holds 5 of the 6 values its read takes: \"1 1 10000.0 0.0 0.0\";"},
     {"group over two lines", Base_With(kLoad, "1 1 10000.0\n0.0 0.0 1\n"), 0, ""},
     // 2. The unit system holds for the whole file.
     {"sections before options",
      Base_With(kOptions + kSectionsStart + kElastic40, kSectionsStart + kElastic40 + kOptions), 22,
      "Problem:  The line \"Units\" on line 22 of the input data file sets the unit system of the whole file, yet "
      "section \"SECTIONS\" on line 8 of the input data file comes before it"},
-    {"soil before options", Base_With(kOptions, "SOIL LAYERS\n1\n5 0.0 40.0\n62.6 32.0 90.0\n62.6 32.0 90.0\n" +
-                                                     kOptions),
-     14, "yet section \"SOIL LAYERS\" on line 8 of the input data file comes before it"},
+    {"soil before options",
+     Base_With(kOptions, "SOIL LAYERS\n1\n5 0.0 40.0\n62.6 32.0 90.0\n62.6 32.0 90.0\n" + kOptions), 14,
+     "yet section \"SOIL LAYERS\" on line 8 of the input data file comes before it"},
     {"tolerance before units",
      Base_With("Units USCS\nComputeEIOnly NO\n", "ComputeEIOnly NO\nConvergenceTolerance\n0.5\nUnits USCS\n"), 12,
      "yet option line \"ConvergenceTolerance\" on line 10 of the input data file comes before it"},
@@ -308,8 +363,7 @@ const Mistake kMistakes[] = {
     // The multipliers between two points were taken from a table walked downward.
     {"p-y modifiers out of order", With_Modifier_Points("1 10.0 0.5 1.0\n2 5.0 0.8 1.0\n3 20.0 1.0 1.0\n", 3), 45,
      "the depth of point 2 of the p-y modifiers is 5 ft, above point 1 at 10 ft, which is not valid"},
-    {"p-y modifiers with a step", With_Modifier_Points("1 0.0 0.5 1.0\n2 10.0 0.5 1.0\n3 10.0 1.0 1.0\n", 3), 0,
-     ""},
+    {"p-y modifiers with a step", With_Modifier_Points("1 0.0 0.5 1.0\n2 10.0 0.5 1.0\n3 10.0 1.0 1.0\n", 3), 0, ""},
     // The integration of an LRFD distributed load skipped a point above the one before.
     {"LRFD load out of order", With_LRFD_Points("1 0.0 50.0\n2 20.0 50.0\n3 10.0 0.0\n", 3), 46,
      "the depth of point 3 of LRFD loading group 1 is 10 ft, above point 2 at 20 ft, which is not valid"},
@@ -369,8 +423,7 @@ const Mistake kMistakes[] = {
      "the stiffness matrix method is 3, which is not valid"},
     {"stiffness distribution 2", With_Option_Section("ComputeKmatrix YES", "FOUNDATION STIFFNESS\n0\n10\n2\n"), 45,
      "the stiffness matrix point distribution is 2, which is not valid"},
-    {"stiffness method 3 unused", With_Option_Section("ComputeKmatrix NO", "FOUNDATION STIFFNESS\n3\n10\n0\n"), 0,
-     ""},
+    {"stiffness method 3 unused", With_Option_Section("ComputeKmatrix NO", "FOUNDATION STIFFNESS\n3\n10\n0\n"), 0, ""},
     {"push-over fixity 3",
      With_Option_Section("ComputePushover YES", "PILE PUSHOVER ANALYSIS DATA\n3\n1\n4\n1.0\n0.1\n0.0\n"), 43,
      "the push-over pile-head fixity is 3, which is not valid"},
@@ -378,14 +431,120 @@ const Mistake kMistakes[] = {
      With_Option_Section("ComputePushover YES", "PILE PUSHOVER ANALYSIS DATA\n0\n-1\n4\n1.0\n0.1\n0.0\n"), 44,
      "the push-over deflection distribution is -1, which is not valid"},
     {"buckling condition 3",
-     With_Option_Section("ComputePileBuckling YES",
-                         "PILE BUCKLING ANALYSIS DATA\n3\n10\n0.0\n0.0\n0.0\n0.0\n5000.0\n"),
+     With_Option_Section("ComputePileBuckling YES", "PILE BUCKLING ANALYSIS DATA\n3\n10\n0.0\n0.0\n0.0\n0.0\n5000.0\n"),
      43, "the buckling pile-head condition is 3, which is not valid"},
     // The wedge factors of sloping ground turn infinite at 45 degrees.
     {"ground slope 50", With_Slope("50.0", "0.0"), 42, "the ground slope angle is 50 degrees, which is not valid"},
     {"effective slope 50", With_Slope("30.0", "-20.0"), 43,
      "the effective slope angle (ground slope minus pile batter) is 50 degrees, which is not valid"},
     {"slope 30 batter 20", With_Slope("30.0", "20.0"), 0, ""},
+    // ---- the section, reinforcement and LRFD lines --------------------------------------------
+    // A negative wall was taken as a casing outside the shaft; a wall of half the diameter was
+    // refused naming the modulus line, two lines below it.
+    {"casing wall -0.5", Cased_Shaft("-0.5"), 27,
+     "the casing wall thickness of section 1 is -0.5 in, which is not valid"},
+    {"casing wall 18 of 36", Cased_Shaft("18.0"), 27,
+     "the casing wall thickness of section 1 is 18, which is not valid"},
+    {"casing wall 0", Cased_Shaft("0.0"), 0, ""},
+    // A pipe of wall 0 has no area and no stiffness.
+    {"pipe wall 0", With_Section("4\n40.0\n0.0\n24.0\n0.0\n36000.0\n29000000.0\n"), 27,
+     "the wall thickness of the pipe of section 1 is 0 in, which is not valid"},
+    // A negative core was refused by its wall rule, naming the core's modulus line; a negative core
+    // wall was taken as a core larger than its outside.
+    {"core -12", Cored_Shaft("-12.0", "0.5"), 30,
+     "the outside diameter of the core of section 1 is -12 in, which is not"},
+    {"core 40 in a 34 in casing", Cored_Shaft("40.0", "0.5"), 30,
+     "the outside diameter of the core of section 1 is 40, which is not valid"},
+    {"core wall -0.5", Cored_Shaft("12.0", "-0.5"), 31,
+     "the core wall thickness of section 1 is -0.5 in, which is not"},
+    {"core wall 7 of 12", Cored_Shaft("12.0", "7.0"), 31, "the core wall thickness of section 1 is 7, which is not"},
+    {"core 0 wall 0", Cored_Shaft("0.0", "0.0"), 0, ""},
+    // A negative void was taken as solid concrete; one as wide as the pile was refused naming the
+    // chamfer line.
+    {"void -12", Square_Void("-12.0"), 27, "the void diameter of section 1 is -12 in, which is not valid"},
+    {"void 24 of 24", Square_Void("24.0"), 27, "the void diameter of section 1 is 24, which is not valid"},
+    {"void 0", Square_Void("0.0"), 0, ""},
+    // The values of an elastic section, each at its line.
+    {"elastic modulus 0", With_Section("11\n40.0\n2\n0.0\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"), 26,
+     "the elastic modulus of section 1 is 0 psi, which is not valid"},
+    {"width at the bottom -24", With_Section("11\n40.0\n2\n29000000.0\n24.0\n-24.0\n113.1\n113.1\n1017.9\n1017.9\n"),
+     28, "the width or diameter at the bottom of section 1 is -24 in, which is not valid"},
+    {"area at the top 0", With_Section("11\n40.0\n2\n29000000.0\n24.0\n24.0\n0.0\n113.1\n1017.9\n1017.9\n"), 29,
+     "the cross-section area at the top of section 1 is 0 in^2, which is not valid"},
+    {"inertia at the bottom 0", With_Section("11\n40.0\n2\n29000000.0\n24.0\n24.0\n113.1\n113.1\n1017.9\n0.0\n"), 32,
+     "the moment of inertia at the bottom of section 1 is 0 in^4, which is not valid"},
+    {"pipe wall 13 of 24", With_Section("11\n40.0\n3\n29000000.0\n24.0\n24.0\n13.0\n0.5\n36.9\n36.9\n2549.0\n2549.0\n"),
+     29, "the wall thickness at the top of section 1 is 13, which is not valid"},
+    {"drilled hole 0", With_Section("11\n40.0\n6\n2000000.0\n12.0\n12.0\n113.1\n113.1\n1017.9\n1017.9\n0.0\n"), 33,
+     "the diameter of the drilled hole of section 1 is 0 in, which is not valid"},
+    {"plastic moment 0", H_Pile("0.0", "12.0", "0.5", "0.5"), 29,
+     "the plastic moment capacity at the top of section 1 is 0 in-lb, which is not valid"},
+    {"H-pile depth 0", H_Pile("5000000.0", "0.0", "0.5", "0.5"), 31,
+     "the depth or wall thickness at the top of section 1 is 0 in, which is not valid"},
+    {"flange thickness 0", H_Pile("5000000.0", "12.0", "0.0", "0.5"), 32,
+     "the flange thickness of section 1 is 0 in, which is not valid"},
+    {"web thickness -0.5", H_Pile("5000000.0", "12.0", "0.5", "-0.5"), 33,
+     "the web thickness of section 1 is -0.5 in, which is not valid"},
+    {"H-pile", H_Pile("5000000.0", "12.0", "0.5", "0.5"), 0, ""},
+    // The codes of the section lines.
+    {"section type 15", With_Section("15\n40.0\n"), 23, "the section type code of section 1 is 15, which is not"},
+    {"section type 14", With_Section("14\n40.0\n0.0\n"), 23, "the section type code of section 1 is 14, which is not"},
+    {"shape 0", With_Section("11\n40.0\n0\n"), 25, "the shape code of section 1 is 0, which is not valid"},
+    {"strand type 6", Square_Strand_Codes("6", "3", "2.0", "1"), 33,
+     "the strand type code of section 1 is 6, which is not valid"},
+    {"strand size -1", Square_Strand_Codes("1", "-1", "2.0", "1"), 34,
+     "the strand size code of section 1 is -1, which is not valid"},
+    {"strand size 8 of type 1", Square_Strand_Codes("1", "8", "2.0", "1"), 34,
+     "the strand size code of section 1 is 8, which is not valid"},
+    // Type 2 has sizes 0 to 4.
+    {"strand size 5 of type 2", Square_Strand_Codes("2", "5", "2.0", "1"), 34,
+     "the strand size code of section 1 is 5, which is not valid"},
+    {"strand size 4 of type 2", Square_Strand_Codes("2", "4", "2.0", "1"), 0, ""},
+    {"manual strand size 9", Void_Pile_Strands("1 9 0.0 8.0\n", 1), 23 + 14,
+     "the strand size code of strand 1 of section 1 is 9, which is not valid"},
+    {"strand pattern 3", Square_Strand_Codes("1", "3", "2.0", "3"), 39,
+     "the strand pattern code of section 1 is 3, which is not valid"},
+    // The ring's half-size is (24 - 0.5) / 2 - cover: 11.75 in leaves none. The rule needs the
+    // pattern, on the line after the cover, which the refusal named.
+    {"strand cover 11.75 on a ring", Square_Strand_Codes("1", "3", "11.75", "1"), 38,
+     "the strand cover of section 1 is 11.75 in, which is not valid"},
+    {"strand cover 2 on a ring", Square_Strand_Codes("1", "3", "2.0", "1"), 0, ""},
+    // The concrete law takes f'c of at least (7.5)^2 = 56.25 psi.
+    {"concrete f'c 50", With_Section("1\n40.0\n0.0\n36.0\n50.0\n0.75\n"), 27,
+     "the compressive strength of the concrete of section 1 is 50 psi, which is not valid"},
+    {"concrete f'c 56.25",
+     With_Section("1\n40.0\n0.0\n36.0\n56.25\n0.75\nUse default concrete tensile strength\n"
+                  "Use internal stress-strain curve for concrete\nNo rebar\n"),
+     0, ""},
+    {"LRFD load type 14", With_LRFD_Type("14"), 43, "the load type of LRFD loading group 1 is 14, which is not valid"},
+    {"LRFD load type 0", With_LRFD_Type("0"), 43, "the load type of LRFD loading group 1 is 0, which is not valid"},
+    {"LRFD load type 13", With_LRFD_Type("13"), 0, ""},
+    // The bending stiffness is looked up along a curve by its curvature M / EI from the first point
+    // on: a curvature that falls back was read and used as written. Type 13: (0, 1E10), (1E6, 1E9)
+    // and (2E6, 4E9) lb-in^2 give 0, 0.001 and 0.0005 rad/in.
+    {"EI 0", User_Bending("13", "1\n0.0\n2\n0.0\n1.0E10\n1.0E6\n0.0\n"), 33,
+     "the EI of point 2 of user bending curve 1 of section 1 is 0 lb-in^2, which is not valid"},
+    {"curvature falls back", User_Bending("13", "1\n0.0\n3\n0.0\n1.0E10\n1.0E6\n1.0E9\n2.0E6\n4.0E9\n"), 35,
+     "the curvature of point 3 of user bending curve 1 of section 1 is 0.0005 rad/in, not beyond point 2 at 0.001 "
+     "rad/in"},
+    // Moment and curvature: the EI of a point of zero moment was 0, refused by the section stage
+    // naming no line.
+    {"moment 0 at a curvature", User_Bending("-13", "1\n0.0\n2\n0.0\n0.0\n0.0\n0.001\n"), 33,
+     "the EI of point 2 of user bending curve 1 of section 1 is 0 lb-in^2, which is not valid"},
+    {"curvature repeated", User_Bending("-13", "1\n0.0\n3\n0.0\n0.0\n1.0E6\n0.001\n1.5E6\n0.001\n"), 35,
+     "the curvature of point 3 of user bending curve 1 of section 1 is 0.001 rad/in, not beyond point 2 at 0.001 "
+     "rad/in"},
+    // A first moment of -1E6 in-lb: a point of zero moment is put before it, and the curve turns back.
+    {"negative first curvature", User_Bending("13", "1\n0.0\n2\n-1.0E6\n1.0E10\n1.0E6\n1.0E9\n"), 31,
+     "the curvature of point 1 of user bending curve 1 of section 1 is -0.0001 rad/in, which is not valid"},
+    {"curvature rising", User_Bending("13", "1\n0.0\n3\n0.0\n1.0E10\n1.0E6\n1.0E9\n1.5E6\n1.0E9\n"), 0, ""},
+    // The curves around a load case's thrust were found walking the thrusts upward; the order was
+    // refused only by the section stage, naming no line.
+    {"curve thrusts falling",
+     User_Bending("13", "2\n100000.0\n2\n0.0\n1.0E10\n1.0E6\n1.0E9\n0.0\n2\n0.0\n1.0E10\n1.0E6\n1.0E9\n"), 34,
+     "the axial thrust of curve 2 of the user bending curves of section 1 is 0 lb, not beyond curve 1 at 100000 lb"},
+    {"curve thrusts rising",
+     User_Bending("13", "2\n0.0\n2\n0.0\n1.0E10\n1.0E6\n1.0E9\n100000.0\n2\n0.0\n1.0E10\n1.0E6\n1.0E9\n"), 0, ""},
 };
 
 class Field_Table : public ::testing::TestWithParam<Mistake> {};
@@ -421,7 +580,8 @@ TEST(Field_Table_Messages, NameTheLineAndWhatIsMissing) {
     EXPECT_EQ(Read_Text(Base_With("END OPTIONS\n", "END OPTIONS \t\n")).result, 0);
 
     // "Same As Section Above" still takes the whole arrangement: the line after it says what is missing.
-    const std::string same = With_Section("1\n40.0\n0.0\n36.0\n" + kConcrete + "Rebar Arrangement Same As Section Above\n");
+    const std::string same =
+        With_Section("1\n40.0\n0.0\n36.0\n" + kConcrete + "Rebar Arrangement Same As Section Above\n");
     const Run_Output run = Read_Text(same);
     EXPECT_EQ(run.result, 199);
     EXPECT_TRUE(Has_Block(run.report,
@@ -477,7 +637,8 @@ TEST(Field_Table_Messages, ImplausibleE50IsWarned) {
     const std::string sand = "5 0.0 40.0\n62.6 32.0 90.0\n62.6 32.0 90.0\n";
     const Run_Output run = Read_Text(Base_With(sand, "1 0.0 40.0\n50.0 400.0 2.0\n50.0 400.0 0.02\n"));
     ASSERT_EQ(run.result, 0);
-    EXPECT_TRUE(Contains(run.message, "The strain e50 at the top of soil layer 1 is 2 (line 36 of the input data file),"));
+    EXPECT_TRUE(
+        Contains(run.message, "The strain e50 at the top of soil layer 1 is 2 (line 36 of the input data file),"));
     const Run_Output usual = Read_Text(Base_With(sand, "1 0.0 40.0\n50.0 400.0 0.02\n50.0 400.0 0.0\n"));
     ASSERT_EQ(usual.result, 0);
     EXPECT_FALSE(Contains(usual.message, "The strain e50"));
@@ -488,8 +649,9 @@ TEST(Field_Table_Messages, ImplausibleE50IsWarned) {
 TEST(Field_Table_Messages, ClosedGapIsShownInTheEcho) {
     const std::string sand = "1\n5 0.0 40.0\n62.6 32.0 90.0\n62.6 32.0 90.0\n";
     const Run_Output run =
-        Run_Engine(Base_With(sand, "2\n5 0.0 20.0\n62.6 32.0 90.0\n62.6 32.0 90.0\n5 22.0 40.0\n62.6 32.0 90.0\n"
-                                   "62.6 32.0 90.0\n"));
+        Run_Engine(Base_With(sand,
+                             "2\n5 0.0 20.0\n62.6 32.0 90.0\n62.6 32.0 90.0\n5 22.0 40.0\n62.6 32.0 90.0\n"
+                             "62.6 32.0 90.0\n"));
     ASSERT_EQ(run.result, 0);
     EXPECT_TRUE(
         Has_Block(run.report, {"   NOTE: The top of this layer is given at 22.0000 ft, below the bottom of layer 1.",
@@ -504,12 +666,14 @@ TEST(Field_Table_Messages, ClosedGapIsShownInTheEcho) {
 TEST(Field_Table_Messages, BarAreaFarFromItsCircleIsWarned) {
     const Run_Output run = Read_Text(Shaft_Bars("1 8 1.0 5.0 10.0 0.0\n", 1));
     ASSERT_EQ(run.result, 0);
-    EXPECT_TRUE(Contains(run.message, "The area of bar 1 of section 1 is 6.37 times that of a circle of its diameter "
-                                      "(line 36 of the input data file)."));
+    EXPECT_TRUE(Contains(run.message,
+                         "The area of bar 1 of section 1 is 6.37 times that of a circle of its diameter "
+                         "(line 36 of the input data file)."));
     const Run_Output circle = Read_Text(Shaft_Circle("60000.0", "1.0", "5.0", "3.0", "0.0"));
     ASSERT_EQ(circle.result, 0);
-    EXPECT_TRUE(Contains(circle.message, "The area of the bars of section 1 is 6.37 times that of a circle of its "
-                                         "diameter (line 38 of the input data file)."));
+    EXPECT_TRUE(Contains(circle.message,
+                         "The area of the bars of section 1 is 6.37 times that of a circle of its "
+                         "diameter (line 38 of the input data file)."));
     EXPECT_FALSE(Contains(Read_Text(Shaft_Bars("1 8 1.0 0.79 10.0 0.0\n", 1)).message, "The area of bar"));
 }
 

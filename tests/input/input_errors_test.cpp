@@ -339,7 +339,7 @@ std::vector<Invalid_Case> Invalid_Cases() {
         {"loading_type_6", Base_With("1 1 10000.0", "1 6 10000.0"), "the pile-head loading type of load case 1 is 6,"},
         {"negative_load_cases", Base_With("LOADING\n1\n", "LOADING\n-1\n"), "the number of load cases is -1,"},
         {"user_ei_zero", Base_With(elastic, "1\n13\n40.0\n0\n24.0\n1\n0.0\n2\n0.0\n1.0e10\n5.0e5\n0.0\n"),
-         "the EI of point 2 of user bending curve 1 of section 1 is 0,"},
+         "the EI of point 2 of user bending curve 1 of section 1 is 0 lb-in^2,"},
         {"user_py_one_point", Base_With(sand_layer, "14 0.0 40.0\n62.6 1\n0.0 0.0\n"),
          "the number of points of the user p-y curve at the top of soil layer 1 is 1,"},
         {"user_py_first_y", Base_With(sand_layer, "14 0.0 40.0\n62.6 2\n0.1 0.0\n1.0 100.0\n"),

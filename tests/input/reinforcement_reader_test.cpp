@@ -301,14 +301,15 @@ TEST(Reinforcement_Reader, Refusals) {
         {"f'c below its rupture strength",
          Us(Shaft("50.0\n0.75\n", "")),
          192,
-         {"Problem:  In section \"SECTIONS\" the compressive strength of the concrete of section 1 is 50, which is "
+         {"Problem:  In section \"SECTIONS\" the compressive strength of the concrete of section 1 is 50 psi, which is "
           "not valid",
           "          (line 13 of the input data file).",
           "Solution: Give a concrete compressive strength of at least 56.25 psi."}},
         {"f'c below its rupture strength, SI",
          Si(Shaft("387.8\n20.0\n", "")),
          192,
-         {"Problem:  In section \"SECTIONS\" the compressive strength of the concrete of section 1 is 387.8, which is "
+         {"Problem:  In section \"SECTIONS\" the compressive strength of the concrete of section 1 is 387.8 kPa, which "
+          "is "
           "not valid",
           "          (line 13 of the input data file).",
           "Solution: Give a concrete compressive strength of at least 387.84 kPa."}},
