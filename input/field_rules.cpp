@@ -42,6 +42,7 @@ constexpr Bounds At_Or_Above(double low) { return {Value_Rule::At_Or_Above, {low
 constexpr Bounds Within(double low, double high) { return {Value_Rule::Within, {low, high}, {low, high}}; }
 constexpr Bounds Magnitude_Below(double high) { return {Value_Rule::Magnitude_Below, {0.0, high}, {0.0, high}}; }
 constexpr Bounds kWhole = {Value_Rule::Whole, {0.0, 0.0}, {0.0, 0.0}};
+constexpr Bounds kNotZero = {Value_Rule::Not_Zero, {0.0, 0.0}, {0.0, 0.0}};
 constexpr Bounds kAny = {Value_Rule::Any, {0.0, 0.0}, {0.0, 0.0}};
 // The bounds of a length that the file gives in inches (US) or metres (SI): one rule, two sets.
 constexpr Bounds Per_Unit_System(Bounds us, Bounds si) { return {us.rule, us.us, si.si}; }
@@ -322,12 +323,22 @@ constexpr Field_Row kFieldRows[] = {
      kAny,
      {Order_Rule::Increasing, "not beyond", "curve"},
      "Give the user bending curves of a section in strictly increasing axial thrust."},
+    // The steps of the stiffness matrix are fractions of the given maxima: a maximum of 0 leaves every
+    // step without deflection or rotation to divide by.
+    {Field_Kind::Kmatrix_Max_Deflection, "maximum pile-head deflection of the stiffness matrix", kInOrM, kNotZero,
+     kFree, "Give a maximum pile-head deflection other than 0."},
+    {Field_Kind::Kmatrix_Max_Rotation,
+     "maximum pile-head rotation of the stiffness matrix",
+     {"radians"},
+     kNotZero,
+     kFree,
+     "Give a maximum pile-head rotation other than 0."},
 };
 
 constexpr bool Rows_In_Kind_Order() {
     for (std::size_t i = 0; i < std::size(kFieldRows); ++i)
         if (static_cast<std::size_t>(kFieldRows[i].field) != i) return false;
-    return std::size(kFieldRows) == static_cast<std::size_t>(Field_Kind::User_Curve_Thrust) + 1;
+    return std::size(kFieldRows) == static_cast<std::size_t>(Field_Kind::Kmatrix_Max_Rotation) + 1;
 }
 static_assert(Rows_In_Kind_Order(), "row i holds field kind i, one row per kind");
 
@@ -354,6 +365,8 @@ bool Keeps_Rule(Value_Rule rule, const Limits& l, double v) {
             return std::fabs(v) < l.high;
         case Value_Rule::Whole:
             return v == std::trunc(v);
+        case Value_Rule::Not_Zero:
+            return v != 0.0;
         case Value_Rule::Any:
             return true;
     }

@@ -14,6 +14,7 @@ enum class Value_Rule {
     Within,           // low to high, both included: fractions and codes
     Magnitude_Below,  // |v| < high
     Whole,            // a whole number: a count read as a real
+    Not_Zero,         // any value but 0: a maximum that sets the size of every step
     Any,              // every value; the field keeps an order rule instead
 };
 
@@ -79,6 +80,8 @@ enum class Field_Kind {
     User_Curve_EI,
     User_Curve_Curvature,
     User_Curve_Thrust,
+    Kmatrix_Max_Deflection,
+    Kmatrix_Max_Rotation,
 };
 
 // Input error 92 when `value` breaks the rule of its field (a field whose refusal has its own error

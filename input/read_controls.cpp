@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include <limits>
+
 #include "base/errors.h"
 #include "base/report_io.h"
 #include "base/sorted_values.h"
@@ -17,7 +19,7 @@
 
 namespace {
 
-constexpr double kSameDepth = 1e-6;      // depths closer than this (ft or m) print one curve
+constexpr double kSameDepth = 1e-6;  // depths closer than this (ft or m) print one curve
 
 // The notice for a driver point count above 101; the reading goes on with the count limited to 101.
 // The report is rewound after the reader, so the run-message file keeps the notice too.
@@ -97,6 +99,9 @@ void Read_PY_Output_Depths() {
     P.PY_Output_Count = Sort_Distinct(P.PY_Output_Depth, n, kSameDepth);
 }
 
+// A count the analysis limits itself (to its 101 steps, after a notice) rather than refuses.
+constexpr int kNoCountLimit = std::numeric_limits<int>::max();
+
 void Read_Foundation_Stiffness_Data() {
     Stiffness_Control_Block& K = Stiffness_Control;
     // The section is read whatever the option says; its codes matter only when the analysis runs,
@@ -105,7 +110,8 @@ void Read_Foundation_Stiffness_Data() {
     if (!Read_Int(K.Kmatrix_Method)) return;
     if (used && !Check_Field(Field_Kind::Kmatrix_Method, K.Kmatrix_Method)) return;
     if (!Read_Int(K.Kmatrix_Points)) return;
-    if (!Check_Count("stiffness matrix points", K.Kmatrix_Points, 2147483647)) return;
+    // An analysis asked for with no step would report an empty table as a result.
+    if (!Check_Count("stiffness matrix points", K.Kmatrix_Points, kNoCountLimit, used ? 1 : 0)) return;
     if (K.Kmatrix_Points > kMaxDriverPoints) {
         Point_Count_Notice("Problem:  The number of point for K matrix  = " + Fmt_I0(K.Kmatrix_Points) +
                            " and exceeds the maximum of 101");
@@ -114,7 +120,10 @@ void Read_Foundation_Stiffness_Data() {
     if (!Read_Int(K.Kmatrix_Distribution)) return;
     if (used && !Check_Field(Field_Kind::Kmatrix_Distribution, K.Kmatrix_Distribution)) return;
     if (K.Kmatrix_Method == 2) {
-        if (!Read_Real(K.Kmatrix_Max_Displacement) || !Read_Real(K.Kmatrix_Max_Rotation)) return;
+        if (!Read_Real(K.Kmatrix_Max_Displacement)) return;
+        if (used && !Check_Field(Field_Kind::Kmatrix_Max_Deflection, K.Kmatrix_Max_Displacement)) return;
+        if (!Read_Real(K.Kmatrix_Max_Rotation)) return;
+        if (used && !Check_Field(Field_Kind::Kmatrix_Max_Rotation, K.Kmatrix_Max_Rotation)) return;
     }
 }
 
@@ -125,7 +134,7 @@ void Read_Pushover_Data() {
     if (!Check_Field(Field_Kind::Pushover_Fixity, P.Pushover_Fixity)) return;
     if (!Read_Int(P.Pushover_Method) || !Check_Field(Field_Kind::Pushover_Method, P.Pushover_Method)) return;
     if (!Read_Int(P.Pushover_Points)) return;
-    if (!Check_Count("push-over points", P.Pushover_Points, kMaxDriverPoints)) return;
+    if (!Check_Count("push-over points", P.Pushover_Points, kMaxDriverPoints, 1)) return;
     if (P.Pushover_Method == 2) {
         for (int k = 1; k <= P.Pushover_Points; ++k) {
             if (!Read_Real(P.Pushover_Deflections[k])) return;
@@ -142,7 +151,7 @@ void Read_Buckling_Data() {
     if (!Read_Int(B.Buckling_Fixity)) return;
     if (!Check_Field(Field_Kind::Buckling_Fixity, B.Buckling_Fixity)) return;
     if (!Read_Int(B.Buckling_Load_Count)) return;
-    if (!Check_Count("buckling axial loads", B.Buckling_Load_Count, 2147483647)) return;
+    if (!Check_Count("buckling axial loads", B.Buckling_Load_Count, kNoCountLimit, 1)) return;
     if (B.Buckling_Load_Count > kMaxDriverPoints) {
         Point_Count_Notice("Problem:  The number of pile buckling steps = " + Fmt_I0(B.Buckling_Load_Count) +
                            " and exceeds the maximum of " + Fmt_I0(kMaxDriverPoints));

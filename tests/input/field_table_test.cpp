@@ -433,6 +433,26 @@ const Mistake kMistakes[] = {
     {"buckling condition 3",
      With_Option_Section("ComputePileBuckling YES", "PILE BUCKLING ANALYSIS DATA\n3\n10\n0.0\n0.0\n0.0\n0.0\n5000.0\n"),
      43, "the buckling pile-head condition is 3, which is not valid"},
+    // An analysis asked for with no step, or with a maximum of 0 to divide its steps by (old: the
+    // push-over and stiffness runs ended normally on empty tables, the buckling run in runtime error
+    // 47, "no computations were successful", and given maxima of 0 in runtime error 64).
+    {"stiffness points 0", With_Option_Section("ComputeKmatrix YES", "FOUNDATION STIFFNESS\n0\n0\n0\n"), 44,
+     "the number of stiffness matrix points is 0, which is not valid"},
+    {"stiffness points 0 unused", With_Option_Section("ComputeKmatrix NO", "FOUNDATION STIFFNESS\n0\n0\n0\n"), 0, ""},
+    {"stiffness maximum deflection 0",
+     With_Option_Section("ComputeKmatrix YES", "FOUNDATION STIFFNESS\n2\n3\n1\n0.0\n0.001\n"), 46,
+     "the maximum pile-head deflection of the stiffness matrix is 0 in, which is not valid"},
+    {"stiffness maximum rotation 0",
+     With_Option_Section("ComputeKmatrix YES", "FOUNDATION STIFFNESS\n2\n3\n1\n0.5\n0.0\n"), 47,
+     "the maximum pile-head rotation of the stiffness matrix is 0 radians, which is not valid"},
+    {"stiffness maxima given", With_Option_Section("ComputeKmatrix YES", "FOUNDATION STIFFNESS\n2\n3\n1\n0.5\n0.001\n"),
+     0, ""},
+    {"push-over steps 0",
+     With_Option_Section("ComputePushover YES", "PILE PUSHOVER ANALYSIS DATA\n0\n1\n0\n1.0\n0.1\n0.0\n"), 45,
+     "the number of push-over points is 0, which is not valid"},
+    {"buckling loads 0",
+     With_Option_Section("ComputePileBuckling YES", "PILE BUCKLING ANALYSIS DATA\n0\n0\n0.0\n0.0\n0.0\n0.0\n5000.0\n"),
+     44, "the number of buckling axial loads is 0, which is not valid"},
     // The wedge factors of sloping ground turn infinite at 45 degrees.
     {"ground slope 50", With_Slope("50.0", "0.0"), 42, "the ground slope angle is 50 degrees, which is not valid"},
     {"effective slope 50", With_Slope("30.0", "-20.0"), 43,
