@@ -148,19 +148,19 @@ TEST(Stiffness_Matrix, DisplacementsOfLoadCase1AreTheLargestSteps) {
 
 // A step that neither moves nor turns the head has no stiffness term: the run ends with runtime
 // error 64 naming the step, and no infinity or not-a-number reaches the report or the plot file.
+// Given maxima of 0 never reach the steps: they are refused at their line when read.
 TEST(Stiffness_Matrix, StepWithoutHeadMovementIsRuntimeError64) {
     struct Case {
         const char* name;
         const char* loading;
         const char* control;
-        const char* problem;  // the end of the block's first line, then its second
+        int result;
+        const char* problem;  // runtime error 64: the end of the block's first line, then its second
     };
     const Case cases[] = {
-        {"case 1 without load", "1 1 0.0 0.0 0.0 0", "1\n2\n0\n", "deflection\n          of stiffness step 1 "},
-        {"no given displacement", "1 1 100.0 0.0 0.0 0", "2\n2\n0\n0.0\n0.002\n",
-         "deflection\n          of stiffness step 1 "},
-        {"no given rotation", "1 1 100.0 0.0 0.0 0", "2\n2\n1\n0.01\n0.0\n",
-         "rotation\n          of stiffness step 3 "},
+        {"case 1 without load", "1 1 0.0 0.0 0.0 0", "1\n2\n0\n", 264, "deflection\n          of stiffness step 1 "},
+        {"no given displacement", "1 1 100.0 0.0 0.0 0", "2\n2\n0\n0.0\n0.002\n", 192, nullptr},
+        {"no given rotation", "1 1 100.0 0.0 0.0 0", "2\n2\n1\n0.01\n0.0\n", 192, nullptr},
     };
     for (const Case& c : cases) {
         Pile_Input p;
@@ -168,13 +168,15 @@ TEST(Stiffness_Matrix, StepWithoutHeadMovementIsRuntimeError64) {
         p.loading = c.loading;
         p.controls = std::string("FOUNDATION STIFFNESS\n") + c.control;
         const Run_Output run = Run_Input_Text(Input_Of(p));
-        EXPECT_EQ(run.result, 264) << c.name;
-        EXPECT_TRUE(Contains(run.report,
-                             "**** Runtime Error No. 64 ****\n\n"
-                             "Problem:  The pile-head stiffness matrix cannot be computed: the pile-head " +
-                                 std::string(c.problem) + "is zero or too small to divide by.\n"))
-            << c.name << "\n"
-            << run.report;
+        EXPECT_EQ(run.result, c.result) << c.name;
+        if (c.problem != nullptr) {
+            EXPECT_TRUE(Contains(run.report,
+                                 "**** Runtime Error No. 64 ****\n\n"
+                                 "Problem:  The pile-head stiffness matrix cannot be computed: the pile-head " +
+                                     std::string(c.problem) + "is zero or too small to divide by.\n"))
+                << c.name << "\n"
+                << run.report;
+        }
         EXPECT_FALSE(Contains(run.report, "Computed Pile-head Stiffness Matrix Values")) << c.name;
         EXPECT_TRUE(varno_test::Plot_Records(run.plot, "Line 14").empty()) << c.name;
         for (const std::string* text : {&run.report, &run.plot})
