@@ -8,7 +8,7 @@ namespace {
 
 std::string In_Section() { return "In section \"" + std::string(Input_Section()) + "\""; }
 
-std::string Line_Text() { return "(" + Line_Of_File(Input_Line_Number()) + ")"; }
+std::string Line_Text(int line = 0) { return "(" + Line_Of_File(line > 0 ? line : Input_Line_Number()) + ")"; }
 
 }  // namespace
 
@@ -21,10 +21,10 @@ void Capacity_Error(std::string_view item, int count, int capacity) {
     Input_Error(91, {problem, detail, solution});
 }
 
-void Invalid_Value_Error(std::string_view item, std::string_view value, std::string_view allowed) {
+void Invalid_Value_Error(std::string_view item, std::string_view value, std::string_view allowed, int line) {
     std::string problem = "Problem:  " + In_Section() + " the " + std::string(item) + " is " + std::string(value) +
                           ", which is not valid";
-    std::string detail = "          " + Line_Text() + ".";
+    std::string detail = "          " + Line_Text(line) + ".";
     std::string solution = "Solution: " + std::string(allowed);
     Input_Error(92, {problem, detail, solution});
 }

@@ -16,8 +16,9 @@ bool Check_Count(std::string_view item, int count, int capacity, int lowest = 0)
 // Input error 91: `item` holds `count`, more than `capacity`.
 void Capacity_Error(std::string_view item, int count, int capacity);
 
-// Input error 92: `item` holds `value`, which is not valid; `allowed` says what is.
-void Invalid_Value_Error(std::string_view item, std::string_view value, std::string_view allowed);
+// Input error 92: `item` holds `value`, which is not valid; `allowed` says what is. The message names
+// line `line` of the input data file, by default the line just read.
+void Invalid_Value_Error(std::string_view item, std::string_view value, std::string_view allowed, int line = 0);
 
 
 // The block of input error 99 that quotes an input line at its full 256 characters ("The following
