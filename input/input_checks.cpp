@@ -25,15 +25,11 @@ void Capacity_Error(std::string_view item, int count, int capacity) {
     Input_Error(91, {problem, detail, solution});
 }
 
-void Invalid_Value_Error(std::string_view item, std::string_view value, std::string_view allowed) {
-    Invalid_Value_Error_At(Input_Line_Number(), item, value, allowed);
-}
-
-void Invalid_Value_Error_At(int line_number, std::string_view item, std::string_view value, std::string_view allowed) {
+void Invalid_Value_Error(std::string_view item, std::string_view value, std::string_view allowed, int line) {
     std::string problem = "Problem:  " + In_Section() + " the " + std::string(item) + " is " + std::string(value) +
                           ", which is not valid";
     std::string solution = "Solution: " + std::string(allowed);
-    Input_Error(92, {problem, Line_Detail(line_number), solution});
+    Input_Error(92, {problem, Line_Detail(line > 0 ? line : Input_Line_Number()), solution});
 }
 
 bool Check_Count(std::string_view item, int count, int capacity, int lowest) {

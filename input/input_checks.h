@@ -16,10 +16,9 @@ bool Check_Count(std::string_view item, int count, int capacity, int lowest = 0)
 // Input error 91: `item` holds `count`, more than `capacity`.
 void Capacity_Error(std::string_view item, int count, int capacity);
 
-// Input error 92: `item` holds `value`, which is not valid; `allowed` says what is.
-void Invalid_Value_Error(std::string_view item, std::string_view value, std::string_view allowed);
-// The same for a value on an earlier line, `line_number`, refused by a rule that needed a later line.
-void Invalid_Value_Error_At(int line_number, std::string_view item, std::string_view value, std::string_view allowed);
+// Input error 92: `item` holds `value`, which is not valid; `allowed` says what is. The message names
+// line `line` of the input data file, by default the line just read.
+void Invalid_Value_Error(std::string_view item, std::string_view value, std::string_view allowed, int line = 0);
 
 // "          (line 12 of the input data file).": the line just read, as the detail line of a
 // message block that names where its value stands.

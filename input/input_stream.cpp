@@ -32,6 +32,9 @@ struct Short_Line {
 };
 Short_Line Group_Short;
 int Group_Size = 0;  // values the group being read takes
+// Line of each value of the last group read: where the value stands, or, for a target left as it
+// was (an empty value, the rest after a slash), the line that left it.
+std::vector<int> Group_Lines;
 
 bool Is_Blank(char c) { return c == ' ' || c == '\t'; }
 bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
@@ -319,6 +322,7 @@ void Begin_Input(std::FILE* file, int lines_already_read) {
     Section_Name = std::string(kKeywordLines);
     Group_Short = Short_Line{};
     Group_Size = 0;
+    Group_Lines.clear();
 }
 
 int Input_Line_Number() { return Line_Number; }
@@ -350,6 +354,8 @@ bool Read_Group(const Group_Target* targets, std::size_t count, Line_Rest rest_r
     for (const Group_Target* t = targets; t != end; ++t) numbers = numbers || t->kind != Group_Target::Word;
     Group_Short = Short_Line{};
     Group_Size = static_cast<int>(count);
+    Group_Lines.assign(count, 0);
+    const auto took = [&](const Group_Target* t) { Group_Lines[static_cast<std::size_t>(t - targets)] = Line_Number; };
     if (target == end) return true;
     if (!Next_Read_Line(false)) return false;
     std::size_t pos = 0;
@@ -369,12 +375,15 @@ bool Read_Group(const Group_Target* targets, std::size_t count, Line_Rest rest_r
         char c = Current_Line[pos];
         values_on_line = true;
         if (c == ',') {
-            if (after_separator) ++target;  // two separators in a row: an empty value
+            if (after_separator) took(target++);  // two separators in a row: an empty value
             after_separator = true;
             ++pos;
             continue;
         }
-        if (c == '/') return true;  // the remaining targets keep their values
+        if (c == '/') {  // the remaining targets keep their values
+            while (target != end) took(target++);
+            return true;
+        }
 
         // One value: a quoted text, or a run of characters up to a blank, a comma or a slash.
         std::string token;
@@ -435,6 +444,7 @@ bool Read_Group(const Group_Target* targets, std::size_t count, Line_Rest rest_r
             }
         }
         for (int k = 0; k < repeat && target != end; ++k, ++target) {
+            took(target);
             if (empty_value) continue;
             if (!Store(*target, value, quoted)) return false;
         }
@@ -448,6 +458,8 @@ bool Read_Group(const Group_Target* targets, std::size_t count, Line_Rest rest_r
     }
     return true;
 }
+
+int Group_Value_Line(std::size_t k) { return k < Group_Lines.size() ? Group_Lines[k] : 0; }
 
 bool Line_Is(std::string_view line, std::string_view text) {
     if (line.size() < text.size() || line.compare(0, text.size(), text) != 0) return false;

@@ -68,6 +68,10 @@ bool Read_Group(const Group_Target* targets, std::size_t count, Line_Rest rest =
 inline bool Read_Group(std::initializer_list<Group_Target> targets, Line_Rest rest = Line_Rest::Comment) {
     return Read_Group(targets.begin(), targets.size(), rest);
 }
+// The line of the input data file that gave target k (0-based) of the last group read: where its
+// value stands, or, for a target the group left unchanged (an empty value, a slash), the line that
+// left it; 0 for a k beyond the group. A group continued over lines has its values on several.
+int Group_Value_Line(std::size_t k);
 inline bool Read_Int(int& v) { return Read_Group({v}); }
 inline bool Read_Real(double& v) { return Read_Group({v}); }
 

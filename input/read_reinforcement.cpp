@@ -66,17 +66,18 @@ std::string Length_Text(double inches_or_metres) {
 bool Check_Clearance(int s, const std::string& what, double clearance, double d, int a, int b) {
     constexpr double kRoundOff = 1.0e-9;  // of the diameter: bars that touch by construction
     if (!(clearance < -kRoundOff * d)) return true;
-    Invalid_Value_Error("clear spacing between " + what + " " + std::to_string(a) + " and " + std::to_string(b) +
-                            Of_Section(s),
-                        Length_Text(clearance),
-                        "The " + what + " overlap: give fewer or thinner " + what + ", or place them farther apart.");
+    Invalid_Value_Error(
+        "clear spacing between " + what + " " + std::to_string(a) + " and " + std::to_string(b) + Of_Section(s),
+        Length_Text(clearance),
+        "The " + what + " overlap: give fewer or thinner " + what + ", or place them farther apart.");
     return false;
 }
 
 // Bars or strands must lie within the concrete of the section.
 bool Check_Inside(int s, const char* what, int i,
-                  const std::string& allowed = " lies partly or wholly outside the section: give x and y from the "
-                                               "centre of the section, within its outline.") {
+                  const std::string& allowed =
+                      " lies partly or wholly outside the section: give x and y from the "
+                      "centre of the section, within its outline.") {
     const R& rec = Current_Record();
     if (Bar_Inside_Section(rec, rec.Bar_X[i], rec.Bar_Y[i], rec.Bar_Diameter[i])) return true;
     Invalid_Value_Error(std::string("position of ") + what + " " + std::to_string(i) + Of_Section(s),
@@ -109,12 +110,11 @@ void Check_Bar_Area_Of_Diameter(int s, const std::string& which, double diameter
     const double circle = kPi / 4.0 * diameter * diameter;
     const double ratio = area / circle;
     if (ratio >= kBarAreaRatioLow && ratio <= kBarAreaRatioHigh) return;
-    Write_Block(To_Message, {"", "**** Warning ****", "",
-                             "The area of " + which + Of_Section(s) + " is " + Value_Text(std::round(ratio * 100.0) / 100.0) +
-                                 " times that of a circle of its diameter (" + Line_Of_File(Input_Line_Number()) +
-                                 ").",
-                             "The analysis takes the area as given; please check the input data for correctness.",
-                             ""});
+    Write_Block(To_Message,
+                {"", "**** Warning ****", "",
+                 "The area of " + which + Of_Section(s) + " is " + Value_Text(std::round(ratio * 100.0) / 100.0) +
+                     " times that of a circle of its diameter (" + Line_Of_File(Input_Line_Number()) + ").",
+                 "The analysis takes the area as given; please check the input data for correctness.", ""});
     Add_Warning(kBarAreaWarning);
 }
 
@@ -248,9 +248,10 @@ void Read_Autopositioned_Strands(int s) {
     // rule depends on the pattern, one line below the cover: the refusal names the cover's line.
     const double half_ring = (rec.Section_Diameter - rec.Strand_Diameter) / 2.0 - rec.Strand_Cover;
     if (pattern != Pattern_Circle && count > 1 && !(half_ring > 0.0)) {
-        Invalid_Value_Error_At(cover_line, "strand cover" + Of_Section(s), Length_Text(rec.Strand_Cover),
-                               "Give a cover smaller than half the width less half the strand diameter, " +
-                                   Length_Text((rec.Section_Diameter - rec.Strand_Diameter) / 2.0) + ".");
+        Invalid_Value_Error("strand cover" + Of_Section(s), Length_Text(rec.Strand_Cover),
+                            "Give a cover smaller than half the width less half the strand diameter, " +
+                                Length_Text((rec.Section_Diameter - rec.Strand_Diameter) / 2.0) + ".",
+                            cover_line);
         return;
     }
     bool ok = false;  // the placement reports its own errors

@@ -13,56 +13,9 @@
 
 namespace {
 
-Group_Target Target(Soil_Column column, int point, int layer, bool top) {
-    using C = Soil_Column;
-    Soil_Property_Profile_Block& S = Soil_Property_Profile;
-    switch (column) {
-        case C::Unit_Weight:
-            return S.Effective_Unit_Weight[point];
-        case C::Cohesion:
-            return S.Cohesion[point];
-        case C::Friction:
-            return S.Friction_Angle[point];
-        case C::E50:
-            return S.Epsilon_50[point];
-        case C::K:
-            return top ? S.Layer_K_Top[layer] : S.Layer_K_Bottom[layer];
-        case C::J:
-            return S.J_Factor[point];
-        case C::RQD:
-            return S.Rock_RQD[point];
-        case C::Krm:
-            return S.K_rm[point];
-        case C::SPT:
-            return S.SPT_Blowcount[point];
-        case C::Cone:
-            return S.Cone_Tip_Resistance[point];
-        case C::Dilatometer:
-            return S.Dilatometer_Modulus[point];
-        case C::Pressuremeter:
-            return S.Pressuremeter_Modulus[point];
-        case C::Subgrade:
-            return S.Elastic_Subgrade_Modulus[point];
-        case C::Rock_Strength:
-            return S.Rock_Compressive_Strength[point];
-        case C::Rock_Type:
-            return S.i_Rock_Type[point];
-        case C::Poisson:
-            return S.Poisson_Ratio[point];
-        case C::GSI:
-            return S.Geologic_Strength_Index[point];
-        case C::Intact_Modulus:
-            return S.Intact_Rock_Modulus[point];
-        case C::Mass_Modulus:
-            return S.Rock_Mass_Modulus[point];
-        case C::Residual:
-            return S.Residual_Strength[point];
-        case C::Field_Test:
-            return S.i_Field_Test_Type[point];
-        case C::User_Count:
-            return User_PY_Curves.User_PY_Count[point];
-    }
-    return S.Effective_Unit_Weight[point];
+Group_Target Target(Soil_Column column, int point) {
+    const Soil_Column_Slot slot = Soil_Column_At(column, point);
+    return slot.real ? Group_Target(*slot.real) : Group_Target(*slot.integer);
 }
 
 std::string Where(int curve, int layer) {
@@ -81,7 +34,7 @@ bool Read_User_Curve(int curve, int layer) {
         // Each point is checked at its own line.
         if (j == 1 && U.User_PY_y[curve][1] != 0.0) {
             Invalid_Value_Error("first deflection" + of_curve, Value_Text(U.User_PY_y[curve][1]),
-                                "Start every user p-y curve at y = 0.");
+                                "Start every user p-y curve at y = 0.", Group_Value_Line(0));
             return false;
         }
         if (!Check_Field_Order(Field_Kind::User_PY_Deflection, U.User_PY_y[curve], j, of_curve)) return false;
@@ -122,7 +75,8 @@ bool Check_Layer_End_Values(const Soil_Columns& layout, const Group_Target* targ
             if (r.column != layout.values[k] || targets[k].kind != Group_Target::Real) continue;
             const double v = *static_cast<const double*>(targets[k].where);
             if (v >= r.lowest && v < r.highest) continue;
-            Invalid_Value_Error(std::string(r.name) + " at the " + Where(point, c), Value_Text(v), r.allowed);
+            Invalid_Value_Error(std::string(r.name) + " at the " + Where(point, c), Value_Text(v), r.allowed,
+                                Group_Value_Line(static_cast<std::size_t>(k)));
             return false;
         }
     }
@@ -143,7 +97,7 @@ void Warn_Implausible_E50(const Soil_Columns& layout, const Group_Target* target
         if (e50 == 0.0 || (e50 >= kE50Plausible_Low && e50 <= kE50Plausible_High)) continue;  // 0: the default
         Write_Block(To_Message, {"", "**** Warning ****", "",
                                  "The strain e50 at the " + Where(point, c) + " is " + Value_Text(e50) + " (" +
-                                     Line_Of_File(Input_Line_Number()) + "),",
+                                     Line_Of_File(Group_Value_Line(static_cast<std::size_t>(k))) + "),",
                                  "far outside the range of the published tests, 0.004 to 0.02.", ""});
         Add_Layer_Warning(kImplausibleE50Warning, c);
     }
@@ -153,17 +107,17 @@ void Warn_Implausible_E50(const Soil_Columns& layout, const Group_Target* target
 bool Read_Layer_End(const Soil_Columns& layout, int c, bool top) {
     const int point = top ? 2 * c - 1 : 2 * c;
     const Soil_Column* v = layout.values;
-    const Group_Target targets[kMaxGroupValues] = {Target(v[0], point, c, top), Target(v[1], point, c, top),
-                                                   Target(v[2], point, c, top), Target(v[3], point, c, top),
-                                                   Target(v[4], point, c, top), Target(v[5], point, c, top),
-                                                   Target(v[6], point, c, top)};
+    const Group_Target targets[kMaxGroupValues] = {Target(v[0], point), Target(v[1], point), Target(v[2], point),
+                                                   Target(v[3], point), Target(v[4], point), Target(v[5], point),
+                                                   Target(v[6], point)};
     const bool user_curve = layout.count > 0 && layout.values[layout.count - 1] == Soil_Column::User_Count;
     if (user_curve) {
         User_PY_Curves.User_PY_Depth[point] = top ? Soil_Layer_Table.XLayerTop[c] : Soil_Layer_Table.XLayerBottom[c];
     }
     if (!Read_Group(targets, static_cast<std::size_t>(layout.count))) return false;
     // Kept for the criteria, whose errors come long after the reading.
-    Soil_Property_Profile.Point_Line[point] = Input_Line_Number();
+    for (int k = 0; k < layout.count; ++k)
+        Soil_Property_Profile.Value_Line[point][k] = Group_Value_Line(static_cast<std::size_t>(k));
     if (!Check_Layer_End_Values(layout, targets, point, c)) return false;
     Warn_Implausible_E50(layout, targets, point, c);
     if (user_curve && !Read_User_Curve(point, c)) return false;
@@ -197,6 +151,9 @@ void Top_Layer_Error() {
 
 namespace {
 
+// The values of a layer's line, in their order.
+constexpr std::size_t kLayerTypeValue = 0, kLayerTopValue = 1, kLayerBottomValue = 2;
+
 // A layer must lie below its own top and must not reach above the bottom of the layer before it:
 // the soil properties are a profile of depths that only runs downward, and an overlap would leave
 // the layer's values at depths that belong to the layer above. (A gap is closed by the run, which
@@ -204,19 +161,20 @@ namespace {
 bool Check_Layer_Depths(int c) {
     const Soil_Layer_Table_Block& T = Soil_Layer_Table;
     const std::string layer = "layer " + std::to_string(c);
-    const std::string line = "          (line " + std::to_string(Input_Line_Number()) + " of the input data file).";
+    // The line of the depth refused; the layer's line may have gone on over several.
+    const auto on_line = [](std::size_t value) { return "          (" + Line_Of_File(Group_Value_Line(value)) + ")."; };
     if (T.XLayerBottom[c] < T.XLayerTop[c]) {
-        Input_Error(92,
-                    {"Problem:  The bottom of soil " + layer + " (" + Value_Text(T.XLayerBottom[c]) +
-                         ") lies above its top (" + Value_Text(T.XLayerTop[c]) + ")",
-                     line, "Solution: Give the depth of the top of the layer first, then the depth of its bottom."});
+        Input_Error(92, {"Problem:  The bottom of soil " + layer + " (" + Value_Text(T.XLayerBottom[c]) +
+                             ") lies above its top (" + Value_Text(T.XLayerTop[c]) + ")",
+                         on_line(kLayerBottomValue),
+                         "Solution: Give the depth of the top of the layer first, then the depth of its bottom."});
         return false;
     }
     if (c > 1 && T.XLayerTop[c] < T.XLayerBottom[c - 1]) {
         Input_Error(92, {"Problem:  The top of soil " + layer + " (" + Value_Text(T.XLayerTop[c]) +
                              ") lies above the bottom of layer " + std::to_string(c - 1) + " (" +
                              Value_Text(T.XLayerBottom[c - 1]) + "): the layers overlap",
-                         line, "Solution: Start each layer at the bottom of the layer above it."});
+                         on_line(kLayerTopValue), "Solution: Start each layer at the bottom of the layer above it."});
         return false;
     }
     return true;
@@ -248,14 +206,15 @@ void Read_Soil_Layers() {
         const Soil_Criterion* row = Soil_Criterion_Of_Type(type);
         if (!row) {
             Invalid_Value_Error("soil type number of layer " + std::to_string(c), std::to_string(type),
-                                "Give a soil type number from 1 to 17.");
+                                "Give a soil type number from 1 to 17.", Group_Value_Line(kLayerTypeValue));
             return;
         }
         if (!row->curves) {
             // No p-y criterion exists for it: its nodes would keep an arbitrary linear spring.
             Invalid_Value_Error("soil type number of layer " + std::to_string(c),
                                 std::to_string(type) + " (\"" + row->code + "\")",
-                                "Frozen soil has no p-y criterion; give a soil type number from 1 to 17.");
+                                "Frozen soil has no p-y criterion; give a soil type number from 1 to 17.",
+                                Group_Value_Line(kLayerTypeValue));
             return;
         }
         if (!Read_Layer_End(row->columns, c, true) || !Read_Layer_End(row->columns, c, false)) return;

@@ -10,6 +10,7 @@ constexpr int kMaxUserPYCurves = 2 * kMaxLayers;  // top and bottom curve of eac
 constexpr int kMaxUserPYPoints = 49;              // points of one user p-y curve
 constexpr int kMaxPYModifierPoints = 80;
 constexpr int kMaxPYOutputDepths = 100;
+constexpr int kMaxSoilGroupValues = 7;  // values of the longest group of one layer end
 
 struct Soil_Layer_Table_Block {
     int i_Number_of_Layers;
@@ -54,7 +55,9 @@ struct Soil_Property_Profile_Block {
     double Residual_Strength[kMaxProfilePoints + 1];    // HyLiqSnd (psf as read, psi after scaling)
     int i_Rock_Type[kMaxProfilePoints + 1];             // MassRock rock type 1..71
     int i_Field_Test_Type[kMaxProfilePoints + 1];       // Piedmont: 1 SPT, 2 CPT, 3 DMT, 4 PMT
-    int Point_Line[kMaxProfilePoints + 1];              // line of the input data file ending the point's values
+    // Line of the input data file that gave each value of the point's group, in the group's order
+    // (a group continued over lines has its values on several); kept for the criteria's errors.
+    int Value_Line[kMaxProfilePoints + 1][kMaxSoilGroupValues];
 };
 extern Soil_Property_Profile_Block Soil_Property_Profile;
 

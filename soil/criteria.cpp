@@ -316,6 +316,59 @@ const Soil_Criterion* Soil_Criterion_Of_Code(std::string_view code) {
     return nullptr;
 }
 
+Soil_Column_Slot Soil_Column_At(Soil_Column column, int point) {
+    Soil_Property_Profile_Block& S = Soil_Property_Profile;
+    const int layer = (point + 1) / 2;
+    const bool top = point % 2 == 1;
+    switch (column) {
+        case C::Unit_Weight:
+            return {&S.Effective_Unit_Weight[point], nullptr};
+        case C::Cohesion:
+            return {&S.Cohesion[point], nullptr};
+        case C::Friction:
+            return {&S.Friction_Angle[point], nullptr};
+        case C::E50:
+            return {&S.Epsilon_50[point], nullptr};
+        case C::K:
+            return {top ? &S.Layer_K_Top[layer] : &S.Layer_K_Bottom[layer], nullptr};
+        case C::J:
+            return {&S.J_Factor[point], nullptr};
+        case C::RQD:
+            return {&S.Rock_RQD[point], nullptr};
+        case C::Krm:
+            return {&S.K_rm[point], nullptr};
+        case C::SPT:
+            return {&S.SPT_Blowcount[point], nullptr};
+        case C::Cone:
+            return {&S.Cone_Tip_Resistance[point], nullptr};
+        case C::Dilatometer:
+            return {&S.Dilatometer_Modulus[point], nullptr};
+        case C::Pressuremeter:
+            return {&S.Pressuremeter_Modulus[point], nullptr};
+        case C::Subgrade:
+            return {&S.Elastic_Subgrade_Modulus[point], nullptr};
+        case C::Rock_Strength:
+            return {&S.Rock_Compressive_Strength[point], nullptr};
+        case C::Rock_Type:
+            return {nullptr, &S.i_Rock_Type[point]};
+        case C::Poisson:
+            return {&S.Poisson_Ratio[point], nullptr};
+        case C::GSI:
+            return {&S.Geologic_Strength_Index[point], nullptr};
+        case C::Intact_Modulus:
+            return {&S.Intact_Rock_Modulus[point], nullptr};
+        case C::Mass_Modulus:
+            return {&S.Rock_Mass_Modulus[point], nullptr};
+        case C::Residual:
+            return {&S.Residual_Strength[point], nullptr};
+        case C::Field_Test:
+            return {nullptr, &S.i_Field_Test_Type[point]};
+        case C::User_Count:
+            return {nullptr, &User_PY_Curves.User_PY_Count[point]};
+    }
+    return {&S.Effective_Unit_Weight[point], nullptr};
+}
+
 const Soil_Criterion* Soil_Criterion_Of_Layer(int layer) {
     if (layer < 1 || layer > kLayerSlots) return nullptr;
     const int type = Soil_Layer_Table.i_SoilLayer_py_Type[layer];

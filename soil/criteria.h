@@ -7,6 +7,7 @@
 
 #include "base/plot_records.h"
 #include "model/codes.h"
+#include "model/soil_blocks.h"
 #include "soil/layer_resistance.h"
 #include "soil/py_pass.h"
 
@@ -36,7 +37,16 @@ enum class Soil_Column {
     Field_Test,
     User_Count
 };
-constexpr int kMaxGroupValues = 7;
+constexpr int kMaxGroupValues = kMaxSoilGroupValues;
+
+// Where the value of a column at profile point `point` is stored: per-point columns at the point,
+// K in the top or bottom slot of the point's layer, User_Count in the count of the point's curve.
+// Exactly one of the two pointers is set.
+struct Soil_Column_Slot {
+    double* real;
+    int* integer;
+};
+Soil_Column_Slot Soil_Column_At(Soil_Column column, int point);
 
 // The value group the reader takes for the top and again for the bottom of a layer.
 struct Soil_Columns {

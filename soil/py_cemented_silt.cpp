@@ -15,6 +15,7 @@
 #include "soil/py_frame.h"
 #include "soil/sand_core.h"
 #include "soil/soil_queries.h"
+#include "soil/value_source.h"
 
 namespace {
 
@@ -38,14 +39,32 @@ void Mixed_Line(Text_Output& f, std::initializer_list<std::pair<std::string_view
     Out_End_Line(f);
 }
 
+// The lines of the error blocks that name where the file gave the cohesion or friction angle refused.
+std::string Cohesion_Source(int layer) {
+    return Layer_Value_Source_Line(layer, Soil_Column::Cohesion, "cohesion", [](double c) { return c < kNoStrength; });
+}
+std::string Friction_Source(int layer, const Refused_Value_Test& fails) {
+    return Layer_Value_Source_Line(layer, Soil_Column::Friction, "friction angle", fails);
+}
+bool No_Friction(double degrees) { return degrees / kRadToDeg < kNoStrength; }
+// Steeper than the friction angle (degrees): runtime error 23.
+bool Below_Slope(double degrees) { return degrees / kRadToDeg < std::fabs(Batter_And_Slope.Effective_Slope_Angle); }
+// Within kUnstableSlope of the slope: input error 11.
+bool Unstable_Under_Slope(double degrees) {
+    const double ct = std::cos(std::fabs(Batter_And_Slope.Effective_Slope_Angle));
+    return ct * ct - Sand_Angles_For(degrees / kRadToDeg).cos_phi_squared < kUnstableSlope;
+}
+
 void Cohesion_Error(int layer, double z, double c) {
     const std::string L = Fmt_I0(layer);
+    const std::string source = Cohesion_Source(layer);
     const std::string depth = Fmt_F_Trimmed(z, 40, 3), cohesion = Fmt_F_Trimmed(c, 40, 4);
     for (Text_Output* f : {&Message_File, &Report_File}) {
         Out_Line(*f, "**** Input Data Error No. 48 ****");
         Out_Line(*f, "");
         Out_Line(*f, "Problem:  A negative or zero value of cohesion was input for Layer " + L + ",");
         Out_Line(*f, "          a soil defined as cemented silt.");
+        if (!source.empty()) Out_Line(*f, source);
         Out_Line(*f, "");
         Mixed_Line(*f, {{"          Layer = " + L + ", Depth = ", false},
                         {depth, true},
@@ -59,11 +78,11 @@ void Cohesion_Error(int layer, double z, double c) {
     Set_Error_Code("INP00048", 148);
 }
 
-void Friction_Error() {
+void Friction_Error(int layer) {
     Write_Block(To_Message_Then_Report,
                 {"**** Input Data Error No. 10 ****", "",
-                 "Problem:  A negative or zero value was input for the friction angle for a silt.", "",
-                 "Solution:  Please revise and correct the input data. ",
+                 "Problem:  A negative or zero value was input for the friction angle for a silt.",
+                 Friction_Source(layer, No_Friction), "", "Solution:  Please revise and correct the input data. ",
                  "Both cohesion and friction angle must be non-zero for the cemented silt soil."});
     Set_Error_Code("INP00010", 110);
 }
@@ -74,7 +93,7 @@ void Slope_Steeper_Than_Friction_Error(int layer) {
                 {"**** Runtime Error No. 23 ****", "",
                  "A runtime error occurred due to the input ground slope angle being greater ", which, "",
                  "Problem:  The angle of the ground slope can not be greater than the angle of ",
-                 "          friction for cemented silt.", "",
+                 "          friction for cemented silt.", Friction_Source(layer, Below_Slope), "",
                  "Solution: Set the value for slope angle to be less than the angle of friction ",
                  "          or convert the layer into an equivalent strength clay layer.", ""});
     Set_Error_Code("RUN00023", 223);
@@ -86,7 +105,7 @@ void Unstable_Slope_Error(int layer) {
         To_Message_Then_Report,
         {"**** Input Data Error No. 11 ****", "", "An error was detected in the input data when computing a p-y.",
          which, "", "Problem:  The angle of the ground slope can not be greater ",
-         "than the internal friction angle of cohesionless silt.", "",
+         "than the internal friction angle of cohesionless silt.", Friction_Source(layer, Unstable_Under_Slope), "",
          "Solution:  Set the value for slope angle to be less than ", "the angle of friction.", ""});
     Set_Error_Code("INP00011", 111);
 }
@@ -228,7 +247,7 @@ void Compute_PY_Cemented_Silt(const PY_Pass& pass, int layer) {
         if (Error_Word > 0) return false;
         const Sand_Angles a = Sand_Angles_For(s.phi_d / kRadToDeg);
         if (a.phi < kNoStrength) {
-            Friction_Error();
+            Friction_Error(layer);
             return false;
         }
         s.k = Layer_K(layer, pt.z, s);

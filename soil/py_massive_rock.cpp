@@ -19,6 +19,7 @@
 #include "soil/py_frame.h"
 #include "soil/rock_core.h"
 #include "soil/soil_queries.h"
+#include "soil/value_source.h"
 
 namespace {
 
@@ -39,7 +40,9 @@ struct Detail {
     std::string number;  // empty: a line of text only
     std::string after;
 };
-void Rock_Input_Error(int n, const std::string& problem, int layer, std::initializer_list<Detail> details) {
+// `source`: the line naming where the file gave the value refused; empty for an error of depths.
+void Rock_Input_Error(int n, const std::string& problem, int layer, std::initializer_list<Detail> details,
+                      const std::string& source = std::string()) {
     for (Text_Output* f : {&Report_File, &Message_File}) {
         Out_Line(*f, "");
         Out_Line(*f, "");
@@ -53,6 +56,7 @@ void Rock_Input_Error(int n, const std::string& problem, int layer, std::initial
             Out_Text(*f, d.after);
             Out_End_Line(*f);
         }
+        if (!source.empty()) Out_Line(*f, source);
         Out_Line(*f, "Please revise the input data for this layer.");
         Out_Line(*f, "");
     }
@@ -76,9 +80,15 @@ void Depth_Span_Error(int n, const char* what, int layer, double t, double d) {
                       {"", "", ""}});
 }
 
-void Value_Error(int n, const std::string& problem, const char* value_label, int layer, double v) {
-    Rock_Input_Error(n, problem, layer, {{value_label, Fmt_ES(v, 10, 3), ""}});
+// A value of the layer refused: the interpolated value `v`, and the end of the layer and the input
+// line whose value of `column` (`name`) fails.
+void Value_Error(int n, const std::string& problem, const char* value_label, int layer, double v, Soil_Column column,
+                 const char* name, const Refused_Value_Test& fails) {
+    Rock_Input_Error(n, problem, layer, {{value_label, Fmt_ES(v, 10, 3), ""}},
+                     Layer_Value_Source_Line(layer, column, name, fails));
 }
+
+bool Not_Positive(double v) { return !(v > 0.0); }
 
 // Linear in depth between the layer's top and bottom profile points, after the checks of errors
 // n (depth outside the layer) and n + 1 (no thickness). False when one of them stopped the run.
@@ -204,18 +214,21 @@ void Compute_PY_Massive_Rock(const PY_Pass& pass, int layer) {
         if (!(r.q_u > 0.0)) {
             Value_Error(92,
                         "The uniaxial compressive strength of massive rock is less than or equal to zero for layer ",
-                        "Interpolated value of uniaxial compressive strength = ", layer, r.q_u);
+                        "Interpolated value of uniaxial compressive strength = ", layer, r.q_u,
+                        Soil_Column::Rock_Strength, "uniaxial compressive strength", Not_Positive);
             return false;
         }
         if (!Layer_Point_Value(prof.Poisson_Ratio, layer, pt.z, 83, "Poisson's ratio", r.nu)) return false;
         if (r.nu <= 0.0) {
             Value_Error(85, "The interpolated value for Poisson's ratio is less than or equal to zero for layer ",
-                        "Interpolated value of Poisson's ratio = ", layer, r.nu);
+                        "Interpolated value of Poisson's ratio = ", layer, r.nu, Soil_Column::Poisson,
+                        "Poisson's ratio", [](double nu) { return nu <= 0.0; });
             return false;
         }
         if (r.nu >= kPoissonLimit) {
             Value_Error(86, "The interpolated value for Poisson's ratio is greater than or equal to 0.5 for layer ",
-                        "Interpolated value of Poisson's ratio = ", layer, r.nu);
+                        "Interpolated value of Poisson's ratio = ", layer, r.nu, Soil_Column::Poisson,
+                        "Poisson's ratio", [](double nu) { return nu >= kPoissonLimit; });
             return false;
         }
         bool found = false;
@@ -231,7 +244,8 @@ void Compute_PY_Massive_Rock(const PY_Pass& pass, int layer) {
             if (!Layer_Point_Value(prof.Rock_Mass_Modulus, layer, pt.z, 87, "rock mass modulus", E_m_in)) return false;
             if (E_m_in <= 0.0) {
                 Value_Error(89, "The interpolated value for rock mass modulus is less than or equal to zero for layer ",
-                            "Interpolated value of rock mass modulus = ", layer, E_m_in);
+                            "Interpolated value of rock mass modulus = ", layer, E_m_in, Soil_Column::Mass_Modulus,
+                            "rock mass modulus", [](double E) { return E <= 0.0; });
                 return false;
             }
             r.E_m = E_m_in;
@@ -242,7 +256,8 @@ void Compute_PY_Massive_Rock(const PY_Pass& pass, int layer) {
             if (!(r.E_i > 0.0)) {
                 Value_Error(92,
                             "The interpolated value for intact rock modulus is less than or equal to zero for layer ",
-                            "Interpolated value of intact rock modulus = ", layer, r.E_i);
+                            "Interpolated value of intact rock modulus = ", layer, r.E_i, Soil_Column::Intact_Modulus,
+                            "intact rock modulus", Not_Positive);
                 return false;
             }
             const double ratio = r.E_i / r.q_u;

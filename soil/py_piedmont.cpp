@@ -9,6 +9,7 @@
 #include "soil/py_criteria.h"
 #include "soil/py_frame.h"
 #include "soil/soil_queries.h"
+#include "soil/value_source.h"
 
 namespace {
 
@@ -97,8 +98,10 @@ void Compute_PY_Piedmont(const PY_Pass& pass, int layer) {
         const std::string problem = "Problem:  Soil layer " + std::to_string(layer) +
                                     " uses the Piedmont residual soil criteria with field test type " +
                                     std::to_string(type) + ".";
-        Input_Error(92, {problem, "          The type of field test must be 1 (SPT), 2 (CPT), 3 (DMT) or 4 (PMT).", "",
-                         "Solution: Revise the input data to give the type of field test of the layer."});
+        Input_Error(92, {problem, "          The type of field test must be 1 (SPT), 2 (CPT), 3 (DMT) or 4 (PMT).",
+                         Layer_Value_Source_Line(layer, Soil_Column::Field_Test, "type of field test",
+                                                 [](double t) { return !(t >= 1.0 && t <= 4.0); }),
+                         "", "Solution: Revise the input data to give the type of field test of the layer."});
         return;
     }
     For_Each_PY_Point(pass, layer, [&](PY_Point& pt) {

@@ -15,6 +15,7 @@
 #include "soil/py_frame.h"
 #include "soil/sand_core.h"
 #include "soil/soil_queries.h"
+#include "soil/value_source.h"
 
 namespace {
 
@@ -154,11 +155,17 @@ void For_Each_Sand_Point(const PY_Pass& pass, int layer, Visit&& visit) {
 
 bool No_Friction(double degrees) { return degrees / kRadToDeg < kNoFriction; }
 
-// The line of the error blocks below that names where the file gave the friction angle of 0.
+// The lines of the error blocks below that name where the file gave the friction angle refused.
 std::string Zero_Friction_Source(int layer) {
-    const std::string where =
-        Layer_Value_Source(layer, "friction angle", Soil_Property_Profile.Friction_Angle, No_Friction);
-    return where.empty() ? where : "          (" + where + ")";
+    return Layer_Value_Source_Line(layer, Soil_Column::Friction, "friction angle", No_Friction);
+}
+
+// A friction angle (degrees) no steeper than the effective slope: the slope would slide.
+std::string Slope_Friction_Source(int layer) {
+    const double cos_theta = std::cos(std::fabs(Batter_And_Slope.Effective_Slope_Angle));
+    return Layer_Value_Source_Line(layer, Soil_Column::Friction, "friction angle", [cos_theta](double degrees) {
+        return Slope_Unstable(cos_theta, Sand_Angles_For(degrees / kRadToDeg));
+    });
 }
 
 void Reese_Zero_Friction_Error(int layer) {
@@ -182,12 +189,13 @@ void Reese_Phi_Warning(int layer) {
 
 void Reese_Slope_Error(int layer, double phi) {
     const std::string which = "Reese sand criteria for layer " + Fmt_I0(layer) + ".";
-    Write_Block(To_Message_Then_Report,
-                {"**** Input Data Error No. 9 ****", "",
-                 "An error was found in the input data when computing a p-y curve using the ", which, "",
-                 "Problem:  The angle of the ground slope can not be greater than the ",
-                 "          friction angle of the sand because the slope would be unstable.", "",
-                 "Solution: Set the value for slope angle to be less than the angle of friction.", ""});
+    Write_Block(
+        To_Message_Then_Report,
+        {"**** Input Data Error No. 9 ****", "",
+         "An error was found in the input data when computing a p-y curve using the ", which, "",
+         "Problem:  The angle of the ground slope can not be greater than the ",
+         "          friction angle of the sand because the slope would be unstable.", Slope_Friction_Source(layer), "",
+         "Solution: Set the value for slope angle to be less than the angle of friction.", ""});
     if (Slope_Steeper_Than_Phi(phi)) Slope_Note({&Report_File, &Message_File}, layer, phi, true);
     Set_Error_Code("INP00009", 109);
 }
@@ -292,7 +300,7 @@ void API_Slope_Error(int layer, double phi) {
                 {"**** Input Data Error No. 2 ****", "",
                  "An error was detected in the input data when computing a p-y curve using the ", which, "",
                  "Problem:  The combined angles of pile batter and ground slope can not be ",
-                 "          greater than the internal friction angle of the sand.", "",
+                 "          greater than the internal friction angle of the sand.", Slope_Friction_Source(layer), "",
                  "Solution: Set the combined values for pile batter and ground slope angle to ",
                  "          be less than the angle of friction.", ""});
     if (Slope_Steeper_Than_Phi(phi)) Slope_Note({&Report_File, &Message_File}, layer, phi, false);

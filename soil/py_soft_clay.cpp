@@ -14,6 +14,7 @@
 #include "soil/py_frame.h"
 #include "soil/soft_clay_curves.h"
 #include "soil/soil_queries.h"
+#include "soil/value_source.h"
 #include "soil/soil_units.h"
 
 namespace {
@@ -74,7 +75,10 @@ struct Soft_Clay_Point {
     Soft_Clay_Curve curve;
 };
 
-void Zero_Cohesion_Error(const Soft_Clay_Variant& v) {
+bool No_Cohesion(double c) { return c < kNoCohesion; }
+
+void Zero_Cohesion_Error(const Soft_Clay_Variant& v, int layer) {
+    const std::string source = Layer_Value_Source_Line(layer, Soil_Column::Cohesion, "cohesion", No_Cohesion);
     if (!v.j_from_profile) {
         for (const bool to_report : {false, true}) {
             Write_Block(to_report ? To_Report : To_Message,
@@ -83,8 +87,8 @@ void Zero_Cohesion_Error(const Soft_Clay_Variant& v) {
                          "data defining soil layering and soil shear strength values when computing a ",
                          to_report ? "p-y curve using the soft clay criteria."
                                    : "p-y curve using the Matlock soft clay criteria.",
-                         "", "Problem:  A negative or zero value of cohesion was input for a soft clay soil.", "",
-                         "Solution:  Please check the depth values for soil layering and soil shear ",
+                         "", "Problem:  A negative or zero value of cohesion was input for a soft clay soil.", source,
+                         "", "Solution:  Please check the depth values for soil layering and soil shear ",
                          "strength values and revise the input data.", ""});
         }
         Set_Error_Code("INP00012", 112);
@@ -95,7 +99,7 @@ void Zero_Cohesion_Error(const Soft_Clay_Variant& v) {
                  "An error was detected that is related to an incompatibility between the input ",
                  "data defining soil layering and soil shear strength values when computing a ",
                  "p-y curve using the API soft clay criteria.",
-                 "Problem:  A negative or zero value of cohesion was input for a soft clay with J.",
+                 "Problem:  A negative or zero value of cohesion was input for a soft clay with J.", source,
                  "Solution: Please compare the depth values for soil layering and soil shear ",
                  "          strength values and revise the input data.", ""});
     Set_Error_Code("INP00071", 171);
@@ -151,7 +155,7 @@ bool Soft_Clay_At_Point(const Soft_Clay_Variant& v, const PY_Point& pt, Soft_Cla
     }
     // A layer's first point may be an interface with c = 0; any later one needs cohesion.
     if (pt.index > pt.first && s.c < kNoCohesion) {
-        Zero_Cohesion_Error(v);
+        Zero_Cohesion_Error(v, pt.layer);
         return false;
     }
     if (v.j_from_profile && !read_e50()) return false;

@@ -115,7 +115,8 @@ constexpr const char* kCode = "StfClyBW";
 // Cohesion warnings: below 500 psf and above 8000 psf.
 constexpr Stiff_Clay_Cohesion_Warnings kWarn = {500.0, 8000.0, {-3051, -3052}, {-3053, -3054}};
 
-void Zero_Cohesion_Error() {
+void Zero_Cohesion_Error(int layer) {
+    const std::string source = Stiff_Clay_Zero_Cohesion_Source(layer);
     const std::initializer_list<std::string_view> lines = {
         "**** Input Data Error No. 14 ****",
         "",
@@ -123,6 +124,7 @@ void Zero_Cohesion_Error() {
         "stiff clay with free water.",
         "",
         "Problem:  A zero was input for the cohesion of a stiff clay. ",
+        source,
         "",
         "Solution:  Check and compare the values of shear strength and revise the ",
         "input so that the strength values are correct for the soil type specified.",
@@ -215,7 +217,7 @@ bool Set_Up_Point(const PY_Point& pt, Point_Values& v) {
     v.c = fn_c(pt.z);
     if (Error_Word > 0) return false;
     if (Stiff_Clay_Zero_Cohesion(pt, v.c)) {
-        Zero_Cohesion_Error();
+        Zero_Cohesion_Error(layer);
         return false;
     }
     Warn_Stiff_Clay_Cohesion(v.c, pt.layer, kWarn);

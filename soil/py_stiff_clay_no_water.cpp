@@ -73,13 +73,15 @@ struct Variant {
 constexpr Variant kNoWater = {"StfClyAW", false, {500.0, 8000.0, {-3061, -3062}, {-3063, -3064}}};
 constexpr Variant kNoWaterK = {"StfClyAK", true, {500.0, 8000.0, {-3261, -3262}, {-3263, -3264}}};
 
-void Zero_Cohesion_Error(const Variant& v) {
+void Zero_Cohesion_Error(const Variant& v, int layer) {
+    const std::string source = Stiff_Clay_Zero_Cohesion_Source(layer);
     if (!v.with_k) {
         const std::initializer_list<std::string_view> lines = {
             "**** Input Data Error No. 13 ****",
             "",
             "An error was detected in the input data.",
             "Problem:  Zero was input for cohesion of stiff clay without free water.",
+            source,
             "",
             "Solution: Please check the values of soil shear strength and revise the input data.",
             ""};
@@ -88,7 +90,7 @@ void Zero_Cohesion_Error(const Variant& v) {
     } else {
         Write_Block(To_Message_Then_Report,
                     {"**** Input Data Error No. 13 ****", "", "", "An error was detected in the input data.",
-                     "Problem:  Zero was input for cohesion of stiff clay without free water.", "", "",
+                     "Problem:  Zero was input for cohesion of stiff clay without free water.", source, "", "",
                      "Solution:  Please check the values of soil shear strength and revise ", "the input data.", ""});
     }
     Set_Error_Code("INP00013", 113);
@@ -105,7 +107,7 @@ bool Set_Up_Point(const Variant& var, const PY_Point& pt, double& c_previous, Po
     v.c = fn_c(pt.z);
     if (Error_Word > 0) return false;
     if (Stiff_Clay_Zero_Cohesion(pt, v.c)) {
-        Zero_Cohesion_Error(var);
+        Zero_Cohesion_Error(var, pt.layer);
         return false;
     }
     Warn_Stiff_Clay_Cohesion(v.c, pt.layer, var.warn);

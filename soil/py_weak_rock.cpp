@@ -16,6 +16,7 @@
 #include "soil/py_frame.h"
 #include "soil/rock_core.h"
 #include "soil/soil_queries.h"
+#include "soil/value_source.h"
 #include "soil/soil_units.h"
 
 namespace {
@@ -23,7 +24,8 @@ namespace {
 constexpr const char* kWeakRockCode = "WeakRock";
 constexpr const char* kVuggyCode = "Vuggy LS";
 constexpr int kPrintPoints = 17;
-constexpr double kAtRest = 1.0e-14;  // vuggy limestone: deflections below this take the initial modulus
+constexpr double kAtRest = 1.0e-14;      // vuggy limestone: deflections below this take the initial modulus
+constexpr double kNoStrength = 1.0e-10;  // psi; kPa
 
 // Plausible strengths [psi]: weak rock q_u, vuggy limestone c = s/2.
 constexpr double kWeakRockLowPsi = 100.0, kWeakRockHighPsi = 1000.0;
@@ -41,26 +43,36 @@ bool Layer_Is(int layer, Soil_Type type) {
     return row != nullptr && row->type == type;
 }
 
+// The line of an error block that names where the file gave the compressive strength refused.
+std::string Strength_Source(int layer, const Refused_Value_Test& fails) {
+    return Layer_Value_Source_Line(layer, Soil_Column::Cohesion, "compressive strength", fails);
+}
+
 // Shared by both criteria: a rock of no strength cannot carry a p-y curve.
 void No_Strength_Error(int layer) {
     Write_Block(To_Message_Then_Report,
                 {"**** Input Data Error No. 62 ****", "",
-                 "Problem:   The input value for compressive strength is less than or equal to zero.", "",
+                 "Problem:   The input value for compressive strength is less than or equal to zero.",
+                 Strength_Source(layer, [](double q_u) { return q_u <= 0.0; }), "",
                  "Solution:  Check the input values for layer " + Fmt_I0(layer)});
     Set_Error_Code("INP00062", 162);
 }
 
-void Weak_Rock_Zero_Strength_Error() {
+void Weak_Rock_Zero_Strength_Error(int layer) {
     Write_Block(To_Message_Then_Report, {"**** Input Data Error No. 16 ****", "",
                                          "An error was detected when computing the p-y curve for weak rock.",
                                          "Problem:   The input value for the compressive strength of a weak rock was ",
-                                         "           input as negative or zero (0).", "",
+                                         "           input as negative or zero (0).",
+                                         Strength_Source(layer, [](double q_u) { return q_u < kNoStrength; }), "",
                                          "Solution:  Check the depth values for soil layering and soil shear strength ",
                                          "           values and correct the input data.", ""});
     Set_Error_Code("INP00016", 116);
 }
 
+bool Krm_Refused(double k_rm) { return k_rm <= 0.0 || k_rm > kKrmMax; }
+
 void Krm_Error(int layer, double z) {
+    const std::string source = Layer_Value_Source_Line(layer, Soil_Column::Krm, "strain factor k_rm", Krm_Refused);
     const std::string depth = Fmt_F_Trimmed(z, 40, 3);
     const std::string unit = std::string(" ") + std::string(Trimmed(Unit_Labels.Label_Length));
     for (Text_Output* f : {&Message_File, &Report_File}) {
@@ -71,6 +83,7 @@ void Krm_Error(int layer, double z) {
         Out_Number_Text(*f, depth);
         Out_Text(*f, unit);
         Out_End_Line(*f);
+        if (!source.empty()) Out_Line(*f, source);
     }
     Write_Text_Line("Solution: Check the input values for layer " + Fmt_I0(layer));
     Write_Blank_Line();
@@ -108,6 +121,8 @@ void Zero_Yrm_Error(int layer) {
 void Modulus_Error(int layer) {
     Input_Error(92, {"Problem:  The initial rock modulus of weak rock layer " + Fmt_I0(layer) +
                          " is less than or equal to zero within the layer.",
+                     Layer_Value_Source_Line(layer, Soil_Column::K, "initial rock modulus",
+                                             [](double E) { return !(E > 0.0); }),
                      "", "Solution: Give the layer a positive initial rock modulus at its top and bottom."});
 }
 
@@ -197,14 +212,14 @@ void Compute_PY_Weak_Rock(const PY_Pass& pass, int layer) {
         r.E_ir_print = Rock_Layer_Value_At_Depth(layer, pt.z);
         if (Error_Word > 0) return false;
         r.alpha_r = 1.0 - 0.006666666667 * r.RQD;  // 2/3 per hundred percent, to ten digits
-        if (pt.index != pt.first && r.q_u < 1.0e-10) {
-            Weak_Rock_Zero_Strength_Error();
+        if (pt.index != pt.first && r.q_u < kNoStrength) {
+            Weak_Rock_Zero_Strength_Error(layer);
             return false;
         }
         r.g = Average_Effective_Unit_Weight_To_Depth(pt.z);
         if (Error_Word > 0) return false;
         r.k_rm = Layer_Value_At_Depth(pt.z, layer);
-        if (r.k_rm <= 0.0 || r.k_rm > kKrmMax) {
+        if (Krm_Refused(r.k_rm)) {
             Krm_Error(layer, pt.z);
             return false;
         }

@@ -14,6 +14,7 @@
 #include "model/solution_blocks.h"
 #include "model/text_field.h"
 #include "soil/criteria.h"
+#include "soil/value_source.h"
 
 namespace {
 
@@ -455,12 +456,15 @@ double RQD_At_Depth(double x) {
     const double rqd = Point_Value(P().Rock_RQD, x, j, n, Interface_Kind::Property, false, false);
     if (rqd < 0.0 || rqd > 100.0) {
         const std::string value = Fmt_ES(rqd, 12, 4);
+        const std::string source = Layer_Value_Source_Line((j + 1) / 2, Soil_Column::RQD, "RQD",
+                                                           [](double v) { return v < 0.0 || v > 100.0; });
         for (Text_Output* f : {&Message_File, &Report_File}) {
             Line(*f, "**** Input Data Error No. 49 ****");
             Blank(*f);
             Line(*f, "Problem:  The interpolated value of RQD used for p-y curves in weak rock ");
             Line(*f, "was found to be invalid because it was either less than zero or more than ");
             Line(*f, "100 percent.");
+            if (!source.empty()) Line(*f, source);
             Blank(*f);
             Line(*f, "Solution:  Check your input data and revise in the data for RQD.");
             Blank(*f);
@@ -638,22 +642,4 @@ const double* Field_Test_Column(int type) {
     };
     if (type < 1 || type > kFieldTestTypes) return nullptr;
     return P().*kColumns[type];
-}
-
-std::string Layer_Value_Source(int layer, const char* name, const double* column, bool (*fails)(double)) {
-    const int n = P().Strength_Point_Count;
-    struct End {
-        int point;
-        int of_layer;
-        const char* end;
-    };
-    const End ends[] = {{2 * layer - 1, layer, "top"}, {2 * layer, layer, "bottom"}, {2 * layer - 2, layer - 1, "bottom"}};
-    for (const End& e : ends) {
-        if (e.point < 1 || e.point > n || e.point > kMaxProfilePoints || !fails(column[e.point])) continue;
-        std::string where = "soil layer " + std::to_string(e.of_layer) + " gives the " + name + " " +
-                            Value_Text(column[e.point]) + " at its " + e.end;
-        if (P().Point_Line[e.point] > 0) where += ", " + Line_Of_File(P().Point_Line[e.point]);
-        return where;
-    }
-    return std::string();
 }

@@ -53,10 +53,3 @@ double Layer_Column_At_Depth(const double* column, int layer, double z);
 // The profile column of a Piedmont field test: 1 SPT blow count, 2 cone tip resistance,
 // 3 dilatometer modulus, 4 pressuremeter modulus; nullptr for any other type.
 const double* Field_Test_Column(int type);
-
-// Where the input data file gave a value of layer `layer` that a criterion refuses, for its error
-// block: "soil layer 2 gives the friction angle 0 at its top, line 36 of the input data file".
-// Names the first end of the layer (top, then bottom) whose value in `column` (a kMaxProfilePoints + 1
-// array) `fails`, else the bottom of the layer above, whose value holds at the shared interface;
-// an empty text when none does.
-std::string Layer_Value_Source(int layer, const char* name, const double* column, bool (*fails)(double));

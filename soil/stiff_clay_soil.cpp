@@ -6,6 +6,7 @@
 #include "model/input_blocks.h"
 #include "model/soil_blocks.h"
 #include "soil/soil_queries.h"
+#include "soil/value_source.h"
 #include "soil/soil_units.h"
 
 namespace {
@@ -14,7 +15,16 @@ bool US_Or_SI_Run() { return US_Run() || SI_Run(); }
 
 }  // namespace
 
-bool Stiff_Clay_Zero_Cohesion(const PY_Point& pt, double c) { return pt.index > pt.first && !(c >= 1.0e-10); }
+namespace {
+constexpr double kNoCohesion = 1.0e-10;  // psi; kPa
+}  // namespace
+
+bool Stiff_Clay_Zero_Cohesion(const PY_Point& pt, double c) { return pt.index > pt.first && !(c >= kNoCohesion); }
+
+std::string Stiff_Clay_Zero_Cohesion_Source(int layer) {
+    return Layer_Value_Source_Line(layer, Soil_Column::Cohesion, "cohesion",
+                                   [](double c) { return !(c >= kNoCohesion); });
+}
 
 void Warn_Stiff_Clay_Cohesion(double c, int layer, const Stiff_Clay_Cohesion_Warnings& w) {
     if (Soil_Point_Scalars.b_AtNode || !US_Or_SI_Run()) return;

@@ -4,6 +4,8 @@
 // (soil_units.h), so that a soil falls in one class whichever unit system describes it.
 #pragma once
 
+#include <string>
+
 #include "soil/py_frame.h"
 #include "soil/stiff_clay_core.h"
 
@@ -16,6 +18,8 @@ struct Stiff_Clay_Cohesion_Warnings {
 // A cohesion below 1e-10 (or not a number) where the layer has a value of its own: the layer's first
 // point may sit on an interface.
 bool Stiff_Clay_Zero_Cohesion(const PY_Point& pt, double c);
+// The line of the error block that names the layer end and the input line of that cohesion.
+std::string Stiff_Clay_Zero_Cohesion_Source(int layer);
 
 // Adds the warning of a cohesion outside the plausible range of the run's unit system; none on a
 // layer interface (Soil_Point_Scalars.b_AtNode), where the value blends two layers.

@@ -277,11 +277,14 @@ TEST_F(Silt, ErrorBlocksLineByLine) {
         int node;
         std::vector<std::string> block;  // in the run-message file and the report
     } rows[] = {
+        // Each block names the end of the layer that gave the value refused (the profile is filled
+        // here without an input file, so no line of it).
         {"error 10",
          [] { Soil_Property_Profile.Friction_Angle[1] = Soil_Property_Profile.Friction_Angle[2] = 0.0; },
          4,
          {"**** Input Data Error No. 10 ****", "",
-          "Problem:  A negative or zero value was input for the friction angle for a silt.", "",
+          "Problem:  A negative or zero value was input for the friction angle for a silt.",
+          "          (soil layer 1 gives the friction angle 0 at its top)", "",
           "Solution:  Please revise and correct the input data. ",
           "Both cohesion and friction angle must be non-zero for the cemented silt soil."}},
         {"error 23",
@@ -291,8 +294,8 @@ TEST_F(Silt, ErrorBlocksLineByLine) {
           "A runtime error occurred due to the input ground slope angle being greater ",
           "than the angle of friction for cemented silt for layer 1.", "",
           "Problem:  The angle of the ground slope can not be greater than the angle of ",
-          "          friction for cemented silt.", "",
-          "Solution: Set the value for slope angle to be less than the angle of friction ",
+          "          friction for cemented silt.", "          (soil layer 1 gives the friction angle 32 at its top)",
+          "", "Solution: Set the value for slope angle to be less than the angle of friction ",
           "          or convert the layer into an equivalent strength clay layer.", ""}},
         {"error 11",
          [] {
@@ -303,7 +306,8 @@ TEST_F(Silt, ErrorBlocksLineByLine) {
          {"**** Input Data Error No. 11 ****", "", "An error was detected in the input data when computing a p-y.",
           "curve using the criteria for silt for layer 1.", "",
           "Problem:  The angle of the ground slope can not be greater ",
-          "than the internal friction angle of cohesionless silt.", "",
+          "than the internal friction angle of cohesionless silt.",
+          "          (soil layer 1 gives the friction angle 32 at its top)", "",
           "Solution:  Set the value for slope angle to be less than ", "the angle of friction.", ""}},
     };
     varno_test::Expect_Error_Blocks(*this, rows, [&](const Row& r) {
