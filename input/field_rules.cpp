@@ -415,7 +415,7 @@ const Field_Row& Row_Of(Field_Kind field) { return kFieldRows[static_cast<int>(f
 
 }  // namespace
 
-bool Check_Field(Field_Kind field, double value, const std::string& of) {
+bool Check_Field(Field_Kind field, double value, const std::string& of, int line) {
     const Field_Row& row = Row_Of(field);
     const std::optional<Limits> limits = Limits_Of_Run(row.bounds);
     if (!limits || Keeps_Rule(row.bounds.rule, *limits, value)) return true;
@@ -423,18 +423,18 @@ bool Check_Field(Field_Kind field, double value, const std::string& of) {
         row.own(value, *limits);
         return false;
     }
-    Invalid_Value_Error(row.name + of, With_Unit(row, value), Allowed_Text(row));
+    Invalid_Value_Error(row.name + of, With_Unit(row, value), Allowed_Text(row), line);
     return false;
 }
 
-bool Check_Field_Order(Field_Kind field, const double* values, int point, const std::string& of) {
+bool Check_Field_Order(Field_Kind field, const double* values, int point, const std::string& of, int line) {
     const Field_Row& row = Row_Of(field);
     if (point < 2 || Keeps_Order(row.order.rule, values[point - 1], values[point])) return true;
     const std::string item = std::string(" ") + row.order.item + " ";
     Invalid_Value_Error(std::string(row.name) + " of" + item + std::to_string(point) + of,
                         With_Unit(row, values[point]) + ", " + row.order.after + item + std::to_string(point - 1) +
                             " at " + With_Unit(row, values[point - 1]),
-                        Allowed_Text(row));
+                        Allowed_Text(row), line);
     return false;
 }
 

@@ -86,13 +86,14 @@ enum class Field_Kind {
 
 // Input error 92 when `value` breaks the rule of its field (a field whose refusal has its own error
 // number and words writes that block instead): names the field, `of` (" of section 2",
-// " of bar 3 of section 1"), the value and the line just read. False after the error.
-bool Check_Field(Field_Kind field, double value, const std::string& of = std::string());
+// " of bar 3 of section 1"), the value and the line that holds it: `line`, or, when 0, the line just
+// read (a group continued over lines gives each value's line). False after the error.
+bool Check_Field(Field_Kind field, double value, const std::string& of = std::string(), int line = 0);
 
 // Input error 92 when `values[point]` breaks the order rule of its field against the point before:
 // names the field, the point, `of` (" of the soil-movement profile"), both values and the line just
-// read, which holds the point. Point 1 keeps every order. False after the error.
-bool Check_Field_Order(Field_Kind field, const double* values, int point, const std::string& of);
+// read or `line`, as for Check_Field. Point 1 keeps every order. False after the error.
+bool Check_Field_Order(Field_Kind field, const double* values, int point, const std::string& of, int line = 0);
 
 // What 0 (or a value the file leaves out) stands for in a field where it means something of its own,
 // in the run's unit system ("not given", "0.000001 inches"): the words the echo shows and the

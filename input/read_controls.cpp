@@ -73,9 +73,10 @@ void Read_PY_Multipliers() {
         int number = 0;
         if (!Read_Group({number, M.PY_Modifier_Depth[k], M.P_Multiplier[k], M.Y_Multiplier[k]})) return;
         const std::string of_point = " of p-y modifier point " + std::to_string(k);
-        if (!Check_Field_Order(Field_Kind::PY_Modifier_Depth, M.PY_Modifier_Depth, k, " of the p-y modifiers") ||
-            !Check_Field(Field_Kind::P_Multiplier, M.P_Multiplier[k], of_point) ||
-            !Check_Field(Field_Kind::Y_Multiplier, M.Y_Multiplier[k], of_point)) {
+        if (!Check_Field_Order(Field_Kind::PY_Modifier_Depth, M.PY_Modifier_Depth, k, " of the p-y modifiers",
+                               Group_Value_Line(1)) ||
+            !Check_Field(Field_Kind::P_Multiplier, M.P_Multiplier[k], of_point, Group_Value_Line(2)) ||
+            !Check_Field(Field_Kind::Y_Multiplier, M.Y_Multiplier[k], of_point, Group_Value_Line(3))) {
             return;
         }
     }

@@ -32,7 +32,8 @@ bool Read_Profile_Points(int m, double (&depth)[Points], double (&value)[Points]
     for (int k = 1; k <= m; ++k) {
         int number = 0;
         if (!Read_Group({number, depth[k], value[k]})) return false;
-        if (!Check_Field_Order(Field_Kind::Profile_Depth, depth, k, " of the " + profile)) return false;
+        if (!Check_Field_Order(Field_Kind::Profile_Depth, depth, k, " of the " + profile, Group_Value_Line(1)))
+            return false;
     }
     return true;
 }
@@ -52,7 +53,9 @@ void Read_Pile_Head_Loading() {
         int number = 0;
         int study = 0;
         if (!Read_Group({number, L.Load_Type[i], L.Load_1[i], L.Load_2[i], L.Case_Axial_Thrust[i], study})) return;
-        if (!Check_Field(Field_Kind::Load_Type, L.Load_Type[i], " of load case " + std::to_string(i))) return;
+        if (!Check_Field(Field_Kind::Load_Type, L.Load_Type[i], " of load case " + std::to_string(i),
+                         Group_Value_Line(1)))
+            return;
         // Code 1 means no length study; 0 and 2 both ask for it.
         L.ib_Top_Y_vs_Length[i] = study != 1;
     }
@@ -71,7 +74,8 @@ void Read_Pile_Head_Loading() {
                     D.Dist_Load_Value[p][k] = 0.0;
                 }
             }
-        } else if (!Read_Profile_Points(m, D.Dist_Load_Depth[0], D.Dist_Load_Value[0], Profile_Name("distributed-load", 0))) {
+        } else if (!Read_Profile_Points(m, D.Dist_Load_Depth[0], D.Dist_Load_Value[0],
+                                        Profile_Name("distributed-load", 0))) {
             return;
         }
         if (US_Run()) {
@@ -87,7 +91,9 @@ void Read_Pile_Head_Loading() {
                 return;
             }
             if (m > 0) {
-                if (!Read_Profile_Points(m, D.Dist_Load_Depth[i], D.Dist_Load_Value[i], Profile_Name("distributed-load", i))) return;
+                if (!Read_Profile_Points(m, D.Dist_Load_Depth[i], D.Dist_Load_Value[i],
+                                         Profile_Name("distributed-load", i)))
+                    return;
                 if (US_Run()) {
                     for (int k = 1; k <= m; ++k) D.Dist_Load_Depth[i][k] *= kInchesPerFoot;
                 }
@@ -116,7 +122,8 @@ bool Read_Movement_Profile(int p) {
         Set_Error_Code("INP00053", 153);
         return false;
     }
-    if (!Read_Profile_Points(m, S.Soil_Movement_Depth[p], S.Soil_Movement_Value[p], Profile_Name("soil-movement", p))) return false;
+    if (!Read_Profile_Points(m, S.Soil_Movement_Depth[p], S.Soil_Movement_Value[p], Profile_Name("soil-movement", p)))
+        return false;
     if (SI_Run()) {
         for (int k = 1; k <= m; ++k) S.Soil_Movement_Value[p][k] /= kMillimetresPerMetre;
     }

@@ -47,7 +47,7 @@ bool Read_Group_Points(int g) {
             return false;
         }
         if (!Check_Field_Order(Field_Kind::LRFD_Load_Depth, G.LRFD_Dist_Depth[g], p,
-                               " of LRFD loading group " + std::to_string(g)))
+                               " of LRFD loading group " + std::to_string(g), Group_Value_Line(1)))
             return false;
     }
     return true;

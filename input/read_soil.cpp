@@ -37,7 +37,8 @@ bool Read_User_Curve(int curve, int layer) {
                                 "Start every user p-y curve at y = 0.", Group_Value_Line(0));
             return false;
         }
-        if (!Check_Field_Order(Field_Kind::User_PY_Deflection, U.User_PY_y[curve], j, of_curve)) return false;
+        if (!Check_Field_Order(Field_Kind::User_PY_Deflection, U.User_PY_y[curve], j, of_curve, Group_Value_Line(0)))
+            return false;
     }
     return true;
 }

@@ -414,6 +414,17 @@ const Mistake kMistakes[] = {
     {"section length 0 of two", Two_Sections("0.0"), 24, "the length of section 1 is 0 ft, which is not valid"},
     {"section length 20 of two", Two_Sections("20.0"), 0, ""},
     // Codes of the head conditions and of the optional analyses, each at its own line.
+    // A group continued over two lines: the refusal names the line that holds the value (old: the
+    // group's last line).
+    {"load type 6, line continued", Base_With(kLoad, "1 6 10000.0\n0.0 0.0 1\n"), 40,
+     "the pile-head loading type of load case 1 is 6, which is not valid"},
+    {"p-multiplier 0, line continued", With_Multipliers("1 0.0 0.0\n1.0\n"), 44,
+     "the p-multiplier of p-y modifier point 1 is 0, which is not valid"},
+    {"load profile out of order, line continued", With_Distributed_Load("1 0.0 10.0\n2 20.0 10.0\n3 10.0\n0.0\n", 3),
+     45, "the depth of point 3 of the distributed-load profile is 10 ft, above point 2 at 20 ft"},
+    {"user p-y y repeated, line continued",
+     With_User_Curves("62.6 3\n0.0 0.0\n1.0 100.0\n1.0\n120.0\n", "62.6 2\n0.0 0.0\n1.0 100.0\n"), 39,
+     "the deflection of point 3 of the user p-y curve at the top of soil layer 1 is 1 in, not beyond point 2"},
     {"load type 6", Base_With(kLoad, "1 6 10000.0 0.0 0.0 1\n"), 40,
      "the pile-head loading type of load case 1 is 6, which is not valid"},
     {"load type 0", Base_With(kLoad, "1 0 10000.0 0.0 0.0 1\n"), 40,
