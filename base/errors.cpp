@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/report_io.h"
+#include "model/soil_blocks.h"
 
 namespace {
 
@@ -175,8 +176,7 @@ const Warning_Text kWarningTexts[] = {
     {362,
      {"", "**** Warning ****", "", "The section \"AXIAL THRUST LOADS\" was not used. Its thrusts serve a run that",
       "computes only the bending properties of the sections (\"ComputeEIOnly YES\").",
-      "In a full analysis every load case keeps the axial thrust given for it in",
-      "the section \"LOADING\".", ""}},
+      "In a full analysis every load case keeps the axial thrust given for it in", "the section \"LOADING\".", ""}},
     {385,
      {"", "**** Warning - Unused Input ****", "",
       "The plastic moment capacity given at the bottom of an elastic-plastic pile section",
@@ -212,21 +212,39 @@ const Warning_Text* Find_Warning_Text(int number) {
 // Runtime error 10 of a loading-type-4 case, kept aside while the next cases run.
 bool held_type4_error = false;
 
-// "Reported for soil layer 1, 3." under a warning about layer values, layers in ascending order.
+// The lines of the input data file that gave the values of layer `layer` (its top and bottom
+// points): "line 73", "lines 73 to 74"; empty for a profile no file gave.
+std::string Layer_Value_Lines(int layer) {
+    const Soil_Property_Profile_Block& p = Soil_Property_Profile;
+    int first = 0;
+    int last = 0;
+    for (int point = 2 * layer - 1; point <= 2 * layer && point <= kMaxProfilePoints; ++point) {
+        for (int line : p.Value_Line[point]) {
+            if (line <= 0) continue;
+            if (first == 0 || line < first) first = line;
+            if (line > last) last = line;
+        }
+    }
+    if (first == 0) return std::string();
+    return first == last ? "line " + Fmt_I0(first) : "lines " + Fmt_I0(first) + " to " + Fmt_I0(last);
+}
+
+// "Reported for soil layer 1, given on lines 70 to 71 of the input data file." under a warning
+// about layer values, a line per layer in ascending order.
 void Write_Warning_Layers(int n) {
     const Warning_Registry_Block& r = Warning_Registry;
-    std::string layers;
-    int count = 0;
+    bool any = false;
     for (int layer = 1; layer <= kMaxLayers; ++layer) {
         bool named = false;
         for (int k = 1; k <= r.Layer_Note_Count && !named; ++k)
             named = r.Layer_Note_Number[k] == n && r.Layer_Note_Layer[k] == layer;
         if (!named) continue;
-        layers += (count++ == 0 ? "" : ", ") + Fmt_I0(layer);
+        const std::string lines = Layer_Value_Lines(layer);
+        Write_Text_Line("Reported for soil layer " + Fmt_I0(layer) +
+                        (lines.empty() ? std::string() : ", given on " + lines + " of the input data file") + ".");
+        any = true;
     }
-    if (count == 0) return;
-    Write_Text_Line(std::string(count == 1 ? "Reported for soil layer " : "Reported for soil layers ") + layers + ".");
-    Write_Blank_Line();
+    if (any) Write_Blank_Line();
 }
 
 void Write_Lines_To(Text_Output& f, std::initializer_list<std::string_view> lines) {

@@ -100,7 +100,8 @@ TEST(Warnings, CounterStopsAt10000) {
 }
 
 // A warning about a layer's value names the layers it was raised for, each once and in order, and
-// counts each layer once; the same warning without a layer (or another warning) names none.
+// counts each layer once; the same warning without a layer (or another warning) names none. No
+// file gave this profile, so no line is named.
 TEST(Warnings, SummaryNamesTheLayersOfAWarning) {
     Reset_All_Blocks();
     std::vector<bool> first;
@@ -110,10 +111,10 @@ TEST(Warnings, SummaryNamesTheLayersOfAWarning) {
     Add_Warning(-302);
     const std::string report = Report_Of([] { Report_Warning_Summary(); });
     EXPECT_EQ(Warning_Registry.Warning_Counter[303], 2);  // layers 3 and 1
-    const std::size_t api = report.find("be checked for correctness.\n\nReported for soil layers 1, 3.\n\n");
+    const std::size_t api =
+        report.find("be checked for correctness.\n\nReported for soil layer 1.\nReported for soil layer 3.\n\n");
     EXPECT_NE(api, std::string::npos) << report;
     EXPECT_NE(report.find("correctness.\n\nReported for soil layer 2.\n\n"), std::string::npos) << report;
-    EXPECT_EQ(report.find("Reported for soil layer", report.find("Reported for soil layer 2.") + 1),
-              std::string::npos);
+    EXPECT_EQ(report.find("Reported for soil layer", report.find("Reported for soil layer 2.") + 1), std::string::npos);
     EXPECT_EQ(report.find("data should be checked for correctness.\n\nReported"), std::string::npos);  // 302
 }

@@ -184,7 +184,11 @@ TEST(Unused_Input, LayerWarningIsWrittenAndCountedOncePerLayer) {
     EXPECT_TRUE(Contains(run.message, "The warning concerns soil layer 1.\n"));
     EXPECT_TRUE(Contains(run.message, "The warning concerns soil layer 2.\n"));
     EXPECT_TRUE(Contains(run.report, "The following warning was reported 2 times\n"));
-    EXPECT_TRUE(Contains(run.report, "Reported for soil layers 1, 2.\n"));
+    // Each layer with the lines that gave its values (its top and bottom lines).
+    EXPECT_TRUE(Contains(run.report,
+                         "Reported for soil layer 1, given on lines 50 to 51 of the input data file.\n"
+                         "Reported for soil layer 2, given on lines 53 to 54 of the input data file.\n"))
+        << run.report;
     EXPECT_EQ(Count_Of(run.report, "The following warning was reported"), 1);
 }
 
