@@ -341,6 +341,7 @@ void Read_Concrete_Data() {
         // Read and not used: the section stage warns of it.
         if (!Read_Real(rec.Tensile_Strength_Given)) return;
         rec.b_Tensile_Strength_Given = true;
+        rec.Tensile_Strength_Line = Group_Value_Line(0);
     } else if (!Line_Is(line, "Use default concrete tensile strength")) {
         Option_Line_Error({"", "INPUT ERROR - Unrecognized command for concrete tensile strength option"}, line,
                           Input_Line_Number(), false);
@@ -361,6 +362,7 @@ void Read_Concrete_Data() {
     if (!Read_Int(points)) return;
     rec.b_Concrete_Curve_Given = true;
     rec.i_Concrete_Curve_Points = points;
+    rec.Concrete_Curve_Lines[0] = curve_line;
     for (int i = 1; i <= points; ++i) {
         int number = 0;
         double strain = 0.0;
@@ -376,6 +378,7 @@ void Read_Concrete_Data() {
             return;
         }
     }
+    rec.Concrete_Curve_Lines[1] = Input_Line_Number();
 }
 
 void Read_Rebar_Data() {

@@ -93,6 +93,8 @@ struct Pile_Section_Record {
     // serve instead); the section stage warns of it.
     bool b_Tensile_Strength_Given;
     bool b_Concrete_Curve_Given;
+    int Tensile_Strength_Line;    // line of the input data file that gives it
+    int Concrete_Curve_Lines[2];  // the curve's first (its option line) and last line
 };
 
 struct Pile_Section_Table_Block {

@@ -52,16 +52,19 @@ void Warn_Unused_Concrete_Input(int s) {
     Write_Blank_Line();
     Write_Text_Line("Warning: Concrete input of pile section " + Fmt_I0(s) + " is read and not used:");
     if (r.b_Tensile_Strength_Given) {
-        Write_Text_Line("         - the tensile strength given, " +
-                        Fmt_Real_Adaptive_Trimmed(r.Tensile_Strength_Given, 12) + " " +
-                        std::string(Trimmed(Unit_Labels.Label_Stress)) + ": the analysis takes the");
-        Write_Text_Line("           modulus of rupture of f'c, 7.5 sqrt(f'c) in psi (4 sqrt(f'c) in the");
-        Write_Text_Line("           moment-curvature analysis of prestressed sections);");
+        Write_Text_Line("         - the tensile strength given" + Given_On_Line(r.Tensile_Strength_Line) + ",");
+        Write_Text_Line("           " + Fmt_Real_Adaptive_Trimmed(r.Tensile_Strength_Given, 12) + " " +
+                        std::string(Trimmed(Unit_Labels.Label_Stress)) +
+                        ": the analysis takes the modulus of rupture of f'c,");
+        Write_Text_Line("           7.5 sqrt(f'c) in psi (4 sqrt(f'c) in the moment-curvature analysis of");
+        Write_Text_Line("           prestressed sections);");
     }
     if (r.b_Concrete_Curve_Given) {
-        Write_Text_Line("         - the stress-strain curve given, of " + Fmt_I0(r.i_Concrete_Curve_Points) +
-                        " points: the analysis takes its own");
-        Write_Text_Line("           concrete law, a parabola rising to f'c at the strain 1.7 f'c / Ec.");
+        Write_Text_Line("         - the stress-strain curve given on lines " + Fmt_I0(r.Concrete_Curve_Lines[0]) +
+                        " to " + Fmt_I0(r.Concrete_Curve_Lines[1]) + " of the input data");
+        Write_Text_Line("           file, of " + Fmt_I0(r.i_Concrete_Curve_Points) +
+                        " points: the analysis takes its own concrete law, a");
+        Write_Text_Line("           parabola rising to f'c at the strain 1.7 f'c / Ec.");
     }
     Write_Blank_Line();
     Add_Warning(kWarningUnusedConcreteInput);

@@ -648,7 +648,8 @@ TEST(Field_Table_Messages, UnusedConcreteInputIsWarned) {
     EXPECT_EQ(run.result, -386);  // the one warning of the run
     EXPECT_TRUE(
         Has_Block(run.report, {"Warning: Concrete input of pile section 1 is read and not used:",
-                               "         - the tensile strength given, 500.000000 psi: the analysis takes the"}));
+                               "         - the tensile strength given on line 30 of the input data file,",
+                               "           500.000000 psi: the analysis takes the modulus of rupture of f'c,"}));
     EXPECT_FALSE(Contains(run.report, "         - the stress-strain curve given"));
     EXPECT_TRUE(Contains(run.report, "The following warning was reported 1 times"));
 
@@ -657,9 +658,10 @@ TEST(Field_Table_Messages, UnusedConcreteInputIsWarned) {
                   "Input stress-strain curve for concrete\n2\n1 0.0 0.0\n2 0.003 4000.0\n");
     const Run_Output points = Run_Engine(curve);
     EXPECT_EQ(points.result, -386);
-    EXPECT_TRUE(Has_Block(points.report,
-                          {"Warning: Concrete input of pile section 1 is read and not used:",
-                           "         - the stress-strain curve given, of 2 points: the analysis takes its own"}));
+    EXPECT_TRUE(
+        Has_Block(points.report, {"Warning: Concrete input of pile section 1 is read and not used:",
+                                  "         - the stress-strain curve given on lines 30 to 33 of the input data",
+                                  "           file, of 2 points: the analysis takes its own concrete law, a"}));
     EXPECT_FALSE(Contains(points.report, "         - the tensile strength given"));
 }
 

@@ -48,13 +48,20 @@ TEST(Unused_Input, ConcreteTensileStrengthAndCurveAreNamedForTheSection) {
         "Use default concrete tensile strength\nUse internal stress-strain curve for concrete\n";
     const std::string kTensile = "Override concrete tensile strength\n600.0\n";
     const std::string kCurve = "Input stress-strain curve for concrete\n3\n1 0.0 0.0\n2 0.001 3000.0\n3 0.003 4000.0\n";
+    // The example's concrete option lines are its lines 44 and 45: the tensile strength's value is
+    // line 45, a curve after it runs from its option line 46 to its third point, line 50; a curve
+    // alone from line 45 to line 49.
     const std::vector<std::string> kTensileLines = {
-        "         - the tensile strength given, 600.000000 psi: the analysis takes the",
-        "           modulus of rupture of f'c, 7.5 sqrt(f'c) in psi (4 sqrt(f'c) in the",
-        "           moment-curvature analysis of prestressed sections);"};
-    const std::vector<std::string> kCurveLines = {
-        "         - the stress-strain curve given, of 3 points: the analysis takes its own",
-        "           concrete law, a parabola rising to f'c at the strain 1.7 f'c / Ec."};
+        "         - the tensile strength given on line 45 of the input data file,",
+        "           600.000000 psi: the analysis takes the modulus of rupture of f'c,",
+        "           7.5 sqrt(f'c) in psi (4 sqrt(f'c) in the moment-curvature analysis of",
+        "           prestressed sections);"};
+    const auto curve_lines = [](int first, int last) {
+        return std::vector<std::string>{"         - the stress-strain curve given on lines " + std::to_string(first) +
+                                            " to " + std::to_string(last) + " of the input data",
+                                        "           file, of 3 points: the analysis takes its own concrete law, a",
+                                        "           parabola rising to f'c at the strain 1.7 f'c / Ec."};
+    };
     struct Row {
         const char* name;
         std::string concrete_lines;
@@ -73,7 +80,10 @@ TEST(Unused_Input, ConcreteTensileStrengthAndCurveAreNamedForTheSection) {
         const std::vector<std::string> report = Split_Lines(run.report);
         std::vector<std::string> block = {"", "Warning: Concrete input of pile section 1 is read and not used:"};
         if (r.tensile) block.insert(block.end(), kTensileLines.begin(), kTensileLines.end());
-        if (r.curve) block.insert(block.end(), kCurveLines.begin(), kCurveLines.end());
+        if (r.curve) {
+            const std::vector<std::string> lines = r.tensile ? curve_lines(46, 50) : curve_lines(45, 49);
+            block.insert(block.end(), lines.begin(), lines.end());
+        }
         block.push_back("");
         EXPECT_EQ(Has_Block(report, block), warned) << r.name << "\n" << run.report;
         EXPECT_EQ(Count_Of(run.report, "is read and not used:"), warned ? 1 : 0) << r.name;
