@@ -212,23 +212,6 @@ const Warning_Text* Find_Warning_Text(int number) {
 // Runtime error 10 of a loading-type-4 case, kept aside while the next cases run.
 bool held_type4_error = false;
 
-// The lines of the input data file that gave the values of layer `layer` (its top and bottom
-// points): "line 73", "lines 73 to 74"; empty for a profile no file gave.
-std::string Layer_Value_Lines(int layer) {
-    const Soil_Property_Profile_Block& p = Soil_Property_Profile;
-    int first = 0;
-    int last = 0;
-    for (int point = 2 * layer - 1; point <= 2 * layer && point <= kMaxProfilePoints; ++point) {
-        for (int line : p.Value_Line[point]) {
-            if (line <= 0) continue;
-            if (first == 0 || line < first) first = line;
-            if (line > last) last = line;
-        }
-    }
-    if (first == 0) return std::string();
-    return first == last ? "line " + Fmt_I0(first) : "lines " + Fmt_I0(first) + " to " + Fmt_I0(last);
-}
-
 // "Reported for soil layer 1, given on lines 70 to 71 of the input data file." under a warning
 // about layer values, a line per layer in ascending order.
 void Write_Warning_Layers(int n) {
@@ -239,9 +222,7 @@ void Write_Warning_Layers(int n) {
         for (int k = 1; k <= r.Layer_Note_Count && !named; ++k)
             named = r.Layer_Note_Number[k] == n && r.Layer_Note_Layer[k] == layer;
         if (!named) continue;
-        const std::string lines = Layer_Value_Lines(layer);
-        Write_Text_Line("Reported for soil layer " + Fmt_I0(layer) +
-                        (lines.empty() ? std::string() : ", given on " + lines + " of the input data file") + ".");
+        Write_Text_Line("Reported for soil layer " + Fmt_I0(layer) + Layer_Given_On_Lines(layer) + ".");
         any = true;
     }
     if (any) Write_Blank_Line();
@@ -388,6 +369,22 @@ void Input_Error(int n, const std::vector<std::string>& lines) { Error_Block(tru
 std::string Line_Of_File(int line_number) { return "line " + std::to_string(line_number) + " of the input data file"; }
 
 std::string Given_On_Line(int line_number) { return line_number > 0 ? " on " + Line_Of_File(line_number) : ""; }
+
+std::string Layer_Given_On_Lines(int layer) {
+    const Soil_Property_Profile_Block& p = Soil_Property_Profile;
+    int first = 0;
+    int last = 0;
+    for (int point = 2 * layer - 1; point >= 1 && point <= 2 * layer && point <= kMaxProfilePoints; ++point) {
+        for (int line : p.Value_Line[point]) {
+            if (line <= 0) continue;
+            if (first == 0 || line < first) first = line;
+            if (line > last) last = line;
+        }
+    }
+    if (first == 0) return std::string();
+    if (first == last) return ", given" + Given_On_Line(first);
+    return ", given on lines " + Fmt_I0(first) + " to " + Fmt_I0(last) + " of the input data file";
+}
 
 void Runtime_Error(int n, std::initializer_list<std::string_view> lines) { Error_Block(false, n, lines); }
 

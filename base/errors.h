@@ -54,6 +54,9 @@ void Input_Error(int n, const std::vector<std::string>& lines);
 std::string Line_Of_File(int line_number);
 // " on line 12 of the input data file" for a value read there; "" when no line is known (0).
 std::string Given_On_Line(int line_number);
+// ", given on lines 70 to 71 of the input data file": the lines of the values of soil layer `layer`
+// (its top and bottom points), for a message about them; "" for a profile no file gave.
+std::string Layer_Given_On_Lines(int layer);
 // A runtime error block in the same shape ("**** Runtime Error No. n ****"), then
 // Set_Error_Code("RUN000nn", 200 + n).
 void Runtime_Error(int n, std::initializer_list<std::string_view> lines);

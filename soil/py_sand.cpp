@@ -179,12 +179,13 @@ void Reese_Zero_Friction_Error(int layer) {
 
 void Reese_Phi_Warning(int layer) {
     if (!Add_Layer_Warning(-302, layer)) return;
-    Write_Block(To_Message, {"", "**** Warning ****", "",
-                             "An unreasonable value for friction angle was input for a Reese sand layer. ",
-                             "The input value is either smaller than 20 degrees or higher than 48 degrees.",
-                             "The input data should be checked for correctness.", "",
-                             "The input value for friction angle was used in computations.",
-                             "The warning concerns soil layer " + Fmt_I0(layer) + ".", ""});
+    Write_Block(
+        To_Message,
+        {"", "**** Warning ****", "", "An unreasonable value for friction angle was input for a Reese sand layer. ",
+         "The input value is either smaller than 20 degrees or higher than 48 degrees.",
+         "The input data should be checked for correctness.", "",
+         "The input value for friction angle was used in computations.",
+         "The warning concerns soil layer " + Fmt_I0(layer) + Layer_Given_On_Lines(layer) + ".", ""});
 }
 
 void Reese_Slope_Error(int layer, double phi) {

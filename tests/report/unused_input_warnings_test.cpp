@@ -191,8 +191,10 @@ TEST(Unused_Input, LayerWarningIsWrittenAndCountedOncePerLayer) {
     const Run_Output run = Run_Input_Text(input);
     EXPECT_EQ(run.result, -302) << run.report;
     EXPECT_EQ(Count_Of(run.message, "An unreasonable value for friction angle was input for a Reese sand layer."), 2);
-    EXPECT_TRUE(Contains(run.message, "The warning concerns soil layer 1.\n"));
-    EXPECT_TRUE(Contains(run.message, "The warning concerns soil layer 2.\n"));
+    EXPECT_TRUE(
+        Contains(run.message, "The warning concerns soil layer 1, given on lines 50 to 51 of the input data file.\n"));
+    EXPECT_TRUE(
+        Contains(run.message, "The warning concerns soil layer 2, given on lines 53 to 54 of the input data file.\n"));
     EXPECT_TRUE(Contains(run.report, "The following warning was reported 2 times\n"));
     // Each layer with the lines that gave its values (its top and bottom lines).
     EXPECT_TRUE(Contains(run.report,
