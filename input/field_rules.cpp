@@ -88,16 +88,16 @@ struct Field_Row {
 };
 
 // The input units of the fields, as the file writes them in each unit system.
-const System_Text kInOrMm = {"in", "mm"};
-const System_Text kInOrM = {"in", "m"};
-const System_Text kFtOrM = {"ft", "m"};
-const System_Text kAreaUnit = {"in^2", "mm^2"};
-const System_Text kStressUnit = {"psi", "kPa"};
-const System_Text kForceUnit = {"lb", "kN"};
-const System_Text kMomentUnit = {"in-lb", "kN-m"};
-const System_Text kInertiaUnit = {"in^4", "mm^4"};
-const System_Text kBendingStiffnessUnit = {"lb-in^2", "kN-m^2"};
-const System_Text kCurvatureUnit = {"rad/in", "rad/m"};
+constexpr System_Text kInOrMm = {"in", "mm"};
+constexpr System_Text kInOrM = {"in", "m"};
+constexpr System_Text kFtOrM = {"ft", "m"};
+constexpr System_Text kAreaUnit = {"in^2", "mm^2"};
+constexpr System_Text kStressUnit = {"psi", "kPa"};
+constexpr System_Text kForceUnit = {"lb", "kN"};
+constexpr System_Text kMomentUnit = {"in-lb", "kN-m"};
+constexpr System_Text kInertiaUnit = {"in^4", "mm^4"};
+constexpr System_Text kBendingStiffnessUnit = {"lb-in^2", "kN-m^2"};
+constexpr System_Text kCurvatureUnit = {"rad/in", "rad/m"};
 
 // Quoted blocks keep their lines; the line that holds the value comes after their problem lines.
 void Increments_Refusal(double value, const Limits& limits) {
