@@ -333,12 +333,27 @@ constexpr Field_Row kFieldRows[] = {
      kNotZero,
      kFree,
      "Give a maximum pile-head rotation other than 0."},
+    // A chamfer cuts the corners of a square pile; a negative one would add concrete outside it.
+    {Field_Kind::Corner_Chamfer, "corner chamfer", kInOrMm, At_Or_Above(0.0), kFree,
+     "Give a corner chamfer of 0 (square corners) or more."},
+    // The aggregate size serves the ratio of the bar spacing to it; 0 leaves the ratio out.
+    {Field_Kind::Aggregate_Size,
+     "maximum aggregate size",
+     kInOrMm,
+     At_Or_Above(0.0),
+     kFree,
+     "Give a maximum aggregate size of 0 or more.",
+     nullptr,
+     {"not given"}},
+    // A negative prestressing force would pull the concrete apart before any load.
+    {Field_Kind::Prestress_Force, "prestressing force", kForceUnit, At_Or_Above(0.0), kFree,
+     "Give a prestressing force of the strands together of 0 or more."},
 };
 
 constexpr bool Rows_In_Kind_Order() {
     for (std::size_t i = 0; i < std::size(kFieldRows); ++i)
         if (static_cast<std::size_t>(kFieldRows[i].field) != i) return false;
-    return std::size(kFieldRows) == static_cast<std::size_t>(Field_Kind::Kmatrix_Max_Rotation) + 1;
+    return std::size(kFieldRows) == static_cast<std::size_t>(Field_Kind::Prestress_Force) + 1;
 }
 static_assert(Rows_In_Kind_Order(), "row i holds field kind i, one row per kind");
 
@@ -414,6 +429,8 @@ std::string Allowed_Text(const Field_Row& row) {
 const Field_Row& Row_Of(Field_Kind field) { return kFieldRows[static_cast<int>(field)]; }
 
 }  // namespace
+
+std::string Field_Value_Text(Field_Kind field, double value) { return With_Unit(Row_Of(field), value); }
 
 bool Check_Field(Field_Kind field, double value, const std::string& of, int line) {
     const Field_Row& row = Row_Of(field);

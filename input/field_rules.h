@@ -82,6 +82,9 @@ enum class Field_Kind {
     User_Curve_Thrust,
     Kmatrix_Max_Deflection,
     Kmatrix_Max_Rotation,
+    Corner_Chamfer,
+    Aggregate_Size,
+    Prestress_Force,
 };
 
 // Input error 92 when `value` breaks the rule of its field (a field whose refusal has its own error
@@ -94,6 +97,10 @@ bool Check_Field(Field_Kind field, double value, const std::string& of = std::st
 // names the field, the point, `of` (" of the soil-movement profile"), both values and the line just
 // read or `line`, as for Check_Field. Point 1 keeps every order. False after the error.
 bool Check_Field_Order(Field_Kind field, const double* values, int point, const std::string& of, int line = 0);
+
+// The value with the unit of its field in the file's unit system ("12.7 mm", "40 ft"), as the
+// refusals show it; without a unit where the field has none.
+std::string Field_Value_Text(Field_Kind field, double value);
 
 // What 0 (or a value the file leaves out) stands for in a field where it means something of its own,
 // in the run's unit system ("not given", "0.000001 inches"): the words the echo shows and the

@@ -127,19 +127,24 @@ void Read_Bar_Circle() {
     // Each value is checked right after its line, so that a refusal names that line.
     if (!Read_Real(rec.Rebar_Yield_Stress) ||
         !Check_Field(Field_Kind::Steel_Yield_Stress, rec.Rebar_Yield_Stress, of_bars) ||
-        !Read_Real(rec.Reinforcement_Elastic_Modulus) || !Read_Int(rec.i_Number_of_Bundles) ||
-        !Read_Int(rec.i_Bars_per_Bundle) || !Read_Real(rec.Rebar_Diameter) ||
-        !Check_Field(Field_Kind::Bar_Diameter, rec.Rebar_Diameter, of_bars) || !Read_Real(rec.Rebar_Area) ||
-        !Check_Field(Field_Kind::Bar_Area, rec.Rebar_Area, of_bars)) {
+        !Read_Real(rec.Reinforcement_Elastic_Modulus) ||
+        !Check_Field(Field_Kind::Elastic_Modulus, rec.Reinforcement_Elastic_Modulus, of_bars) ||
+        !Read_Int(rec.i_Number_of_Bundles)) {
         return;
     }
+    Circle_Input_Lines lines;
+    lines.bundles = Input_Line_Number();
+    if (!Read_Int(rec.i_Bars_per_Bundle)) return;
+    lines.bars_per_bundle = Input_Line_Number();
+    // The counts index the bar arrays and divide below: checked before either, at their lines.
+    if (!Rebar_Circle_Counts_Fit(rec.i_Number_of_Bundles, rec.i_Bars_per_Bundle, lines)) return;
+    if (!Read_Real(rec.Rebar_Diameter) || !Check_Field(Field_Kind::Bar_Diameter, rec.Rebar_Diameter, of_bars)) return;
+    lines.bar_diameter = Input_Line_Number();
+    if (!Read_Real(rec.Rebar_Area) || !Check_Field(Field_Kind::Bar_Area, rec.Rebar_Area, of_bars)) return;
     Check_Bar_Area_Of_Diameter(s, "the bars", rec.Rebar_Diameter, rec.Rebar_Area);
-    if (!Read_Real(rec.Rebar_Cover) || !Check_Field(Field_Kind::Bar_Cover, rec.Rebar_Cover, of_bars) ||
-        !Read_Real(rec.Cage_Offset)) {
-        return;
-    }
-    // The counts index the bar arrays and divide below: checked before either.
-    if (!Rebar_Circle_Counts_Fit(rec.i_Number_of_Bundles, rec.i_Bars_per_Bundle)) return;
+    if (!Read_Real(rec.Rebar_Cover) || !Check_Field(Field_Kind::Bar_Cover, rec.Rebar_Cover, of_bars)) return;
+    lines.cover = Input_Line_Number();
+    if (!Read_Real(rec.Cage_Offset)) return;
     rec.i_Number_of_Bars = rec.i_Number_of_Bundles * rec.i_Bars_per_Bundle;
     if (SI_Run()) {
         rec.Rebar_Diameter /= kMillimetresPerMetre;
@@ -153,7 +158,7 @@ void Read_Bar_Circle() {
     }
     bool placed = false;
     Compute_Rebar_Circle_Positions(rec.Bar_X, rec.Bar_Y, rec.Section_Diameter, rec.Rebar_Cover, rec.Rebar_Diameter,
-                                   rec.i_Number_of_Bars / rec.i_Bars_per_Bundle, rec.i_Bars_per_Bundle, placed);
+                                   rec.i_Number_of_Bars / rec.i_Bars_per_Bundle, rec.i_Bars_per_Bundle, placed, lines);
     if (!placed) return;
     if (rec.Cage_Offset != 0.0) {
         for (int i = 1; i <= rec.i_Number_of_Bars; ++i) rec.Bar_Y[i] += rec.Cage_Offset;
@@ -182,7 +187,9 @@ void Read_Bars_One_By_One(int s) {
     int count = 0;
     if (!Read_Real(rec.Rebar_Yield_Stress) ||
         !Check_Field(Field_Kind::Steel_Yield_Stress, rec.Rebar_Yield_Stress, " of the bars" + Of_Section(s)) ||
-        !Read_Real(rec.Reinforcement_Elastic_Modulus) || !Read_Int(count)) {
+        !Read_Real(rec.Reinforcement_Elastic_Modulus) ||
+        !Check_Field(Field_Kind::Elastic_Modulus, rec.Reinforcement_Elastic_Modulus, " of the bars" + Of_Section(s)) ||
+        !Read_Int(count)) {
         return;
     }
     if (!Check_Count("reinforcing bars" + Of_Section(s), count, kMaxBars)) return;
@@ -220,7 +227,9 @@ void Read_Autopositioned_Strands(int s) {
     int count = 0;
     if (!Read_Int(count) || !Check_Count("strands" + Of_Section(s), count, kMaxStrandSizes)) return;
     rec.i_Number_of_Strands = count;
-    if (!Read_Real(rec.Prestress_Force) || !Read_Real(rec.Prestress_Loss_Fraction) ||
+    if (!Read_Real(rec.Prestress_Force) ||
+        !Check_Field(Field_Kind::Prestress_Force, rec.Prestress_Force, " of the strands" + Of_Section(s)) ||
+        !Read_Real(rec.Prestress_Loss_Fraction) ||
         !Check_Field(Field_Kind::Prestress_Loss, rec.Prestress_Loss_Fraction, Of_Section(s)) ||
         !Read_Real(rec.Strand_Cover) || !Check_Field(Field_Kind::Strand_Cover, rec.Strand_Cover, Of_Section(s))) {
         return;
@@ -285,7 +294,9 @@ void Read_Manual_Strands(int s) {
     int count = 0;
     if (!Read_Int(count) || !Check_Count("strands" + Of_Section(s), count, kMaxStrandSizes)) return;
     rec.i_Number_of_Strands = count;
-    if (!Read_Real(rec.Prestress_Force) || !Read_Real(rec.Prestress_Loss_Fraction) ||
+    if (!Read_Real(rec.Prestress_Force) ||
+        !Check_Field(Field_Kind::Prestress_Force, rec.Prestress_Force, " of the strands" + Of_Section(s)) ||
+        !Read_Real(rec.Prestress_Loss_Fraction) ||
         !Check_Field(Field_Kind::Prestress_Loss, rec.Prestress_Loss_Fraction, Of_Section(s))) {
         return;
     }
@@ -332,7 +343,10 @@ void Read_Concrete_Data() {
     Out_Line(Message_File, "Reading concrete property data for Section " + Fmt_I0(s));
     if (!Read_Real(rec.Concrete_Strength)) return;
     if (!Check_Field(Field_Kind::Concrete_Strength, rec.Concrete_Strength, Of_Section(s))) return;
-    if (!Read_Real(rec.Max_Aggregate_Size)) return;
+    if (!Read_Real(rec.Max_Aggregate_Size) ||
+        !Check_Field(Field_Kind::Aggregate_Size, rec.Max_Aggregate_Size, Of_Section(s))) {
+        return;
+    }
     if (SI_Run()) rec.Max_Aggregate_Size /= kMillimetresPerMetre;
 
     std::string line;

@@ -132,15 +132,22 @@ constexpr int kAnyType = -1;
 // The value lines of the concrete and steel sections that keep a rule; the first row that matches
 // the type and the field holds.
 const Line_Rule kSectionLineRules[] = {
+    {kAnyType, &R::Section_Diameter, Field_Kind::Section_Width, ""},
+    {kAnyType, &R::Section_Width, Field_Kind::Section_Width, ""},
+    {kAnyType, &R::Section_Depth, Field_Kind::Depth_Or_Wall, ""},
+    {kAnyType, &R::Corner_Chamfer, Field_Kind::Corner_Chamfer, ""},
     {kAnyType, &R::Shear_Capacity, Field_Kind::Shear_Capacity, ""},
     {kAnyType, &R::Shear_Capacity_Bottom, Field_Kind::Shear_Capacity, " at the bottom"},
     {Type_Steel_Pipe, &R::Casing_Wall_Thickness, Field_Kind::Pipe_Wall_Thickness, " of the pipe"},
     {Type_Steel_Pipe, &R::Casing_Yield_Stress, Field_Kind::Steel_Yield_Stress, " of the pipe"},
+    {Type_Steel_Pipe, &R::Casing_Elastic_Modulus, Field_Kind::Elastic_Modulus, " of the pipe"},
     {kAnyType, &R::Casing_Wall_Thickness, Field_Kind::Casing_Wall_Thickness, ""},
     {kAnyType, &R::Casing_Yield_Stress, Field_Kind::Steel_Yield_Stress, " of the casing"},
+    {kAnyType, &R::Casing_Elastic_Modulus, Field_Kind::Elastic_Modulus, " of the casing"},
     {kAnyType, &R::Core_Outside_Diameter, Field_Kind::Core_Outside_Diameter, ""},
     {kAnyType, &R::Core_Wall_Thickness, Field_Kind::Core_Wall_Thickness, ""},
     {kAnyType, &R::Core_Yield_Stress, Field_Kind::Steel_Yield_Stress, " of the core"},
+    {kAnyType, &R::Core_Elastic_Modulus, Field_Kind::Elastic_Modulus, " of the core"},
     {kAnyType, &R::Void_Diameter, Field_Kind::Void_Diameter, ""},
 };
 
@@ -182,24 +189,28 @@ bool Fits_In_Section(int s, int type, Field f) {
     if (f == &R::Casing_Wall_Thickness && !(2.0 * rec.Casing_Wall_Thickness < d)) {
         Invalid_Value_Error(
             (type == Type_Steel_Pipe ? "wall thickness of the pipe" : "casing wall thickness") + Of_Section(s),
-            Value_Text(rec.Casing_Wall_Thickness),
-            "Give a wall thinner than half the outside diameter, " + Value_Text(d) + ".");
+            Field_Value_Text(Field_Kind::Casing_Wall_Thickness, rec.Casing_Wall_Thickness),
+            "Give a wall thinner than half the outside diameter, " + Field_Value_Text(Field_Kind::Section_Width, d) +
+                ".");
         return false;
     }
     if (f == &R::Core_Outside_Diameter && !(rec.Core_Outside_Diameter < d - 2.0 * rec.Casing_Wall_Thickness)) {
-        Invalid_Value_Error("outside diameter of the core" + Of_Section(s), Value_Text(rec.Core_Outside_Diameter),
+        Invalid_Value_Error("outside diameter of the core" + Of_Section(s),
+                            Field_Value_Text(Field_Kind::Core_Outside_Diameter, rec.Core_Outside_Diameter),
                             "Give a core smaller than the inside diameter of the casing, " +
-                                Value_Text(d - 2.0 * rec.Casing_Wall_Thickness) + ".");
+                                Field_Value_Text(Field_Kind::Section_Width, d - 2.0 * rec.Casing_Wall_Thickness) + ".");
         return false;
     }
     if (f == &R::Core_Wall_Thickness && !(2.0 * rec.Core_Wall_Thickness <= rec.Core_Outside_Diameter)) {
-        Invalid_Value_Error("core wall thickness" + Of_Section(s), Value_Text(rec.Core_Wall_Thickness),
+        Invalid_Value_Error("core wall thickness" + Of_Section(s),
+                            Field_Value_Text(Field_Kind::Core_Wall_Thickness, rec.Core_Wall_Thickness),
                             "Give a core wall no thicker than half the outside diameter of the core.");
         return false;
     }
     if (f == &R::Void_Diameter && !(rec.Void_Diameter < d)) {
-        Invalid_Value_Error("void diameter" + Of_Section(s), Value_Text(rec.Void_Diameter),
-                            "Give a void smaller than the width of the pile, " + Value_Text(d) + ".");
+        Invalid_Value_Error(
+            "void diameter" + Of_Section(s), Field_Value_Text(Field_Kind::Void_Diameter, rec.Void_Diameter),
+            "Give a void smaller than the width of the pile, " + Field_Value_Text(Field_Kind::Section_Width, d) + ".");
         return false;
     }
     return true;
@@ -491,7 +502,8 @@ bool Check_Pipe_Wall(const R& rec, Field f, int s) {
     const double wall = rec.*f;
     if (2.0 * wall <= (top ? rec.Width_Top : rec.Width_Bottom)) return true;
     Invalid_Value_Error(std::string(top ? "wall thickness at the top" : "wall thickness at the bottom") + Of_Section(s),
-                        Value_Text(wall), "Give a pipe wall no thicker than half the diameter at that end.");
+                        Field_Value_Text(Field_Kind::Depth_Or_Wall, wall),
+                        "Give a pipe wall no thicker than half the diameter at that end.");
     return false;
 }
 

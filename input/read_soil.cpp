@@ -33,7 +33,8 @@ bool Read_User_Curve(int curve, int layer) {
         if (!Read_Group({U.User_PY_y[curve][j], U.User_PY_p[curve][j]})) return false;
         // Each point is checked at its own line.
         if (j == 1 && U.User_PY_y[curve][1] != 0.0) {
-            Invalid_Value_Error("first deflection" + of_curve, Value_Text(U.User_PY_y[curve][1]),
+            Invalid_Value_Error("first deflection" + of_curve,
+                                Field_Value_Text(Field_Kind::User_PY_Deflection, U.User_PY_y[curve][1]),
                                 "Start every user p-y curve at y = 0.", Group_Value_Line(0));
             return false;
         }
@@ -51,22 +52,29 @@ struct Column_Range {
     double lowest;   // included
     double highest;  // excluded; kNoHighest when there is none
     const char* allowed;
+    const char* us_unit;  // as the file writes the value in each unit system; nullptr: none shown
+    const char* si_unit;
 };
 
 constexpr double kNoHighest = 1.0e300;
 
 const Column_Range kColumnRanges[] = {
-    {Soil_Column::Unit_Weight, "effective unit weight", 0.0, kNoHighest, "Give an effective unit weight of 0 or more."},
+    {Soil_Column::Unit_Weight, "effective unit weight", 0.0, kNoHighest, "Give an effective unit weight of 0 or more.",
+     "pcf", "kN/m^3"},
+    // The column holds a clay's cohesion (psf) or a rock's strength (psi): no one unit.
     {Soil_Column::Cohesion, "cohesion (uniaxial compressive strength of rock)", 0.0, kNoHighest,
-     "Give a cohesion or strength of 0 or more."},
-    {Soil_Column::Friction, "friction angle", 0.0, 90.0, "Give a friction angle of 0 or more and below 90 degrees."},
-    {Soil_Column::E50, "strain e50", 0.0, kNoHighest, "Give a strain of 0 or more."},
+     "Give a cohesion or strength of 0 or more.", nullptr, nullptr},
+    {Soil_Column::Friction, "friction angle", 0.0, 90.0, "Give a friction angle of 0 or more and below 90 degrees.",
+     "degrees", "degrees"},
+    {Soil_Column::E50, "strain e50", 0.0, kNoHighest, "Give a strain of 0 or more.", nullptr, nullptr},
     // 0 asks for the criterion's default k; a negative k would be taken as 0 while shown as given.
-    {Soil_Column::K, "p-y modulus k", 0.0, kNoHighest, "Give a p-y modulus k of 0 (the default) or more."},
-    {Soil_Column::Krm, "strain factor k_rm", 0.0, kNoHighest, "Give a strain factor of 0 or more."},
+    {Soil_Column::K, "p-y modulus k", 0.0, kNoHighest, "Give a p-y modulus k of 0 (the default) or more.", "pci",
+     "kN/m^3"},
+    {Soil_Column::Krm, "strain factor k_rm", 0.0, kNoHighest, "Give a strain factor of 0 or more.", nullptr, nullptr},
     {Soil_Column::Rock_Strength, "uniaxial compressive strength", 0.0, kNoHighest,
-     "Give a compressive strength of 0 or more."},
-    {Soil_Column::Residual, "residual shear strength", 0.0, kNoHighest, "Give a residual strength of 0 or more."},
+     "Give a compressive strength of 0 or more.", "psi", "kPa"},
+    {Soil_Column::Residual, "residual shear strength", 0.0, kNoHighest, "Give a residual strength of 0 or more.", "psf",
+     "kPa"},
 };
 
 // The values of one end of layer c against their physical ranges.
@@ -76,7 +84,9 @@ bool Check_Layer_End_Values(const Soil_Columns& layout, const Group_Target* targ
             if (r.column != layout.values[k] || targets[k].kind != Group_Target::Real) continue;
             const double v = *static_cast<const double*>(targets[k].where);
             if (v >= r.lowest && v < r.highest) continue;
-            Invalid_Value_Error(std::string(r.name) + " at the " + Where(point, c), Value_Text(v), r.allowed,
+            const char* unit = SI_Run() ? r.si_unit : r.us_unit;
+            Invalid_Value_Error(std::string(r.name) + " at the " + Where(point, c),
+                                Value_Text(v) + (unit != nullptr ? std::string(" ") + unit : std::string()), r.allowed,
                                 Group_Value_Line(static_cast<std::size_t>(k)));
             return false;
         }
@@ -160,21 +170,22 @@ constexpr std::size_t kLayerTypeValue = 0, kLayerTopValue = 1, kLayerBottomValue
 // the layer's values at depths that belong to the layer above. (A gap is closed by the run, which
 // sets every top to the bottom of the layer above.)
 bool Check_Layer_Depths(int c) {
+    const auto depth_text = [](double depth) { return Field_Value_Text(Field_Kind::Profile_Depth, depth); };
     const Soil_Layer_Table_Block& T = Soil_Layer_Table;
     const std::string layer = "layer " + std::to_string(c);
     // The line of the depth refused; the layer's line may have gone on over several.
     const auto on_line = [](std::size_t value) { return "          (" + Line_Of_File(Group_Value_Line(value)) + ")."; };
     if (T.XLayerBottom[c] < T.XLayerTop[c]) {
-        Input_Error(92, {"Problem:  The bottom of soil " + layer + " (" + Value_Text(T.XLayerBottom[c]) +
-                             ") lies above its top (" + Value_Text(T.XLayerTop[c]) + ")",
+        Input_Error(92, {"Problem:  The bottom of soil " + layer + " (" + depth_text(T.XLayerBottom[c]) +
+                             ") lies above its top (" + depth_text(T.XLayerTop[c]) + ")",
                          on_line(kLayerBottomValue),
                          "Solution: Give the depth of the top of the layer first, then the depth of its bottom."});
         return false;
     }
     if (c > 1 && T.XLayerTop[c] < T.XLayerBottom[c - 1]) {
-        Input_Error(92, {"Problem:  The top of soil " + layer + " (" + Value_Text(T.XLayerTop[c]) +
+        Input_Error(92, {"Problem:  The top of soil " + layer + " (" + depth_text(T.XLayerTop[c]) +
                              ") lies above the bottom of layer " + std::to_string(c - 1) + " (" +
-                             Value_Text(T.XLayerBottom[c - 1]) + "): the layers overlap",
+                             depth_text(T.XLayerBottom[c - 1]) + "): the layers overlap",
                          on_line(kLayerTopValue), "Solution: Start each layer at the bottom of the layer above it."});
         return false;
     }

@@ -18,7 +18,6 @@ constexpr double kHalfSqrt3 = 0.8660254037844386;  // height of an equilateral t
 constexpr double kLargestBarDiameter = 100.0;      // larger magnitudes are taken as no diameter
 constexpr double kTouching = 0.0001;               // clear spacings up to this are bars of one bundle
 constexpr double kZeroCoordinate = 9.9999e-6;      // printed as 0.0
-constexpr int kMaxBarsPerBundle = 3;
 
 struct Placement_Error {
     int number;
@@ -38,12 +37,16 @@ const Placement_Error kPlacementErrors[] = {
      "Solution: Correct pile geometry data."},
 };
 
-// The block goes to the report only and the code is stored without a message id.
-void Placement_Error_Block(int number) {
+// The block goes to the report only and the code is stored without a message id; it names the line
+// of the input data file that gave the value, when one did.
+void Placement_Error_Block(int number, int line = 0) {
     for (const Placement_Error& e : kPlacementErrors) {
         if (e.number != number) continue;
         const std::string heading = "**** RUNTIME ERROR NO. " + Fmt_I0(number) + " ****";
-        Write_Block(To_Report, {heading, "", e.problem, e.solution, ""});
+        if (line > 0)
+            Write_Block(To_Report, {heading, "", e.problem, "          (" + Line_Of_File(line) + ").", e.solution, ""});
+        else
+            Write_Block(To_Report, {heading, "", e.problem, e.solution, ""});
         Error_Word = 200 + number;
         return;
     }
@@ -102,20 +105,21 @@ void Place_Bar_Circle(double (&x)[kMaxBars + 1], double (&y)[kMaxBars + 1], doub
 
 }  // namespace
 
-bool Rebar_Circle_Counts_Fit(int n, int m) {
+bool Rebar_Circle_Counts_Fit(int n, int m, const Circle_Input_Lines& lines) {
     if (n < 1 || n > kMaxBars) {
-        Placement_Error_Block(42);
+        Placement_Error_Block(42, lines.bundles);
         return false;
     }
     if (m < 1 || m > kMaxBarsPerBundle) {
-        Placement_Error_Block(43);
+        Placement_Error_Block(43, lines.bars_per_bundle);
         return false;
     }
     const long long bars = static_cast<long long>(n) * m;
     if (bars > kMaxBars) {
         Input_Error(91, {"Problem:  A circle of " + Fmt_I0(n) + " bundles of " + Fmt_I0(m) + " bars holds " +
                              Fmt_I0(bars) + " bars,",
-                         "          more than the " + Fmt_I0(kMaxBars) + " bars a section can hold.",
+                         "          more than the " + Fmt_I0(kMaxBars) + " bars a section can hold" +
+                             (lines.bars_per_bundle > 0 ? " (" + Line_Of_File(lines.bars_per_bundle) + ")." : "."),
                          "Solution: Reduce the number of bundles or of bars per bundle."});
         return false;
     }
@@ -123,19 +127,19 @@ bool Rebar_Circle_Counts_Fit(int n, int m) {
 }
 
 void Compute_Rebar_Circle_Positions(double (&x)[kMaxBars + 1], double (&y)[kMaxBars + 1], double D, double cover,
-                                    double& db, int n, int m, bool& placed) {
+                                    double& db, int n, int m, bool& placed, const Circle_Input_Lines& lines) {
     placed = false;
     if (db > D) {
-        Placement_Error_Block(39);
+        Placement_Error_Block(39, lines.bar_diameter);
         return;
     }
     if (!(D > 0.0)) {
         Placement_Error_Block(40);
         return;
     }
-    if (!(cover > 0.0)) Placement_Error_Block(41);
+    if (!(cover > 0.0)) Placement_Error_Block(41, lines.cover);
     // Beyond the bar arrays or without a bundle there is nothing sound to place.
-    if (!Rebar_Circle_Counts_Fit(n, m)) return;
+    if (!Rebar_Circle_Counts_Fit(n, m, lines)) return;
     if (std::fabs(db) > kLargestBarDiameter) db = 0.0;
 
     const double radius = (D - db) / 2.0 - cover;
@@ -143,7 +147,7 @@ void Compute_Rebar_Circle_Positions(double (&x)[kMaxBars + 1], double (&y)[kMaxB
     if (radius > 0.0) {
         alpha = db / radius;
     } else {
-        Placement_Error_Block(44);
+        Placement_Error_Block(44, lines.cover);
     }
     Place_Bar_Circle(x, y, radius, alpha, db, n, m);
     placed = true;
@@ -306,8 +310,8 @@ bool Bar_Inside_Section(const Pile_Section_Record& r, double x, double y, double
         case Type_Octagonal_Prestressed:
         case Type_Octagonal_Prestressed_Void: {
             if (!within(ax + radius, half) || !within(ay + radius, half)) return false;
-            const bool octagon = r.i_Section_Type == Type_Octagonal_Prestressed ||
-                                 r.i_Section_Type == Type_Octagonal_Prestressed_Void;
+            const bool octagon =
+                r.i_Section_Type == Type_Octagonal_Prestressed || r.i_Section_Type == Type_Octagonal_Prestressed_Void;
             if (!octagon && r.Corner_Chamfer == 0.0) return true;
             // The corner faces: |x| + |y| = half + half the flat side.
             const double flat = octagon ? kOctagonFlat * r.Section_Diameter : half - r.Corner_Chamfer;

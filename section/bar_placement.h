@@ -5,10 +5,23 @@
 #include "model/capacities.h"
 #include "model/pile_blocks.h"
 
+// Bars in one bundle of a circle: one, or two or three touching.
+constexpr int kMaxBarsPerBundle = 3;
+
+// The lines of the input data file that gave a bar circle's values, named by the blocks of the
+// errors about them; 0 where no file gave the value.
+struct Circle_Input_Lines {
+    int bundles = 0;
+    int bars_per_bundle = 0;
+    int bar_diameter = 0;
+    int cover = 0;
+};
+
 // Checks the counts of a bar circle before anything indexed by them is stored: n bundles of m bars.
 // n outside 1..300 is runtime error 42, m outside 1..3 runtime error 43 (their blocks to the report,
-// Error_Word set directly), more than 300 bars in all input error 91. False after an error.
-bool Rebar_Circle_Counts_Fit(int n, int m);
+// Error_Word set directly), more than 300 bars in all input error 91; each block names the line of
+// its count. False after an error.
+bool Rebar_Circle_Counts_Fit(int n, int m, const Circle_Input_Lines& lines = {});
 
 // Places n bundles of m bars of diameter db on the circle of radius (D - db) / 2 - cover about the
 // pile centre; bar 1 lies on the positive X axis. x and y are cleared, then bars 1..n*m are filled.
@@ -16,7 +29,7 @@ bool Rebar_Circle_Counts_Fit(int n, int m);
 // false; errors 41 and 44 are recorded and the bars are still placed. db is set to 0 (also in the
 // caller's variable) when its magnitude exceeds 100.
 void Compute_Rebar_Circle_Positions(double (&x)[kMaxBars + 1], double (&y)[kMaxBars + 1], double D, double cover,
-                                    double& db, int n, int m, bool& placed);
+                                    double& db, int n, int m, bool& placed, const Circle_Input_Lines& lines = {});
 
 // Clear distance between the nearest bars of the first two bundles of a placed circle (bars 1 and 2
 // for single bars, 2 and 3 for pairs, 2 and 4 for triples), minus the bar diameter; 0 with fewer

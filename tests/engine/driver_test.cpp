@@ -401,7 +401,8 @@ TEST(Driver, EndLineAndProblemLines) {
     EXPECT_EQ(thick_bars.out,
               (std::vector<std::string>{
                   "varno: the analysis ended due to runtime error 39 (code 239); report: " + dir.file("thick.out"),
-                  "Problem:  Input rebar diameter is greater than pile diameter."}));
+                  "Problem:  Input rebar diameter is greater than pile diameter.",
+                  "          (line 52 of the input data file)."}));
 }
 
 // Two inputs of one stem write the same outputs: a run that replaces the outputs another input

@@ -70,7 +70,7 @@ TEST(AbsurdInput, EndsWithAnInputErrorNamingTheValueAndItsLine) {
          "          Line 75: \"3 35.0 1e308\""},
         // Overlapping layers used to end in internal error 999 with the report going on after it.
         {72, "5 5.0 35.0",
-         "Problem:  The top of soil layer 2 (5) lies above the bottom of layer 1 (10): the layers overlap",
+         "Problem:  The top of soil layer 2 (5 ft) lies above the bottom of layer 1 (10 ft): the layers overlap",
          "          (line 72 of the input data file)."},
         {25, "1.0000001E18", "Problem:  In section \"OPTIONS\", line 25 of the input data file holds \"1.0000001E18\",",
          "          a magnitude outside 1.0E-30 to 1.0E+18 that no quantity of a pile or its soil takes."},
@@ -79,7 +79,7 @@ TEST(AbsurdInput, EndsWithAnInputErrorNamingTheValueAndItsLine) {
          "          a magnitude outside 1.0E-30 to 1.0E+18 that no quantity of a pile or its soil takes."},
         {25, "9.9E-31", "Problem:  In section \"OPTIONS\", line 25 of the input data file holds \"9.9E-31\",",
          "          Line 25: \"9.9E-31\""},
-        {75, "3 70.0 35.0", "Problem:  The bottom of soil layer 3 (35) lies above its top (70)",
+        {75, "3 70.0 35.0", "Problem:  The bottom of soil layer 3 (35 ft) lies above its top (70 ft)",
          "          (line 75 of the input data file)."},
         // The dimensions of an elastic section (46 and 47 the pipe's diameters, 48 and 49 its walls):
         // a tapered pipe's inertia comes from them, and a wall beyond the radius made it negative.
@@ -92,10 +92,10 @@ TEST(AbsurdInput, EndsWithAnInputErrorNamingTheValueAndItsLine) {
          "not valid",
          "          (line 49 of the input data file)."},
         {48, "12.5",
-         "Problem:  In section \"SECTIONS\" the wall thickness at the top of section 1 is 12.5, which is not valid",
+         "Problem:  In section \"SECTIONS\" the wall thickness at the top of section 1 is 12.5 in, which is not valid",
          "          (line 48 of the input data file)."},
         {49, "13",
-         "Problem:  In section \"SECTIONS\" the wall thickness at the bottom of section 1 is 13, which is not valid",
+         "Problem:  In section \"SECTIONS\" the wall thickness at the bottom of section 1 is 13 in, which is not valid",
          "          (line 49 of the input data file)."},
     };
     for (const Case& c : cases) {

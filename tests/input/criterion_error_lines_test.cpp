@@ -125,7 +125,8 @@ TEST(Criterion_Error_Lines, ContinuedGroupNamesTheLineOfTheValue) {
 
     const Run_Output reader = Run_Engine(With_Layer("5 10.0 40.0\n62.6 32.0 90.0\n62.6 95.0\n90.0\n"));
     EXPECT_EQ(reader.result, 192);
-    EXPECT_TRUE(Contains(reader.report, "the friction angle at the bottom of soil layer 2 is 95, which is not valid"));
+    EXPECT_TRUE(
+        Contains(reader.report, "the friction angle at the bottom of soil layer 2 is 95 degrees, which is not valid"));
     EXPECT_TRUE(Contains(reader.report, "          (line 40 of the input data file)."));
 
     // A layer line that goes on: a top above the bottom of the layer before is named at its own line.

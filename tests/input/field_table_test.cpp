@@ -37,6 +37,12 @@ std::string Shaft_Circle(const std::string& yield, const std::string& diameter, 
                         "Rebar Arrangement Not Same As Section Above\nRebar in circle\n" + yield +
                         "\n29000000.0\n12\n1\n" + diameter + "\n" + area + "\n" + cover + "\n" + offset + "\n");
 }
+// The same shaft with the given bundle count and bars per bundle.
+std::string Shaft_Circle_Counts(const std::string& bundles, const std::string& per_bundle) {
+    return With_Section("1\n40.0\n0.0\n36.0\n" + kConcrete +
+                        "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000.0\n29000000.0\n" +
+                        bundles + "\n" + per_bundle + "\n1.128\n1.0\n3.0\n0.0\n");
+}
 // Line of the first value line of Shaft_Circle (the yield stress): the section starts on line 23.
 constexpr int kCircleYieldLine = 23 + 4 + 4 + 2;
 
@@ -352,7 +358,7 @@ const Mistake kMistakes[] = {
     {"buckling compression 0", With_Buckling("0.0"), 49, "the maximum compression of the buckling analysis is 0 lb,"},
     {"buckling compression 5000", With_Buckling("5000.0"), 0, ""},
     {"sand k -60", Base_With(kSandTop, "62.6 32.0 -60.0\n"), 36,
-     "the p-y modulus k at the top of soil layer 1 is -60, which is not valid"},
+     "the p-y modulus k at the top of soil layer 1 is -60 pci, which is not valid"},
     {"sand k 0 is the default", Base_With(kSandTop, "62.6 32.0 0.0\n"), 0, ""},
     // 8. The depths of a profile run downward: a point above the one before was passed over.
     {"load profile out of order", With_Distributed_Load("1 0.0 10.0\n2 20.0 10.0\n3 10.0 0.0\n", 3), 45,
@@ -370,7 +376,7 @@ const Mistake kMistakes[] = {
     {"LRFD load in order", With_LRFD_Points("1 0.0 50.0\n2 10.0 50.0\n3 20.0 0.0\n", 3), 0, ""},
     // A user p-y curve was checked after its last point, and the refusal named that line.
     {"user p-y first y 0.1", With_User_Curves("62.6 2\n0.1 0.0\n1.0 100.0\n", "62.6 2\n0.0 0.0\n1.0 100.0\n"), 37,
-     "the first deflection of the user p-y curve at the top of soil layer 1 is 0.1, which is not valid"},
+     "the first deflection of the user p-y curve at the top of soil layer 1 is 0.1 in, which is not valid"},
     {"user p-y y repeated", With_User_Curves("62.6 3\n0.0 0.0\n1.0 100.0\n1.0 120.0\n", "62.6 2\n0.0 0.0\n1.0 100.0\n"),
      39,
      "the deflection of point 3 of the user p-y curve at the top of soil layer 1 is 1 in, not beyond point 2 at 1 in"},
@@ -475,7 +481,7 @@ const Mistake kMistakes[] = {
     {"casing wall -0.5", Cased_Shaft("-0.5"), 27,
      "the casing wall thickness of section 1 is -0.5 in, which is not valid"},
     {"casing wall 18 of 36", Cased_Shaft("18.0"), 27,
-     "the casing wall thickness of section 1 is 18, which is not valid"},
+     "the casing wall thickness of section 1 is 18 in, which is not valid"},
     {"casing wall 0", Cased_Shaft("0.0"), 0, ""},
     // A pipe of wall 0 has no area and no stiffness.
     {"pipe wall 0", With_Section("4\n40.0\n0.0\n24.0\n0.0\n36000.0\n29000000.0\n"), 27,
@@ -485,15 +491,15 @@ const Mistake kMistakes[] = {
     {"core -12", Cored_Shaft("-12.0", "0.5"), 30,
      "the outside diameter of the core of section 1 is -12 in, which is not"},
     {"core 40 in a 34 in casing", Cored_Shaft("40.0", "0.5"), 30,
-     "the outside diameter of the core of section 1 is 40, which is not valid"},
+     "the outside diameter of the core of section 1 is 40 in, which is not valid"},
     {"core wall -0.5", Cored_Shaft("12.0", "-0.5"), 31,
      "the core wall thickness of section 1 is -0.5 in, which is not"},
-    {"core wall 7 of 12", Cored_Shaft("12.0", "7.0"), 31, "the core wall thickness of section 1 is 7, which is not"},
+    {"core wall 7 of 12", Cored_Shaft("12.0", "7.0"), 31, "the core wall thickness of section 1 is 7 in, which is not"},
     {"core 0 wall 0", Cored_Shaft("0.0", "0.0"), 0, ""},
     // A negative void was taken as solid concrete; one as wide as the pile was refused naming the
     // chamfer line.
     {"void -12", Square_Void("-12.0"), 27, "the void diameter of section 1 is -12 in, which is not valid"},
-    {"void 24 of 24", Square_Void("24.0"), 27, "the void diameter of section 1 is 24, which is not valid"},
+    {"void 24 of 24", Square_Void("24.0"), 27, "the void diameter of section 1 is 24 in, which is not valid"},
     {"void 0", Square_Void("0.0"), 0, ""},
     // The values of an elastic section, each at its line.
     {"elastic modulus 0", With_Section("11\n40.0\n2\n0.0\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"), 26,
@@ -505,7 +511,7 @@ const Mistake kMistakes[] = {
     {"inertia at the bottom 0", With_Section("11\n40.0\n2\n29000000.0\n24.0\n24.0\n113.1\n113.1\n1017.9\n0.0\n"), 32,
      "the moment of inertia at the bottom of section 1 is 0 in^4, which is not valid"},
     {"pipe wall 13 of 24", With_Section("11\n40.0\n3\n29000000.0\n24.0\n24.0\n13.0\n0.5\n36.9\n36.9\n2549.0\n2549.0\n"),
-     29, "the wall thickness at the top of section 1 is 13, which is not valid"},
+     29, "the wall thickness at the top of section 1 is 13 in, which is not valid"},
     {"drilled hole 0", With_Section("11\n40.0\n6\n2000000.0\n12.0\n12.0\n113.1\n113.1\n1017.9\n1017.9\n0.0\n"), 33,
      "the diameter of the drilled hole of section 1 is 0 in, which is not valid"},
     {"plastic moment 0", H_Pile("0.0", "12.0", "0.5", "0.5"), 29,
@@ -576,6 +582,49 @@ const Mistake kMistakes[] = {
      "the axial thrust of curve 2 of the user bending curves of section 1 is 0 lb, not beyond curve 1 at 100000 lb"},
     {"curve thrusts rising",
      User_Bending("13", "2\n0.0\n2\n0.0\n1.0E10\n1.0E6\n1.0E9\n100000.0\n2\n0.0\n1.0E10\n1.0E6\n1.0E9\n"), 0, ""},
+    // The other section values no material can have, each at its line (old: a shaft of diameter 0
+    // ended in runtime error 39, "rebar diameter is greater than pile diameter", naming no line; a bar
+    // modulus of 0 in runtime error 9 at the first load case; the rest ended normally).
+    {"shaft diameter 0", With_Section("1\n40.0\n0.0\n0.0\n" + kConcrete + "No rebar\n"), 26,
+     "the width or diameter of section 1 is 0 in, which is not valid"},
+    {"rectangle depth 0", With_Section("0\n40.0\n0.0\n0.0\n24.0\n" + kConcrete + "No rebar\n"), 26,
+     "the depth or wall thickness of section 1 is 0 in, which is not valid"},
+    {"casing modulus 0", With_Section("2\n40.0\n0.0\n36.0\n1.0\n36000.0\n0.0\n" + kConcrete + "No rebar\n"), 29,
+     "the elastic modulus of the casing of section 1 is 0 psi, which is not valid"},
+    {"pipe modulus 0", With_Section("4\n40.0\n0.0\n24.0\n0.5\n36000.0\n0.0\n"), 29,
+     "the elastic modulus of the pipe of section 1 is 0 psi, which is not valid"},
+    {"core modulus -1",
+     With_Section("3\n40.0\n0.0\n36.0\n1.0\n36000.0\n29000000.0\n12.0\n0.5\n36000.0\n-1.0\n" + kConcrete +
+                  "No rebar\n"),
+     33, "the elastic modulus of the core of section 1 is -1 psi, which is not valid"},
+    {"chamfer -1",
+     With_Section("7\n40.0\n0.0\n24.0\n-1.0\n6000.0\n0.75\nUse default concrete tensile strength\n"
+                  "Use internal stress-strain curve for concrete\nAutoposition strands\n1\n3\n4\n347000.0\n0.2\n"
+                  "2.0\n1\n"),
+     27, "the corner chamfer of section 1 is -1 in, which is not valid"},
+    {"aggregate size -0.75",
+     With_Section("1\n40.0\n0.0\n36.0\n4000.0\n-0.75\nUse default concrete tensile strength\n"
+                  "Use internal stress-strain curve for concrete\nNo rebar\n"),
+     28, "the maximum aggregate size of section 1 is -0.75 in, which is not valid"},
+    {"aggregate size 0 is not given",
+     With_Section("1\n40.0\n0.0\n36.0\n4000.0\n0.0\nUse default concrete tensile strength\n"
+                  "Use internal stress-strain curve for concrete\nNo rebar\n"),
+     0, ""},
+    {"prestressing force -347000",
+     With_Section("7\n40.0\n0.0\n24.0\n0.0\n6000.0\n0.75\nUse default concrete tensile strength\n"
+                  "Use internal stress-strain curve for concrete\nAutoposition strands\n1\n3\n4\n-347000.0\n0.2\n"
+                  "2.0\n1\n"),
+     36, "the prestressing force of the strands of section 1 is -347000 lb, which is not valid"},
+    {"bar modulus 0",
+     With_Section("1\n40.0\n0.0\n36.0\n" + kConcrete +
+                  "Rebar Arrangement Not Same As Section Above\nRebar in circle\n60000.0\n0.0\n12\n1\n1.128\n1.0\n"
+                  "3.0\n0.0\n"),
+     kCircleYieldLine + 1, "the elastic modulus of the bars of section 1 is 0 psi, which is not valid"},
+    // The bar circle's own runtime errors keep their numbers and name the line of the value.
+    {"no bundle", Shaft_Circle_Counts("0", "1"), kCircleYieldLine + 2,
+     "Problem:  Number of bar bundles is less than zero or greater than 300.", 242},
+    {"four bars per bundle", Shaft_Circle_Counts("12", "4"), kCircleYieldLine + 3,
+     "Problem:  Number of bars per bundle is less than zero or greater than 3.", 243},
 };
 
 class Field_Table : public ::testing::TestWithParam<Mistake> {};

@@ -343,7 +343,7 @@ std::vector<Invalid_Case> Invalid_Cases() {
         {"user_py_one_point", Base_With(sand_layer, "14 0.0 40.0\n62.6 1\n0.0 0.0\n"),
          "the number of points of the user p-y curve at the top of soil layer 1 is 1,"},
         {"user_py_first_y", Base_With(sand_layer, "14 0.0 40.0\n62.6 2\n0.1 0.0\n1.0 100.0\n"),
-         "the first deflection of the user p-y curve at the top of soil layer 1 is 0.1,"},
+         "the first deflection of the user p-y curve at the top of soil layer 1 is 0.1 in,"},
         {"user_py_not_increasing",
          Base_With(sand_layer, "14 0.0 40.0\n62.6 2\n0.0 0.0\n1.0 100.0\n62.6 3\n0.0 0.0\n1.0 100.0\n1.0 120.0\n"),
          "the deflection of point 3 of the user p-y curve at the bottom of soil layer 1 is 1 in,"},

@@ -505,13 +505,13 @@ TEST(Reinforcement_Reader, CasingCoreAndVoidMustFitInsideTheSection) {
     const Case cases[] = {
         // 36 in casing, 0.5 in wall: inside diameter 35 in.
         {"-3\n40.0\n0.0\n36.0\n0.5\n36000.0\n29000000.0\n120.0\n0.375\n50000.0\n29000000.0\n",
-         "the outside diameter of the core of section 1 is 120, which is not valid"},
+         "the outside diameter of the core of section 1 is 120 in, which is not valid"},
         {"-3\n40.0\n0.0\n36.0\n0.5\n36000.0\n29000000.0\n35.0\n0.375\n50000.0\n29000000.0\n",
-         "the outside diameter of the core of section 1 is 35, which is not valid"},
+         "the outside diameter of the core of section 1 is 35 in, which is not valid"},
         {"-3\n40.0\n0.0\n36.0\n0.5\n36000.0\n29000000.0\n12.0\n7.0\n50000.0\n29000000.0\n",
-         "the core wall thickness of section 1 is 7, which is not valid"},
+         "the core wall thickness of section 1 is 7 in, which is not valid"},
         {"2\n40.0\n0.0\n36.0\n18.0\n36000.0\n29000000.0\n",
-         "the casing wall thickness of section 1 is 18, which is not valid"},
+         "the casing wall thickness of section 1 is 18 in, which is not valid"},
     };
     for (const Case& c : cases) {
         const Run_Output run = Read_Text(Us(c.section + kConcrete + "No rebar\n"));
