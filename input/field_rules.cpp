@@ -348,12 +348,19 @@ constexpr Field_Row kFieldRows[] = {
     // A negative prestressing force would pull the concrete apart before any load.
     {Field_Kind::Prestress_Force, "prestressing force", kForceUnit, At_Or_Above(0.0), kFree,
      "Give a prestressing force of the strands together of 0 or more."},
+    // The soil resists the pile's deflection: a negative p would push the pile on.
+    {Field_Kind::User_PY_Resistance,
+     "resistance p",
+     {"lb/in", "kN/m"},
+     At_Or_Above(0.0),
+     kFree,
+     "Give every point of a user p-y curve a resistance p of 0 or more."},
 };
 
 constexpr bool Rows_In_Kind_Order() {
     for (std::size_t i = 0; i < std::size(kFieldRows); ++i)
         if (static_cast<std::size_t>(kFieldRows[i].field) != i) return false;
-    return std::size(kFieldRows) == static_cast<std::size_t>(Field_Kind::Prestress_Force) + 1;
+    return std::size(kFieldRows) == static_cast<std::size_t>(Field_Kind::User_PY_Resistance) + 1;
 }
 static_assert(Rows_In_Kind_Order(), "row i holds field kind i, one row per kind");
 

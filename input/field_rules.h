@@ -85,6 +85,7 @@ enum class Field_Kind {
     Corner_Chamfer,
     Aggregate_Size,
     Prestress_Force,
+    User_PY_Resistance,
 };
 
 // Input error 92 when `value` breaks the rule of its field (a field whose refusal has its own error

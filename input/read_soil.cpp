@@ -38,7 +38,9 @@ bool Read_User_Curve(int curve, int layer) {
                                 "Start every user p-y curve at y = 0.", Group_Value_Line(0));
             return false;
         }
-        if (!Check_Field_Order(Field_Kind::User_PY_Deflection, U.User_PY_y[curve], j, of_curve, Group_Value_Line(0)))
+        if (!Check_Field_Order(Field_Kind::User_PY_Deflection, U.User_PY_y[curve], j, of_curve, Group_Value_Line(0)) ||
+            !Check_Field(Field_Kind::User_PY_Resistance, U.User_PY_p[curve][j],
+                         " of point " + std::to_string(j) + of_curve, Group_Value_Line(1)))
             return false;
     }
     return true;
@@ -75,6 +77,17 @@ const Column_Range kColumnRanges[] = {
      "Give a compressive strength of 0 or more.", "psi", "kPa"},
     {Soil_Column::Residual, "residual shear strength", 0.0, kNoHighest, "Give a residual strength of 0 or more.", "psf",
      "kPa"},
+    {Soil_Column::J, "factor J", 0.0, kNoHighest, "Give a factor J of 0 or more.", nullptr, nullptr},
+    {Soil_Column::Subgrade, "elastic subgrade modulus", 0.0, kNoHighest, "Give a subgrade modulus of 0 or more.", "pci",
+     "kN/m^3"},
+    // A Piedmont layer holds all four field-test values whatever its test: the unused ones are 0.
+    {Soil_Column::SPT, "SPT blow count", 0.0, kNoHighest, "Give a blow count of 0 or more.", "blows/ft", "blows/0.3 m"},
+    {Soil_Column::Cone, "cone tip resistance", 0.0, kNoHighest, "Give a cone tip resistance of 0 or more.", "psi",
+     "kPa"},
+    {Soil_Column::Dilatometer, "dilatometer modulus", 0.0, kNoHighest, "Give a dilatometer modulus of 0 or more.",
+     "psi", "kPa"},
+    {Soil_Column::Pressuremeter, "pressuremeter modulus", 0.0, kNoHighest, "Give a pressuremeter modulus of 0 or more.",
+     "psi", "kPa"},
 };
 
 // The values of one end of layer c against their physical ranges.

@@ -380,6 +380,8 @@ const Mistake kMistakes[] = {
     {"user p-y y repeated", With_User_Curves("62.6 3\n0.0 0.0\n1.0 100.0\n1.0 120.0\n", "62.6 2\n0.0 0.0\n1.0 100.0\n"),
      39,
      "the deflection of point 3 of the user p-y curve at the top of soil layer 1 is 1 in, not beyond point 2 at 1 in"},
+    {"user p-y p -100", With_User_Curves("62.6 2\n0.0 0.0\n1.0 -100.0\n", "62.6 2\n0.0 0.0\n1.0 100.0\n"), 38,
+     "the resistance p of point 2 of the user p-y curve at the top of soil layer 1 is -100 lb/in, which is not valid"},
     {"user p-y in order", With_User_Curves("62.6 2\n0.0 0.0\n1.0 100.0\n", "62.6 2\n0.0 0.0\n1.0 100.0\n"), 0, ""},
     // 4. Sections that cannot be built.
     // 12 bars of 1.128 in, 3 in cover, on the circle of radius 18 - 3 - 0.564 = 14.436 in; an offset

@@ -198,6 +198,15 @@ TEST(Given_Values, SoilValuesOutsideTheirPhysicalRange) {
          in + "residual shear strength at the top of soil layer 1 is -100 psf, which is not valid"},
         {"rock strength", layer("16 0.0 40.0\n150.0 -5000.0 1 0.25 50.0 1.0E6 0.0\n150.0 5000.0 1 0.25 50.0 1.0E6 0.0\n"),
          in + "uniaxial compressive strength at the top of soil layer 1 is -5000 psi, which is not valid"},
+        // A negative field-test value or subgrade modulus (old: the run ended normally on it, or in
+        // runtime error 10 naming no line).
+        {"SPT", layer("10 0.0 40.0\n120.0 1 -20.0 0.0 0.0 0.0\n120.0 1 20.0 0.0 0.0 0.0\n"),
+         in + "SPT blow count at the top of soil layer 1 is -20 blows/ft, which is not valid"},
+        {"pressuremeter", layer("10 0.0 40.0\n120.0 4 0.0 0.0 0.0 500.0\n120.0 4 0.0 0.0 0.0 -500.0\n"),
+         in + "pressuremeter modulus at the bottom of soil layer 1 is -500 psi, which is not valid"},
+        {"subgrade", layer("13 0.0 40.0\n62.6 -100.0\n62.6 100.0\n"),
+         in + "elastic subgrade modulus at the top of soil layer 1 is -100 pci, which is not valid"},
+        {"Piedmont", layer("10 0.0 40.0\n120.0 1 20.0 0.0 0.0 0.0\n120.0 1 20.0 0.0 0.0 0.0\n"), ""},
         // A cemented silt without friction, and a sand at the edge of plausibility, are soils.
         {"silt phi 0", layer("11 0.0 40.0\n62.6 500.0 0.0 0.005 100.0\n62.6 500.0 0.0 0.005 100.0\n"), ""},
         {"sand phi 89.9", layer("5 0.0 40.0\n62.6 89.9 90.0\n62.6 32.0 90.0\n"), ""},
