@@ -22,9 +22,6 @@ namespace {
 struct Limits {
     double low;
     double high;
-    // A low bound that the run's unit system decides, in the input unit of the run (psi or kPa),
-    // taken from the module whose law sets it; the Solution line then ends with it.
-    double (*low_of_run)() = nullptr;
 };
 struct Bounds {
     Value_Rule rule;
@@ -388,7 +385,7 @@ bool Keeps_Rule(Value_Rule rule, const Limits& l, double v) {
         case Value_Rule::Whole:
             return v == std::trunc(v);
         case Value_Rule::Not_Zero:
-            return v != 0.0;
+            return v != 0.0 && !std::isnan(v);
         case Value_Rule::Any:
             return true;
     }
