@@ -49,6 +49,14 @@ long Calls_Counted(const std::vector<std::string>& settings, const std::string& 
     return std::strtol(Text_Of(scratch.file("tally")).c_str(), nullptr, 10);
 }
 
+// The driver run on `dir`'s pile.dat with the k-th call that `kind` names failing.
+Driver_Run Run_Failing_Call(const std::vector<std::string>& kind, long k, const Temp_Dir& dir,
+                            const Temp_Dir& scratch) {
+    std::vector<std::string> settings = kind;
+    settings.push_back("VARNO_FAIL_NTH=" + std::to_string(k));
+    return Run_Driver({dir.file("pile.dat")}, scratch, With_Shim(settings));
+}
+
 int Count_Of(const std::string& text, const std::string& part) {
     int n = 0;
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
@@ -170,9 +178,7 @@ TEST(HostFailures, MemoryThatRunsOutEndsTheRunAndRestoresTheUsersFiles) {
         Write_File(dir.file("NAMES.DAT"), kUserNames);
         Write_File(dir.file("M_vs_EI_report_names.txt"), kUserList);
         Write_File(dir.file("pile.dat"), Example_Text("elastic_pile_us.dat"));
-        std::vector<std::string> settings = large;
-        settings.push_back("VARNO_FAIL_NTH=" + std::to_string(k));
-        const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch, With_Shim(settings));
+        const Driver_Run run = Run_Failing_Call(large, k, dir, scratch);
         EXPECT_EQ(run.signal, 0) << "allocation " << k;
         EXPECT_EQ(run.status, 1) << "allocation " << k << run.err;
         const bool engine_said = !run.out.empty() && Contains(run.out[0], "runtime error 70 (code 270)");
@@ -360,9 +366,7 @@ TEST(HostFailures, EveryFailedWriteOrCloseOfAnOutputIsNamed) {
             for (long k = 1; k <= calls; ++k) {
                 Temp_Dir dir;
                 Write_File(dir.file("pile.dat"), input);
-                std::vector<std::string> settings = kind;
-                settings.push_back("VARNO_FAIL_NTH=" + std::to_string(k));
-                const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch, With_Shim(settings));
+                const Driver_Run run = Run_Failing_Call(kind, k, dir, scratch);
                 const std::string what =
                     std::string(o.name) + " " + call + " " + std::to_string(k) + " of " + std::to_string(calls);
                 EXPECT_EQ(run.status, 1) << what;
@@ -430,9 +434,7 @@ TEST(HostFailures, NoFileEndsNormallyWhenAnOutputFailed) {
             for (long k = 1; k <= calls; ++k) {
                 Temp_Dir dir;
                 Write_File(dir.file("pile.dat"), input);
-                std::vector<std::string> settings = kind;
-                settings.push_back("VARNO_FAIL_NTH=" + std::to_string(k));
-                const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch, With_Shim(settings));
+                const Driver_Run run = Run_Failing_Call(kind, k, dir, scratch);
                 const std::string what =
                     std::string(name) + " " + call + " " + std::to_string(k) + " of " + std::to_string(calls);
                 EXPECT_EQ(run.status, 1) << what;
@@ -606,9 +608,7 @@ TEST(HostFailures, EveryFailedCallOfTheDriverLeavesTheUsersFilesWhole) {
         for (long k = 1; k <= calls; ++k) {
             Temp_Dir dir;
             prepare(dir);
-            std::vector<std::string> settings = kind;
-            settings.push_back("VARNO_FAIL_NTH=" + std::to_string(k));
-            const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch, With_Shim(settings));
+            const Driver_Run run = Run_Failing_Call(kind, k, dir, scratch);
             const std::string what = std::string(call) + " " + std::to_string(k) + " of " + std::to_string(calls);
             EXPECT_EQ(run.signal, 0) << what;
             // A user's file that could not be put back waits under its saved name, named, and the
