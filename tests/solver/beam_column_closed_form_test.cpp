@@ -65,24 +65,27 @@ const double kBeta = std::pow(kK / (4.0 * kEI), 0.25);
 // The thrust in units of 4 EI beta^2 = 2 sqrt(EI k), the buckling load of the unbounded beam.
 double Thrust(double fraction) { return fraction * 4.0 * kEI * kBeta * kBeta; }
 
+// A pile-head condition of the tables below: loading type, its two values and the thrust as a
+// fraction of 2 sqrt(EI k).
+struct Head_Case {
+    const char* name;
+    int type;
+    double load_1, load_2, thrust_fraction;
+};
+
 // A pile of beta L = 1.5 is short enough that its tip swings: the tip rows, the free tip's zero
 // moment and zero shear with the thrust's part of that shear, shape the whole deflection line. In
 // compression the thrust bends the pile further, in tension it stiffens it; with 400 increments
 // (beta h = 0.004) the second-order scheme is well within 2 parts in 10^4 of the closed form.
 TEST(BeamColumnClosedForm, ShortPileWithFreeTipUnderThrust) {
-    struct Case {
-        const char* name;
-        int type;
-        double load_1, load_2, thrust_fraction;
-    };
-    const Case cases[] = {
+    const Head_Case cases[] = {
         {"free head, compression", 1, 1000.0, 0.0, 0.5},
         {"free head, tension", 1, 1000.0, 0.0, -0.5},
         {"head moment, compression", 1, 0.0, 2.0e5, 0.7},
         {"fixed head, compression", 2, 1000.0, 0.0, 0.5},
     };
     const double length = 1.5 / kBeta;
-    for (const Case& c : cases) {
+    for (const Head_Case& c : cases) {
         SCOPED_TRACE(c.name);
         const double p = Thrust(c.thrust_fraction);
         const Closed_Form b(kEI, p, kK, length, c.type, c.load_1, c.load_2);
@@ -103,12 +106,7 @@ TEST(BeamColumnClosedForm, ShortPileWithFreeTipUnderThrust) {
 // zero where y' = 0): the deflection line, the head's rotation, and the shear at the head and at
 // depths where both shares count.
 TEST(BeamColumnClosedForm, ShearIncludesTheThrustTimesTheSlope) {
-    struct Case {
-        const char* name;
-        int type;
-        double load_1, load_2, thrust_fraction;
-    };
-    const Case cases[] = {
+    const Head_Case cases[] = {
         {"free head, compression", 1, 1000.0, 0.0, 0.4},
         {"free head, tension", 1, 1000.0, 0.0, -0.4},
         {"rotational restraint, compression", 3, 1000.0, 5.0e7, 0.4},
@@ -116,7 +114,7 @@ TEST(BeamColumnClosedForm, ShearIncludesTheThrustTimesTheSlope) {
         {"deflection and slope, compression", 5, 0.05, -1.0e-3, 0.4},
     };
     const double length = 6.0 / kBeta;
-    for (const Case& c : cases) {
+    for (const Head_Case& c : cases) {
         SCOPED_TRACE(c.name);
         const double p = Thrust(c.thrust_fraction);
         const Closed_Form b(kEI, p, kK, length, c.type, c.load_1, c.load_2);
