@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 #include "model/section_codes.h"
 #include "section/moment_curvature.h"
@@ -57,7 +58,7 @@ struct Bar {
 };
 
 // Mild bars of the given positions, all of one area and diameter, fy and Es in ksi; sets As.
-inline void Place_Mild_Bars(std::initializer_list<Bar> bars, double fy, double es) {
+inline void Place_Mild_Bars(const std::vector<Bar>& bars, double fy, double es) {
     Section_Slice_Arrays_Block& w = Section_Slice_Arrays;
     w.Steel_Model_Code = Steel_Mild_Bars;
     w.Steel_Yield_Stress = fy;

@@ -122,8 +122,8 @@ void Expect_Same_Terms(const std::vector<std::vector<std::vector<double>>>& actu
 // The same matrix with and without a distributed load or a soil movement: with one profile for all
 // cases, with the load on case 1 alone of one profile per case, with the load on case 2 alone (the
 // steps are built on case 1, which carries none), with a soil movement, with both, with a load on
-// a free-standing pile's stick-up, and with the factored load of LRFD combination 1. The pile
-// without either gives the closed form.
+// the stick-up of a pile standing free above the soil, and with the factored load of LRFD
+// combination 1. The pile without either gives the closed form.
 TEST(Stiffness_Superposition, DistributedLoadAndSoilMovementLeaveTheMatrix) {
     const Variant bare = {"without", "NO", "", "NO", ""};
     const auto expected = Matrices_Of(bare);

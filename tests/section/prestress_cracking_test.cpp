@@ -58,15 +58,7 @@ void Set_Up(const Pile& p) {
     w.Section_Depth_D1 = w.Section_Width_W1 = p.width;
     w.Concrete_Strength = kFc;
     w.Max_Aggregate_Size = 0.75;
-    Place_Mild_Bars({}, 270.0, kStrandModulus);
-    for (const Bar& s : p.strands) {
-        const int j = ++w.Bar_Count;
-        w.Bar_X[j] = s.x;
-        w.Bar_Y[j] = s.y;
-        w.Bar_Area[j] = s.area;
-        w.Bar_Diameter[j] = std::sqrt(4.0 * s.area / kPi);
-        w.Total_Steel_Area += s.area;
-    }
+    Place_Mild_Bars(p.strands, 270.0, kStrandModulus);  // placed as bars, then given the strand law
     w.Steel_Model_Code = Steel_PCI_270_Strand;
     w.Prestress_Force = kP0;
     w.Prestress_Loss_Fraction = kLoss;

@@ -25,17 +25,9 @@ using beam_column::Slope;
 // The same pile in the engine: uniform EI and springs on n increments, the head condition set, one
 // pass and the nodal response from the head down.
 void Solve_In_Engine(int n, double ei, double p, double k, double length, int type, double load_1, double load_2) {
-    solver_test::Reset_Run();
-    solver_test::Set_Uniform_Pile(length, ei, 1.0, 10.0);
-    ASSERT_TRUE(Build_Node_Mesh_For(n, length));
-    Assign_Nodes_To_Sections(Pile_Solution_State.Node_Count);
-    for (int i = 1; i <= Pile_Solution_State.Node_Count; ++i) {
-        Pile_Node_Arrays.Node_EI[i] = ei;
-        Pile_Node_Arrays.Node_Es[i] = k;
-    }
+    solver_test::Set_Up_Pile(n, length, ei, k, type);
     Pile_Solution_State_Block& st = Pile_Solution_State;
     st.Axial_Thrust = p;
-    st.Head_Loading_Type = type;
     if (type <= 3) st.Head_Shear = load_1;
     if (type >= 4) st.Head_Deflection = load_1;
     if (type == 1 || type == 4) st.Head_Moment = load_2;

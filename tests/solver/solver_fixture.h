@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "base/pile_profile.h"
 #include "base/report_io.h"
 #include "model/blocks.h"
+#include "pile/mesh.h"
 #include "testkit/run_support.h"
 #include "testkit/text_checks.h"
 
@@ -43,6 +45,20 @@ inline void Reset_Run(int units = 1) {
     Run_Options.i_Number_Pile_Increments = 100;
     Run_State.Full_Analysis_Code = 3;
     Set_Unit_Labels(units);
+}
+
+// A reset run with the mesh of n increments of a uniform pile: EI and springs k at every node and
+// the given head loading type.
+inline void Set_Up_Pile(int n, double length, double ei, double k, int type) {
+    Reset_Run();
+    Set_Uniform_Pile(length, ei, 1.0, 10.0);
+    ASSERT_TRUE(Build_Node_Mesh_For(n, length));
+    Assign_Nodes_To_Sections(Pile_Solution_State.Node_Count);
+    for (int i = 1; i <= Pile_Solution_State.Node_Count; ++i) {
+        Pile_Node_Arrays.Node_EI[i] = ei;
+        Pile_Node_Arrays.Node_Es[i] = k;
+    }
+    Pile_Solution_State.Head_Loading_Type = type;
 }
 
 // The report, plot and run-message files in a temporary folder, read back as lines.

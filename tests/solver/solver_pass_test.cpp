@@ -17,6 +17,7 @@ namespace {
 using solver_test::Has_Line;
 using solver_test::Reset_Run;
 using solver_test::Run_Files;
+using solver_test::Set_Up_Pile;
 
 // A long pile on a Winkler foundation: EI = 1e10 lb-in2, k = 1000 lb/in2, so
 // beta = (k / 4EI)^(1/4) = 0.0125743 /in; the pile is 16 / beta long, far beyond the 3 / beta
@@ -25,19 +26,6 @@ constexpr double kEI = 1e10;
 constexpr double kK = 1000.0;
 const double kBeta = std::pow(kK / (4.0 * kEI), 0.25);
 const double kLength = 16.0 / kBeta;
-
-// Builds the mesh of n increments with uniform EI and springs and the given head condition.
-void Set_Up_Pile(int n, double length, double ei, double k, int type) {
-    Reset_Run();
-    solver_test::Set_Uniform_Pile(length, ei, 1.0, 10.0);
-    ASSERT_TRUE(Build_Node_Mesh_For(n, length));
-    Assign_Nodes_To_Sections(Pile_Solution_State.Node_Count);
-    for (int i = 1; i <= Pile_Solution_State.Node_Count; ++i) {
-        Pile_Node_Arrays.Node_EI[i] = ei;
-        Pile_Node_Arrays.Node_Es[i] = k;
-    }
-    Pile_Solution_State.Head_Loading_Type = type;
-}
 
 struct Head_Response {
     double y1, slope1, moment1, max_moment, max_moment_depth;
