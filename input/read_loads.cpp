@@ -137,7 +137,7 @@ bool Read_Movement_Profile(int p) {
 
 // "UseSoilMovement ALL" reads one profile per load case of "LOADING". Without a case read before
 // the profiles (or, under LRFD, without "LOADING" at all) it would read none, and the movement the
-// option asks for would act on no case: input error 92. `where` is how far the file was read.
+// option asks for would act on no case: input error 92. `where` names the section's line.
 bool Movement_Profiles_Have_Cases(const std::string& where) {
     const Run_Options_Block& O = Run_Options;
     if (!O.ib_SoilMovement_All || Load_Case_Table.Number_Of_Load_Cases >= 1) return true;
@@ -217,9 +217,9 @@ bool Settle_Load_Cases() {
                          "          " + where, "Solution: Give at least one load case in the section \"LOADING\"."});
         return false;
     }
-    // Outside LRFD a full run without load cases was refused just above; a run that computes only
-    // the sections moves no soil.
-    return !full || Movement_Profiles_Have_Cases("the end of the file");
+    // A full run with "UseSoilMovement ALL" and no SOIL MOVEMENTS was refused for the missing
+    // section; one with the section had its load cases checked there.
+    return true;
 }
 
 void Read_Tip_Shear() {
