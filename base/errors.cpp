@@ -201,6 +201,16 @@ const Warning_Text kWarningTexts[] = {
       "circle of its diameter. The analysis takes the area as given and places the bar",
       "by its diameter. The run-message file names the bar, the section and the line;",
       "please check the input data for correctness.", ""}},
+    {389,
+     {"", "**** Warning ****", "", "An input value of the factor J of the soft clay criterion lies far outside the",
+      "range of the published tests (0.25 to 0.5): below 0.0625 or above 2. The ultimate",
+      "resistance near the surface grows with J. The run-message file names the layer, its",
+      "end and the line; please check the input data for correctness.", ""}},
+    {390,
+     {"", "**** Warning ****", "", "An input p-multiplier lies above 4, four times the top of the usual range of",
+      "group-effect factors (about 0.2 to 1). The analysis multiplies the soil's resistance by",
+      "it as given. The run-message file names the point and the line; please check the",
+      "input data for correctness.", ""}},
 };
 
 const Warning_Text* Find_Warning_Text(int number) {

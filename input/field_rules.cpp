@@ -9,6 +9,7 @@
 #include "base/errors.h"
 #include "base/report_io.h"
 #include "input/input_checks.h"
+#include "input/input_stream.h"
 #include "model/codes.h"
 #include "model/load_blocks.h"
 #include "model/section_codes.h"
@@ -37,6 +38,7 @@ constexpr Bounds At_Or_Above_Of_Run(double (*low_of_run)()) {
 }
 constexpr Bounds At_Or_Above(double low) { return {Value_Rule::At_Or_Above, {low, 0.0}, {low, 0.0}}; }
 constexpr Bounds Within(double low, double high) { return {Value_Rule::Within, {low, high}, {low, high}}; }
+constexpr Bounds At_Or_Below(double high) { return {Value_Rule::At_Or_Below, {0.0, high}, {0.0, high}}; }
 constexpr Bounds Magnitude_Below(double high) { return {Value_Rule::Magnitude_Below, {0.0, high}, {0.0, high}}; }
 constexpr Bounds kWhole = {Value_Rule::Whole, {0.0, 0.0}, {0.0, 0.0}};
 constexpr Bounds kNotZero = {Value_Rule::Not_Zero, {0.0, 0.0}, {0.0, 0.0}};
@@ -73,6 +75,14 @@ constexpr Order kDownward = {Order_Rule::Not_Decreasing, "above"};
 // is given the value and the bounds of the run's unit system.
 using Own_Refusal = void (*)(double value, const Limits& limits);
 
+// The value above which a field's value is more likely a slip than meant, the warning it registers
+// and the usual range the warning names. A `high` of 0: the field has no such value.
+struct Plausible {
+    double high = 0.0;
+    int warning = 0;
+    const char* usual = nullptr;
+};
+
 struct Field_Row {
     Field_Kind field;
     const char* name;
@@ -82,6 +92,7 @@ struct Field_Row {
     const char* allowed;  // the Solution line: what is valid
     Own_Refusal own = nullptr;
     Zero_Means zero = {};
+    Plausible plausible = {};
 };
 
 // The input units of the fields, as the file writes them in each unit system.
@@ -215,8 +226,17 @@ constexpr Field_Row kFieldRows[] = {
      nullptr,
      {"not given"}},
     // A p-multiplier of 0 takes all resistance from the soil; below 0 the soil pushes the pile on.
-    {Field_Kind::P_Multiplier, "p-multiplier", nullptr, Above(0.0), kFree,
-     "Give a p-multiplier above 0 (1 leaves the p-y curves as they are)."},
+    // Group-effect factors lie from about 0.2 to 1; one four times the top of that range (50 for
+    // 0.5) multiplies the soil's resistance beyond any group.
+    {Field_Kind::P_Multiplier,
+     "p-multiplier",
+     nullptr,
+     Above(0.0),
+     kFree,
+     "Give a p-multiplier above 0 (1 leaves the p-y curves as they are).",
+     nullptr,
+     {},
+     {4.0, -390, "of group-effect factors, about 0.2 to 1"}},
     // Every p-y curve divides its deflection by the y-multiplier.
     {Field_Kind::Y_Multiplier, "y-multiplier", nullptr, Above(0.0), kFree,
      "Give a y-multiplier above 0 (1 leaves the p-y curves as they are)."},
@@ -352,12 +372,23 @@ constexpr Field_Row kFieldRows[] = {
      At_Or_Above(0.0),
      kFree,
      "Give every point of a user p-y curve a resistance p of 0 or more."},
+    // Code 1 turns the length study of a load case off, 0 and 2 turn it on.
+    {Field_Kind::Length_Study_Code, "code of the length study", nullptr, Within(0.0, 2.0), kFree,
+     "Give 1 (no length study), or 0 or 2 (top deflection against pile length)."},
+    // A negative stiffness turns the head's moment with its rotation: the head deflects against the
+    // shear.
+    {Field_Kind::Rotational_Stiffness, "rotational stiffness", {"in-lb/rad", "kN-m/rad"}, At_Or_Above(0.0), kFree,
+     "Give a rotational stiffness of the pile head of 0 (a free head) or more."},
+    // A factor scales the capacity down; 90 for 0.90 multiplied it by 90. One of 0 or less takes
+    // the default, 0.75 (for moment it is input error 73).
+    {Field_Kind::Resistance_Factor, "resistance factor", nullptr, At_Or_Below(1.0), kFree,
+     "Give a resistance factor as a fraction of at most 1 (0.9, not 90)."},
 };
 
 constexpr bool Rows_In_Kind_Order() {
     for (std::size_t i = 0; i < std::size(kFieldRows); ++i)
         if (static_cast<std::size_t>(kFieldRows[i].field) != i) return false;
-    return std::size(kFieldRows) == static_cast<std::size_t>(Field_Kind::User_PY_Resistance) + 1;
+    return std::size(kFieldRows) == static_cast<std::size_t>(Field_Kind::Resistance_Factor) + 1;
 }
 static_assert(Rows_In_Kind_Order(), "row i holds field kind i, one row per kind");
 
@@ -380,6 +411,8 @@ bool Keeps_Rule(Value_Rule rule, const Limits& l, double v) {
             return v >= l.low;
         case Value_Rule::Within:
             return v >= l.low && v <= l.high;
+        case Value_Rule::At_Or_Below:
+            return v <= l.high;
         case Value_Rule::Magnitude_Below:
             return std::fabs(v) < l.high;
         case Value_Rule::Whole:
@@ -446,6 +479,16 @@ bool Check_Field(Field_Kind field, double value, const std::string& of, int line
     }
     Invalid_Value_Error(row.name + of, With_Unit(row, value), Allowed_Text(row), line);
     return false;
+}
+
+void Warn_Implausible_Field(Field_Kind field, double value, const std::string& of, int line) {
+    const Field_Row& row = Row_Of(field);
+    if (row.plausible.high == 0.0 || !(value > row.plausible.high)) return;
+    Write_Block(To_Message, {"", "**** Warning ****", "",
+                             "The " + std::string(row.name) + of + " is " + With_Unit(row, value) + " (" +
+                                 Line_Of_File(line > 0 ? line : Input_Line_Number()) + "),",
+                             "far above the usual range " + std::string(row.plausible.usual) + ".", ""});
+    Add_Warning(row.plausible.warning);
 }
 
 bool Check_Field_Order(Field_Kind field, const double* values, int point, const std::string& of, int line) {

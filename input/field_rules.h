@@ -12,6 +12,7 @@ enum class Value_Rule {
     Above,            // > low
     At_Or_Above,      // >= low
     Within,           // low to high, both included: fractions and codes
+    At_Or_Below,      // <= high
     Magnitude_Below,  // |v| < high
     Whole,            // a whole number: a count read as a real
     Not_Zero,         // any value but 0: a maximum that sets the size of every step
@@ -86,6 +87,10 @@ enum class Field_Kind {
     Aggregate_Size,
     Prestress_Force,
     User_PY_Resistance,
+    // Sections, options and codes.
+    Length_Study_Code,
+    Rotational_Stiffness,
+    Resistance_Factor,
 };
 
 // Input error 92 when `value` breaks the rule of its field (a field whose refusal has its own error
@@ -98,6 +103,12 @@ bool Check_Field(Field_Kind field, double value, const std::string& of = std::st
 // names the field, the point, `of` (" of the soil-movement profile"), both values and the line just
 // read or `line`, as for Check_Field. Point 1 keeps every order. False after the error.
 bool Check_Field_Order(Field_Kind field, const double* values, int point, const std::string& of, int line = 0);
+
+// A warning, not a refusal, when `value` lies beyond the range its field usually holds by so much
+// that it is more likely a slip than meant (50 typed for 0.5): the run-message file names the field,
+// `of`, the value and its line (`line`, or the line just read), and the warning of the field is
+// registered. Fields without such a range never warn.
+void Warn_Implausible_Field(Field_Kind field, double value, const std::string& of = std::string(), int line = 0);
 
 // The value with the unit of its field in the file's unit system ("12.7 mm", "40 ft"), as the
 // refusals show it; without a unit where the field has none.

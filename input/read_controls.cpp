@@ -65,9 +65,12 @@ void Read_Batter_And_Slope() {
 void Read_PY_Multipliers() {
     PY_Modifier_Table_Block& M = PY_Modifier_Table;
     // The count is read whatever the option says; the points only when the option is on.
+    // With the option on, a table without points would leave every curve unscaled, or scaled by
+    // factors of 0, while the echo names the option.
+    const bool used = Run_Options.ib_UsePYModifiers;
     if (!Read_Int(M.PY_Modifier_Count)) return;
-    if (!Check_Count("p-multiplier points", M.PY_Modifier_Count, kMaxPYModifierPoints)) return;
-    if (!Run_Options.ib_UsePYModifiers) return;
+    if (!Check_Count("p-multiplier points", M.PY_Modifier_Count, kMaxPYModifierPoints, used ? 1 : 0)) return;
+    if (!used) return;
     Out_Line(Message_File, "Reading p-y multiplier data");
     for (int k = 1; k <= M.PY_Modifier_Count; ++k) {
         int number = 0;
@@ -79,6 +82,7 @@ void Read_PY_Multipliers() {
             !Check_Field(Field_Kind::Y_Multiplier, M.Y_Multiplier[k], of_point, Group_Value_Line(3))) {
             return;
         }
+        Warn_Implausible_Field(Field_Kind::P_Multiplier, M.P_Multiplier[k], of_point, Group_Value_Line(2));
     }
 }
 
@@ -88,17 +92,21 @@ void Read_PY_Output_Depths() {
     if (Run_Options.i_PrintPYCurves > 0) {
         Out_Line(Message_File, "Reading p-y output depths and optional y-values data");
         if (!Read_Int(P.PY_Output_Count)) return;
-        if (!Check_Count("p-y output depths", P.PY_Output_Count, kMaxPYOutputDepths)) return;
+        // With no depth the options echo would promise curves that are never printed.
+        if (!Check_Count("p-y output depths", P.PY_Output_Count, kMaxPYOutputDepths, 1)) return;
         n = P.PY_Output_Count;
         for (int o = 1; o <= n; ++o) {
             int number = 0;
-            // A depth line may carry y-values after the depth; they are passed over.
-            if (!Read_Group({number, P.PY_Output_Depth[o]}, Line_Rest::Values_Ignored)) return;
+            // One depth per line: a further number (a depth more than the count says) is refused.
+            if (!Read_Group({number, P.PY_Output_Depth[o]})) return;
         }
     }
     if (n > kMaxPYOutputDepths) n = kMaxPYOutputDepths;  // a count left by no read of this file
     P.PY_Output_Count = Sort_Distinct(P.PY_Output_Depth, n, kSameDepth);
 }
+
+// The buckling pile-head condition of a shear and a rotational stiffness.
+constexpr int kBucklingRotationalRestraint = 2;
 
 // A count the analysis limits itself (to its 101 steps, after a notice) rather than refuses.
 constexpr int kNoCountLimit = std::numeric_limits<int>::max();
@@ -158,9 +166,15 @@ void Read_Buckling_Data() {
                            " and exceeds the maximum of " + Fmt_I0(kMaxDriverPoints));
         B.Buckling_Load_Count = kMaxDriverPoints;
     }
-    // All four head values are read whatever the condition.
+    // All four head values are read whatever the condition; the stiffness is checked where the
+    // condition uses it.
     if (!Read_Real(B.Buckling_Head_Shear) || !Read_Real(B.Buckling_Head_Moment) || !Read_Real(B.Buckling_Head_Slope) ||
         !Read_Real(B.Buckling_Head_Rot_Stiffness)) {
+        return;
+    }
+    if (B.Buckling_Fixity == kBucklingRotationalRestraint &&
+        !Check_Field(Field_Kind::Rotational_Stiffness, B.Buckling_Head_Rot_Stiffness,
+                     " of the buckling pile-head condition")) {
         return;
     }
     if (!Read_Real(B.Buckling_Max_Compression)) return;

@@ -70,6 +70,22 @@ int Line_Of_Keyword(std::string_view keyword) {
     return 0;
 }
 
+// Input error 92 for a section met a second time (under either of its keywords): read again, it
+// would replace what the first gave, or keep only part of it, without a word.
+bool Check_Section_Given_Once(const Keyword& match) {
+    for (std::size_t k = 0; k < std::size(kKeywords); ++k) {
+        if (kKeywords[k].read_body != match.read_body || Keyword_Line[k] == 0) continue;
+        Input_Error(92, {"Problem:  The section " + Quoted(match.line) + " on " + Line_Of_File(Input_Line_Number()) +
+                             " comes a second time:",
+                         "          " + Quoted(kKeywords[k].line) + " on " + Line_Of_File(Keyword_Line[k]) +
+                             " began it.",
+                         "          Read again, it would replace what the first gave.",
+                         "Solution: Give each section once, with all its lines."});
+        return false;
+    }
+    return true;
+}
+
 // An option the run cannot do without, and how to give it, with the value the engine recommends.
 struct Needed_Option {
     int Run_Options_Block::*line;  // where it was given; 0 when it was not
@@ -129,18 +145,56 @@ void Missing_Input_Error(const std::string& problem, const std::string& solution
     Input_Error(92, {"Problem:  " + problem, "Solution: " + solution});
 }
 
-// Every p-y curve divides its deflection by the y-multiplier, and every point of the table is used
-// (one point holds from its depth down); the section's lines check their own values as they are
-// read. "UsePYModifiers YES" without the section (or with the section read before the option, which
-// reads no point) leaves the one point that the option line counts with factors of 0.
-bool Check_Y_Multipliers() {
-    if (!Run_Options.ib_UsePYModifiers) return true;
-    const PY_Modifier_Table_Block& m = PY_Modifier_Table;
-    for (int k = 1; k <= m.PY_Modifier_Count && k <= kMaxPYModifierPoints; ++k) {
-        if (m.Y_Multiplier[k] > 0.0) continue;
-        Missing_Input_Error("With \"UsePYModifiers YES\" the p-y curves are scaled by the points of the section "
-                            "\"GROUP EFFECT FACTORS\", and no point is read.",
-                            "Give that section after the OPTIONS section, or \"UsePYModifiers NO\".");
+// An option that asks for a section: without it the analysis would run with nothing (no point of a
+// stiffness matrix, no printed curve) or with factors of 0, while the echo promised it.
+struct Option_Needing_Section {
+    bool Run_Options_Block::*on;
+    int Run_Options_Block::*line;  // where the option was given
+    const char* option;
+    const char* keyword;
+    const char* also;  // another keyword of the same section; nullptr: none
+    const char* asks;  // what the option asks the section for
+};
+
+const Option_Needing_Section kOptionsNeedingSections[] = {
+    {&Run_Options_Block::ib_UseLRFD, &Run_Options_Block::Line_LRFD, "UseLRFD YES", "LRFD LOADS", nullptr,
+     "the loading groups of the LRFD load combinations"},
+    {&Run_Options_Block::ib_UseLRFD, &Run_Options_Block::Line_LRFD, "UseLRFD YES", "LRFD FACTORS AND CASES", nullptr,
+     "the LRFD load combinations, which are the load cases"},
+    {&Run_Options_Block::ib_UsePYModifiers, &Run_Options_Block::Line_PY_Modifiers, "UsePYModifiers YES",
+     "GROUP EFFECT FACTORS", "GROUPEFF", "the p- and y-multipliers that scale every p-y curve"},
+    {&Run_Options_Block::ib_UseTipShear, &Run_Options_Block::Line_Tip_Shear, "UseTipShear YES", "TIP SHEAR", nullptr,
+     "the tip shear curve"},
+    {&Run_Options_Block::ib_SoilMovement_One, &Run_Options_Block::Line_Soil_Movement, "UseSoilMovement ONE",
+     "SOIL MOVEMENTS", nullptr, "the soil-movement profile"},
+    {&Run_Options_Block::ib_SoilMovement_All, &Run_Options_Block::Line_Soil_Movement, "UseSoilMovement ALL",
+     "SOIL MOVEMENTS", nullptr, "the soil-movement profiles"},
+    {&Run_Options_Block::ib_ComputeKmatrix, &Run_Options_Block::Line_Kmatrix, "ComputeKmatrix YES",
+     "FOUNDATION STIFFNESS", nullptr, "the method and the points of the pile-head stiffness matrix"},
+    {&Run_Options_Block::ib_ComputePushover, &Run_Options_Block::Line_Pushover, "ComputePushover YES",
+     "PILE PUSHOVER ANALYSIS DATA", nullptr, "the pile-head deflections of the push-over analysis"},
+    {&Run_Options_Block::ib_ComputePileBuckling, &Run_Options_Block::Line_Buckling, "ComputePileBuckling YES",
+     "PILE BUCKLING ANALYSIS DATA", nullptr, "the pile-head condition and the loads of the buckling analysis"},
+    {&Run_Options_Block::ib_PrintPYCurves, &Run_Options_Block::Line_Print_PY, "PrintPYCurves YES",
+     "DEPTHS OF PRINTED P-Y CURVES", nullptr, "the depths at which p-y curves are printed"},
+};
+
+// "ComputeKmatrix" of "ComputeKmatrix YES".
+std::string Option_Keyword(std::string_view option) { return std::string(option.substr(0, option.find(' '))); }
+
+// Input error 92 for an option that is on while the file gives none of the section it asks for.
+// The OPTIONS section comes once and before every section it governs, so a section given was read
+// with its option on.
+bool Check_Sections_Of_Options() {
+    const Run_Options_Block& O = Run_Options;
+    for (const Option_Needing_Section& n : kOptionsNeedingSections) {
+        if (!(O.*n.on) || Line_Of_Keyword(n.keyword) > 0 || (n.also != nullptr && Line_Of_Keyword(n.also) > 0))
+            continue;
+        Input_Error(92, {"Problem:  " + Quoted(n.option) + " (" + Line_Of_File(O.*n.line) + ") asks for",
+                         "          " + std::string(n.asks) + ",",
+                         "          and the input data file has no section " + Quoted(n.keyword) + ".",
+                         "Solution: Give the section " + Quoted(n.keyword) + " after the OPTIONS section, or " +
+                             Quoted(Option_Keyword(n.option) + " NO") + "."});
         return false;
     }
     return true;
@@ -168,15 +222,7 @@ bool Check_Complete_Input() {
                             "Give the SECTIONS section with a pile of positive length.");
         return false;
     }
-    // The combinations are the load cases of an LRFD run: without them nothing would be solved.
-    if (O.ib_UseLRFD && (LRFD_Loading_Groups.LRFD_Group_Count < 1 || LRFD_Combinations.LRFD_Combination_Count < 1)) {
-        Missing_Input_Error(
-            "With \"UseLRFD YES\" the load cases are the LRFD load combinations, and the input data "
-            "file gives none.",
-            "Give the sections \"LRFD LOADS\" and \"LRFD FACTORS AND CASES\" with \"UseLRFD YES\".");
-        return false;
-    }
-    return Check_Y_Multipliers();
+    return Check_Sections_Of_Options();
 }
 
 }  // namespace
@@ -221,6 +267,7 @@ void Read_Input_Data() {
         if (!Read_Word_Line(line)) return;
         const Keyword* match = Find_Keyword(line);
         if (match == nullptr) break;
+        if (!Check_Section_Given_Once(*match)) return;
         Keyword_Line[match - kKeywords] = Input_Line_Number();
         if (match->has_units) Value_With_Unit_Read("section \"" + std::string(match->line) + "\"");
         Set_Input_Section(match->line);

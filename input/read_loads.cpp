@@ -16,6 +16,9 @@
 namespace {
 
 constexpr int kUnusedThrustLoadsWarning = -362;
+constexpr int kNoLengthStudy = 1;  // the study code of a load case without it; 0 and 2 ask for it
+// A curve of fewer points defines no tip shear.
+constexpr int kLeastTipShearPoints = 2;
 
 std::string Profile_Name(const char* what, int profile) {
     std::string name = std::string(what) + " profile";
@@ -53,11 +56,13 @@ void Read_Pile_Head_Loading() {
         int number = 0;
         int study = 0;
         if (!Read_Group({number, L.Load_Type[i], L.Load_1[i], L.Load_2[i], L.Case_Axial_Thrust[i], study})) return;
-        if (!Check_Field(Field_Kind::Load_Type, L.Load_Type[i], " of load case " + std::to_string(i),
-                         Group_Value_Line(1)))
+        const std::string of_case = " of load case " + std::to_string(i);
+        if (!Check_Field(Field_Kind::Load_Type, L.Load_Type[i], of_case, Group_Value_Line(1))) return;
+        if (L.Load_Type[i] == Code_Of(Load_Type::Shear_Rotational_Stiffness) &&
+            !Check_Field(Field_Kind::Rotational_Stiffness, L.Load_2[i], of_case, Group_Value_Line(3)))
             return;
-        // Code 1 means no length study; 0 and 2 both ask for it.
-        L.ib_Top_Y_vs_Length[i] = study != 1;
+        if (!Check_Field(Field_Kind::Length_Study_Code, study, of_case, Group_Value_Line(5))) return;
+        L.ib_Top_Y_vs_Length[i] = study != kNoLengthStudy;
     }
     if (Run_Options.ib_DistLoad_One) {
         if (!Read_Int(D.Dist_Load_Count[0])) return;
@@ -132,7 +137,7 @@ bool Read_Movement_Profile(int p) {
 
 // "UseSoilMovement ALL" reads one profile per load case of "LOADING". Without a case read before
 // the profiles (or, under LRFD, without "LOADING" at all) it would read none, and the movement the
-// option asks for would act on no case: input error 92. `where` is how far the file was read.
+// option asks for would act on no case: input error 92. `where` names the section's line.
 bool Movement_Profiles_Have_Cases(const std::string& where) {
     const Run_Options_Block& O = Run_Options;
     if (!O.ib_SoilMovement_All || Load_Case_Table.Number_Of_Load_Cases >= 1) return true;
@@ -212,15 +217,18 @@ bool Settle_Load_Cases() {
                          "          " + where, "Solution: Give at least one load case in the section \"LOADING\"."});
         return false;
     }
-    // Outside LRFD a full run without load cases was refused just above; a run that computes only
-    // the sections moves no soil.
-    return !full || Movement_Profiles_Have_Cases("the end of the file");
+    // A full run with "UseSoilMovement ALL" and no SOIL MOVEMENTS was refused for the missing
+    // section; one with the section had its load cases checked there.
+    return true;
 }
 
 void Read_Tip_Shear() {
     Tip_Shear_Curve_Block& T = Tip_Shear_Curve;
     if (!Read_Int(T.Tip_Shear_Count)) return;
-    if (!Check_Count("tip shear points", T.Tip_Shear_Count, kMaxTipShearPoints)) return;
+    // The section is read whatever the option says; with the option on, a curve without points
+    // would add no shear while the echo names the option.
+    const int lowest = Run_Options.ib_UseTipShear ? kLeastTipShearPoints : 0;
+    if (!Check_Count("tip shear points", T.Tip_Shear_Count, kMaxTipShearPoints, lowest)) return;
     if (T.Tip_Shear_Count <= 0) return;
     Out_Line(Message_File, "Reading tip shear data");
     for (int k = 1; k <= T.Tip_Shear_Count; ++k) {

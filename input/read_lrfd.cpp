@@ -14,6 +14,8 @@
 namespace {
 
 constexpr double kDefaultResistanceFactor = 0.75;  // taken for a resistance factor that is not positive
+// The places of the two resistance factors in a combination's group of 16 values.
+constexpr std::size_t kPhiMomentValue = 14, kPhiShearValue = 15;
 
 // The reader's LRFD error blocks go to the report only, then the id line.
 void LRFD_Input_Error(int n, std::initializer_list<std::string_view> lines) {
@@ -112,6 +114,13 @@ void Read_LRFD_Factors() {
                                     C.LRFD_Phi_Moment[c],
                                     C.LRFD_Phi_Shear[c]};
         if (!Read_Group(targets, 16)) return;
+        // A factor scales a capacity down: one above 1 (90 for 0.90) is refused at its line.
+        const std::string of_combination = " of LRFD load combination " + std::to_string(c);
+        if (!Check_Field(Field_Kind::Resistance_Factor, C.LRFD_Phi_Moment[c], " for moment" + of_combination,
+                         Group_Value_Line(kPhiMomentValue)) ||
+            !Check_Field(Field_Kind::Resistance_Factor, C.LRFD_Phi_Shear[c], " for shear" + of_combination,
+                         Group_Value_Line(kPhiShearValue)))
+            return;
         std::string name;
         if (!Read_Text_Line(name)) return;
         Set_Field(C.LRFD_Combination_Name[c], name);

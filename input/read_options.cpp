@@ -87,8 +87,8 @@ const Option_Line kOptionLines[] = {
          Check_Units_Before_Values();
      },
      &Run_Options_Block::Line_Units, nullptr, false},
-    {"UseLRFD YES", [] { O.ib_UseLRFD = true; }, kNotKept, nullptr, false},
-    {"UseLRFD NO", [] { O.ib_UseLRFD = false; }, kNotKept, nullptr, false},
+    {"UseLRFD YES", [] { O.ib_UseLRFD = true; }, &Run_Options_Block::Line_LRFD, nullptr, false},
+    {"UseLRFD NO", [] { O.ib_UseLRFD = false; }, &Run_Options_Block::Line_LRFD, nullptr, false},
     {"ComputeEIOnly YES", [] { O.i_Analysis_Type = Code_Of(Analysis_Type::EI_Only); },
      &Run_Options_Block::Line_Analysis_Type, nullptr, false},
     {"ComputeEIOnly NO", [] { O.i_Analysis_Type = Code_Of(Analysis_Type::Full); },
@@ -100,27 +100,29 @@ const Option_Line kOptionLines[] = {
          O.ib_UsePYModifiers = true;
          PY_Modifier_Table.PY_Modifier_Count = 1;
      },
-     kNotKept, nullptr, false},
+     &Run_Options_Block::Line_PY_Modifiers, nullptr, false},
     {"UsePYModifiers NO",
      [] {
          O.ib_UsePYModifiers = false;
          PY_Modifier_Table.PY_Modifier_Count = 0;
      },
-     kNotKept, nullptr, false},
-    {"UseTipShear YES", [] { O.ib_UseTipShear = true; }, kNotKept, nullptr, false},
-    {"UseTipShear NO", [] { O.ib_UseTipShear = false; }, kNotKept, nullptr, false},
+     &Run_Options_Block::Line_PY_Modifiers, nullptr, false},
+    {"UseTipShear YES", [] { O.ib_UseTipShear = true; }, &Run_Options_Block::Line_Tip_Shear, nullptr, false},
+    {"UseTipShear NO", [] { O.ib_UseTipShear = false; }, &Run_Options_Block::Line_Tip_Shear, nullptr, false},
     {"UseDistributedLoading ONE", [] { Set_Dist_Load(true, false); }, kNotKept, nullptr, false},
     {"UseDistributedLoading ALL", [] { Set_Dist_Load(false, true); }, kNotKept, nullptr, false},
     {"UseDistributedLoading NO", [] { Set_Dist_Load(false, false); }, kNotKept, nullptr, false},
     {"UseSoilMovement ONE", [] { Set_Soil_Movement(true, false); }, kNotKept, nullptr, false},
     {"UseSoilMovement ALL", [] { Set_Soil_Movement(false, true); }, kNotKept, nullptr, false},
     {"UseSoilMovement NO", [] { Set_Soil_Movement(false, false); }, kNotKept, nullptr, false},
-    {"ComputeKmatrix YES", [] { O.ib_ComputeKmatrix = true; }, kNotKept, nullptr, false},
-    {"ComputeKmatrix NO", [] { O.ib_ComputeKmatrix = false; }, kNotKept, nullptr, false},
-    {"ComputePushover YES", [] { O.ib_ComputePushover = true; }, kNotKept, nullptr, false},
-    {"ComputePushover NO", [] { O.ib_ComputePushover = false; }, kNotKept, nullptr, false},
-    {"ComputePileBuckling YES", [] { O.ib_ComputePileBuckling = true; }, kNotKept, nullptr, false},
-    {"ComputePileBuckling NO", [] { O.ib_ComputePileBuckling = false; }, kNotKept, nullptr, false},
+    {"ComputeKmatrix YES", [] { O.ib_ComputeKmatrix = true; }, &Run_Options_Block::Line_Kmatrix, nullptr, false},
+    {"ComputeKmatrix NO", [] { O.ib_ComputeKmatrix = false; }, &Run_Options_Block::Line_Kmatrix, nullptr, false},
+    {"ComputePushover YES", [] { O.ib_ComputePushover = true; }, &Run_Options_Block::Line_Pushover, nullptr, false},
+    {"ComputePushover NO", [] { O.ib_ComputePushover = false; }, &Run_Options_Block::Line_Pushover, nullptr, false},
+    {"ComputePileBuckling YES", [] { O.ib_ComputePileBuckling = true; }, &Run_Options_Block::Line_Buckling, nullptr,
+     false},
+    {"ComputePileBuckling NO", [] { O.ib_ComputePileBuckling = false; }, &Run_Options_Block::Line_Buckling, nullptr,
+     false},
     {"NumberPileIncrements",
      Read_Checked_Value<&Run_Options_Block::i_Number_Pile_Increments, Field_Kind::Pile_Increments>,
      &Run_Options_Block::Line_Increments, "an integer, 40 to 500", false},
@@ -136,13 +138,13 @@ const Option_Line kOptionLines[] = {
          O.i_PrintPYCurves = 1;
          O.ib_PrintPYCurves = true;
      },
-     kNotKept, nullptr, false},
+     &Run_Options_Block::Line_Print_PY, nullptr, false},
     {"PrintPYCurves NO",
      [] {
          O.i_PrintPYCurves = 0;
          O.ib_PrintPYCurves = false;
      },
-     kNotKept, nullptr, false},
+     &Run_Options_Block::Line_Print_PY, nullptr, false},
     {"PrintSummaryOnly YES",
      [] {
          O.ib_PrintSummaryOnly = true;
@@ -191,10 +193,30 @@ void Unknown_Option_Error(const std::string& line, int line_number) {
     Input_Error(92, lines);
 }
 
+// The first row of the option's keyword: the rows of one keyword stand together.
+std::size_t Keyword_Row(const Option_Line* match) {
+    std::size_t row = static_cast<std::size_t>(match - kOptionLines);
+    while (row > 0 && Keyword_Of(kOptionLines[row - 1].text) == Keyword_Of(match->text)) --row;
+    return row;
+}
+
+// An option given twice would hold with its last line, the first read and dropped without a word.
+void Repeated_Option_Error(const Option_Line& first, int first_line, const Option_Line& again, int line_number) {
+    Input_Error(92, {"Problem:  In section \"OPTIONS\", line " + std::to_string(line_number) +
+                         " of the input data file gives the option " + Quoted(Keyword_Of(again.text)) +
+                         " a second time:",
+                     "          " + Quoted(again.text) + " after " + Quoted(first.text) + " on " +
+                         Line_Of_File(first_line) + ":",
+                     "          only one of them could hold.", "Solution: Give each option once."});
+}
+
 }  // namespace
 
 void Read_Analysis_Options() {
     Out_Line(Message_File, "Reading analysis options");
+    // The line and the row of each option keyword given, at the keyword's first row.
+    int given_on[std::size(kOptionLines)] = {};
+    const Option_Line* given_as[std::size(kOptionLines)] = {};
     std::string line;
     for (;;) {
         if (!Read_Word_Line(line)) return;
@@ -212,5 +234,10 @@ void Read_Analysis_Options() {
         if (match->has_unit) Value_With_Unit_Read("option line \"" + std::string(match->text) + "\"");
         match->apply();
         if (Error_Word > 0) return;
+        // After its value: a second "Units" after the values it governs is refused for that first.
+        const std::size_t row = Keyword_Row(match);
+        if (given_on[row] > 0) return Repeated_Option_Error(*given_as[row], given_on[row], *match, line_number);
+        given_on[row] = line_number;
+        given_as[row] = match;
     }
 }

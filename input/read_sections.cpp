@@ -251,6 +251,17 @@ bool Read_User_Curves(int s) {
                 rec.User_Curve_EI[i][j] = phi == 0.0 ? 0.0 : moment / phi;
             }
             curvature[i] = rec.User_Curve_Curvature[i][j];
+            // A curve whose first moment is not zero gains a point of zero moment at zero curvature
+            // before it: a moment given at zero curvature would stand beside that point and never
+            // be looked up.
+            if (i == 1 && moment != 0.0 && curvature[i] == 0.0) {
+                Invalid_Value_Error("curvature" + of_point,
+                                    Field_Value_Text(Field_Kind::User_Curve_Curvature, curvature[i]) + " at a moment of " +
+                                        Field_Value_Text(Field_Kind::Plastic_Moment, moment),  // its unit
+                                    "Give a first point of zero curvature a moment of 0, or a first moment "
+                                    "at a curvature above 0.");
+                return false;
+            }
             if (!Check_Field(Field_Kind::User_Curve_Curvature, curvature[i], of_point) ||
                 !Check_Field_Order(Field_Kind::User_Curve_Curvature, curvature, i, of_curve)) {
                 return false;

@@ -56,6 +56,7 @@ struct Column_Range {
     const char* allowed;
     const char* us_unit;  // as the file writes the value in each unit system; nullptr: none shown
     const char* si_unit;
+    bool highest_included = false;
 };
 
 constexpr double kNoHighest = 1.0e300;
@@ -88,6 +89,10 @@ const Column_Range kColumnRanges[] = {
      "psi", "kPa"},
     {Soil_Column::Pressuremeter, "pressuremeter modulus", 0.0, kNoHighest, "Give a pressuremeter modulus of 0 or more.",
      "psi", "kPa"},
+    // The index rates a rock mass from 0 (crushed) to 100 (intact); m_b = m_i exp((GSI - 100) / 28)
+    // would exceed m_i beyond it (150 gave 190.8 for 5.37).
+    {Soil_Column::GSI, "Geologic Strength Index", 0.0, 100.0, "Give a Geologic Strength Index from 0 to 100.", nullptr,
+     nullptr, true},
 };
 
 // The values of one end of layer c against their physical ranges.
@@ -96,7 +101,7 @@ bool Check_Layer_End_Values(const Soil_Columns& layout, const Group_Target* targ
         for (const Column_Range& r : kColumnRanges) {
             if (r.column != layout.values[k] || targets[k].kind != Group_Target::Real) continue;
             const double v = *static_cast<const double*>(targets[k].where);
-            if (v >= r.lowest && v < r.highest) continue;
+            if (v >= r.lowest && (v < r.highest || (r.highest_included && v == r.highest))) continue;
             const char* unit = SI_Run() ? r.si_unit : r.us_unit;
             Invalid_Value_Error(std::string(r.name) + " at the " + Where(point, c),
                                 Value_Text(v) + (unit != nullptr ? std::string(" ") + unit : std::string()), r.allowed,
@@ -107,23 +112,40 @@ bool Check_Layer_End_Values(const Soil_Columns& layout, const Group_Target* targ
     return true;
 }
 
-// The strain e50 of the published clay tests lies from about 0.004 (stiff) to 0.02 (soft); a value
-// beyond these bounds by a factor of 4 or more is far more likely a slip (2.0 for 0.02) than a soil,
-// and y50 grows with it. It stays a value of the soil, so the layer is warned of, not refused.
-constexpr double kE50Plausible_Low = 0.001;
-constexpr double kE50Plausible_High = 0.08;
-constexpr int kImplausibleE50Warning = -387;
+// Values that are possible but lie so far from the published tests of their criteria that they
+// are far more likely a slip (2.0 for 0.02) than a soil. They stay values of the soil, so the layer
+// is warned of, not refused. 0 asks for the criterion's default and is never warned of.
+struct Plausible_Column {
+    Soil_Column column;
+    const char* name;
+    double lowest;  // the published range widened by a factor of 4 on each side
+    double highest;
+    const char* published;
+    int warning;
+};
 
-void Warn_Implausible_E50(const Soil_Columns& layout, const Group_Target* targets, int point, int c) {
+const Plausible_Column kPlausibleColumns[] = {
+    // The strain e50 lies from about 0.004 (stiff) to 0.02 (soft) in the published clay tests, and
+    // y50 grows with it.
+    {Soil_Column::E50, "strain e50", 0.001, 0.08, "0.004 to 0.02", -387},
+    // The soft clay's J was 0.25 to 0.5 in the tests, and pu near the surface grows with it.
+    {Soil_Column::J, "factor J", 0.0625, 2.0, "0.25 to 0.5", -389},
+};
+
+void Warn_Implausible_Values(const Soil_Columns& layout, const Group_Target* targets, int point, int c) {
     for (int k = 0; k < layout.count; ++k) {
-        if (layout.values[k] != Soil_Column::E50) continue;
-        const double e50 = *static_cast<const double*>(targets[k].where);
-        if (e50 == 0.0 || (e50 >= kE50Plausible_Low && e50 <= kE50Plausible_High)) continue;  // 0: the default
-        Write_Block(To_Message, {"", "**** Warning ****", "",
-                                 "The strain e50 at the " + Where(point, c) + " is " + Value_Text(e50) + " (" +
-                                     Line_Of_File(Group_Value_Line(static_cast<std::size_t>(k))) + "),",
-                                 "far outside the range of the published tests, 0.004 to 0.02.", ""});
-        Add_Layer_Warning(kImplausibleE50Warning, c);
+        for (const Plausible_Column& p : kPlausibleColumns) {
+            if (layout.values[k] != p.column) continue;
+            const double v = *static_cast<const double*>(targets[k].where);
+            if (v == 0.0 || (v >= p.lowest && v <= p.highest)) continue;
+            Write_Block(To_Message, {"", "**** Warning ****", "",
+                                     "The " + std::string(p.name) + " at the " + Where(point, c) + " is " +
+                                         Value_Text(v) + " (" +
+                                         Line_Of_File(Group_Value_Line(static_cast<std::size_t>(k))) + "),",
+                                     "far outside the range of the published tests, " + std::string(p.published) + ".",
+                                     ""});
+            Add_Layer_Warning(p.warning, c);
+        }
     }
 }
 
@@ -143,7 +165,7 @@ bool Read_Layer_End(const Soil_Columns& layout, int c, bool top) {
     for (int k = 0; k < layout.count; ++k)
         Soil_Property_Profile.Value_Line[point][k] = Group_Value_Line(static_cast<std::size_t>(k));
     if (!Check_Layer_End_Values(layout, targets, point, c)) return false;
-    Warn_Implausible_E50(layout, targets, point, c);
+    Warn_Implausible_Values(layout, targets, point, c);
     if (user_curve && !Read_User_Curve(point, c)) return false;
     return true;
 }
@@ -178,9 +200,10 @@ namespace {
 // The values of a layer's line, in their order.
 constexpr std::size_t kLayerTypeValue = 0, kLayerTopValue = 1, kLayerBottomValue = 2;
 
-// A layer must lie below its own top and must not reach above the bottom of the layer before it:
-// the soil properties are a profile of depths that only runs downward, and an overlap would leave
-// the layer's values at depths that belong to the layer above. (A gap is closed by the run, which
+// A layer must reach below its own top and must not reach above the bottom of the layer before it:
+// the soil properties are a profile of depths that only runs downward, an overlap would leave the
+// layer's values at depths that belong to the layer above, and a layer without thickness holds no
+// depth at all (its soil would vanish). (A gap is closed by the run, which
 // sets every top to the bottom of the layer above.)
 bool Check_Layer_Depths(int c) {
     const auto depth_text = [](double depth) { return Field_Value_Text(Field_Kind::Profile_Depth, depth); };
@@ -188,11 +211,13 @@ bool Check_Layer_Depths(int c) {
     const std::string layer = "layer " + std::to_string(c);
     // The line of the depth refused; the layer's line may have gone on over several.
     const auto on_line = [](std::size_t value) { return "          (" + Line_Of_File(Group_Value_Line(value)) + ")."; };
-    if (T.XLayerBottom[c] < T.XLayerTop[c]) {
-        Input_Error(92, {"Problem:  The bottom of soil " + layer + " (" + depth_text(T.XLayerBottom[c]) +
-                             ") lies above its top (" + depth_text(T.XLayerTop[c]) + ")",
+    if (!(T.XLayerBottom[c] > T.XLayerTop[c])) {
+        const char* where = T.XLayerBottom[c] == T.XLayerTop[c] ? ") lies at its top (" : ") lies above its top (";
+        Input_Error(92, {"Problem:  The bottom of soil " + layer + " (" + depth_text(T.XLayerBottom[c]) + where +
+                             depth_text(T.XLayerTop[c]) + ")",
                          on_line(kLayerBottomValue),
-                         "Solution: Give the depth of the top of the layer first, then the depth of its bottom."});
+                         "Solution: Give the depth of the top of the layer first, then the depth of its bottom, "
+                         "below the top."});
         return false;
     }
     if (c > 1 && T.XLayerTop[c] < T.XLayerBottom[c - 1]) {

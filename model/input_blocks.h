@@ -49,6 +49,14 @@ struct Run_Options_Block {
     int Line_Deflection_Limit;
     int Line_Cycles;         // the line of the number of cycles itself
     int Line_Soil_Movement;  // the "UseSoilMovement" line in force
+    // The lines of the options that ask for a section of their own.
+    int Line_LRFD;
+    int Line_PY_Modifiers;
+    int Line_Tip_Shear;
+    int Line_Kmatrix;
+    int Line_Pushover;
+    int Line_Buckling;
+    int Line_Print_PY;
 };
 extern Run_Options_Block Run_Options;
 

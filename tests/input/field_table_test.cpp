@@ -163,8 +163,19 @@ std::string Two_Sections(const std::string& length) {
 }
 
 // The base file with option lines added before END OPTIONS (line 19): a value line after an option
-// keyword is line 20.
-std::string With_Options(const std::string& lines) { return Base_With("END OPTIONS\n", lines + "END OPTIONS\n"); }
+// keyword is line 20. Each option comes once: one the base file gives (the increments, iterations,
+// tolerance and deflection limit) is taken from its place first, and its value line is then 18.
+std::string With_Options(const std::string& lines) {
+    std::string file = Base_File();
+    for (const std::string given :
+         {"NumberPileIncrements\n100\n", "IterationsLimit\n100\n", "ConvergenceTolerance\n1.0E-5\n",
+          "MaxDeflectionLimit\n100.0\n"}) {
+        if (lines.find(given.substr(0, given.find('\n') + 1)) != std::string::npos)
+            file.erase(file.find(given), given.size());
+    }
+    file.replace(file.find("END OPTIONS\n"), 12, lines + "END OPTIONS\n");
+    return file;
+}
 
 // The same file in SI units: its values are read as the same numbers in metres, millimetres, kN.
 std::string SI(std::string file) {
@@ -225,6 +236,25 @@ std::string With_LRFD_Type(const std::string& type) {
     return file;
 }
 
+// The base file with `lines` before its END (line 41).
+std::string Before_End(const std::string& lines) {
+    std::string file = Base_File();
+    file.replace(file.rfind("END\n"), 4, lines + "END\n");
+    return file;
+}
+
+// The base file with one LRFD combination of the given resistance factors (its values on line 43).
+std::string With_Resistance_Factors(const std::string& moment, const std::string& shear) {
+    return Before_End("LRFD FACTORS AND CASES\n1\n1 1.25 0 0 0 0 0 0 0 0 0 0 0 0 " + moment + " " + shear +
+                      "\nStrength I\n");
+}
+
+// The base file with its sand layer replaced by a massive rock of the given GSI (lines 36 and 37).
+std::string Massive_Rock(const std::string& gsi) {
+    const std::string end = "62.6 5000.0 10 0.25 " + gsi + " 1000000.0 0.0\n";
+    return Base_With("5 0.0 40.0\n62.6 32.0 90.0\n62.6 32.0 90.0\n", "16 0.0 40.0\n" + end + end);
+}
+
 struct Mistake {
     const char* name;
     std::string file;
@@ -281,35 +311,35 @@ const Mistake kMistakes[] = {
      "yet option line \"ConvergenceTolerance\" on line 15 of the input data file comes before it"},
     // The option fields: every refusal names the line of its value, a quoted block in a line of its
     // own after its problem; each limit itself is accepted.
-    {"increments 39", With_Options("NumberPileIncrements\n39\n"), 20,
+    {"increments 39", With_Options("NumberPileIncrements\n39\n"), 18,
      "Problem:  The number of pile increments is less than 40.", 155},
     {"increments 40", With_Options("NumberPileIncrements\n40\n"), 0, ""},
-    {"increments 501", With_Options("NumberPileIncrements\n501\n"), 20,
+    {"increments 501", With_Options("NumberPileIncrements\n501\n"), 18,
      "Problem:  The number of pile increments is more than 500.", 156},
     {"increments 500", With_Options("NumberPileIncrements\n500\n"), 0, ""},
-    {"iterations 29", With_Options("IterationsLimit\n29\n"), 20,
+    {"iterations 29", With_Options("IterationsLimit\n29\n"), 18,
      "Problem: Input value for iterations limit = 29 and is less than 30 iteractions", 181},
     {"iterations 30", With_Options("IterationsLimit\n30\n"), 0, ""},
-    {"iterations 1001", With_Options("IterationsLimit\n1001\n"), 20,
+    {"iterations 1001", With_Options("IterationsLimit\n1001\n"), 18,
      "Problem: Input value for iterations limit = 1001 and is more than 1,000 iteractions", 181},
     {"iterations 1000", With_Options("IterationsLimit\n1000\n"), 0, ""},
-    {"deflection limit 0", With_Options("MaxDeflectionLimit\n0.0\n"), 20,
+    {"deflection limit 0", With_Options("MaxDeflectionLimit\n0.0\n"), 18,
      "Problem:  Input value for limiting pile deflection cannot be less than or equal to zero.", 175},
     {"deflection limit 0.001", With_Options("MaxDeflectionLimit\n0.001\n"), 0, ""},
     // The tolerance's bounds are lengths: 1E-20 to 0.1 in, and the same in metres, 2.54E-22 to
     // 0.00254 m (x 0.0254 m/in). 0.003 passes in inches and not in metres, 0.1 the other way round.
-    {"US tolerance 0", With_Options("ConvergenceTolerance\n0.0\n"), 20, "is too small (less than 1E-20 inches).", 165},
-    {"US tolerance 1E-21", With_Options("ConvergenceTolerance\n1.0E-21\n"), 20, "too small", 165},
+    {"US tolerance 0", With_Options("ConvergenceTolerance\n0.0\n"), 18, "is too small (less than 1E-20 inches).", 165},
+    {"US tolerance 1E-21", With_Options("ConvergenceTolerance\n1.0E-21\n"), 18, "too small", 165},
     {"US tolerance 1E-20", With_Options("ConvergenceTolerance\n1.0E-20\n"), 0, ""},
     {"US tolerance 0.1", With_Options("ConvergenceTolerance\n0.1\n"), 0, ""},
-    {"US tolerance 0.2", With_Options("ConvergenceTolerance\n0.2\n"), 20, "is too large (more than 0.1 inches).", 166},
+    {"US tolerance 0.2", With_Options("ConvergenceTolerance\n0.2\n"), 18, "is too large (more than 0.1 inches).", 166},
     {"US tolerance 0.003", With_Options("ConvergenceTolerance\n0.003\n"), 0, ""},
-    {"SI tolerance 0.003", SI(With_Options("ConvergenceTolerance\n0.003\n")), 20,
+    {"SI tolerance 0.003", SI(With_Options("ConvergenceTolerance\n0.003\n")), 18,
      "too large (more than 2.54E-3 meters).", 168},
-    {"SI tolerance 0.1", SI(With_Options("ConvergenceTolerance\n0.1\n")), 20, "(more than 2.54E-3 meters).", 168},
+    {"SI tolerance 0.1", SI(With_Options("ConvergenceTolerance\n0.1\n")), 18, "(more than 2.54E-3 meters).", 168},
     {"SI tolerance 0.00254", SI(With_Options("ConvergenceTolerance\n0.00254\n")), 0, ""},
     {"SI tolerance 2.54E-22", SI(With_Options("ConvergenceTolerance\n2.54E-22\n")), 0, ""},
-    {"SI tolerance 1E-22", SI(With_Options("ConvergenceTolerance\n1.0E-22\n")), 20,
+    {"SI tolerance 1E-22", SI(With_Options("ConvergenceTolerance\n1.0E-22\n")), 18,
      "too small (less than 2.54E-22 meters).", 167},
     // Cycles are counted; their range is checked by the echo, once static or cyclic is settled.
     {"cycles 2.5", With_Options("Loading CYCLIC\n2.5\n"), 20,
@@ -627,6 +657,88 @@ const Mistake kMistakes[] = {
      "Problem:  Number of bar bundles is less than zero or greater than 300.", 242},
     {"four bars per bundle", Shaft_Circle_Counts("12", "4"), kCircleYieldLine + 3,
      "Problem:  Number of bars per bundle is less than zero or greater than 3.", 243},
+    // Sections, options and codes
+    // A section or an option given twice: the second replaced the first without a word (a second
+    // LOADING took its cases from the report, a second SOIL LAYERS kept only its own layers).
+    {"LOADING twice", Before_End("LOADING\n1\n1 1 5000.0 0.0 0.0 1\n"), 41,
+     "\"LOADING\" on line 38 of the input data file began it."},
+    {"SOIL LAYERS twice", Before_End("SOIL LAYERS\n1\n5 0.0 40.0\n62.6 32.0 90.0\n62.6 32.0 90.0\n"), 41,
+     "\"SOIL LAYERS\" on line 33 of the input data file began it."},
+    {"GROUPEFF after GROUP EFFECT FACTORS",
+     With_Multipliers("1 0.0 0.5 1.0\nGROUPEFF\n1\n1 0.0 0.8 1.0\n"), 45,
+     "\"GROUP EFFECT FACTORS\" on line 42 of the input data file began it."},
+    {"OPTIONS twice", Before_End("OPTIONS\nPrintNarrowReport YES\nEND OPTIONS\n"), 41,
+     "\"OPTIONS\" on line 8 of the input data file began it."},
+    {"option twice with another word", With_Options("UseLRFD YES\nUseLRFD NO\n"), 20,
+     "\"UseLRFD NO\" after \"UseLRFD YES\" on line 19 of the input data file:"},
+    {"value option twice", Base_With("END OPTIONS\n", "IterationsLimit\n200\nEND OPTIONS\n"), 19,
+     "\"IterationsLimit\" after \"IterationsLimit\" on line 13 of the input data file:"},
+    {"option once", With_Options("UseLRFD NO\n"), 0, ""},
+    // An option whose section is missing ran with nothing ("Number of K-matrix points to generate =
+    // 0"; p-y curves promised and none printed): refused at END, naming the option's line.
+    {"ComputeKmatrix without its section", With_Options("ComputeKmatrix YES\n"), 19,
+     "\"ComputeKmatrix YES\" (line 19 of the input data file) asks for"},
+    {"ComputePushover without its section", With_Options("ComputePushover YES\n"), 19,
+     "\"ComputePushover YES\" (line 19 of the input data file) asks for"},
+    {"ComputePileBuckling without its section", With_Options("ComputePileBuckling YES\n"), 19,
+     "\"ComputePileBuckling YES\" (line 19 of the input data file) asks for"},
+    {"PrintPYCurves without its section", With_Options("PrintPYCurves YES\n"), 19,
+     "\"PrintPYCurves YES\" (line 19 of the input data file) asks for"},
+    {"UseTipShear without its section", With_Options("UseTipShear YES\n"), 19,
+     "\"UseTipShear YES\" (line 19 of the input data file) asks for"},
+    {"UseSoilMovement without its section", With_Options("UseSoilMovement ONE\n"), 19,
+     "\"UseSoilMovement ONE\" (line 19 of the input data file) asks for"},
+    {"ComputeKmatrix with its section", With_Option_Section("ComputeKmatrix YES", "FOUNDATION STIFFNESS\n0\n10\n0\n"),
+     0, ""},
+    // A section given with its option on and nothing in it does no more.
+    {"p-y depths count 0", With_Option_Section("PrintPYCurves YES", "DEPTHS OF PRINTED P-Y CURVES\n0\n"), 43,
+     "the number of p-y output depths is 0, which is not valid"},
+    {"tip shear count 1", With_Option_Section("UseTipShear YES", "TIP SHEAR\n1\n1 0.0 0.0\n"), 43,
+     "the number of tip shear points is 1, which is not valid"},
+    {"p-multiplier count 0", With_Option_Section("UsePYModifiers YES", "GROUP EFFECT FACTORS\n0\n"), 43,
+     "the number of p-multiplier points is 0, which is not valid"},
+    // Depths beyond the count on a depth line passed silently, the one line kind that let them.
+    {"p-y depth line with three depths",
+     With_Option_Section("PrintPYCurves YES", "DEPTHS OF PRINTED P-Y CURVES\n1\n1 1.0 3.0 8.0\n"), 44,
+     "holds more numbers than its read takes (2 values):"},
+    {"p-y depths one per line",
+     With_Option_Section("PrintPYCurves YES", "DEPTHS OF PRINTED P-Y CURVES\n3\n1 1.0\n2 3.0\n3 8.0\n"), 0, ""},
+    // A moment at zero curvature stood beside the point of zero moment the curve gains there: it was
+    // echoed and changed no result.
+    {"moment at zero curvature", User_Bending("-13", "1\n0.0\n2\n2.0E7\n0.0\n3.0E7\n0.001\n"), 31,
+     "the curvature of point 1 of user bending curve 1 of section 1 is 0 rad/in at a moment of 2e+07 in-lb"},
+    {"curve from the origin", User_Bending("-13", "1\n0.0\n2\n0.0\n0.0\n3.0E7\n0.001\n"), 0, ""},
+    // A length-study code outside 1 (no) and 0 or 2 (yes) was taken as yes.
+    {"length study 3", Base_With(kLoad, "1 1 10000.0 0.0 0.0 3\n"), 40,
+     "the code of the length study of load case 1 is 3, which is not valid"},
+    {"length study -1", Base_With(kLoad, "1 1 10000.0 0.0 0.0 -1\n"), 40,
+     "the code of the length study of load case 1 is -1, which is not valid"},
+    {"length study 2", Base_With(kLoad, "1 1 10000.0 0.0 0.0 2\n"), 0, ""},
+    // 90 for 0.90 gave a factored capacity of 90 Mp, and "Pass".
+    {"resistance factor 90", With_Resistance_Factors("90", "0.9"), 43,
+     "the resistance factor for moment of LRFD load combination 1 is 90, which is not valid"},
+    {"shear resistance factor 1.5", With_Resistance_Factors("0.9", "1.5"), 43,
+     "the resistance factor for shear of LRFD load combination 1 is 1.5, which is not valid"},
+    {"resistance factors 1", With_Resistance_Factors("1.0", "1.0"), 0, ""},
+    // A GSI of 150 gave m_b = 190.8 for a rock of m_i 5.37 (m_i exp((GSI - 100) / 28)).
+    {"GSI 150", Massive_Rock("150.0"), 36,
+     "the Geologic Strength Index at the top of soil layer 1 is 150, which is not valid"},
+    {"GSI 100", Massive_Rock("100.0"), 0, ""},
+    // A negative rotational stiffness turned the head's moment with its rotation: the head deflected
+    // against the shear.
+    {"head rotational stiffness -1E9", Base_With(kLoad, "1 3 10000.0 -1.0E9 0.0 1\n"), 40,
+     "the rotational stiffness of load case 1 is -1e+09 in-lb/rad, which is not valid"},
+    {"head rotational stiffness 0", Base_With(kLoad, "1 3 10000.0 0.0 0.0 1\n"), 0, ""},
+    {"buckling rotational stiffness -1E9",
+     With_Option_Section("ComputePileBuckling YES",
+                         "PILE BUCKLING ANALYSIS DATA\n2\n10\n0.0\n0.0\n0.0\n-1.0E9\n5000.0\n"),
+     48, "the rotational stiffness of the buckling pile-head condition is -1e+09 in-lb/rad, which is not valid"},
+    // A layer of no thickness disappeared; only the layer below it was noted, for a gap.
+    {"layer without thickness",
+     Base_With("1\n5 0.0 40.0\n62.6 32.0 90.0\n62.6 32.0 90.0\n",
+               "3\n5 0.0 20.0\n62.6 32.0 90.0\n62.6 32.0 90.0\n5 20.0 20.0\n62.6 32.0 90.0\n62.6 32.0 90.0\n"
+               "5 20.0 40.0\n62.6 32.0 90.0\n62.6 32.0 90.0\n"),
+     38, "Problem:  The bottom of soil layer 2 (20 ft) lies at its top (20 ft)"},
 };
 
 class Field_Table : public ::testing::TestWithParam<Mistake> {};

@@ -183,11 +183,19 @@ INSTANTIATE_TEST_SUITE_P(Cases, Option_Errors, ::testing::ValuesIn(kOptionErrors
 TEST(Input_Errors, OptionLimitsThemselvesPass) {
     // 40 and 500 increments, 30 and 1000 iterations, a tolerance of exactly 0.1 in are accepted;
     // with an analysis that stops at the reader's END checks the run gets past OPTIONS.
-    for (const char* options :
-         {"NumberPileIncrements\n40\n", "NumberPileIncrements\n500\n", "IterationsLimit\n30\n",
-          "IterationsLimit\n1000\n", "ConvergenceTolerance\n0.1\n", "ConvergenceTolerance\n1e-15\n"}) {
-        Run_Output run = Read_Text(Base_With("END OPTIONS\n", std::string(options) + "END OPTIONS\n"));
-        EXPECT_EQ(run.result, 0) << options;
+    // Each replaces the base file's line of its option, which comes once.
+    const struct {
+        const char* given;
+        const char* options;
+    } limits[] = {{"NumberPileIncrements\n100\n", "NumberPileIncrements\n40\n"},
+                  {"NumberPileIncrements\n100\n", "NumberPileIncrements\n500\n"},
+                  {"IterationsLimit\n100\n", "IterationsLimit\n30\n"},
+                  {"IterationsLimit\n100\n", "IterationsLimit\n1000\n"},
+                  {"ConvergenceTolerance\n1.0E-5\n", "ConvergenceTolerance\n0.1\n"},
+                  {"ConvergenceTolerance\n1.0E-5\n", "ConvergenceTolerance\n1e-15\n"}};
+    for (const auto& l : limits) {
+        Run_Output run = Read_Text(Base_With(l.given, l.options));
+        EXPECT_EQ(run.result, 0) << l.options;
     }
 }
 
@@ -358,8 +366,7 @@ std::vector<Invalid_Case> Invalid_Cases() {
          "input data file gives a total length of 0."},
         // LRFD solves the combinations: without them there would be no load case.
         {"lrfd_without_combinations", Base_With("END OPTIONS\n", "UseLRFD YES\nEND OPTIONS\n"),
-         "Problem:  With \"UseLRFD YES\" the load cases are the LRFD load combinations, and the input data file "
-         "gives none."},
+         "Problem:  \"UseLRFD YES\" (line 19 of the input data file) asks for"},
         // The load type indexes the 13 load factors of every combination.
         {"lrfd_load_type_14", Base_With("END\n", "LRFD LOADS\n1\n1 14 100.0 0.0 0.0 0\nEND\n"),
          "the load type of LRFD loading group 1 is 14,"},
@@ -368,8 +375,7 @@ std::vector<Invalid_Case> Invalid_Cases() {
         // Every p-y curve divides its deflection by the y-multiplier; the option line alone counts
         // one point, which has factors of 0 until the section gives them: the section is missing.
         {"py_modifiers_without_table", modifiers_on,
-         "Problem:  With \"UsePYModifiers YES\" the p-y curves are scaled by the points of the section \"GROUP "
-         "EFFECT FACTORS\", and no point is read."},
+         "          and the input data file has no section \"GROUP EFFECT FACTORS\"."},
         {"y_multiplier_zero",
          std::string(modifiers_on)
              .replace(modifiers_on.rfind("END\n"), 4, "GROUP EFFECT FACTORS\n2\n1 0.0 1.0 1.0\n2 10.0 1.0 0.0\nEND\n"),

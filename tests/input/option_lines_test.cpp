@@ -177,21 +177,20 @@ std::string Param(std::string label, const std::string& value) {
 
 }  // namespace
 
-// Static loading is one cycle, whatever count an earlier "Loading CYCLIC" line gave: a count of 5
-// reached the loess, whose resistance 0.409 qc b / (1 + 0.24 ln N) then fell by 28 %.
-TEST(Number_Of_Cycles, StaticLoadingIsOneCycleWhateverAnEarlierCyclicLineGave) {
+// Static loading is one cycle: a count of 5 that reached the loess cut its resistance
+// 0.409 qc b / (1 + 0.24 ln N) by 28 %. A "Loading CYCLIC" line with its count before "Loading
+// STATIC" is refused, as every option given twice.
+TEST(Number_Of_Cycles, StaticLoadingIsOneCycle) {
     Run_Output plain = Run_Engine(Loess_File("Loading STATIC\n"));
     ASSERT_EQ(plain.result, 0);
-    const double plain_deflection = Load_Case_Results.LC_Head_Deflection[1];
+    // 10 ft down lies beyond 2 b = 48 in: pu = 0.409 x 1000 psi x 24 in = 9816 lb/in (ln 1 = 0).
+    EXPECT_TRUE(Contains(plain.report, Param("p_u", "    9816.000 lb/in")));
+    EXPECT_TRUE(Contains(plain.report, Param("Number of Cycles of Loading", "          1. cycles")));
 
     Run_Output after_cyclic = Run_Engine(Loess_File("Loading CYCLIC\n5\nLoading STATIC\n"));
-    ASSERT_EQ(after_cyclic.result, 0);
-    EXPECT_EQ(Load_Case_Results.LC_Head_Deflection[1], plain_deflection);
-    for (const Run_Output* run : {&plain, &after_cyclic}) {
-        // 10 ft down lies beyond 2 b = 48 in: pu = 0.409 x 1000 psi x 24 in = 9816 lb/in (ln 1 = 0).
-        EXPECT_TRUE(Contains(run->report, Param("p_u", "    9816.000 lb/in")));
-        EXPECT_TRUE(Contains(run->report, Param("Number of Cycles of Loading", "          1. cycles")));
-    }
+    EXPECT_EQ(after_cyclic.result, 192);
+    EXPECT_TRUE(Contains(after_cyclic.report, "\"Loading STATIC\" after \"Loading CYCLIC\" on line 19 of the input "
+                                              "data file:"));
 }
 
 // The checks of the count made after reading name the line the count was read from.

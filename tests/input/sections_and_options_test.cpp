@@ -70,13 +70,14 @@ TEST(Frame, BodyLinesOfAnOptionThatIsOffMeetTheKeywordLoop) {
     EXPECT_EQ(PY_Modifier_Table.PY_Modifier_Count, 0);  // the last case read no GROUPEFF
 }
 
-TEST(Options, LaterLinesWin) {
+// Each option line sets its fields; an option comes once (a second line of it is refused).
+TEST(Options, OptionLinesSetTheirFields) {
     std::string file = With_Options(
-        "UseDistributedLoading ALL\nUseDistributedLoading ONE\n"
+        "UseDistributedLoading ONE\n"
         "PrintSummaryOnly YES\n"  // consumes no value line
-        "UsePYModifiers YES\nUsePYModifiers NO\n"
+        "UsePYModifiers NO\n"
         "ComputeInteraction YES\nACI318\n"
-        "Loading CYCLIC\n100\nLoading STATIC\n");
+        "Loading STATIC\n");
     // One distributed-load profile: its count follows the load cases.
     file.replace(file.find("1 1 10000.0 0.0 0.0 1\n"), 22, "1 1 10000.0 0.0 0.0 1\n0\n");
     Run_Output run = Read_Text(file);
@@ -89,16 +90,22 @@ TEST(Options, LaterLinesWin) {
     EXPECT_TRUE(Run_Options.ib_ComputeInteraction);
     EXPECT_EQ(Run_Options.i_Interaction_Code, 2);
     EXPECT_FALSE(Run_Options.ib_Cyclic_Loading);
-    EXPECT_EQ(Run_Options.Number_Of_Cycles, 100.0);
     // The interaction option leaves the thrust list to the load cases: the one thrust of 0.
     EXPECT_EQ(Axial_Thrust_List.Axial_Thrust_Count, 1);
+
+    std::string twice = file;
+    twice.replace(twice.find("UseDistributedLoading ONE\n"), 26,
+                  "UseDistributedLoading ALL\nUseDistributedLoading ONE\n");
+    EXPECT_EQ(Read_Text(twice).result, 192);
 }
 
-TEST(Options, SecondOptionsSectionChangesOnlyItsLines) {
+// A second OPTIONS section would override the first line by line: it is refused at its keyword,
+// before any of its lines is read.
+TEST(Options, SecondOptionsSectionIsRefusedUnread) {
     std::string file = Base_File();
     file.replace(file.find("SECTIONS"), 0, "OPTIONS\nIterationsLimit\n200\nEND OPTIONS\n");
-    ASSERT_EQ(Read_Text(file).result, 0);
-    EXPECT_EQ(Run_Options.i_Iterations_Limit, 200);
+    ASSERT_EQ(Read_Text(file).result, 192);
+    EXPECT_EQ(Run_Options.i_Iterations_Limit, 100);
     EXPECT_EQ(Run_Options.i_Number_Pile_Increments, 100);
     EXPECT_EQ(Run_Options.IUNITS, 1);
 }
@@ -124,13 +131,12 @@ TEST(Loads, DistributedLoadProfiles) {
     EXPECT_EQ(D.Dist_Load_Depth[3][1], 30.0);
     EXPECT_EQ(D.Dist_Load_Value[3][1], 7.0);
 
-    // A later single profile with count 0 clears every profile.
+    // A second LOADING would replace the profiles read: it is refused, and they stay.
     std::string twice = all;
-    twice.replace(twice.rfind("END\n"), 4,
-                  "OPTIONS\nUseDistributedLoading ONE\nEND OPTIONS\nLOADING\n1\n1 1 1.0 0.0 0.0 1\n0\nEND\n");
-    ASSERT_EQ(Read_Text(twice).result, 0);
-    EXPECT_EQ(D.Dist_Load_Depth[1][2], 0.0);
-    EXPECT_EQ(D.Dist_Load_Value[3][1], 0.0);
+    twice.replace(twice.rfind("END\n"), 4, "LOADING\n1\n1 1 1.0 0.0 0.0 1\n0\nEND\n");
+    ASSERT_EQ(Read_Text(twice).result, 192);
+    EXPECT_EQ(D.Dist_Load_Depth[1][2], 120.0);
+    EXPECT_EQ(D.Dist_Load_Value[3][1], 7.0);
 }
 
 TEST(Loads, CountsBeyondProfileCapacity) {

@@ -131,7 +131,8 @@ TEST(Unused_Input, ClosedGapIsNotedInTheLayersBlock) {
 
 // The LRFD example has no section LOADING: "UseSoilMovement ALL" would read no profile and move no
 // soil, whether the file gives the section SOIL MOVEMENTS (its profile lines then follow no case) or
-// not. "UseSoilMovement ONE" gives every combination one profile, and runs.
+// not (the option then asks for a section the file does not give). "UseSoilMovement ONE" gives every
+// combination one profile, and runs.
 TEST(Unused_Input, SoilMovementPerCaseUnderLrfdWithoutLoadCasesIsRefused) {
     const std::string example = Example("lrfd_pile_us.dat");
     const std::string profile = "SOIL MOVEMENTS\n2\n1 0.0 0.5\n2 10.0 0.0\n";
@@ -142,7 +143,7 @@ TEST(Unused_Input, SoilMovementPerCaseUnderLrfdWithoutLoadCasesIsRefused) {
         const char* before;  // where the refusal says the file was read to
     };
     const Row rows[] = {
-        {"ALL without the section", "UseSoilMovement ALL", false, "          before the end of the file:"},
+        {"ALL without the section", "UseSoilMovement ALL", false, nullptr},
         {"ALL with the section", "UseSoilMovement ALL", true,
          "          before the section \"SOIL MOVEMENTS\" (line 93 of the input data file):"},
         {"ONE with the section", "UseSoilMovement ONE", true, nullptr},
@@ -151,6 +152,12 @@ TEST(Unused_Input, SoilMovementPerCaseUnderLrfdWithoutLoadCasesIsRefused) {
         std::string input = Replaced(example, "UseSoilMovement NO\n", std::string(r.option) + "\n");
         if (r.section) input = Replaced(input, "\nEND\n", "\n" + profile + "END\n");
         const Run_Output run = Run_Input_Text(input);
+        if (!r.section) {
+            EXPECT_EQ(run.result, 192) << r.name << "\n" << run.report;
+            EXPECT_TRUE(Contains(run.report, "Problem:  \"UseSoilMovement ALL\" (line 16 of the input data file) asks for"))
+                << r.name;
+            continue;
+        }
         if (r.before == nullptr) {
             EXPECT_LE(run.result, 0) << r.name << "\n" << run.report;
             EXPECT_TRUE(Contains(run.report, "Lateral Soil Movements Applied to All Load Cases")) << r.name;
