@@ -167,7 +167,9 @@ Step_End Iterate(const Step_Data& data, const Step_Options& options, int& passes
 
         switch (Iteration_Test(k)) {
             case Iteration_Verdict::Converged:
-                return Step_End::Converged;
+                // Settled deflections of a system beyond a critical thrust are an unstable
+                // equilibrium the pile cannot stand in.
+                return st.ib_Beyond_Critical_Thrust ? Step_End::Beyond_Critical : Step_End::Converged;
             case Iteration_Verdict::Excessive_Deflection:
                 return Step_End::Excessive_Deflection;
             case Iteration_Verdict::Limit_Reached:
@@ -251,11 +253,12 @@ void Interpolate_Soil_Movement(int node_count, int profile) {
 
 Iteration_Verdict Iteration_Test(int pass) {
     const double tol = Run_Options.Convergence_Tolerance;
-    const double change = std::fabs(Pile_Solution_State.dYmax);
-    if (tol >= change && pass > kMinConvergedPass) return Iteration_Verdict::Converged;
-    if (change > tol && pass > kMinExcessivePass &&
-        std::fabs(Pile_Node_Arrays.Node_Y[1]) >= Run_Options.Max_Deflection_Limit)
-        return Iteration_Verdict::Excessive_Deflection;
+    const Pile_Solution_State_Block& st = Pile_Solution_State;
+    const bool settled = tol >= std::fabs(st.dYmax) && tol >= st.Head_Condition_Misfit;
+    const bool beyond_limit = std::fabs(Pile_Node_Arrays.Node_Y[1]) >= Run_Options.Max_Deflection_Limit;
+    if (settled && pass > kMinConvergedPass)
+        return beyond_limit ? Iteration_Verdict::Excessive_Deflection : Iteration_Verdict::Converged;
+    if (!settled && pass > kMinExcessivePass && beyond_limit) return Iteration_Verdict::Excessive_Deflection;
     if (pass + 1 <= Run_Options.i_Iterations_Limit) return Iteration_Verdict::Next_Pass;
     return Iteration_Verdict::Limit_Reached;
 }
