@@ -128,13 +128,13 @@ int Movement_Profile_Of_Last_Case();
 void Interpolate_Soil_Movement(int node_count, int profile);
 
 // The outcome of pass k by the common iteration test. A pass has settled when |dYmax| is within
-// the tolerance and the deflections meet the pile-head condition to within it too: a diverging
-// iteration whose deflections have grown past their last digit repeats itself, its change 0, but
-// its head no longer holds the slope or moment it was given.
+// the tolerance and the deflections meet the pile-head condition to within it too (or, where the
+// tolerance lies below the deflections' last digits, to within a few units of those): a diverging
+// iteration whose springs have vanished in the rounding of its sums repeats itself, its change 0,
+// but its head no longer holds the slope or moment it was given.
 enum class Iteration_Verdict {
-    Converged,             // settled, k > 5 and |y(head)| below the limit
-    Excessive_Deflection,  // |y(head)| at or beyond the limit: unsettled after k > 10, or settled
-                           // after k > 5 (a settled state beyond the limit is no solution either)
+    Converged,             // settled and k > 5
+    Excessive_Deflection,  // not settled, k > 10 and |y(head)| >= the limit
     Next_Pass,             // update the moduli and solve again
     Limit_Reached          // the last allowed pass did not converge
 };

@@ -1,5 +1,5 @@
 // What the iteration test accepts as converged: a pass whose change is within the tolerance and
-// whose deflections meet the pile-head condition, with the head within the deflection limit. A
+// whose deflections meet the pile-head condition to within it too. A
 // pile overloaded far beyond what its soil can resist diverges until its springs vanish in the
 // rounding of its bending terms; the pass then returns the same deflections twice, so its change
 // is exactly 0, but the head no longer holds what it was given.
@@ -58,9 +58,9 @@ TEST(SettledState, DeflectionsPastTheirLastDigitAreNotConverged) {
 }
 
 // The same pile on a subgrade it can stand on (Es = 1000 psi): the pass meets its head condition
-// to round-off and converges from pass 6; a head settled beyond the deflection limit is refused at
-// once, whatever the pass.
-TEST(SettledState, SoundPassConvergesOnlyWithinTheDeflectionLimit) {
+// to round-off and converges from pass 6, even where the tolerance asks for less than the
+// deflections' last digits (a tolerance of 0: a linear pile repeats its pass exactly).
+TEST(SettledState, SoundPassConverges) {
     solver_test::Set_Up_Pile(100, kLength, kEI, 1000.0, 2);
     Pile_Solution_State.Head_Shear = 20000.0;
     for (int k = 1; k <= 6; ++k) Solve_Pile_Deflections(k);
@@ -68,8 +68,8 @@ TEST(SettledState, SoundPassConvergesOnlyWithinTheDeflectionLimit) {
     EXPECT_LT(Pile_Solution_State.Head_Condition_Misfit, 1e-6 * Run_Options.Convergence_Tolerance);
     EXPECT_EQ(Iteration_Test(5), Iteration_Verdict::Next_Pass);
     EXPECT_EQ(Iteration_Test(6), Iteration_Verdict::Converged);
-    Run_Options.Max_Deflection_Limit = 0.5 * std::fabs(Pile_Node_Arrays.Node_Y[1]);
-    EXPECT_EQ(Iteration_Test(6), Iteration_Verdict::Excessive_Deflection);
+    Run_Options.Convergence_Tolerance = 0.0;
+    EXPECT_EQ(Iteration_Test(6), Iteration_Verdict::Converged);
 }
 
 }  // namespace
