@@ -47,7 +47,7 @@ bool Solve_Length(int c, int b, double length, bool& run_error) {
     // A shorter pile buckles under a smaller thrust: past it the run ends, as a load case would.
     if (end == Step_End::Beyond_Critical)
         Thrust_Beyond_Critical_Error("load case " + Fmt_I0(c) + " on the pile shortened to " +
-                                     Value_Text(length) + " " +
+                                     Fmt_F_Trimmed(length, 15, 3) + " " +
                                      std::string(Trimmed(Unit_Labels.Label_Length)) + " (trial length " +
                                      Fmt_I0(b) + ")");
     run_error = end == Step_End::Run_Error || end == Step_End::Beyond_Critical;

@@ -50,7 +50,7 @@ const std::string kBlockTitle = "**** Runtime Error No. 19 ****";
 
 // Two free-head cases under a head shear of 10 kN: 5,000 kN lies below the critical thrust, and
 // the head deflection is the closed form's, some 8 times that of no thrust; 6,000 kN lies beyond it
-// and ends the run (the pass used to settle on a head deflection of -0.609 m against the shear
+// and ends the run (the pass used to settle on a head deflection of -0.545 m against the shear
 // and end normally).
 TEST(CriticalThrustRuns, LoadCaseBeyondTheCriticalThrustEndsTheRun) {
     ASSERT_GT(Critical_Thrust(1), 5000.0);
@@ -102,13 +102,16 @@ TEST(CriticalThrustRuns, DriverStepsBeyondTheCriticalThrustEndTheRun) {
 
 // The length study shortens the pile from its tip, and with its embedment its critical thrust
 // falls: at 5,000 kN the full pile stands (above), but 19.5 m (4.5 m embedded) cannot, by the closed
-// form. The study used to record the lengths beyond it as points of the curve.
+// form. The study used to record 19.5, 18 and 16.5 m as points of the curve, their head
+// deflections against the shear.
 TEST(CriticalThrustRuns, LengthStudyEndsAtTheFirstLengthBeyondTheCriticalThrust) {
     const double short_pcr = Partly_Embedded::First_Critical_Thrust(kEI, kEs, kFree, 4.5, 1, 0.0, 100.0);
     ASSERT_LT(short_pcr, 5000.0);
     const Run_Output run = Run_Input_Text(Input_Of("", "1\n1 1 10.0 0.0 5000.0 0", ""));
     EXPECT_EQ(run.result, 219);
-    EXPECT_TRUE(Contains(run.report, "Problem:  The axial thrust of load case 1 on the pile shortened to ")) << run.report;
+    EXPECT_TRUE(Contains(run.report, "Problem:  The axial thrust of load case 1 on the pile shortened to 19.500 m "
+                                     "(trial length 8), 5000 kN,\n"))
+        << run.report;
     // No length beyond the critical thrust is a point of the study's curve.
     for (const auto& point : Plot_Records(run.plot, "Line 12")) {
         const double length = point[0];
