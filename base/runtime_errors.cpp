@@ -248,6 +248,22 @@ void Excessive_Deflection_Error() {
     Set_Error_Code("RUN00009", 209);
 }
 
+void Thrust_Beyond_Critical_Error(const std::string& step) {
+    const std::string thrust =
+        Value_Text(Pile_Solution_State.Axial_Thrust) + " " + std::string(Trimmed(Unit_Labels.Label_Force));
+    Write_Block(To_Message_Then_Report,
+                {"", "", "**** Runtime Error No. 19 ****", "",
+                 "Problem:  The axial thrust of " + step + ", " + thrust + ",",
+                 "          exceeds what the pile can carry in its soil: above its critical (buckling)",
+                 "          thrust the pile has no equilibrium near its unloaded shape, and the",
+                 "          deflections the iteration settled on are those of a buckled pile. No",
+                 "          results are reported for it.",
+                 "Solution: Reduce the axial thrust, or stiffen or lengthen the pile. The pile buckling",
+                 "          analysis (option ComputePileBuckling) estimates the thrust it can carry.",
+                 ""});
+    Set_Error_Code("RUN00019", 219);
+}
+
 void Write_Iteration_Trace(int pass) { Trace_Line(Message_File, Current_Trace(pass), false); }
 
 void Convergence_Failure_Error() {

@@ -2,6 +2,8 @@
 // passes (one per pass in the run-message file; the last five kept for the non-convergence report).
 #pragma once
 
+#include <string>
+
 // Clears the trace lines kept for the non-convergence report (at the start of a case).
 void Forget_Kept_Traces();
 
@@ -19,6 +21,11 @@ bool Deflection_Not_A_Number_Error(int pass);
 // Runtime error 9 (excessive deflection of the pile head): block to the report and the run-message
 // file, then RUN00009 / 209.
 void Excessive_Deflection_Error();
+
+// Runtime error 19: the deflections of `step` (its name in the report, such as "load case 3")
+// settled on a system that the axial thrust of the solution state has made not positive definite.
+// Block to the run-message file and the report, then RUN00019 / 219.
+void Thrust_Beyond_Critical_Error(const std::string& step);
 
 // The trace line of pass k to the run-message file.
 void Write_Iteration_Trace(int pass);

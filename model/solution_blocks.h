@@ -43,6 +43,13 @@ struct Pile_Solution_State_Block {
     double Y_Imaginary_0;       // deflection one spacing above the head
     double Y_Imaginary_Minus1;  // deflection two spacings above the head
     bool ib_Head_Hinge;         // the last pass held the head at its plastic moment
+    // The system of the last pass was not positive definite under its compression: the thrust
+    // lies beyond a critical load of the pile in its soil, and its deflections are no equilibrium
+    // the pile can stand in.
+    bool ib_Beyond_Critical_Thrust;
+    // Largest misfit of the equations of the pile-head condition in the deflections of the last
+    // pass (a length): rounding makes it a few units of the deflections' last digit.
+    double Head_Condition_Misfit;
     double dYmax;               // largest change of nodal deflection in the last pass
     int dYmax_Node;
     double dYmax_Previous;
@@ -118,7 +125,8 @@ enum class Buckling_Trial_End : int {
     Outside_Limits,        // converged, but beyond the deflection limit or not below the tolerance
     Excessive_Deflection,  // the head passed the deflection limit before converging: the series ends
     Not_Converged,         // the iterations limit was reached: the series ends
-    No_Bending_Capacity    // a section has no bending capacity left at the thrust: the series ends
+    No_Bending_Capacity,   // a section has no bending capacity left at the thrust: the series ends
+    Beyond_Critical        // the thrust passed a critical load of the pile in its soil: the series ends
 };
 
 // The buckling trials: the successful ones indexed by their count c (the fit's points), every trial

@@ -16,6 +16,7 @@ namespace {
 
 constexpr double kPivotLimit = 1e-50;  // smaller pivots are taken as a singular head system
 constexpr int kMinNodes = 4;           // the tip rows and the head rows need four nodes
+constexpr int kFirstHeadNode = 1;      // nodes 1 and 2 are solved with the pile-head condition
 
 // Work storage of the pass: preallocated once, nothing is allocated per pass.
 struct Solver_Work_Block {
@@ -163,10 +164,51 @@ void Mesh_Not_Usable(int n_nodes) {
     Set_Error_Code("RUN00999", 999);
 }
 
+// What the head part of the elimination tells of the definiteness of the pass's system. Once the
+// recursion has eliminated nodes N..3 (pivots B(N)..B(3)), the head nodes remain: nodes 1 and 2
+// where the head may deflect (types 1 to 3), node 2 alone under an imposed head deflection (types 4
+// and 5). Their node rows, scaled by B(1) and B(2), with the imaginary nodes given by the head
+// condition and y3 by the recursion, are positive row multiples of the symmetric matrix S that the
+// elimination leaves of the pile's stiffness (bending, springs and thrust): twice the half-cell row
+// at the head, once the full row of node 2. So the system is positive definite when B(N)..B(3)
+// are positive and S is: S22 > 0 and, with two head nodes, det S > 0.
+struct Head_Elimination {
+    int free_nodes;  // 2 or 1
+    // 1 + A(2) r, with r the change of y0 with y2 under the head condition: S22 is B(2) times this.
+    double node2_factor;
+    // With two head nodes: the head system's determinant (the product of its pivots) times the
+    // coefficient of y0 in its second condition. Rows and unknowns ordered to put the rows of y3,
+    // y0 and y-1 first, the determinant is that coefficient times det S / (B(1) B(2)), so det S has
+    // the sign of B(1) B(2) times this.
+    double determinant;
+};
+
+// The largest misfit of the first n equations of `original` in the solution x (a length: every row
+// is scaled to deflections).
+double System_Misfit(const Gauss_System& original, const double* x, int n) {
+    double misfit = 0.0;
+    for (int i = 1; i <= n; ++i) {
+        double r = -original.b[i];
+        for (int j = 1; j <= n; ++j) r += original.a[i][j] * x[j];
+        misfit = std::max(misfit, std::fabs(r));
+    }
+    return misfit;
+}
+
+// The head system solved with Gauss_Solve: its misfit and, with two head nodes, its determinant.
+void Solve_Head_System(Gauss_System& sys, int n, Head_Elimination& head) {
+    const Gauss_System original = sys;
+    Gauss_Solve(sys, n);
+    if (Error_Word > 0) return;
+    Pile_Solution_State.Head_Condition_Misfit = System_Misfit(original, sys.x, n);
+    head.determinant = 1.0;
+    for (int d = 1; d <= n; ++d) head.determinant *= sys.a[d][d];
+}
+
 // The pile-head condition of loading `type` (with `moment` where the type gives the moment) on the
 // coefficients of the pass: y1, y2 and the two imaginary nodes above the head. False when the head
 // system is singular (Error_Word set); the deflections are then those of the previous pass.
-bool Solve_Head_Condition(int type, double moment, double r1) {
+bool Solve_Head_Condition(int type, double moment, double r1, Head_Elimination& head) {
     Pile_Solution_State_Block& st = Pile_Solution_State;
     Solver_Work_Block& w = Solver_Work;
     double* y = Pile_Node_Arrays.Node_Y;
@@ -224,8 +266,12 @@ bool Solve_Head_Condition(int type, double moment, double r1) {
         sys.a[5][4] = -e[1];
         sys.a[5][5] = a[1];
         sys.b[5] = c[1] + d[1];
-        Gauss_Solve(sys, 5);
+        head.free_nodes = 2;
+        head.node2_factor = 1.0 - a[2] * sys.a[4][2] / sys.a[4][4];  // row 4 gives y0
+        const double y0_coefficient = sys.a[4][4];
+        Solve_Head_System(sys, 5, head);
         if (Error_Word > 0) return false;
+        head.determinant *= y0_coefficient;
         y[2] = sys.x[2];
         y[1] = sys.x[3];
         st.Y_Imaginary_0 = sys.x[4];
@@ -247,7 +293,9 @@ bool Solve_Head_Condition(int type, double moment, double r1) {
         sys.a[4][3] = -e[1];
         sys.a[4][4] = a[1];
         sys.b[4] = c[1] + d[1];
-        Gauss_Solve(sys, 4);
+        head.free_nodes = 1;
+        head.node2_factor = 1.0 - a[2] * sys.a[1][1] / sys.a[1][3];  // row 1 gives y0
+        Solve_Head_System(sys, 4, head);
         if (Error_Word > 0) return false;
         y[2] = sys.x[1];
         y[1] = sys.x[2];
@@ -261,8 +309,21 @@ bool Solve_Head_Condition(int type, double moment, double r1) {
         y[2] = (e[2] * y[1] + 2.0 * h * s * a[2] + c[2] + d[2]) / (a[2] + 1.0);
         st.Y_Imaginary_0 = y[2] - 2.0 * h * s;
         st.Y_Imaginary_Minus1 = (e[1] * st.Y_Imaginary_0 + c[1] + d[1] - y[1]) / a[1];
+        head.free_nodes = 1;
+        head.node2_factor = 1.0 + a[2];  // y0 = y2 - 2 h S
+        const double y0 = st.Y_Imaginary_0;
+        st.Head_Condition_Misfit =
+            std::max({std::fabs(y[2] - y0 - 2.0 * h * s), std::fabs(y[2] - e[2] * y[1] + a[2] * y0 - (c[2] + d[2])),
+                      std::fabs(y[1] - e[1] * y0 + a[1] * st.Y_Imaginary_Minus1 - (c[1] + d[1]))});
     }
     return true;
+}
+
+// Whether the system of the pass, with head elimination `head`, is positive definite: what lies
+// below the head already is (the recursion's pivots B(N)..B(3) were all positive).
+bool Head_Positive_Definite(const Head_Elimination& head, double b1, double b2) {
+    if (!(b2 * head.node2_factor > 0.0)) return false;
+    return head.free_nodes == 1 || b1 * b2 * head.determinant > 0.0;
 }
 
 }  // namespace
@@ -334,6 +395,9 @@ void Solve_Pile_Deflections(int pass) {
     // as R2 - R1 does in the head row.
     const double r_tip = 2.0 * r[n - 1];
     b[n] = es[n] * h4 + r_tip - 2.0 * ph2;
+    // The recursion is the elimination of the pile's stiffness from the tip up, and B(m) its pivots;
+    // those of nodes N..3 must stay positive for the system to be positive definite.
+    bool below_head_definite = b[n] > 0.0;
     a[n] = r_tip / b[n];
     e[n] = 2.0 * (r_tip - ph2) / b[n];
     c[n] = load[n] * h4 / b[n];
@@ -342,6 +406,7 @@ void Solve_Pile_Deflections(int pass) {
         const int m = n - 1;
         const double g = 2.0 * r[m] - ph2;
         b[m] = 4.0 * r[m] + r[m - 1] + es[m] * h4 - 2.0 * ph2 - e[n] * g;
+        if (!(b[m] > 0.0)) below_head_definite = false;
         a[m] = r[m - 1] / b[m];
         e[m] = (2.0 * (r[m] * (1.0 - a[n]) + r[m - 1]) - (1.0 - a[n]) * h2 * p) / b[m];
         c[m] = (load[m] * h4 + c[n] * g) / b[m];
@@ -352,6 +417,7 @@ void Solve_Pile_Deflections(int pass) {
         const double g = 2.0 * r[m] + (2.0 - e[m + 2]) * r[m + 1] - ph2;
         b[m] = (2.0 * r[m] - ph2) * (2.0 - e[m + 1]) + es[m] * h4 + r_above +
                (1.0 - a[m + 2] - e[m + 1] * (2.0 - e[m + 2])) * r[m + 1];
+        if (m >= kFirstHeadNode + 2 && !(b[m] > 0.0)) below_head_definite = false;
         a[m] = r_above / b[m];
         e[m] =
             (2.0 * (r[m] + r_above) - (1.0 - a[m + 1]) * ph2 - (2.0 * r[m] + (2.0 - e[m + 2]) * r[m + 1]) * a[m + 1]) /
@@ -364,13 +430,21 @@ void Solve_Pile_Deflections(int pass) {
     const double y1_old = y[1], y2_old = y[2];
 
     // 6. The pile-head condition.
-    if (!Solve_Head_Condition(st.Head_Loading_Type, st.Head_Moment, r[1])) return;
+    Head_Elimination head{};
+    st.Head_Condition_Misfit = 0.0;
+    if (!Solve_Head_Condition(st.Head_Loading_Type, st.Head_Moment, r[1], head)) return;
     // 6a. A head held against rotation that would carry more than its plastic moment hinges.
     double hinge_moment = 0.0;
     st.ib_Head_Hinge = Head_Hinge_Moment(r[1], h2, hinge_moment);
     if (st.ib_Head_Hinge &&
-        !Solve_Head_Condition(kHingedHeadType[st.Head_Loading_Type], hinge_moment, r[1]))
+        !Solve_Head_Condition(kHingedHeadType[st.Head_Loading_Type], hinge_moment, r[1], head))
         return;
+    // 6b. Under compression the system loses positive definiteness where the thrust passes a
+    // critical load of the pile in its soil; without compression it cannot (the deflections of a
+    // pile without support are left to the other tests).
+    const bool known_head = head.free_nodes > 0;
+    st.ib_Beyond_Critical_Thrust =
+        p > 0.0 && known_head && !(below_head_definite && Head_Positive_Definite(head, b[1], b[2]));
 
     // 7. Back substitution; a change at node 1 is booked on node 2, ties keep the upper node.
     double change = std::fabs(y1_old - y[1]);

@@ -67,6 +67,8 @@ std::string Trial_End_Text(int K) {
             return "head deflection passed the limit: no solution";
         case Buckling_Trial_End::Not_Converged:
             return "no convergence within the iterations limit";
+        case Buckling_Trial_End::Beyond_Critical:
+            return "beyond the critical thrust of the pile: no equilibrium";
         case Buckling_Trial_End::No_Bending_Capacity:
             return "no bending capacity left in pile section " + Fmt_I0(r.Buckling_Trial_Weak_Section[K]);
         case Buckling_Trial_End::Not_Run:

@@ -91,6 +91,8 @@ Buckling_Trial_End Run_Trial(int K, double thrust, int& successes, bool& run_err
             break;
         case Step_End::Excessive_Deflection:
             return Buckling_Trial_End::Excessive_Deflection;
+        case Step_End::Beyond_Critical:
+            return Buckling_Trial_End::Beyond_Critical;
         case Step_End::Run_Error:
             run_error = true;
             return Buckling_Trial_End::Not_Run;
@@ -129,7 +131,7 @@ int Trial_Of_Success(int j) {
 // Whether a trial that ended so ends the series: the thrusts above it would fare no better.
 bool Ends_Series(Buckling_Trial_End end) {
     return end == Buckling_Trial_End::Excessive_Deflection || end == Buckling_Trial_End::Not_Converged ||
-           end == Buckling_Trial_End::No_Bending_Capacity;
+           end == Buckling_Trial_End::No_Bending_Capacity || end == Buckling_Trial_End::Beyond_Critical;
 }
 
 // The largest of the successful trials' maximum moments as a percentage of the nominal moment

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/report_io.h"
+#include "base/runtime_errors.h"
 #include "model/blocks.h"
 #include "pile/node_response.h"
 #include "report/length_study_report.h"
@@ -43,7 +44,13 @@ bool Solve_Length(int c, int b, double length, bool& run_error) {
     step.line = "Computing lateral response of pile for load case number " + Fmt_I0(c) + ", trial length " + Fmt_I0(b);
     int passes = 0;
     const Step_End end = Solve_Step(step, kSeriesTrialOptions, passes);
-    run_error = end == Step_End::Run_Error;
+    // A shorter pile buckles under a smaller thrust: past it the run ends, as a load case would.
+    if (end == Step_End::Beyond_Critical)
+        Thrust_Beyond_Critical_Error("load case " + Fmt_I0(c) + " on the pile shortened to " +
+                                     Fmt_F_Trimmed(length, 15, 3) + " " +
+                                     std::string(Trimmed(Unit_Labels.Label_Length)) + " (trial length " +
+                                     Fmt_I0(b) + ")");
+    run_error = end == Step_End::Run_Error || end == Step_End::Beyond_Critical;
     // A length that does not converge or deflects too far ends the series quietly.
     if (end != Step_End::Converged) return false;
     Record_Point(c);

@@ -3,6 +3,7 @@
 #include "run/solution_step.h"
 
 #include <cmath>
+#include <limits>
 
 #include "base/pile_profile.h"
 #include "base/report_io.h"
@@ -27,6 +28,8 @@ constexpr double kSeedSoilModulusPsi = 50000.0;
 constexpr int kMinConvergedPass = 5;   // passes 1..5 never converge
 constexpr int kMinExcessivePass = 10;  // no excessive-deflection test in passes 1..10
 constexpr int kElasticPlasticSectionType = Type_Elastic_Plastic;
+constexpr double kDoubleEpsilon = std::numeric_limits<double>::epsilon();
+constexpr double kRoundingAllowance = 1024.0;  // units of the deflections' last digit a sound pass stays within
 
 // The two head conditions of each loading type 1..5: the fields the case's Load_1 and Load_2 set.
 struct Head_Condition {
@@ -167,7 +170,9 @@ Step_End Iterate(const Step_Data& data, const Step_Options& options, int& passes
 
         switch (Iteration_Test(k)) {
             case Iteration_Verdict::Converged:
-                return Step_End::Converged;
+                // Settled deflections of a system beyond a critical thrust are an unstable
+                // equilibrium the pile cannot stand in.
+                return st.ib_Beyond_Critical_Thrust ? Step_End::Beyond_Critical : Step_End::Converged;
             case Iteration_Verdict::Excessive_Deflection:
                 return Step_End::Excessive_Deflection;
             case Iteration_Verdict::Limit_Reached:
@@ -251,9 +256,17 @@ void Interpolate_Soil_Movement(int node_count, int profile) {
 
 Iteration_Verdict Iteration_Test(int pass) {
     const double tol = Run_Options.Convergence_Tolerance;
-    const double change = std::fabs(Pile_Solution_State.dYmax);
-    if (tol >= change && pass > kMinConvergedPass) return Iteration_Verdict::Converged;
-    if (change > tol && pass > kMinExcessivePass &&
+    const Pile_Solution_State_Block& st = Pile_Solution_State;
+    // The head condition is met to the tolerance, or to the rounding of the deflections where the
+    // tolerance asks for less than their last digits (a sound pass misses by a few units of them; a
+    // pass whose springs vanish in its sums, by millions).
+    double largest = 0.0;
+    for (int i = 1; i <= st.Node_Count && i <= kNodeSlots; ++i)
+        largest = std::fmax(largest, std::fabs(Pile_Node_Arrays.Node_Y[i]));
+    const double misfit_allowed = std::fmax(tol, kRoundingAllowance * kDoubleEpsilon * largest);
+    const bool settled = tol >= std::fabs(st.dYmax) && st.Head_Condition_Misfit <= misfit_allowed;
+    if (settled && pass > kMinConvergedPass) return Iteration_Verdict::Converged;
+    if (!settled && pass > kMinExcessivePass &&
         std::fabs(Pile_Node_Arrays.Node_Y[1]) >= Run_Options.Max_Deflection_Limit)
         return Iteration_Verdict::Excessive_Deflection;
     if (pass + 1 <= Run_Options.i_Iterations_Limit) return Iteration_Verdict::Next_Pass;

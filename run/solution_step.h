@@ -92,6 +92,8 @@ Step_Data Step_Of_Row(int row, double pile_length, int soil_movement_profile, in
 // How a step ended.
 enum class Step_End {
     Converged,             // the common iteration test met
+    Beyond_Critical,       // settled, but on a system the thrust has made not positive definite: the
+                           // thrust exceeds a critical load of the pile in its soil, no equilibrium
     Not_A_Number,          // the head deflection or dYmax of the last pass (only when tested)
     Excessive_Deflection,  // the head beyond the limit after ten passes
     Limit_Reached,         // the last allowed pass did not converge (also a limit below one pass)
@@ -125,10 +127,14 @@ int Movement_Profile_Of_Last_Case();
 // of all cases), linear in the distance along the pile; 0 outside the profile.
 void Interpolate_Soil_Movement(int node_count, int profile);
 
-// The outcome of pass k by the common iteration test.
+// The outcome of pass k by the common iteration test. A pass has settled when |dYmax| is within
+// the tolerance and the deflections meet the pile-head condition to within it too (or, where the
+// tolerance lies below the deflections' last digits, to within a few units of those): a diverging
+// iteration whose springs have vanished in the rounding of its sums repeats itself, its change 0,
+// but its head no longer holds the slope or moment it was given.
 enum class Iteration_Verdict {
-    Converged,             // tolerance >= |dYmax| and k > 5
-    Excessive_Deflection,  // |dYmax| above the tolerance, k > 10 and |y(head)| >= the limit
+    Converged,             // settled and k > 5
+    Excessive_Deflection,  // not settled, k > 10 and |y(head)| >= the limit
     Next_Pass,             // update the moduli and solve again
     Limit_Reached          // the last allowed pass did not converge
 };

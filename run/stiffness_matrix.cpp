@@ -8,6 +8,7 @@
 
 #include "base/errors.h"
 #include "base/report_io.h"
+#include "base/runtime_errors.h"
 #include "model/codes.h"
 #include "model/blocks.h"
 #include "pile/node_response.h"
@@ -154,6 +155,10 @@ bool Solve_Stiffness_Step(const Step_Data& step, int s, int& passes) {
     switch (Solve_Step(step, kAnalysisStepOptions, passes)) {
         case Step_End::Converged:
             return true;
+        case Step_End::Beyond_Critical:
+            Thrust_Beyond_Critical_Error(s > 0 ? "pile-head stiffness step " + Fmt_I0(s)
+                                               : std::string("the reference state of the pile-head stiffness"));
+            return false;
         case Step_End::Not_A_Number:
             Not_A_Number_Error(passes);
             return false;

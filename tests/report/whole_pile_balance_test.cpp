@@ -114,13 +114,14 @@ INSTANTIATE_TEST_SUITE_P(Runs, Whole_Pile_Sound, testing::ValuesIn(kSoundCases),
 // A p-multiplier of 1E-30 takes every p-y spring away (0 itself is refused as input): against the
 // pile's stiffness the springs vanish in the last place, so a free-head pile under a shear has
 // nothing to hold it and its difference equations have no solution. Without thrust the head system fails
-// outright (runtime error 11); with a thrust of 100 kips the pass returns round-off, a head
-// deflection of about 1.5e11 in. Its soil reactions are 0 and the head shear balances nothing, so
+// outright (runtime error 11); under a compression any thrust lies beyond the critical thrust of
+// such a pile (runtime error 19); with a tension of 100 kips the pass returns round-off, a huge
+// head deflection. Its soil reactions are 0 and the head shear balances nothing, so
 // the check warns and the run ends with the imbalance warning as its result (with the per-segment
 // check alone the run wrote the segment warning but ended normally, result 0).
 TEST(Whole_Pile_Unsound, PileWithoutSoilIsWarnedAndTheResultSaysSo) {
     const varno_test::Run_Output run =
-        varno_test::Run_Input_Text(Pile_Input(100, {"1 1 20000.0 0.0 100000.0 1"}, false, "1\n1 0.0 1.0E-30 1.0\n"));
+        varno_test::Run_Input_Text(Pile_Input(100, {"1 1 20000.0 0.0 -100000.0 1"}, false, "1\n1 0.0 1.0E-30 1.0\n"));
     EXPECT_EQ(run.result, kImbalanceResult);
     const std::vector<std::string> report = Split_Lines(run.report);
     EXPECT_TRUE(varno_test::Has_Line(report, kWholePileWarning));

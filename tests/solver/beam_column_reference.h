@@ -36,14 +36,17 @@ inline void Head_Conditions(int type, double load_1, double load_2, Head_Conditi
 }
 
 // Solves the n x n system m (rows of n + 1 with the right-hand side last) by Gaussian elimination
-// with partial pivoting.
+// with partial pivoting; returns the determinant of the matrix.
 template <int n>
-void Solve_Dense(double (&m)[n][n + 1], double (&x)[n]) {
+double Solve_Dense(double (&m)[n][n + 1], double (&x)[n]) {
+    double determinant = 1.0;
     for (int d = 0; d < n; ++d) {
         int best = d;
         for (int r = d + 1; r < n; ++r)
             if (std::fabs(m[r][d]) > std::fabs(m[best][d])) best = r;
+        if (best != d) determinant = -determinant;
         for (int j = 0; j <= n; ++j) std::swap(m[d][j], m[best][j]);
+        determinant *= m[d][d];
         for (int r = d + 1; r < n; ++r) {
             const double f = m[r][d] / m[d][d];
             for (int j = d; j <= n; ++j) m[r][j] -= f * m[d][j];
@@ -54,6 +57,7 @@ void Solve_Dense(double (&m)[n][n + 1], double (&x)[n]) {
         for (int j = d + 1; j < n; ++j) s -= m[d][j] * x[j];
         x[d] = s / m[d][d];
     }
+    return determinant;
 }
 
 // Uniform pile, P below 2 sqrt(EI k). With beta^4 = k / (4 EI), the roots of EI r^4 + P r^2 + k = 0
@@ -177,6 +181,115 @@ class Shooting {
     }
     std::vector<State> states_[2];
     double mix_[2] = {0.0, 0.0};
+};
+
+// A uniform pile that stands free over its top `free_length` (no soil: y = c0 + c1 x + c2 cos ax
+// + c3 sin ax, a^2 = P / EI) and is held by a subgrade k over the `embedded_length` below (the
+// basis of Closed_Form, measured from the ground), P compression between 0 and 2 sqrt(EI k). Eight
+// conditions fix the eight coefficients: two at the head, continuity of y, y', M and V at the
+// ground, a free tip. Where the thrust passes a critical load of the pile, the determinant of the
+// eight conditions changes sign and the head deflection grows without bound.
+class Partly_Embedded {
+  public:
+    Partly_Embedded(double ei, double p, double k, double free_length, double embedded_length, int type,
+                    double load_1, double load_2)
+        : ei_(ei), p_(p), alpha_(std::sqrt(p / ei)) {
+        const double beta2 = std::sqrt(k / (4.0 * ei));
+        const double a = std::sqrt(beta2 - p / (4.0 * ei));
+        const double b = std::sqrt(beta2 + p / (4.0 * ei));
+        z_[0] = std::complex<double>(-a, b);
+        z_[1] = std::complex<double>(a, b);
+        shift_[0] = 0.0;
+        shift_[1] = -a * embedded_length;
+        Head_Condition head[2];
+        Head_Conditions(type, load_1, load_2, head);
+        double m[8][9] = {};
+        for (int r = 0; r < 2; ++r) {
+            for (int j = 0; j < 4; ++j)
+                for (int q = 0; q < 4; ++q) m[r][j] += head[r].weight[q] * Free_Quantity(j, Quantity(q), 0.0);
+            m[r][8] = head[r].value;
+        }
+        for (int q = 0; q < 4; ++q)
+            for (int j = 0; j < 4; ++j) {
+                m[2 + q][j] = Free_Quantity(j, Quantity(q), free_length);
+                m[2 + q][4 + j] = -Embedded_Quantity(j, Quantity(q), 0.0);
+            }
+        for (int j = 0; j < 4; ++j) {
+            m[6][4 + j] = Embedded_Quantity(j, Moment, embedded_length);  // free tip
+            m[7][4 + j] = Embedded_Quantity(j, Shear, embedded_length);
+        }
+        determinant_ = Solve_Dense<8>(m, c_);
+    }
+
+    // A quantity at the pile head.
+    double At_Head(Quantity q) const {
+        double v = 0.0;
+        for (int j = 0; j < 4; ++j) v += c_[j] * Free_Quantity(j, q, 0.0);
+        return v;
+    }
+    double Determinant() const { return determinant_; }
+
+    // The lowest critical thrust of the pile under the head condition of loading `type` (its
+    // second value `load_2` matters for the rotational restraint): the first thrust above
+    // `p_step` at which the determinant changes sign, scanned in steps of p_step and bisected.
+    static double First_Critical_Thrust(double ei, double k, double free_length, double embedded_length, int type,
+                                        double load_2, double p_step) {
+        auto sign_at = [&](double p) {
+            return Partly_Embedded(ei, p, k, free_length, embedded_length, type, 1.0, load_2).Determinant() > 0.0;
+        };
+        const bool start = sign_at(p_step);
+        double lo = p_step, hi = p_step;
+        do {
+            lo = hi;
+            hi += p_step;
+        } while (sign_at(hi) == start && hi < 1.0e3 * p_step);
+        for (int i = 0; i < 100; ++i) {
+            const double mid = 0.5 * (lo + hi);
+            (sign_at(mid) == start ? lo : hi) = mid;
+        }
+        return 0.5 * (lo + hi);
+    }
+
+  private:
+    // The n-th derivative of free-length basis function j (1, x, cos ax, sin ax) at x.
+    double Free_Basis(int j, int n, double x) const {
+        if (j == 0) return n == 0 ? 1.0 : 0.0;
+        if (j == 1) return n == 0 ? x : n == 1 ? 1.0 : 0.0;
+        const double phase = alpha_ * x + n * std::acos(0.0);
+        return std::pow(alpha_, n) * (j == 2 ? std::cos(phase) : std::sin(phase));
+    }
+    // The n-th derivative of embedded basis function j at depth s below the ground.
+    double Embedded_Basis(int j, int n, double s) const {
+        const int root = j / 2;
+        const std::complex<double> v = std::pow(z_[root], n) * std::exp(z_[root] * s + shift_[root]);
+        return j % 2 == 0 ? v.real() : v.imag();
+    }
+    template <typename Basis>
+    double Quantity_Of(Basis basis, Quantity q) const {
+        switch (q) {
+            case Deflection:
+                return basis(0);
+            case Slope:
+                return basis(1);
+            case Moment:
+                return ei_ * basis(2);
+            case Shear:
+                return ei_ * basis(3) + p_ * basis(1);
+        }
+        return 0.0;
+    }
+    double Free_Quantity(int j, Quantity q, double x) const {
+        return Quantity_Of([&](int n) { return Free_Basis(j, n, x); }, q);
+    }
+    double Embedded_Quantity(int j, Quantity q, double s) const {
+        return Quantity_Of([&](int n) { return Embedded_Basis(j, n, s); }, q);
+    }
+
+    double ei_, p_, alpha_;
+    std::complex<double> z_[2];
+    double shift_[2];
+    double c_[8] = {};
+    double determinant_ = 0.0;
 };
 
 }  // namespace beam_column
