@@ -76,7 +76,7 @@ using Own_Refusal = void (*)(double value, const Limits& limits);
 struct Field_Row {
     Field_Kind field;
     const char* name;
-    System_Text unit;  // as the file gives the value: in the refusals, after the value
+    Value_Unit unit;  // as the file gives the value: in the refusals, after the value
     Bounds bounds;
     Order order;
     const char* allowed;  // the Solution line: what is valid
@@ -85,16 +85,17 @@ struct Field_Row {
 };
 
 // The input units of the fields, as the file writes them in each unit system.
-constexpr System_Text kInOrMm = {"in", "mm"};
-constexpr System_Text kInOrM = {"in", "m"};
-constexpr System_Text kFtOrM = {"ft", "m"};
-constexpr System_Text kAreaUnit = {"in^2", "mm^2"};
-constexpr System_Text kStressUnit = {"psi", "kPa"};
-constexpr System_Text kForceUnit = {"lb", "kN"};
-constexpr System_Text kMomentUnit = {"in-lb", "kN-m"};
-constexpr System_Text kInertiaUnit = {"in^4", "mm^4"};
-constexpr System_Text kBendingStiffnessUnit = {"lb-in^2", "kN-m^2"};
-constexpr System_Text kCurvatureUnit = {"rad/in", "rad/m"};
+constexpr Value_Unit kInOrMm = Value_Unit::Dimension;
+constexpr Value_Unit kInOrM = Value_Unit::Deflection;
+constexpr Value_Unit kFtOrM = Value_Unit::Length;
+constexpr Value_Unit kAreaUnit = Value_Unit::Area;
+constexpr Value_Unit kStressUnit = Value_Unit::Stress;
+constexpr Value_Unit kForceUnit = Value_Unit::Force;
+constexpr Value_Unit kMomentUnit = Value_Unit::Moment;
+constexpr Value_Unit kInertiaUnit = Value_Unit::Inertia;
+constexpr Value_Unit kBendingStiffnessUnit = Value_Unit::Bending_Stiffness;
+constexpr Value_Unit kCurvatureUnit = Value_Unit::Curvature;
+constexpr Value_Unit kNoUnit = Value_Unit::None;
 
 // Quoted blocks keep their lines; the line that holds the value comes after their problem lines.
 void Increments_Refusal(double value, const Limits& limits) {
@@ -164,9 +165,9 @@ void Tolerance_Refusal(double value, const Limits& limits) {
 constexpr double kSteepestSlope = 45.0;
 
 constexpr Field_Row kFieldRows[] = {
-    {Field_Kind::Pile_Increments, "number of pile increments", nullptr, Within(40.0, 500.0), kFree, nullptr,
+    {Field_Kind::Pile_Increments, "number of pile increments", kNoUnit, Within(40.0, 500.0), kFree, nullptr,
      Increments_Refusal},
-    {Field_Kind::Iterations_Limit, "iterations limit", nullptr, Within(30.0, 1000.0), kFree, nullptr,
+    {Field_Kind::Iterations_Limit, "iterations limit", kNoUnit, Within(30.0, 1000.0), kFree, nullptr,
      Iterations_Refusal},
     {Field_Kind::Deflection_Limit, "limiting pile deflection", kInOrM, Above(0.0), kFree, nullptr,
      Deflection_Limit_Refusal},
@@ -183,7 +184,7 @@ constexpr Field_Row kFieldRows[] = {
      {{"0.000001 inches", "2.54E-8 meters"}, 0.000001, 2.54e-8}},
     // Cycles are counted: a fraction would act in the curves while every report shows the count cut.
     // The range, 2 to 5000, is checked when the input is echoed, once static or cyclic is settled.
-    {Field_Kind::Number_Of_Cycles, "number of cycles of loading", nullptr, kWhole, kFree,
+    {Field_Kind::Number_Of_Cycles, "number of cycles of loading", kNoUnit, kWhole, kFree,
      "Give a whole number of cycles, from 2 to 5000."},
     // A steel without strength carries nothing; a negative one turns the steel's part of Mn around.
     {Field_Kind::Steel_Yield_Stress, "yield stress", kStressUnit, Above(0.0), kFree, "Give a yield stress above 0."},
@@ -194,7 +195,7 @@ constexpr Field_Row kFieldRows[] = {
     {Field_Kind::Strand_Cover, "strand cover", kInOrMm, Above(0.0), kFree,
      "Give a clear cover over the strands above 0."},
     // Beyond 1 the effective prestress turns to tension.
-    {Field_Kind::Prestress_Loss, "prestress loss", nullptr, Within(0.0, 1.0), kFree,
+    {Field_Kind::Prestress_Loss, "prestress loss", kNoUnit, Within(0.0, 1.0), kFree,
      "Give the prestress loss as a fraction from 0 (no loss) to 1 (all of it lost)."},
     // Every concrete law divides by f'c.
     // Below the lowest, the rupture strength 7.5 sqrt(f'c psi) exceeds f'c and the cracking strain
@@ -215,29 +216,29 @@ constexpr Field_Row kFieldRows[] = {
      nullptr,
      {"not given"}},
     // A p-multiplier of 0 takes all resistance from the soil; below 0 the soil pushes the pile on.
-    {Field_Kind::P_Multiplier, "p-multiplier", nullptr, Above(0.0), kFree,
+    {Field_Kind::P_Multiplier, "p-multiplier", kNoUnit, Above(0.0), kFree,
      "Give a p-multiplier above 0 (1 leaves the p-y curves as they are)."},
     // Every p-y curve divides its deflection by the y-multiplier.
-    {Field_Kind::Y_Multiplier, "y-multiplier", nullptr, Above(0.0), kFree,
+    {Field_Kind::Y_Multiplier, "y-multiplier", kNoUnit, Above(0.0), kFree,
      "Give a y-multiplier above 0 (1 leaves the p-y curves as they are)."},
     {Field_Kind::Buckling_Max_Compression, "maximum compression of the buckling analysis", kForceUnit, Above(0.0),
      kFree, "Give the largest axial compression of the buckling analysis as a force above 0."},
     // The codes of the pile-head conditions and of the optional analyses.
-    {Field_Kind::Load_Type, "pile-head loading type", nullptr, Within(1.0, 5.0), kFree,
+    {Field_Kind::Load_Type, "pile-head loading type", kNoUnit, Within(1.0, 5.0), kFree,
      "Give a pile-head loading type from 1 to 5."},
-    {Field_Kind::Kmatrix_Method, "stiffness matrix method", nullptr, Within(0.0, 2.0), kFree,
+    {Field_Kind::Kmatrix_Method, "stiffness matrix method", kNoUnit, Within(0.0, 2.0), kFree,
      "Give method 0 (loads of load case 1), 1 (displacements of load case 1) or 2 (given maxima)."},
-    {Field_Kind::Kmatrix_Distribution, "stiffness matrix point distribution", nullptr, Within(0.0, 1.0), kFree,
+    {Field_Kind::Kmatrix_Distribution, "stiffness matrix point distribution", kNoUnit, Within(0.0, 1.0), kFree,
      "Give 0 (logarithmic) or 1 (arithmetic)."},
-    {Field_Kind::Pushover_Fixity, "push-over pile-head fixity", nullptr, Within(0.0, 2.0), kFree,
+    {Field_Kind::Pushover_Fixity, "push-over pile-head fixity", kNoUnit, Within(0.0, 2.0), kFree,
      "Give 0 (free head), 1 (fixed head) or 2 (free and fixed head)."},
-    {Field_Kind::Pushover_Method, "push-over deflection distribution", nullptr, Within(0.0, 2.0), kFree,
+    {Field_Kind::Pushover_Method, "push-over deflection distribution", kNoUnit, Within(0.0, 2.0), kFree,
      "Give 0 (logarithmic), 1 (arithmetic) or 2 (user-defined list)."},
-    {Field_Kind::Buckling_Fixity, "buckling pile-head condition", nullptr, Within(0.0, 2.0), kFree,
+    {Field_Kind::Buckling_Fixity, "buckling pile-head condition", kNoUnit, Within(0.0, 2.0), kFree,
      "Give 0 (shear and moment), 1 (shear and slope) or 2 (shear and rotational stiffness)."},
-    {Field_Kind::Ground_Slope, "ground slope angle", "degrees", Magnitude_Below(kSteepestSlope), kFree,
+    {Field_Kind::Ground_Slope, "ground slope angle", Value_Unit::Degrees, Magnitude_Below(kSteepestSlope), kFree,
      "Give a ground slope angle of less than 45 degrees in magnitude."},
-    {Field_Kind::Effective_Slope, "effective slope angle (ground slope minus pile batter)", "degrees",
+    {Field_Kind::Effective_Slope, "effective slope angle (ground slope minus pile batter)", Value_Unit::Degrees,
      Magnitude_Below(kSteepestSlope), kFree,
      "Give a ground slope and a pile batter that differ by less than 45 degrees."},
     // The interpolations walk a table down its depths: a point above the one before it would be
@@ -287,19 +288,19 @@ constexpr Field_Row kFieldRows[] = {
      "Give a drilled-hole diameter above 0."},
     // The codes of the section lines. Input -3 and -13 are stored as 3 and 13 before the check; a
     // micropile (14) has no line that gives its cross-section.
-    {Field_Kind::Section_Type, "section type code", nullptr, Within(Type_Rectangular_Concrete, Type_User_Curves), kFree,
+    {Field_Kind::Section_Type, "section type code", kNoUnit, Within(Type_Rectangular_Concrete, Type_User_Curves), kFree,
      "Give a section type code from 0 to 13, or -3 or -13 (a micropile, type 14, has no cross-section input)."},
-    {Field_Kind::Elastic_Shape, "shape code", nullptr, Within(Elastic_Rectangle, Elastic_Embedded_Pole), kFree,
+    {Field_Kind::Elastic_Shape, "shape code", kNoUnit, Within(Elastic_Rectangle, Elastic_Embedded_Pole), kFree,
      "Give a shape code from 1 to 6."},
-    {Field_Kind::Strand_Type, "strand type code", nullptr, Within(0, kStrandGradeCount - 1), kFree,
+    {Field_Kind::Strand_Type, "strand type code", kNoUnit, Within(0, kStrandGradeCount - 1), kFree,
      "Give a strand type code from 0 to 5."},
     // The sizes of each type stand in its row of the strand table, checked after this rule.
-    {Field_Kind::Strand_Size, "strand size code", nullptr, At_Or_Above(0.0), kFree,
+    {Field_Kind::Strand_Size, "strand size code", kNoUnit, At_Or_Above(0.0), kFree,
      "Give a size code of 0 or more, one of the sizes of the strand type."},
-    {Field_Kind::Strand_Pattern, "strand pattern code", nullptr, Within(Pattern_Circle, Pattern_Square_Alt), kFree,
+    {Field_Kind::Strand_Pattern, "strand pattern code", kNoUnit, Within(Pattern_Circle, Pattern_Square_Alt), kFree,
      "Give 0 (strands on a circle), 1 or 2 (strands on a square ring)."},
     // The type picks one of the 13 load factors of every combination.
-    {Field_Kind::LRFD_Load_Type, "load type", nullptr, Within(1, kLRFDLoadTypes), kFree,
+    {Field_Kind::LRFD_Load_Type, "load type", kNoUnit, Within(1, kLRFDLoadTypes), kFree,
      "Give a load type from 1 (dead load) to 13 (special load)."},
     // The curvature of a moment-versus-EI point is M / EI.
     {Field_Kind::User_Curve_EI, "EI", kBendingStiffnessUnit, Above(0.0), kFree,
@@ -326,7 +327,7 @@ constexpr Field_Row kFieldRows[] = {
      kFree, "Give a maximum pile-head deflection other than 0."},
     {Field_Kind::Kmatrix_Max_Rotation,
      "maximum pile-head rotation of the stiffness matrix",
-     {"radians"},
+     Value_Unit::Radians,
      kNotZero,
      kFree,
      "Give a maximum pile-head rotation other than 0."},
@@ -348,7 +349,7 @@ constexpr Field_Row kFieldRows[] = {
     // The soil resists the pile's deflection: a negative p would push the pile on.
     {Field_Kind::User_PY_Resistance,
      "resistance p",
-     {"lb/in", "kN/m"},
+     Value_Unit::Line_Load,
      At_Or_Above(0.0),
      kFree,
      "Give every point of a user p-y curve a resistance p of 0 or more."},
@@ -416,7 +417,7 @@ const char* Of_Run(const System_Text& text) {
 // The value as the file gives it, with its unit: "-25 mm" in an SI file.
 std::string With_Unit(const Field_Row& row, double value) {
     std::string text = Value_Text(value);
-    if (const char* unit = Of_Run(row.unit)) text += std::string(" ") + unit;
+    if (const char* unit = Unit_Name(row.unit)) text += std::string(" ") + unit;
     return text;
 }
 
@@ -433,6 +434,8 @@ std::string Allowed_Text(const Field_Row& row) {
 const Field_Row& Row_Of(Field_Kind field) { return kFieldRows[static_cast<int>(field)]; }
 
 }  // namespace
+
+Value_Unit Field_Unit(Field_Kind field) { return Row_Of(field).unit; }
 
 std::string Field_Value_Text(Field_Kind field, double value) { return With_Unit(Row_Of(field), value); }
 

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "input/value_units.h"
+
 // The rule a field's values keep, with the row's bounds. A value outside it is one no material,
 // soil, load or code can have.
 enum class Value_Rule {
@@ -98,6 +100,9 @@ bool Check_Field(Field_Kind field, double value, const std::string& of = std::st
 // names the field, the point, `of` (" of the soil-movement profile"), both values and the line just
 // read or `line`, as for Check_Field. Point 1 keeps every order. False after the error.
 bool Check_Field_Order(Field_Kind field, const double* values, int point, const std::string& of, int line = 0);
+
+// The unit the file writes the field's values in.
+Value_Unit Field_Unit(Field_Kind field);
 
 // The value with the unit of its field in the file's unit system ("12.7 mm", "40 ft"), as the
 // refusals show it; without a unit where the field has none.
