@@ -35,11 +35,12 @@ constexpr Unit_Row kUnitRows[] = {
     {Value_Unit::Moment, {"in-lb", "lb-in", "in-lbs", "lbs-in"}, {"kN-m", "kNm", "m-kN"}},
     {Value_Unit::Line_Load, {"lb/in", "lbs/in", "pli"}, {"kN/m"}},
     {Value_Unit::Bending_Stiffness, {"lb-in^2", "lb-in2"}, {"kN-m^2", "kN-m2"}},
-    {Value_Unit::Curvature, {"rad/in", "1/in"}, {"rad/m", "1/m"}},
+    {Value_Unit::Curvature, {"rad/in"}, {"rad/m"}},
     {Value_Unit::Rotational_Stiffness, {"in-lb/rad", "lb-in/rad"}, {"kN-m/rad"}},
     {Value_Unit::Radians, {"radians", "rad", "radian"}, {"radians", "rad", "radian"}},
     {Value_Unit::Degrees, {"degrees", "deg", "degree"}, {"degrees", "deg", "degree"}},
-    {Value_Unit::Blow_Count, {"blows/ft"}, {"blows/0.3m"}},
+    // "blows/0.3 m" is two words, of which the first names the unit.
+    {Value_Unit::Blow_Count, {"blows/ft"}, {"blows/0.3 m", "blows/0.3", "blows/0.3m"}},
 };
 
 constexpr bool Rows_In_Unit_Order() {
@@ -59,7 +60,7 @@ constexpr const char* kOtherUnits[] = {
     "kip/ft", "kips/ft",  "klf",    "kip/in", "kips/in", "kN/mm",   "N/m",     "N/mm",    "kip-ft", "ft-kip",
     "ft-kips", "kip-in",  "in-kip", "in-kips", "lb-ft",  "ft-lb",   "ft-lbs",  "N-m",     "N-mm",   "kN-mm",
     "MN-m",   "kip-in^2", "kip-in2", "lb-ft^2", "kN-mm^2", "MN-m^2", "MN/m^3",  "MN/m3",   "kcf",    "kci",
-    "rad/ft", "rad/mm",   "kip-ft/rad", "kN-mm/rad", "blows/0.3",
+    "rad/ft", "rad/mm",   "kip-ft/rad", "kN-mm/rad",
 };
 
 // Unit symbols keep their case ("m" is a metre, "M" a prefix); a word of two characters or more
