@@ -325,12 +325,8 @@ constexpr Field_Row kFieldRows[] = {
     // step without deflection or rotation to divide by.
     {Field_Kind::Kmatrix_Max_Deflection, "maximum pile-head deflection of the stiffness matrix", kInOrM, kNotZero,
      kFree, "Give a maximum pile-head deflection other than 0."},
-    {Field_Kind::Kmatrix_Max_Rotation,
-     "maximum pile-head rotation of the stiffness matrix",
-     Value_Unit::Radians,
-     kNotZero,
-     kFree,
-     "Give a maximum pile-head rotation other than 0."},
+    {Field_Kind::Kmatrix_Max_Rotation, "maximum pile-head rotation of the stiffness matrix", Value_Unit::Radians,
+     kNotZero, kFree, "Give a maximum pile-head rotation other than 0."},
     // A chamfer cuts the corners of a square pile; a negative one would add concrete outside it.
     {Field_Kind::Corner_Chamfer, "corner chamfer", kInOrMm, At_Or_Above(0.0), kFree,
      "Give a corner chamfer of 0 (square corners) or more."},
@@ -347,11 +343,7 @@ constexpr Field_Row kFieldRows[] = {
     {Field_Kind::Prestress_Force, "prestressing force", kForceUnit, At_Or_Above(0.0), kFree,
      "Give a prestressing force of the strands together of 0 or more."},
     // The soil resists the pile's deflection: a negative p would push the pile on.
-    {Field_Kind::User_PY_Resistance,
-     "resistance p",
-     Value_Unit::Line_Load,
-     At_Or_Above(0.0),
-     kFree,
+    {Field_Kind::User_PY_Resistance, "resistance p", Value_Unit::Line_Load, At_Or_Above(0.0), kFree,
      "Give every point of a user p-y curve a resistance p of 0 or more."},
 };
 

@@ -108,29 +108,21 @@ void Value_Error(std::string_view token, const char* expected) {
 // The two readings of a whole number joined to digits by a mark, either of which would change the
 // values the run takes, so neither is guessed: "25,5" (a decimal comma, or two values written
 // without a blank) and "1/2" (a fraction, or the value 1 and a slash that ends the read, which
-// would pass over the 2).
+// would pass over the 2). Each reading writes the number as it would then stand; empty where the
+// reading gives no number.
+using Reading_Text = std::string (*)(const std::string& before, const std::string& after);
 struct Joined_Digits {
     char mark;
-    const char* first;   // the reading the mark most likely means: "a decimal comma", "a fraction"
+    const char* first;  // the reading the mark most likely means: "a decimal comma", "a fraction"
+    Reading_Text first_text;
     const char* second;  // the literal reading
+    Reading_Text second_text;
     const char* solution[2];
 };
-constexpr Joined_Digits kDecimalComma = {
-    ',',
-    "a decimal comma",
-    "two values",
-    {"Solution: Write numbers with a decimal point (1.5, not 1,5), and a blank after a comma that",
-     "          separates two values."}};
-constexpr Joined_Digits kFraction = {
-    '/',
-    "a fraction",
-    "a slash that ends the read",
-    {"Solution: Write numbers in decimal form (0.5, not 1/2); a slash that ends a read stands last on",
-     "          its line."}};
 
 // The decimal a fraction stands for, to six significant digits as a user would write it; empty
-// where it stands for no number (a zero denominator).
-std::string Fraction_Text(std::string_view numerator, std::string_view denominator) {
+// for a zero denominator.
+std::string Fraction_Text(const std::string& numerator, const std::string& denominator) {
     double n = 0.0, d = 0.0;
     std::from_chars(numerator.data(), numerator.data() + numerator.size(), n);
     std::from_chars(denominator.data(), denominator.data() + denominator.size(), d);
@@ -141,15 +133,31 @@ std::string Fraction_Text(std::string_view numerator, std::string_view denominat
     return std::string(buf, end);
 }
 
+constexpr Joined_Digits kDecimalComma = {
+    ',',
+    "a decimal comma",
+    [](const std::string& b, const std::string& a) { return b + "." + a; },
+    "two values",
+    [](const std::string& b, const std::string& a) { return b + ", " + a; },
+    {"Solution: Write numbers with a decimal point (1.5, not 1,5), and a blank after a comma that",
+     "          separates two values."}};
+constexpr Joined_Digits kFraction = {
+    '/',
+    "a fraction",
+    Fraction_Text,
+    "a slash that ends the read",
+    [](const std::string& b, const std::string&) { return b + " /"; },
+    {"Solution: Write numbers in decimal form (0.5, not 1/2); a slash that ends a read stands last on",
+     "          its line."}};
+
 void Joined_Digits_Error(const Joined_Digits& join, std::string_view before, std::string_view after) {
     const std::string b(before), a(after);
-    const std::string both = b + join.mark + a;
-    const std::string first = join.mark == ',' ? b + "." + a : Fraction_Text(before, after);
-    const std::string second = join.mark == ',' ? b + ", " + a : b + " /";
+    const std::string first = join.first_text(b, a);
     const std::string first_reading = first.empty() ? "" : std::string(join.first) + "? write " + first + "; ";
     std::vector<std::string> lines = {"Problem:  In section \"" + Section_Name + "\", line " +
-                                          std::to_string(Line_Number) + " of the input data file holds " + Quoted(both) +
-                                          ": " + first_reading + join.second + "? write " + second + ".",
+                                          std::to_string(Line_Number) + " of the input data file holds " +
+                                          Quoted(b + join.mark + a) + ": " + first_reading + join.second +
+                                          "? write " + join.second_text(b, a) + ".",
                                       "          Line " + std::to_string(Line_Number) + ": " + Quoted(Current_Line)};
     Add_Short_Line_Note(lines);
     lines.push_back(join.solution[0]);
@@ -173,8 +181,9 @@ void Extra_Numbers_Error(std::string_view rest, bool after_slash) {
     }
     lines.push_back("          Line " + std::to_string(Line_Number) + ": " + Quoted(Current_Line));
     Add_Short_Line_Note(lines);
-    lines.push_back(after_slash ? "Solution: Let a slash that ends a read stand last on its line; words after it are a comment."
-                                : "Solution: Give the line exactly the values its read takes; words after them are a comment.");
+    lines.push_back(after_slash
+                        ? "Solution: Let a slash that ends a read stand last on its line; words after it are a comment."
+                        : "Solution: Give the line exactly the values its read takes; words after them are a comment.");
     Input_Error(92, lines);
 }
 
@@ -187,8 +196,8 @@ void Unit_Word_Error(std::string_view value, std::string_view word, Value_Unit u
                                       std::to_string(Line_Number) + " of the input data file holds " + Quoted(written) +
                                       ":"};
     if (!own.empty())
-        lines.push_back("          the value is read in " + own + ", the unit of this file, not in " + std::string(word) +
-                        ".");
+        lines.push_back("          the value is read in " + own + ", the unit of this file, not in " +
+                        std::string(word) + ".");
     else
         lines.push_back("          the value has no unit, and " + Quoted(word) + " names one.");
     lines.push_back("          Line " + std::to_string(Line_Number) + ": " + Quoted(Current_Line));
@@ -343,7 +352,8 @@ bool Starts_With_Number(std::string_view rest) {
 
 // The line after column `pos` (0-based) without its leading blanks and commas.
 std::string_view Line_Rest_After(std::size_t pos) {
-    std::string_view rest = std::string_view(Current_Line).substr(pos < Current_Line.size() ? pos : Current_Line.size());
+    std::string_view rest =
+        std::string_view(Current_Line).substr(pos < Current_Line.size() ? pos : Current_Line.size());
     while (!rest.empty() && (Is_Blank(rest.front()) || rest.front() == ',')) rest.remove_prefix(1);
     return rest;
 }

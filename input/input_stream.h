@@ -55,7 +55,7 @@ struct Group_Target {
     void* where;
     std::size_t width;  // Word: room for the text (the field array's size, terminator included)
 
-    Value_Unit unit;    // the unit the value is written in: a unit word after it must name it
+    Value_Unit unit;  // the unit the value is written in: a unit word after it must name it
 
     Group_Target(int& v) : kind(Integer), where(&v), width(0), unit(Value_Unit::None) {}
     Group_Target(double& v, Value_Unit u = Value_Unit::None) : kind(Real), where(&v), width(0), unit(u) {}

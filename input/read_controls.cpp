@@ -55,7 +55,9 @@ void Read_Batter_And_Slope() {
     double slope = 0.0;
     double batter = 0.0;
     // Each angle is checked at its own line.
-    if (!Read_Real(slope, Value_Unit::Degrees) || !Check_Field(Field_Kind::Ground_Slope, slope) || !Read_Real(batter, Value_Unit::Degrees)) return;
+    if (!Read_Real(slope, Value_Unit::Degrees) || !Check_Field(Field_Kind::Ground_Slope, slope) ||
+        !Read_Real(batter, Value_Unit::Degrees))
+        return;
     Batter_And_Slope.Ground_Slope_Angle = slope * kPi / 180.0;
     Batter_And_Slope.Pile_Batter_Angle = batter * kPi / 180.0;
     Batter_And_Slope.Effective_Slope_Angle = Batter_And_Slope.Ground_Slope_Angle - Batter_And_Slope.Pile_Batter_Angle;
@@ -71,7 +73,8 @@ void Read_PY_Multipliers() {
     Out_Line(Message_File, "Reading p-y multiplier data");
     for (int k = 1; k <= M.PY_Modifier_Count; ++k) {
         int number = 0;
-        if (!Read_Group({number, {M.PY_Modifier_Depth[k], Value_Unit::Length}, M.P_Multiplier[k], M.Y_Multiplier[k]})) return;
+        if (!Read_Group({number, {M.PY_Modifier_Depth[k], Value_Unit::Length}, M.P_Multiplier[k], M.Y_Multiplier[k]}))
+            return;
         const std::string of_point = " of p-y modifier point " + std::to_string(k);
         if (!Check_Field_Order(Field_Kind::PY_Modifier_Depth, M.PY_Modifier_Depth, k, " of the p-y modifiers",
                                Group_Value_Line(1)) ||
@@ -142,7 +145,8 @@ void Read_Pushover_Data() {
         }
     } else {
         if (!Read_Real(P.Pushover_Max_Deflection, Value_Unit::Deflection) ||
-            !Read_Real(P.Pushover_Min_Deflection, Value_Unit::Deflection)) return;
+            !Read_Real(P.Pushover_Min_Deflection, Value_Unit::Deflection))
+            return;
     }
     Read_Real(P.Pushover_Axial_Thrust, Value_Unit::Force);
 }
@@ -160,7 +164,8 @@ void Read_Buckling_Data() {
         B.Buckling_Load_Count = kMaxDriverPoints;
     }
     // All four head values are read whatever the condition.
-    if (!Read_Real(B.Buckling_Head_Shear, Value_Unit::Force) || !Read_Real(B.Buckling_Head_Moment, Value_Unit::Moment) ||
+    if (!Read_Real(B.Buckling_Head_Shear, Value_Unit::Force) ||
+        !Read_Real(B.Buckling_Head_Moment, Value_Unit::Moment) ||
         !Read_Real(B.Buckling_Head_Slope, Value_Unit::Radians) ||
         !Read_Real(B.Buckling_Head_Rot_Stiffness, Value_Unit::Rotational_Stiffness)) {
         return;

@@ -53,8 +53,8 @@ void Read_Pile_Head_Loading() {
     for (int i = 1; i <= n; ++i) {
         int number = 0;
         int study = 0;
-        if (!Read_Group({number, L.Load_Type[i], L.Load_1[i], L.Load_2[i], {L.Case_Axial_Thrust[i], Value_Unit::Force},
-                         study}))
+        if (!Read_Group(
+                {number, L.Load_Type[i], L.Load_1[i], L.Load_2[i], {L.Case_Axial_Thrust[i], Value_Unit::Force}, study}))
             return;
         if (!Check_Field(Field_Kind::Load_Type, L.Load_Type[i], " of load case " + std::to_string(i),
                          Group_Value_Line(1)))
@@ -229,6 +229,8 @@ void Read_Tip_Shear() {
     Out_Line(Message_File, "Reading tip shear data");
     for (int k = 1; k <= T.Tip_Shear_Count; ++k) {
         int number = 0;
-        if (!Read_Group({number, {T.Tip_Displacement[k], Value_Unit::Deflection}, {T.Tip_Shear_Force[k], Value_Unit::Force}})) return;
+        if (!Read_Group(
+                {number, {T.Tip_Displacement[k], Value_Unit::Deflection}, {T.Tip_Shear_Force[k], Value_Unit::Force}}))
+            return;
     }
 }

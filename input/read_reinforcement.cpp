@@ -138,11 +138,17 @@ void Read_Bar_Circle() {
     lines.bars_per_bundle = Input_Line_Number();
     // The counts index the bar arrays and divide below: checked before either, at their lines.
     if (!Rebar_Circle_Counts_Fit(rec.i_Number_of_Bundles, rec.i_Bars_per_Bundle, lines)) return;
-    if (!Read_Real(rec.Rebar_Diameter, Field_Unit(Field_Kind::Bar_Diameter)) || !Check_Field(Field_Kind::Bar_Diameter, rec.Rebar_Diameter, of_bars)) return;
+    if (!Read_Real(rec.Rebar_Diameter, Field_Unit(Field_Kind::Bar_Diameter)) ||
+        !Check_Field(Field_Kind::Bar_Diameter, rec.Rebar_Diameter, of_bars))
+        return;
     lines.bar_diameter = Input_Line_Number();
-    if (!Read_Real(rec.Rebar_Area, Field_Unit(Field_Kind::Bar_Area)) || !Check_Field(Field_Kind::Bar_Area, rec.Rebar_Area, of_bars)) return;
+    if (!Read_Real(rec.Rebar_Area, Field_Unit(Field_Kind::Bar_Area)) ||
+        !Check_Field(Field_Kind::Bar_Area, rec.Rebar_Area, of_bars))
+        return;
     Check_Bar_Area_Of_Diameter(s, "the bars", rec.Rebar_Diameter, rec.Rebar_Area);
-    if (!Read_Real(rec.Rebar_Cover, Field_Unit(Field_Kind::Bar_Cover)) || !Check_Field(Field_Kind::Bar_Cover, rec.Rebar_Cover, of_bars)) return;
+    if (!Read_Real(rec.Rebar_Cover, Field_Unit(Field_Kind::Bar_Cover)) ||
+        !Check_Field(Field_Kind::Bar_Cover, rec.Rebar_Cover, of_bars))
+        return;
     lines.cover = Input_Line_Number();
     if (!Read_Real(rec.Cage_Offset, Value_Unit::Dimension)) return;
     rec.i_Number_of_Bars = rec.i_Number_of_Bundles * rec.i_Bars_per_Bundle;
@@ -196,8 +202,12 @@ void Read_Bars_One_By_One(int s) {
     rec.i_Number_of_Bars = count;
     for (int i = 1; i <= count; ++i) {
         int number = 0;  // neither kept nor compared
-        if (!Read_Group(
-                {number, rec.i_Bar_Size[i], rec.Bar_Diameter[i], rec.Bar_Area[i], rec.Bar_X[i], {rec.Bar_Y[i], Value_Unit::Dimension}})) {
+        if (!Read_Group({number,
+                         rec.i_Bar_Size[i],
+                         rec.Bar_Diameter[i],
+                         rec.Bar_Area[i],
+                         rec.Bar_X[i],
+                         {rec.Bar_Y[i], Value_Unit::Dimension}})) {
             return;
         }
         const std::string of_bar = " of bar " + std::to_string(i) + Of_Section(s);
@@ -231,7 +241,8 @@ void Read_Autopositioned_Strands(int s) {
         !Check_Field(Field_Kind::Prestress_Force, rec.Prestress_Force, " of the strands" + Of_Section(s)) ||
         !Read_Real(rec.Prestress_Loss_Fraction, Field_Unit(Field_Kind::Prestress_Loss)) ||
         !Check_Field(Field_Kind::Prestress_Loss, rec.Prestress_Loss_Fraction, Of_Section(s)) ||
-        !Read_Real(rec.Strand_Cover, Field_Unit(Field_Kind::Strand_Cover)) || !Check_Field(Field_Kind::Strand_Cover, rec.Strand_Cover, Of_Section(s))) {
+        !Read_Real(rec.Strand_Cover, Field_Unit(Field_Kind::Strand_Cover)) ||
+        !Check_Field(Field_Kind::Strand_Cover, rec.Strand_Cover, Of_Section(s))) {
         return;
     }
     const int cover_line = Input_Line_Number();

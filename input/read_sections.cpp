@@ -43,10 +43,15 @@ struct Section_Layout {
 const Section_Layout kLayouts[14] = {
     // 0 rectangular concrete pile: the depth is copied into Section_Diameter before the SI division
     {4,
-     {{&R::Section_Length, kLength}, {&R::Shear_Capacity, kForce}, {&R::Section_Depth, kDimension}, {&R::Section_Width, kDimension}},
+     {{&R::Section_Length, kLength},
+      {&R::Shear_Capacity, kForce},
+      {&R::Section_Depth, kDimension},
+      {&R::Section_Width, kDimension}},
      Concrete_And_Bars},
     // 1 round drilled shaft
-    {3, {{&R::Section_Length, kLength}, {&R::Shear_Capacity, kForce}, {&R::Section_Diameter, kDimension}}, Concrete_And_Bars},
+    {3,
+     {{&R::Section_Length, kLength}, {&R::Shear_Capacity, kForce}, {&R::Section_Diameter, kDimension}},
+     Concrete_And_Bars},
     // 2 drilled shaft with permanent casing
     {6,
      {{&R::Section_Length, kLength},
@@ -79,7 +84,9 @@ const Section_Layout kLayouts[14] = {
       {&R::Casing_Elastic_Modulus, kStress}},
      No_Sub_Reader},
     // 5 round prestressed concrete pile
-    {3, {{&R::Section_Length, kLength}, {&R::Shear_Capacity, kForce}, {&R::Section_Diameter, kDimension}}, Concrete_And_Strands},
+    {3,
+     {{&R::Section_Length, kLength}, {&R::Shear_Capacity, kForce}, {&R::Section_Diameter, kDimension}},
+     Concrete_And_Strands},
     // 6 circular prestressed pile with void
     {4,
      {{&R::Section_Length, kLength},
@@ -103,7 +110,9 @@ const Section_Layout kLayouts[14] = {
       {&R::Corner_Chamfer, kDimension}},
      Concrete_And_Strands},
     // 9 octagonal prestressed pile
-    {3, {{&R::Section_Length, kLength}, {&R::Shear_Capacity, kForce}, {&R::Section_Diameter, kDimension}}, Concrete_And_Strands},
+    {3,
+     {{&R::Section_Length, kLength}, {&R::Shear_Capacity, kForce}, {&R::Section_Diameter, kDimension}},
+     Concrete_And_Strands},
     // 10 octagonal prestressed pile with void
     {4,
      {{&R::Section_Length, kLength},
@@ -249,7 +258,8 @@ bool Read_User_Curves(int s) {
                 }
                 rec.User_Curve_Curvature[i][j] = moment / rec.User_Curve_EI[i][j];
             } else {
-                if (!Read_Real(rec.User_Curve_Curvature[i][j], Field_Unit(Field_Kind::User_Curve_Curvature))) return false;
+                if (!Read_Real(rec.User_Curve_Curvature[i][j], Field_Unit(Field_Kind::User_Curve_Curvature)))
+                    return false;
                 // A point at zero curvature has no secant stiffness; the echo gives it one.
                 const double phi = rec.User_Curve_Curvature[i][j];
                 rec.User_Curve_EI[i][j] = phi == 0.0 ? 0.0 : moment / phi;

@@ -61,7 +61,8 @@ bool Read_User_Curve(int curve, int layer) {
     const std::string of_curve = " of the user p-y curve at the " + Where(curve, layer);
     for (int j = 1; j <= m; ++j) {
         if (!Read_Group({{U.User_PY_y[curve][j], Field_Unit(Field_Kind::User_PY_Deflection)},
-                         {U.User_PY_p[curve][j], Field_Unit(Field_Kind::User_PY_Resistance)}})) return false;
+                         {U.User_PY_p[curve][j], Field_Unit(Field_Kind::User_PY_Resistance)}}))
+            return false;
         // Each point is checked at its own line.
         if (j == 1 && U.User_PY_y[curve][1] != 0.0) {
             Invalid_Value_Error("first deflection" + of_curve,
@@ -251,7 +252,10 @@ void Read_Soil_Layers() {
     std::memset(&User_PY_Curves, 0, sizeof User_PY_Curves);
     int points = 0;
     for (int c = 1; c <= n; ++c) {
-        if (!Read_Group({T.i_SoilLayer_py_Type[c], {T.XLayerTop[c], Value_Unit::Length}, {T.XLayerBottom[c], Value_Unit::Length}})) return;
+        if (!Read_Group({T.i_SoilLayer_py_Type[c],
+                         {T.XLayerTop[c], Value_Unit::Length},
+                         {T.XLayerBottom[c], Value_Unit::Length}}))
+            return;
         // The depths of the top layer are checked before its soil type is looked at.
         if (c == 1 && T.XLayerTop[1] < 0.0 && T.XLayerBottom[1] <= 0.0) {
             Top_Layer_Error();

@@ -24,7 +24,9 @@ constexpr Unit_Row kUnitRows[] = {
     {Value_Unit::Length, {"ft", "feet", "foot"}, {"m", "meter", "meters", "metre", "metres"}},
     {Value_Unit::Dimension, {"in", "inch", "inches"}, {"mm", "millimeter", "millimeters", "millimetre", "millimetres"}},
     {Value_Unit::Deflection, {"in", "inch", "inches"}, {"m", "meter", "meters", "metre", "metres"}},
-    {Value_Unit::Soil_Movement, {"in", "inch", "inches"}, {"mm", "millimeter", "millimeters", "millimetre", "millimetres"}},
+    {Value_Unit::Soil_Movement,
+     {"in", "inch", "inches"},
+     {"mm", "millimeter", "millimeters", "millimetre", "millimetres"}},
     {Value_Unit::Area, {"in^2", "in2", "sq.in"}, {"mm^2", "mm2"}},
     {Value_Unit::Inertia, {"in^4", "in4"}, {"mm^4", "mm4"}},
     {Value_Unit::Stress, {"psi", "lb/in^2", "lb/in2"}, {"kPa", "kN/m^2", "kN/m2"}},
@@ -53,14 +55,13 @@ static_assert(Rows_In_Unit_Order(), "row i holds unit i, one row per unit");
 // Units no value of the file is written in, beside those of the rows: a value followed by one of
 // them was meant in a unit the run would not take.
 constexpr const char* kOtherUnits[] = {
-    "kip",    "kips",     "k-ft",   "ksi",    "ksf",     "tsf",     "MPa",     "GPa",     "Pa",     "MN",
-    "N/mm^2", "N/mm2",    "kg",     "ton",    "tons",    "tonne",   "tonnes",  "cm",      "km",     "yd",
-    "yard",   "yards",    "cm^2",   "cm2",    "cm^4",    "cm4",     "m^2",     "m2",      "m^4",    "m4",
-    "ft^2",   "ft2",      "ft^4",   "ft4",    "in^3",    "ft^3",    "m^3",     "lb/ft",   "lbs/ft", "plf",
-    "kip/ft", "kips/ft",  "klf",    "kip/in", "kips/in", "kN/mm",   "N/m",     "N/mm",    "kip-ft", "ft-kip",
-    "ft-kips", "kip-in",  "in-kip", "in-kips", "lb-ft",  "ft-lb",   "ft-lbs",  "N-m",     "N-mm",   "kN-mm",
-    "MN-m",   "kip-in^2", "kip-in2", "lb-ft^2", "kN-mm^2", "MN-m^2", "MN/m^3",  "MN/m3",   "kcf",    "kci",
-    "rad/ft", "rad/mm",   "kip-ft/rad", "kN-mm/rad",
+    "kip",     "kips",   "k-ft", "ksi",  "ksf",    "tsf",    "MPa",        "GPa",       "Pa",      "MN",      "N/mm^2",
+    "N/mm2",   "kg",     "ton",  "tons", "tonne",  "tonnes", "cm",         "km",        "yd",      "yard",    "yards",
+    "cm^2",    "cm2",    "cm^4", "cm4",  "m^2",    "m2",     "m^4",        "m4",        "ft^2",    "ft2",     "ft^4",
+    "ft4",     "in^3",   "ft^3", "m^3",  "lb/ft",  "lbs/ft", "plf",        "kip/ft",    "kips/ft", "klf",     "kip/in",
+    "kips/in", "kN/mm",  "N/m",  "N/mm", "kip-ft", "ft-kip", "ft-kips",    "kip-in",    "in-kip",  "in-kips", "lb-ft",
+    "ft-lb",   "ft-lbs", "N-m",  "N-mm", "kN-mm",  "MN-m",   "kip-in^2",   "kip-in2",   "lb-ft^2", "kN-mm^2", "MN-m^2",
+    "MN/m^3",  "MN/m3",  "kcf",  "kci",  "rad/ft", "rad/mm", "kip-ft/rad", "kN-mm/rad",
 };
 
 // Unit symbols keep their case ("m" is a metre, "M" a prefix); a word of two characters or more

@@ -8,22 +8,22 @@
 #include <string_view>
 
 enum class Value_Unit {
-    None,               // counts, codes, ratios, strains, multipliers
-    Length,             // ft | m: depths, section and layer lengths
-    Dimension,          // in | mm: cross-section dimensions
-    Deflection,         // in | m: pile-head deflections, tolerances, p-y deflections
-    Soil_Movement,      // in | mm
-    Area,               // in^2 | mm^2
-    Inertia,            // in^4 | mm^4
-    Stress,             // psi | kPa: materials, rock, field tests
-    Soil_Stress,        // psf | kPa: cohesion, residual strength
-    Unit_Weight,        // pcf | kN/m^3
-    Subgrade,           // pci | kN/m^3: modulus parameter k, subgrade modulus
-    Force,              // lb | kN
-    Moment,             // in-lb | kN-m
-    Line_Load,          // lb/in | kN/m: distributed load, soil resistance p
-    Bending_Stiffness,  // lb-in^2 | kN-m^2
-    Curvature,          // rad/in | rad/m
+    None,                  // counts, codes, ratios, strains, multipliers
+    Length,                // ft | m: depths, section and layer lengths
+    Dimension,             // in | mm: cross-section dimensions
+    Deflection,            // in | m: pile-head deflections, tolerances, p-y deflections
+    Soil_Movement,         // in | mm
+    Area,                  // in^2 | mm^2
+    Inertia,               // in^4 | mm^4
+    Stress,                // psi | kPa: materials, rock, field tests
+    Soil_Stress,           // psf | kPa: cohesion, residual strength
+    Unit_Weight,           // pcf | kN/m^3
+    Subgrade,              // pci | kN/m^3: modulus parameter k, subgrade modulus
+    Force,                 // lb | kN
+    Moment,                // in-lb | kN-m
+    Line_Load,             // lb/in | kN/m: distributed load, soil resistance p
+    Bending_Stiffness,     // lb-in^2 | kN-m^2
+    Curvature,             // rad/in | rad/m
     Rotational_Stiffness,  // in-lb/rad | kN-m/rad
     Radians,
     Degrees,

@@ -245,8 +245,8 @@ std::string Comma_Readings(const std::string& a, const std::string& b) {
 
 // Both readings of "n/d", as the refusal offers them.
 std::string Fraction_Readings(const std::string& n, const std::string& d, const std::string& decimal) {
-    return "holds \"" + n + "/" + d + "\": a fraction? write " + decimal +
-           "; a slash that ends the read? write " + n + " /.";
+    return "holds \"" + n + "/" + d + "\": a fraction? write " + decimal + "; a slash that ends the read? write " + n +
+           " /.";
 }
 
 const std::string kSandLayer = "5 0.0 40.0\n" + kSandTop + kSandTop;
@@ -651,7 +651,8 @@ const Mistake kMistakes[] = {
     // A slash ended the read, so a fraction was read as its numerator (a pipe wall of 1/2 in as
     // 1 in, an e50 of 1/50 as 1). The decimals offered are the fractions' own: 1/2 = 0.5,
     // 3/8 = 0.375, 3/4 = 0.75, 1/50 = 0.02, 9/8 = 1.125.
-    {"pipe wall 1/2", With_Section("4\n40.0\n0.0\n24.0\n1/2\n36000.0\n29000000.0\n"), 27, Fraction_Readings("1", "2", "0.5")},
+    {"pipe wall 1/2", With_Section("4\n40.0\n0.0\n24.0\n1/2\n36000.0\n29000000.0\n"), 27,
+     Fraction_Readings("1", "2", "0.5")},
     {"casing wall 3/8", Cased_Shaft("3/8"), 27, Fraction_Readings("3", "8", "0.375")},
     {"chamfer 3/4",
      With_Section("7\n40.0\n0.0\n24.0\n3/4\n6000.0\n0.75\nUse default concrete tensile strength\n"
@@ -667,8 +668,7 @@ const Mistake kMistakes[] = {
      Fraction_Readings("9", "8", "1.125")},
     {"fraction in a group", Base_With(kLoad, "1 1 10000 1/2 0.0 1\n"), 40, Fraction_Readings("1", "2", "0.5")},
     // A zero denominator makes no number: only the slash reading is offered.
-    {"fraction 1/0", Soft_Clay("50.0 400.0 1/0\n"), 36,
-     "holds \"1/0\": a slash that ends the read? write 1 /."},
+    {"fraction 1/0", Soft_Clay("50.0 400.0 1/0\n"), 36, "holds \"1/0\": a slash that ends the read? write 1 /."},
     // Numbers after a slash were passed over: "400.0/600.0 0.02" took 50 and 400 and left e50 to the
     // default.
     {"numbers after a slash", Soft_Clay("50.0 400.0/600.0 0.02\n"), 36,
@@ -688,12 +688,13 @@ const Mistake kMistakes[] = {
      24, "the value is read in ft, the unit of this file, not in m."},
     {"distributed load 120.0 lb/ft", With_Distributed_Load("1 0.0 120.0 lb/ft\n2 40.0 120.0\n", 2), 43,
      "the value is read in lb/in, the unit of this file, not in lb/ft."},
-    {"elastic modulus 29000 ksi",
-     With_Section("11\n40.0\n2\n29000 ksi\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"), 26,
-     "the value is read in psi, the unit of this file, not in ksi."},
+    {"elastic modulus 29000 ksi", With_Section("11\n40.0\n2\n29000 ksi\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"),
+     26, "the value is read in psi, the unit of this file, not in ksi."},
     {"yield stress 60 ksi", Pipe("60 ksi"), 28, "the value is read in psi, the unit of this file, not in ksi."},
-    {"SI yield stress 248 MPa", SI(Pipe("248 MPa")), 28, "the value is read in kPa, the unit of this file, not in MPa."},
-    {"thrust 2 200 kips", With_Thrusts("2 200 kips\n"), 43, "the value is read in lb, the unit of this file, not in kips."},
+    {"SI yield stress 248 MPa", SI(Pipe("248 MPa")), 28,
+     "the value is read in kPa, the unit of this file, not in MPa."},
+    {"thrust 2 200 kips", With_Thrusts("2 200 kips\n"), 43,
+     "the value is read in lb, the unit of this file, not in kips."},
     // Another unit of the same system: a sand's k in pcf (it is pci), a rock strength in psf (the
     // cohesion column of a rock holds qu in psi).
     {"sand k in pcf", Base_With(kSandTop, "62.6 32.0 90.0 pcf\n"), 36,
@@ -703,8 +704,8 @@ const Mistake kMistakes[] = {
     // A unit after a value that has none.
     {"e50 0.02 psf", Soft_Clay("50.0 400.0 0.02 psf\n"), 36, "the value has no unit, and \"psf\" names one."},
     // Unit words that agree with the file, and words that name no unit, are a comment.
-    {"length 40.0 ft", With_Section("11\n40.0 ft\n2\n29000000.0 psi\n24.0\n24.0\n113.1 in^2\n113.1\n1017.9 in^4\n1017.9\n"),
-     0, ""},
+    {"length 40.0 ft",
+     With_Section("11\n40.0 ft\n2\n29000000.0 psi\n24.0\n24.0\n113.1 in^2\n113.1\n1017.9 in^4\n1017.9\n"), 0, ""},
     {"pipe wall 0.5 in.", With_Section("4\n40.0\n0.0\n24.0\n0.5 in.\n36000.0\n29000000.0\n"), 0, ""},
     {"vuggy limestone qu in psi", Base_With(kSandLayer, "9 0.0 40.0\n62.6 1000.0 psi\n62.6 1000.0\n"), 0, ""},
     {"SI yield stress in kPa", SI(Pipe("248000 kPa")), 0, ""},
