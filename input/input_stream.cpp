@@ -124,7 +124,8 @@ struct Joined_Digits {
 // for a zero denominator.
 std::string Fraction_Text(const std::string& numerator, const std::string& denominator) {
     double n = 0.0, d = 0.0;
-    std::from_chars(numerator.data(), numerator.data() + numerator.size(), n);
+    const std::size_t plus = !numerator.empty() && numerator.front() == '+' ? 1 : 0;  // no part of from_chars' form
+    std::from_chars(numerator.data() + plus, numerator.data() + numerator.size(), n);
     std::from_chars(denominator.data(), denominator.data() + denominator.size(), d);
     const double value = n / d;
     if (!std::isfinite(value)) return std::string();

@@ -666,7 +666,7 @@ const Mistake kMistakes[] = {
     {"e50 1/50", Soft_Clay("50.0 400.0 1/50\n"), 36, Fraction_Readings("1", "50", "0.02")},
     {"bar diameter 9/8", Shaft_Circle("60000.0", "9/8", "1.0", "3.0", "0.0"), kCircleYieldLine + 4,
      Fraction_Readings("9", "8", "1.125")},
-    {"fraction in a group", Base_With(kLoad, "1 1 10000 1/2 0.0 1\n"), 40, Fraction_Readings("1", "2", "0.5")},
+    {"fraction in a group", Base_With(kLoad, "1 1 10000 +1/2 0.0 1\n"), 40, Fraction_Readings("+1", "2", "0.5")},
     // A zero denominator makes no number: only the slash reading is offered.
     {"fraction 1/0", Soft_Clay("50.0 400.0 1/0\n"), 36, "holds \"1/0\": a slash that ends the read? write 1 /."},
     // Numbers after a slash were passed over: "400.0/600.0 0.02" took 50 and 400 and left e50 to the
