@@ -86,7 +86,7 @@ struct Plausible {
 struct Field_Row {
     Field_Kind field;
     const char* name;
-    System_Text unit;  // as the file gives the value: in the refusals, after the value
+    Value_Unit unit;  // as the file gives the value: in the refusals, after the value
     Bounds bounds;
     Order order;
     const char* allowed;  // the Solution line: what is valid
@@ -96,16 +96,17 @@ struct Field_Row {
 };
 
 // The input units of the fields, as the file writes them in each unit system.
-constexpr System_Text kInOrMm = {"in", "mm"};
-constexpr System_Text kInOrM = {"in", "m"};
-constexpr System_Text kFtOrM = {"ft", "m"};
-constexpr System_Text kAreaUnit = {"in^2", "mm^2"};
-constexpr System_Text kStressUnit = {"psi", "kPa"};
-constexpr System_Text kForceUnit = {"lb", "kN"};
-constexpr System_Text kMomentUnit = {"in-lb", "kN-m"};
-constexpr System_Text kInertiaUnit = {"in^4", "mm^4"};
-constexpr System_Text kBendingStiffnessUnit = {"lb-in^2", "kN-m^2"};
-constexpr System_Text kCurvatureUnit = {"rad/in", "rad/m"};
+constexpr Value_Unit kInOrMm = Value_Unit::Dimension;
+constexpr Value_Unit kInOrM = Value_Unit::Deflection;
+constexpr Value_Unit kFtOrM = Value_Unit::Length;
+constexpr Value_Unit kAreaUnit = Value_Unit::Area;
+constexpr Value_Unit kStressUnit = Value_Unit::Stress;
+constexpr Value_Unit kForceUnit = Value_Unit::Force;
+constexpr Value_Unit kMomentUnit = Value_Unit::Moment;
+constexpr Value_Unit kInertiaUnit = Value_Unit::Inertia;
+constexpr Value_Unit kBendingStiffnessUnit = Value_Unit::Bending_Stiffness;
+constexpr Value_Unit kCurvatureUnit = Value_Unit::Curvature;
+constexpr Value_Unit kNoUnit = Value_Unit::None;
 
 // Quoted blocks keep their lines; the line that holds the value comes after their problem lines.
 void Increments_Refusal(double value, const Limits& limits) {
@@ -175,9 +176,9 @@ void Tolerance_Refusal(double value, const Limits& limits) {
 constexpr double kSteepestSlope = 45.0;
 
 constexpr Field_Row kFieldRows[] = {
-    {Field_Kind::Pile_Increments, "number of pile increments", nullptr, Within(40.0, 500.0), kFree, nullptr,
+    {Field_Kind::Pile_Increments, "number of pile increments", kNoUnit, Within(40.0, 500.0), kFree, nullptr,
      Increments_Refusal},
-    {Field_Kind::Iterations_Limit, "iterations limit", nullptr, Within(30.0, 1000.0), kFree, nullptr,
+    {Field_Kind::Iterations_Limit, "iterations limit", kNoUnit, Within(30.0, 1000.0), kFree, nullptr,
      Iterations_Refusal},
     {Field_Kind::Deflection_Limit, "limiting pile deflection", kInOrM, Above(0.0), kFree, nullptr,
      Deflection_Limit_Refusal},
@@ -194,7 +195,7 @@ constexpr Field_Row kFieldRows[] = {
      {{"0.000001 inches", "2.54E-8 meters"}, 0.000001, 2.54e-8}},
     // Cycles are counted: a fraction would act in the curves while every report shows the count cut.
     // The range, 2 to 5000, is checked when the input is echoed, once static or cyclic is settled.
-    {Field_Kind::Number_Of_Cycles, "number of cycles of loading", nullptr, kWhole, kFree,
+    {Field_Kind::Number_Of_Cycles, "number of cycles of loading", kNoUnit, kWhole, kFree,
      "Give a whole number of cycles, from 2 to 5000."},
     // A steel without strength carries nothing; a negative one turns the steel's part of Mn around.
     {Field_Kind::Steel_Yield_Stress, "yield stress", kStressUnit, Above(0.0), kFree, "Give a yield stress above 0."},
@@ -205,7 +206,7 @@ constexpr Field_Row kFieldRows[] = {
     {Field_Kind::Strand_Cover, "strand cover", kInOrMm, Above(0.0), kFree,
      "Give a clear cover over the strands above 0."},
     // Beyond 1 the effective prestress turns to tension.
-    {Field_Kind::Prestress_Loss, "prestress loss", nullptr, Within(0.0, 1.0), kFree,
+    {Field_Kind::Prestress_Loss, "prestress loss", kNoUnit, Within(0.0, 1.0), kFree,
      "Give the prestress loss as a fraction from 0 (no loss) to 1 (all of it lost)."},
     // Every concrete law divides by f'c.
     // Below the lowest, the rupture strength 7.5 sqrt(f'c psi) exceeds f'c and the cracking strain
@@ -230,7 +231,7 @@ constexpr Field_Row kFieldRows[] = {
     // 0.5) multiplies the soil's resistance beyond any group.
     {Field_Kind::P_Multiplier,
      "p-multiplier",
-     nullptr,
+     kNoUnit,
      Above(0.0),
      kFree,
      "Give a p-multiplier above 0 (1 leaves the p-y curves as they are).",
@@ -238,26 +239,26 @@ constexpr Field_Row kFieldRows[] = {
      {},
      {4.0, -390, "of group-effect factors, about 0.2 to 1"}},
     // Every p-y curve divides its deflection by the y-multiplier.
-    {Field_Kind::Y_Multiplier, "y-multiplier", nullptr, Above(0.0), kFree,
+    {Field_Kind::Y_Multiplier, "y-multiplier", kNoUnit, Above(0.0), kFree,
      "Give a y-multiplier above 0 (1 leaves the p-y curves as they are)."},
     {Field_Kind::Buckling_Max_Compression, "maximum compression of the buckling analysis", kForceUnit, Above(0.0),
      kFree, "Give the largest axial compression of the buckling analysis as a force above 0."},
     // The codes of the pile-head conditions and of the optional analyses.
-    {Field_Kind::Load_Type, "pile-head loading type", nullptr, Within(1.0, 5.0), kFree,
+    {Field_Kind::Load_Type, "pile-head loading type", kNoUnit, Within(1.0, 5.0), kFree,
      "Give a pile-head loading type from 1 to 5."},
-    {Field_Kind::Kmatrix_Method, "stiffness matrix method", nullptr, Within(0.0, 2.0), kFree,
+    {Field_Kind::Kmatrix_Method, "stiffness matrix method", kNoUnit, Within(0.0, 2.0), kFree,
      "Give method 0 (loads of load case 1), 1 (displacements of load case 1) or 2 (given maxima)."},
-    {Field_Kind::Kmatrix_Distribution, "stiffness matrix point distribution", nullptr, Within(0.0, 1.0), kFree,
+    {Field_Kind::Kmatrix_Distribution, "stiffness matrix point distribution", kNoUnit, Within(0.0, 1.0), kFree,
      "Give 0 (logarithmic) or 1 (arithmetic)."},
-    {Field_Kind::Pushover_Fixity, "push-over pile-head fixity", nullptr, Within(0.0, 2.0), kFree,
+    {Field_Kind::Pushover_Fixity, "push-over pile-head fixity", kNoUnit, Within(0.0, 2.0), kFree,
      "Give 0 (free head), 1 (fixed head) or 2 (free and fixed head)."},
-    {Field_Kind::Pushover_Method, "push-over deflection distribution", nullptr, Within(0.0, 2.0), kFree,
+    {Field_Kind::Pushover_Method, "push-over deflection distribution", kNoUnit, Within(0.0, 2.0), kFree,
      "Give 0 (logarithmic), 1 (arithmetic) or 2 (user-defined list)."},
-    {Field_Kind::Buckling_Fixity, "buckling pile-head condition", nullptr, Within(0.0, 2.0), kFree,
+    {Field_Kind::Buckling_Fixity, "buckling pile-head condition", kNoUnit, Within(0.0, 2.0), kFree,
      "Give 0 (shear and moment), 1 (shear and slope) or 2 (shear and rotational stiffness)."},
-    {Field_Kind::Ground_Slope, "ground slope angle", "degrees", Magnitude_Below(kSteepestSlope), kFree,
+    {Field_Kind::Ground_Slope, "ground slope angle", Value_Unit::Degrees, Magnitude_Below(kSteepestSlope), kFree,
      "Give a ground slope angle of less than 45 degrees in magnitude."},
-    {Field_Kind::Effective_Slope, "effective slope angle (ground slope minus pile batter)", "degrees",
+    {Field_Kind::Effective_Slope, "effective slope angle (ground slope minus pile batter)", Value_Unit::Degrees,
      Magnitude_Below(kSteepestSlope), kFree,
      "Give a ground slope and a pile batter that differ by less than 45 degrees."},
     // The interpolations walk a table down its depths: a point above the one before it would be
@@ -307,19 +308,19 @@ constexpr Field_Row kFieldRows[] = {
      "Give a drilled-hole diameter above 0."},
     // The codes of the section lines. Input -3 and -13 are stored as 3 and 13 before the check; a
     // micropile (14) has no line that gives its cross-section.
-    {Field_Kind::Section_Type, "section type code", nullptr, Within(Type_Rectangular_Concrete, Type_User_Curves), kFree,
+    {Field_Kind::Section_Type, "section type code", kNoUnit, Within(Type_Rectangular_Concrete, Type_User_Curves), kFree,
      "Give a section type code from 0 to 13, or -3 or -13 (a micropile, type 14, has no cross-section input)."},
-    {Field_Kind::Elastic_Shape, "shape code", nullptr, Within(Elastic_Rectangle, Elastic_Embedded_Pole), kFree,
+    {Field_Kind::Elastic_Shape, "shape code", kNoUnit, Within(Elastic_Rectangle, Elastic_Embedded_Pole), kFree,
      "Give a shape code from 1 to 6."},
-    {Field_Kind::Strand_Type, "strand type code", nullptr, Within(0, kStrandGradeCount - 1), kFree,
+    {Field_Kind::Strand_Type, "strand type code", kNoUnit, Within(0, kStrandGradeCount - 1), kFree,
      "Give a strand type code from 0 to 5."},
     // The sizes of each type stand in its row of the strand table, checked after this rule.
-    {Field_Kind::Strand_Size, "strand size code", nullptr, At_Or_Above(0.0), kFree,
+    {Field_Kind::Strand_Size, "strand size code", kNoUnit, At_Or_Above(0.0), kFree,
      "Give a size code of 0 or more, one of the sizes of the strand type."},
-    {Field_Kind::Strand_Pattern, "strand pattern code", nullptr, Within(Pattern_Circle, Pattern_Square_Alt), kFree,
+    {Field_Kind::Strand_Pattern, "strand pattern code", kNoUnit, Within(Pattern_Circle, Pattern_Square_Alt), kFree,
      "Give 0 (strands on a circle), 1 or 2 (strands on a square ring)."},
     // The type picks one of the 13 load factors of every combination.
-    {Field_Kind::LRFD_Load_Type, "load type", nullptr, Within(1, kLRFDLoadTypes), kFree,
+    {Field_Kind::LRFD_Load_Type, "load type", kNoUnit, Within(1, kLRFDLoadTypes), kFree,
      "Give a load type from 1 (dead load) to 13 (special load)."},
     // The curvature of a moment-versus-EI point is M / EI.
     {Field_Kind::User_Curve_EI, "EI", kBendingStiffnessUnit, Above(0.0), kFree,
@@ -344,12 +345,8 @@ constexpr Field_Row kFieldRows[] = {
     // step without deflection or rotation to divide by.
     {Field_Kind::Kmatrix_Max_Deflection, "maximum pile-head deflection of the stiffness matrix", kInOrM, kNotZero,
      kFree, "Give a maximum pile-head deflection other than 0."},
-    {Field_Kind::Kmatrix_Max_Rotation,
-     "maximum pile-head rotation of the stiffness matrix",
-     {"radians"},
-     kNotZero,
-     kFree,
-     "Give a maximum pile-head rotation other than 0."},
+    {Field_Kind::Kmatrix_Max_Rotation, "maximum pile-head rotation of the stiffness matrix", Value_Unit::Radians,
+     kNotZero, kFree, "Give a maximum pile-head rotation other than 0."},
     // A chamfer cuts the corners of a square pile; a negative one would add concrete outside it.
     {Field_Kind::Corner_Chamfer, "corner chamfer", kInOrMm, At_Or_Above(0.0), kFree,
      "Give a corner chamfer of 0 (square corners) or more."},
@@ -366,22 +363,18 @@ constexpr Field_Row kFieldRows[] = {
     {Field_Kind::Prestress_Force, "prestressing force", kForceUnit, At_Or_Above(0.0), kFree,
      "Give a prestressing force of the strands together of 0 or more."},
     // The soil resists the pile's deflection: a negative p would push the pile on.
-    {Field_Kind::User_PY_Resistance,
-     "resistance p",
-     {"lb/in", "kN/m"},
-     At_Or_Above(0.0),
-     kFree,
+    {Field_Kind::User_PY_Resistance, "resistance p", Value_Unit::Line_Load, At_Or_Above(0.0), kFree,
      "Give every point of a user p-y curve a resistance p of 0 or more."},
     // Code 1 turns the length study of a load case off, 0 and 2 turn it on.
-    {Field_Kind::Length_Study_Code, "code of the length study", nullptr, Within(0.0, 2.0), kFree,
+    {Field_Kind::Length_Study_Code, "code of the length study", kNoUnit, Within(0.0, 2.0), kFree,
      "Give 1 (no length study), or 0 or 2 (top deflection against pile length)."},
     // A negative stiffness turns the head's moment with its rotation: the head deflects against the
     // shear.
-    {Field_Kind::Rotational_Stiffness, "rotational stiffness", {"in-lb/rad", "kN-m/rad"}, At_Or_Above(0.0), kFree,
+    {Field_Kind::Rotational_Stiffness, "rotational stiffness", Value_Unit::Rotational_Stiffness, At_Or_Above(0.0), kFree,
      "Give a rotational stiffness of the pile head of 0 (a free head) or more."},
     // A factor scales the capacity down; 90 for 0.90 multiplied it by 90. One of 0 or less takes
     // the default, 0.75 (for moment it is input error 73).
-    {Field_Kind::Resistance_Factor, "resistance factor", nullptr, At_Or_Below(1.0), kFree,
+    {Field_Kind::Resistance_Factor, "resistance factor", kNoUnit, At_Or_Below(1.0), kFree,
      "Give a resistance factor as a fraction of at most 1 (0.9, not 90)."},
 };
 
@@ -449,7 +442,7 @@ const char* Of_Run(const System_Text& text) {
 // The value as the file gives it, with its unit: "-25 mm" in an SI file.
 std::string With_Unit(const Field_Row& row, double value) {
     std::string text = Value_Text(value);
-    if (const char* unit = Of_Run(row.unit)) text += std::string(" ") + unit;
+    if (const char* unit = Unit_Name(row.unit)) text += std::string(" ") + unit;
     return text;
 }
 
@@ -466,6 +459,8 @@ std::string Allowed_Text(const Field_Row& row) {
 const Field_Row& Row_Of(Field_Kind field) { return kFieldRows[static_cast<int>(field)]; }
 
 }  // namespace
+
+Value_Unit Field_Unit(Field_Kind field) { return Row_Of(field).unit; }
 
 std::string Field_Value_Text(Field_Kind field, double value) { return With_Unit(Row_Of(field), value); }
 

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "input/value_units.h"
+
 // The rule a field's values keep, with the row's bounds. A value outside it is one no material,
 // soil, load or code can have.
 enum class Value_Rule {
@@ -109,6 +111,9 @@ bool Check_Field_Order(Field_Kind field, const double* values, int point, const 
 // `of`, the value and its line (`line`, or the line just read), and the warning of the field is
 // registered. Fields without such a range never warn.
 void Warn_Implausible_Field(Field_Kind field, double value, const std::string& of = std::string(), int line = 0);
+
+// The unit the file writes the field's values in.
+Value_Unit Field_Unit(Field_Kind field);
 
 // The value with the unit of its field in the file's unit system ("12.7 mm", "40 ft"), as the
 // refusals show it; without a unit where the field has none.

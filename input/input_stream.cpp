@@ -105,32 +105,108 @@ void Value_Error(std::string_view token, const char* expected) {
     Input_Error(90, lines);
 }
 
-// "25,5": a decimal comma, or two values written without a blank. Either reading shifts the values
-// after it, so neither is guessed.
-void Decimal_Comma_Error(std::string_view before, std::string_view after) {
-    const std::string both = std::string(before) + "," + std::string(after);
-    std::vector<std::string> lines = {
-        "Problem:  In section \"" + Section_Name + "\", line " + std::to_string(Line_Number) +
-            " of the input data file holds " + Quoted(both) + ": a decimal comma? write " + std::string(before) +
-            "." + std::string(after) + "; two values? write " + std::string(before) + ", " + std::string(after) + ".",
-        "          Line " + std::to_string(Line_Number) + ": " + Quoted(Current_Line)};
+// The two readings of a whole number joined to digits by a mark, either of which would change the
+// values the run takes, so neither is guessed: "25,5" (a decimal comma, or two values written
+// without a blank) and "1/2" (a fraction, or the value 1 and a slash that ends the read, which
+// would pass over the 2). Each reading writes the number as it would then stand; empty where the
+// reading gives no number.
+using Reading_Text = std::string (*)(const std::string& before, const std::string& after);
+struct Joined_Digits {
+    char mark;
+    const char* first;  // the reading the mark most likely means: "a decimal comma", "a fraction"
+    Reading_Text first_text;
+    const char* second;  // the literal reading
+    Reading_Text second_text;
+    const char* solution[2];
+};
+
+// The decimal a fraction stands for, to six significant digits as a user would write it; empty
+// for a zero denominator.
+std::string Fraction_Text(const std::string& numerator, const std::string& denominator) {
+    double n = 0.0, d = 0.0;
+    const std::size_t plus = !numerator.empty() && numerator.front() == '+' ? 1 : 0;  // no part of from_chars' form
+    std::from_chars(numerator.data() + plus, numerator.data() + numerator.size(), n);
+    std::from_chars(denominator.data(), denominator.data() + denominator.size(), d);
+    const double value = n / d;
+    if (!std::isfinite(value)) return std::string();
+    char buf[40];
+    char* end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 6).ptr;
+    return std::string(buf, end);
+}
+
+constexpr Joined_Digits kDecimalComma = {
+    ',',
+    "a decimal comma",
+    [](const std::string& b, const std::string& a) { return b + "." + a; },
+    "two values",
+    [](const std::string& b, const std::string& a) { return b + ", " + a; },
+    {"Solution: Write numbers with a decimal point (1.5, not 1,5), and a blank after a comma that",
+     "          separates two values."}};
+constexpr Joined_Digits kFraction = {
+    '/',
+    "a fraction",
+    Fraction_Text,
+    "a slash that ends the read",
+    [](const std::string& b, const std::string&) { return b + " /"; },
+    {"Solution: Write numbers in decimal form (0.5, not 1/2); a slash that ends a read stands last on",
+     "          its line."}};
+
+void Joined_Digits_Error(const Joined_Digits& join, std::string_view before, std::string_view after) {
+    const std::string b(before), a(after);
+    const std::string first = join.first_text(b, a);
+    const std::string first_reading = first.empty() ? "" : std::string(join.first) + "? write " + first + "; ";
+    std::vector<std::string> lines = {"Problem:  In section \"" + Section_Name + "\", line " +
+                                          std::to_string(Line_Number) + " of the input data file holds " +
+                                          Quoted(b + join.mark + a) + ": " + first_reading + join.second +
+                                          "? write " + join.second_text(b, a) + ".",
+                                      "          Line " + std::to_string(Line_Number) + ": " + Quoted(Current_Line)};
     Add_Short_Line_Note(lines);
-    lines.push_back("Solution: Write numbers with a decimal point (1.5, not 1,5), and a blank after a comma that");
-    lines.push_back("          separates two values.");
+    lines.push_back(join.solution[0]);
+    lines.push_back(join.solution[1]);
     Input_Error(92, lines);
 }
 
-// Numbers on the line after the values its read takes: they would be passed over, and the values
-// around them were most likely meant for other places (a value split by a blank, a value too many).
-void Extra_Numbers_Error(std::string_view rest) {
-    std::vector<std::string> lines = {
-        "Problem:  In section \"" + Section_Name + "\", line " + std::to_string(Line_Number) +
-            " of the input data file holds more numbers than its read takes (" + std::to_string(Group_Size) +
-            (Group_Size == 1 ? " value" : " values") + "):",
-        "          " + Quoted(rest) + " follows them.",
-        "          Line " + std::to_string(Line_Number) + ": " + Quoted(Current_Line)};
+// Numbers on the line after the values its read takes, or after the slash that ends it: they would
+// be passed over, and the values around them were most likely meant for other places (a value split
+// by a blank, a value too many, a slash typed for a decimal point).
+void Extra_Numbers_Error(std::string_view rest, bool after_slash) {
+    const std::string where = "Problem:  In section \"" + Section_Name + "\", line " + std::to_string(Line_Number) +
+                              " of the input data file holds ";
+    std::vector<std::string> lines;
+    if (after_slash) {
+        lines = {where + "numbers after the slash that ends its read:", "          " + Quoted(rest) + " follows it."};
+    } else {
+        lines = {where + "more numbers than its read takes (" + std::to_string(Group_Size) +
+                     (Group_Size == 1 ? " value" : " values") + "):",
+                 "          " + Quoted(rest) + " follows them."};
+    }
+    lines.push_back("          Line " + std::to_string(Line_Number) + ": " + Quoted(Current_Line));
     Add_Short_Line_Note(lines);
-    lines.push_back("Solution: Give the line exactly the values its read takes; words after them are a comment.");
+    lines.push_back(after_slash
+                        ? "Solution: Let a slash that ends a read stand last on its line; words after it are a comment."
+                        : "Solution: Give the line exactly the values its read takes; words after them are a comment.");
+    Input_Error(92, lines);
+}
+
+// A unit word after a value that is not the value's unit in the file's system: the run would take
+// the number in its own unit ("347 kips" as 347 lb).
+void Unit_Word_Error(std::string_view value, std::string_view word, Value_Unit unit) {
+    const std::string own = Unit_Text(unit);
+    const std::string written = std::string(value) + " " + std::string(word);
+    std::vector<std::string> lines = {"Problem:  In section \"" + Section_Name + "\", line " +
+                                      std::to_string(Line_Number) + " of the input data file holds " + Quoted(written) +
+                                      ":"};
+    if (!own.empty())
+        lines.push_back("          the value is read in " + own + ", the unit of this file, not in " +
+                        std::string(word) + ".");
+    else
+        lines.push_back("          the value has no unit, and " + Quoted(word) + " names one.");
+    lines.push_back("          Line " + std::to_string(Line_Number) + ": " + Quoted(Current_Line));
+    Add_Short_Line_Note(lines);
+    if (!own.empty())
+        lines.push_back("Solution: Give the value in " + own + ", or leave the unit word out.");
+    else
+        lines.push_back("Solution: Write the value without a unit word.");
     Input_Error(92, lines);
 }
 
@@ -275,6 +351,43 @@ bool Starts_With_Number(std::string_view rest) {
     return j > i && Parse_Real(rest.substr(i, j - i), value);
 }
 
+// The line after column `pos` (0-based) without its leading blanks and commas.
+std::string_view Line_Rest_After(std::size_t pos) {
+    std::string_view rest =
+        std::string_view(Current_Line).substr(pos < Current_Line.size() ? pos : Current_Line.size());
+    while (!rest.empty() && (Is_Blank(rest.front()) || rest.front() == ',')) rest.remove_prefix(1);
+    return rest;
+}
+
+// The first word of a line's rest: up to a blank or a comma.
+std::string_view First_Word(std::string_view rest) {
+    std::size_t n = 0;
+    while (n < rest.size() && !Is_Blank(rest[n]) && rest[n] != ',') ++n;
+    return rest.substr(0, n);
+}
+
+// The digits right after the character at `pos`.
+std::string_view Digits_After(std::size_t pos) {
+    std::size_t after = pos + 1;
+    while (after < Current_Line.size() && Is_Digit(Current_Line[after])) ++after;
+    return std::string_view(Current_Line).substr(pos + 1, after - pos - 1);
+}
+
+// The joining of a whole number that ends at `pos` to the digits after it, if any: a comma and
+// digits that a separator ends ("25,5"; "25,5.0" is 25 and 5.0), or a slash and digits ("1/2",
+// "3/8in"; "1/2.5" is 1 and a slash, with a number after it).
+const Joined_Digits* Joined_At(std::size_t pos) {
+    if (pos >= Current_Line.size()) return nullptr;
+    const char mark = Current_Line[pos];
+    if (mark != ',' && mark != '/') return nullptr;
+    const std::size_t digits = Digits_After(pos).size();
+    if (digits == 0) return nullptr;
+    const std::size_t after = pos + 1 + digits;
+    const char next = after < Current_Line.size() ? Current_Line[after] : ' ';
+    if (mark == ',') return Is_Blank(next) || next == ',' || next == '/' ? &kDecimalComma : nullptr;
+    return next != '.' ? &kFraction : nullptr;
+}
+
 // Stores one value into a target; false (after input error 90) when it cannot be read as its kind.
 bool Store(const Group_Target& target, std::string_view token, bool quoted) {
     switch (target.kind) {
@@ -347,7 +460,7 @@ bool Read_Word_Line(std::string& line) {
     return read;
 }
 
-bool Read_Group(const Group_Target* targets, std::size_t count, Line_Rest rest_rule) {
+bool Read_Group(const Group_Target* targets, std::size_t count) {
     const Group_Target* target = targets;
     const Group_Target* end = targets + count;
     bool numbers = false;  // a group of words alone (a name, a code word) leaves its line's rest alone
@@ -361,6 +474,16 @@ bool Read_Group(const Group_Target* targets, std::size_t count, Line_Rest rest_r
     std::size_t pos = 0;
     bool values_on_line = false;
     bool after_separator = true;  // the start of the group counts as a separator: ",5" is an empty value, then 5
+    std::string last_value;       // the text of the value the last target took; empty for an empty value
+    // What follows the slash at `slash` that ends the read: numbers there would be passed over.
+    const auto after_slash_is_comment = [&](std::size_t slash) {
+        const std::string_view rest = Line_Rest_After(slash + 1);
+        if (numbers && Starts_With_Number(rest)) {
+            Extra_Numbers_Error(rest, true);
+            return false;
+        }
+        return true;
+    };
     while (target != end) {
         while (pos < Current_Line.size() && Is_Blank(Current_Line[pos])) ++pos;
         if (pos >= Current_Line.size()) {
@@ -375,14 +498,17 @@ bool Read_Group(const Group_Target* targets, std::size_t count, Line_Rest rest_r
         char c = Current_Line[pos];
         values_on_line = true;
         if (c == ',') {
-            if (after_separator) took(target++);  // two separators in a row: an empty value
+            if (after_separator) {  // two separators in a row: an empty value
+                took(target++);
+                last_value.clear();
+            }
             after_separator = true;
             ++pos;
             continue;
         }
         if (c == '/') {  // the remaining targets keep their values
             while (target != end) took(target++);
-            return true;
+            return after_slash_is_comment(pos);
         }
 
         // One value: a quoted text, or a run of characters up to a blank, a comma or a slash.
@@ -431,29 +557,33 @@ bool Read_Group(const Group_Target* targets, std::size_t count, Line_Rest rest_r
             }
         }
         const bool number = !quoted && !empty_value && target->kind != Group_Target::Word;
-        // Digits, a comma and digits ("25,5"): a decimal comma or two values; see Decimal_Comma_Error.
-        if (number && Is_Whole_Number(value) && pos < Current_Line.size() && Current_Line[pos] == ',') {
-            std::size_t after = pos + 1;
-            while (after < Current_Line.size() && Is_Digit(Current_Line[after])) ++after;
-            const bool digits_only =
-                after > pos + 1 && (after == Current_Line.size() || Is_Blank(Current_Line[after]) ||
-                                    Current_Line[after] == ',' || Current_Line[after] == '/');
-            if (digits_only) {
-                Decimal_Comma_Error(value, std::string_view(Current_Line).substr(pos + 1, after - pos - 1));
+        if (number && Is_Whole_Number(value)) {
+            if (const Joined_Digits* join = Joined_At(pos)) {
+                Joined_Digits_Error(*join, value, Digits_After(pos));
                 return false;
             }
         }
         for (int k = 0; k < repeat && target != end; ++k, ++target) {
             took(target);
+            last_value = value;
             if (empty_value) continue;
             if (!Store(*target, value, quoted)) return false;
         }
     }
-    // The rest of the line is skipped: words there are a comment, numbers a fault.
-    std::string_view rest = std::string_view(Current_Line).substr(pos);
-    while (!rest.empty() && (Is_Blank(rest.front()) || rest.front() == ',')) rest.remove_prefix(1);
-    if (numbers && rest_rule == Line_Rest::Comment && Starts_With_Number(rest)) {
-        Extra_Numbers_Error(rest);
+    // The rest of the line is skipped: words there are a comment, numbers a fault, and so is a word
+    // right after the last value that names a unit other than the value's.
+    const std::string_view rest = Line_Rest_After(pos);
+    if (!rest.empty() && rest.front() == '/')
+        return after_slash_is_comment(static_cast<std::size_t>(rest.data() - Current_Line.data()));
+    if (numbers && Starts_With_Number(rest)) {
+        Extra_Numbers_Error(rest, false);
+        return false;
+    }
+    const Group_Target& last = targets[count - 1];
+    const std::string_view word = First_Word(rest);
+    if (last.kind != Group_Target::Word && !last_value.empty() &&
+        Judge_Unit_Word(last.unit, word) == Unit_Word::Other_Unit) {
+        Unit_Word_Error(last_value, word, last.unit);
         return false;
     }
     return true;

@@ -7,11 +7,13 @@
 // Free-format group: the values of one read request, list-directed: separated by blanks, tabs or a
 // comma; continued over lines; empty lines passed over; r*v repeats v, r* gives r empty values; an
 // empty value keeps its target; "/" ends the group and keeps the rest; text is one word or quoted;
-// words after the last value on its line are a comment.
+// words after the last value on its line are a comment, unless the first names a unit.
 // Every read of a line counts its values the same way: a number on the line after the values the
-// group takes, or digits, a comma and digits ("25,5": a decimal comma or two values?) are input
-// error 92 naming the line; an error on a line the group went on to also names the line before it
-// that held too few values.
+// group takes or after a slash that ends it, digits, a comma and digits ("25,5": a decimal comma or
+// two values?), digits, a slash and digits ("1/2": a fraction?), and a unit word after the last
+// value other than the value's unit in the file's system ("347 kips" where pounds are read) are
+// input error 92 naming the line; an error on a line the group went on to also names the line
+// before it that held too few values.
 //
 // Unreadable input (the end of the file inside a read, a word where a number is expected, an integer
 // written with a decimal point, a number out of range) is input error 90; every read then returns
@@ -23,6 +25,8 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+
+#include "input/value_units.h"
 
 constexpr int kInputLineWidth = 256;
 
@@ -51,29 +55,26 @@ struct Group_Target {
     void* where;
     std::size_t width;  // Word: room for the text (the field array's size, terminator included)
 
-    Group_Target(int& v) : kind(Integer), where(&v), width(0) {}
-    Group_Target(double& v) : kind(Real), where(&v), width(0) {}
+    Value_Unit unit;  // the unit the value is written in: a unit word after it must name it
+
+    Group_Target(int& v) : kind(Integer), where(&v), width(0), unit(Value_Unit::None) {}
+    Group_Target(double& v, Value_Unit u = Value_Unit::None) : kind(Real), where(&v), width(0), unit(u) {}
     template <std::size_t N>
-    Group_Target(char (&text)[N]) : kind(Word), where(text), width(N) {}
+    Group_Target(char (&text)[N]) : kind(Word), where(text), width(N), unit(Value_Unit::None) {}
 };
 
-// What may follow the values of a group on its last line.
-enum class Line_Rest {
-    Comment,         // words only: a number there is input error 92
-    Values_Ignored,  // further values the file may carry and the read passes over by design
-};
-
-// Reads one free-format group into the targets, in order. False after input error 90 or 92.
-bool Read_Group(const Group_Target* targets, std::size_t count, Line_Rest rest = Line_Rest::Comment);
-inline bool Read_Group(std::initializer_list<Group_Target> targets, Line_Rest rest = Line_Rest::Comment) {
-    return Read_Group(targets.begin(), targets.size(), rest);
+// Reads one free-format group into the targets, in order. Words may follow the values on the
+// group's last line (a comment); a number there is input error 92. False after input error 90 or 92.
+bool Read_Group(const Group_Target* targets, std::size_t count);
+inline bool Read_Group(std::initializer_list<Group_Target> targets) {
+    return Read_Group(targets.begin(), targets.size());
 }
 // The line of the input data file that gave target k (0-based) of the last group read: where its
 // value stands, or, for a target the group left unchanged (an empty value, a slash), the line that
 // left it; 0 for a k beyond the group. A group continued over lines has its values on several.
 int Group_Value_Line(std::size_t k);
 inline bool Read_Int(int& v) { return Read_Group({v}); }
-inline bool Read_Real(double& v) { return Read_Group({v}); }
+inline bool Read_Real(double& v, Value_Unit unit = Value_Unit::None) { return Read_Group({{v, unit}}); }
 
 // A line matches a keyword or option text when it is the text followed only by blanks or tabs (case
 // and leading blanks respected).

@@ -55,7 +55,9 @@ void Read_Batter_And_Slope() {
     double slope = 0.0;
     double batter = 0.0;
     // Each angle is checked at its own line.
-    if (!Read_Real(slope) || !Check_Field(Field_Kind::Ground_Slope, slope) || !Read_Real(batter)) return;
+    if (!Read_Real(slope, Value_Unit::Degrees) || !Check_Field(Field_Kind::Ground_Slope, slope) ||
+        !Read_Real(batter, Value_Unit::Degrees))
+        return;
     Batter_And_Slope.Ground_Slope_Angle = slope * kPi / 180.0;
     Batter_And_Slope.Pile_Batter_Angle = batter * kPi / 180.0;
     Batter_And_Slope.Effective_Slope_Angle = Batter_And_Slope.Ground_Slope_Angle - Batter_And_Slope.Pile_Batter_Angle;
@@ -74,7 +76,8 @@ void Read_PY_Multipliers() {
     Out_Line(Message_File, "Reading p-y multiplier data");
     for (int k = 1; k <= M.PY_Modifier_Count; ++k) {
         int number = 0;
-        if (!Read_Group({number, M.PY_Modifier_Depth[k], M.P_Multiplier[k], M.Y_Multiplier[k]})) return;
+        if (!Read_Group({number, {M.PY_Modifier_Depth[k], Value_Unit::Length}, M.P_Multiplier[k], M.Y_Multiplier[k]}))
+            return;
         const std::string of_point = " of p-y modifier point " + std::to_string(k);
         if (!Check_Field_Order(Field_Kind::PY_Modifier_Depth, M.PY_Modifier_Depth, k, " of the p-y modifiers",
                                Group_Value_Line(1)) ||
@@ -98,7 +101,7 @@ void Read_PY_Output_Depths() {
         for (int o = 1; o <= n; ++o) {
             int number = 0;
             // One depth per line: a further number (a depth more than the count says) is refused.
-            if (!Read_Group({number, P.PY_Output_Depth[o]})) return;
+            if (!Read_Group({number, {P.PY_Output_Depth[o], Value_Unit::Length}})) return;
         }
     }
     if (n > kMaxPYOutputDepths) n = kMaxPYOutputDepths;  // a count left by no read of this file
@@ -129,9 +132,9 @@ void Read_Foundation_Stiffness_Data() {
     if (!Read_Int(K.Kmatrix_Distribution)) return;
     if (used && !Check_Field(Field_Kind::Kmatrix_Distribution, K.Kmatrix_Distribution)) return;
     if (K.Kmatrix_Method == 2) {
-        if (!Read_Real(K.Kmatrix_Max_Displacement)) return;
+        if (!Read_Real(K.Kmatrix_Max_Displacement, Value_Unit::Deflection)) return;
         if (used && !Check_Field(Field_Kind::Kmatrix_Max_Deflection, K.Kmatrix_Max_Displacement)) return;
-        if (!Read_Real(K.Kmatrix_Max_Rotation)) return;
+        if (!Read_Real(K.Kmatrix_Max_Rotation, Value_Unit::Radians)) return;
         if (used && !Check_Field(Field_Kind::Kmatrix_Max_Rotation, K.Kmatrix_Max_Rotation)) return;
     }
 }
@@ -146,12 +149,14 @@ void Read_Pushover_Data() {
     if (!Check_Count("push-over points", P.Pushover_Points, kMaxDriverPoints, 1)) return;
     if (P.Pushover_Method == 2) {
         for (int k = 1; k <= P.Pushover_Points; ++k) {
-            if (!Read_Real(P.Pushover_Deflections[k])) return;
+            if (!Read_Real(P.Pushover_Deflections[k], Value_Unit::Deflection)) return;
         }
     } else {
-        if (!Read_Real(P.Pushover_Max_Deflection) || !Read_Real(P.Pushover_Min_Deflection)) return;
+        if (!Read_Real(P.Pushover_Max_Deflection, Value_Unit::Deflection) ||
+            !Read_Real(P.Pushover_Min_Deflection, Value_Unit::Deflection))
+            return;
     }
-    Read_Real(P.Pushover_Axial_Thrust);
+    Read_Real(P.Pushover_Axial_Thrust, Value_Unit::Force);
 }
 
 void Read_Buckling_Data() {
@@ -168,8 +173,10 @@ void Read_Buckling_Data() {
     }
     // All four head values are read whatever the condition; the stiffness is checked where the
     // condition uses it.
-    if (!Read_Real(B.Buckling_Head_Shear) || !Read_Real(B.Buckling_Head_Moment) || !Read_Real(B.Buckling_Head_Slope) ||
-        !Read_Real(B.Buckling_Head_Rot_Stiffness)) {
+    if (!Read_Real(B.Buckling_Head_Shear, Value_Unit::Force) ||
+        !Read_Real(B.Buckling_Head_Moment, Value_Unit::Moment) ||
+        !Read_Real(B.Buckling_Head_Slope, Value_Unit::Radians) ||
+        !Read_Real(B.Buckling_Head_Rot_Stiffness, Value_Unit::Rotational_Stiffness)) {
         return;
     }
     if (B.Buckling_Fixity == kBucklingRotationalRestraint &&
@@ -177,6 +184,6 @@ void Read_Buckling_Data() {
                      " of the buckling pile-head condition")) {
         return;
     }
-    if (!Read_Real(B.Buckling_Max_Compression)) return;
+    if (!Read_Real(B.Buckling_Max_Compression, Value_Unit::Force)) return;
     Check_Field(Field_Kind::Buckling_Max_Compression, B.Buckling_Max_Compression);
 }

@@ -28,13 +28,14 @@ std::string Profile_Name(const char* what, int profile) {
 
 std::string Profile_Item(const char* what, int profile) { return "points of the " + Profile_Name(what, profile); }
 
-// Reads m point groups (number ignored, depth, value) of one profile; the depths keep their order
-// rule, each refused at its line.
+// Reads m point groups (number ignored, depth, value in `unit`) of one profile; the depths keep their
+// order rule, each refused at its line.
 template <int Points>
-bool Read_Profile_Points(int m, double (&depth)[Points], double (&value)[Points], const std::string& profile) {
+bool Read_Profile_Points(int m, double (&depth)[Points], double (&value)[Points], Value_Unit unit,
+                         const std::string& profile) {
     for (int k = 1; k <= m; ++k) {
         int number = 0;
-        if (!Read_Group({number, depth[k], value[k]})) return false;
+        if (!Read_Group({number, {depth[k], Value_Unit::Length}, {value[k], unit}})) return false;
         if (!Check_Field_Order(Field_Kind::Profile_Depth, depth, k, " of the " + profile, Group_Value_Line(1)))
             return false;
     }
@@ -55,7 +56,9 @@ void Read_Pile_Head_Loading() {
     for (int i = 1; i <= n; ++i) {
         int number = 0;
         int study = 0;
-        if (!Read_Group({number, L.Load_Type[i], L.Load_1[i], L.Load_2[i], L.Case_Axial_Thrust[i], study})) return;
+        if (!Read_Group({number, L.Load_Type[i], L.Load_1[i], L.Load_2[i], {L.Case_Axial_Thrust[i], Value_Unit::Force},
+                         study}))
+            return;
         const std::string of_case = " of load case " + std::to_string(i);
         if (!Check_Field(Field_Kind::Load_Type, L.Load_Type[i], of_case, Group_Value_Line(1))) return;
         if (L.Load_Type[i] == Code_Of(Load_Type::Shear_Rotational_Stiffness) &&
@@ -79,7 +82,7 @@ void Read_Pile_Head_Loading() {
                     D.Dist_Load_Value[p][k] = 0.0;
                 }
             }
-        } else if (!Read_Profile_Points(m, D.Dist_Load_Depth[0], D.Dist_Load_Value[0],
+        } else if (!Read_Profile_Points(m, D.Dist_Load_Depth[0], D.Dist_Load_Value[0], Value_Unit::Line_Load,
                                         Profile_Name("distributed-load", 0))) {
             return;
         }
@@ -96,7 +99,7 @@ void Read_Pile_Head_Loading() {
                 return;
             }
             if (m > 0) {
-                if (!Read_Profile_Points(m, D.Dist_Load_Depth[i], D.Dist_Load_Value[i],
+                if (!Read_Profile_Points(m, D.Dist_Load_Depth[i], D.Dist_Load_Value[i], Value_Unit::Line_Load,
                                          Profile_Name("distributed-load", i)))
                     return;
                 if (US_Run()) {
@@ -127,7 +130,8 @@ bool Read_Movement_Profile(int p) {
         Set_Error_Code("INP00053", 153);
         return false;
     }
-    if (!Read_Profile_Points(m, S.Soil_Movement_Depth[p], S.Soil_Movement_Value[p], Profile_Name("soil-movement", p)))
+    if (!Read_Profile_Points(m, S.Soil_Movement_Depth[p], S.Soil_Movement_Value[p], Value_Unit::Soil_Movement,
+                             Profile_Name("soil-movement", p)))
         return false;
     if (SI_Run()) {
         for (int k = 1; k <= m; ++k) S.Soil_Movement_Value[p][k] /= kMillimetresPerMetre;
@@ -179,7 +183,7 @@ void Read_Axial_Thrust_Loads() {
     Out_Line(Message_File, "Reading axial thrust force data for EI-only computations");
     for (int i = 1; i <= n; ++i) {
         int number = 0;
-        if (!Read_Group({number, L.Thrust_Load_Value[i]})) return;
+        if (!Read_Group({number, {L.Thrust_Load_Value[i], Value_Unit::Force}})) return;
     }
 }
 
@@ -233,6 +237,8 @@ void Read_Tip_Shear() {
     Out_Line(Message_File, "Reading tip shear data");
     for (int k = 1; k <= T.Tip_Shear_Count; ++k) {
         int number = 0;
-        if (!Read_Group({number, T.Tip_Displacement[k], T.Tip_Shear_Force[k]})) return;
+        if (!Read_Group(
+                {number, {T.Tip_Displacement[k], Value_Unit::Deflection}, {T.Tip_Shear_Force[k], Value_Unit::Force}}))
+            return;
     }
 }

@@ -41,7 +41,10 @@ bool Read_Group_Points(int g) {
     }
     for (int p = 1; p <= m; ++p) {
         int number = 0;
-        if (!Read_Group({number, G.LRFD_Dist_Depth[g][p], G.LRFD_Dist_Load[g][p]})) return false;
+        if (!Read_Group({number,
+                         {G.LRFD_Dist_Depth[g][p], Value_Unit::Length},
+                         {G.LRFD_Dist_Load[g][p], Value_Unit::Line_Load}}))
+            return false;
         if (number != p) {
             LRFD_Input_Error(96, {"Input appears to be out-of-order for LRFD distributed load " + Fmt_I0(g), "",
                                   "Input distributed load point is " + Fmt_I0(number),

@@ -32,7 +32,12 @@ void Set_Soil_Movement(bool one, bool all) {
 // checked by its field's row right after its line.
 template <auto Value, Field_Kind Field>
 void Read_Checked_Value() {
-    if (Read_Group({O.*Value})) Check_Field(Field, O.*Value);
+    bool read = false;
+    if constexpr (std::is_same_v<std::remove_reference_t<decltype(O.*Value)>, double>)
+        read = Read_Real(O.*Value, Field_Unit(Field));
+    else
+        read = Read_Int(O.*Value);
+    if (read) Check_Field(Field, O.*Value);
 }
 
 void Read_Interaction_Code() {

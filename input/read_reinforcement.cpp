@@ -125,9 +125,9 @@ void Read_Bar_Circle() {
     const int s = Run_State.Current_Section;
     const std::string of_bars = " of the bars" + Of_Section(s);
     // Each value is checked right after its line, so that a refusal names that line.
-    if (!Read_Real(rec.Rebar_Yield_Stress) ||
+    if (!Read_Real(rec.Rebar_Yield_Stress, Field_Unit(Field_Kind::Steel_Yield_Stress)) ||
         !Check_Field(Field_Kind::Steel_Yield_Stress, rec.Rebar_Yield_Stress, of_bars) ||
-        !Read_Real(rec.Reinforcement_Elastic_Modulus) ||
+        !Read_Real(rec.Reinforcement_Elastic_Modulus, Field_Unit(Field_Kind::Elastic_Modulus)) ||
         !Check_Field(Field_Kind::Elastic_Modulus, rec.Reinforcement_Elastic_Modulus, of_bars) ||
         !Read_Int(rec.i_Number_of_Bundles)) {
         return;
@@ -138,13 +138,19 @@ void Read_Bar_Circle() {
     lines.bars_per_bundle = Input_Line_Number();
     // The counts index the bar arrays and divide below: checked before either, at their lines.
     if (!Rebar_Circle_Counts_Fit(rec.i_Number_of_Bundles, rec.i_Bars_per_Bundle, lines)) return;
-    if (!Read_Real(rec.Rebar_Diameter) || !Check_Field(Field_Kind::Bar_Diameter, rec.Rebar_Diameter, of_bars)) return;
+    if (!Read_Real(rec.Rebar_Diameter, Field_Unit(Field_Kind::Bar_Diameter)) ||
+        !Check_Field(Field_Kind::Bar_Diameter, rec.Rebar_Diameter, of_bars))
+        return;
     lines.bar_diameter = Input_Line_Number();
-    if (!Read_Real(rec.Rebar_Area) || !Check_Field(Field_Kind::Bar_Area, rec.Rebar_Area, of_bars)) return;
+    if (!Read_Real(rec.Rebar_Area, Field_Unit(Field_Kind::Bar_Area)) ||
+        !Check_Field(Field_Kind::Bar_Area, rec.Rebar_Area, of_bars))
+        return;
     Check_Bar_Area_Of_Diameter(s, "the bars", rec.Rebar_Diameter, rec.Rebar_Area);
-    if (!Read_Real(rec.Rebar_Cover) || !Check_Field(Field_Kind::Bar_Cover, rec.Rebar_Cover, of_bars)) return;
+    if (!Read_Real(rec.Rebar_Cover, Field_Unit(Field_Kind::Bar_Cover)) ||
+        !Check_Field(Field_Kind::Bar_Cover, rec.Rebar_Cover, of_bars))
+        return;
     lines.cover = Input_Line_Number();
-    if (!Read_Real(rec.Cage_Offset)) return;
+    if (!Read_Real(rec.Cage_Offset, Value_Unit::Dimension)) return;
     rec.i_Number_of_Bars = rec.i_Number_of_Bundles * rec.i_Bars_per_Bundle;
     if (SI_Run()) {
         rec.Rebar_Diameter /= kMillimetresPerMetre;
@@ -185,9 +191,9 @@ void Read_Bars_One_By_One(int s) {
     R& rec = Current_Record();
     rec.b_Rebar_In_Circle = false;
     int count = 0;
-    if (!Read_Real(rec.Rebar_Yield_Stress) ||
+    if (!Read_Real(rec.Rebar_Yield_Stress, Field_Unit(Field_Kind::Steel_Yield_Stress)) ||
         !Check_Field(Field_Kind::Steel_Yield_Stress, rec.Rebar_Yield_Stress, " of the bars" + Of_Section(s)) ||
-        !Read_Real(rec.Reinforcement_Elastic_Modulus) ||
+        !Read_Real(rec.Reinforcement_Elastic_Modulus, Field_Unit(Field_Kind::Elastic_Modulus)) ||
         !Check_Field(Field_Kind::Elastic_Modulus, rec.Reinforcement_Elastic_Modulus, " of the bars" + Of_Section(s)) ||
         !Read_Int(count)) {
         return;
@@ -196,8 +202,12 @@ void Read_Bars_One_By_One(int s) {
     rec.i_Number_of_Bars = count;
     for (int i = 1; i <= count; ++i) {
         int number = 0;  // neither kept nor compared
-        if (!Read_Group(
-                {number, rec.i_Bar_Size[i], rec.Bar_Diameter[i], rec.Bar_Area[i], rec.Bar_X[i], rec.Bar_Y[i]})) {
+        if (!Read_Group({number,
+                         rec.i_Bar_Size[i],
+                         rec.Bar_Diameter[i],
+                         rec.Bar_Area[i],
+                         rec.Bar_X[i],
+                         {rec.Bar_Y[i], Value_Unit::Dimension}})) {
             return;
         }
         const std::string of_bar = " of bar " + std::to_string(i) + Of_Section(s);
@@ -227,11 +237,12 @@ void Read_Autopositioned_Strands(int s) {
     int count = 0;
     if (!Read_Int(count) || !Check_Count("strands" + Of_Section(s), count, kMaxStrandSizes)) return;
     rec.i_Number_of_Strands = count;
-    if (!Read_Real(rec.Prestress_Force) ||
+    if (!Read_Real(rec.Prestress_Force, Field_Unit(Field_Kind::Prestress_Force)) ||
         !Check_Field(Field_Kind::Prestress_Force, rec.Prestress_Force, " of the strands" + Of_Section(s)) ||
-        !Read_Real(rec.Prestress_Loss_Fraction) ||
+        !Read_Real(rec.Prestress_Loss_Fraction, Field_Unit(Field_Kind::Prestress_Loss)) ||
         !Check_Field(Field_Kind::Prestress_Loss, rec.Prestress_Loss_Fraction, Of_Section(s)) ||
-        !Read_Real(rec.Strand_Cover) || !Check_Field(Field_Kind::Strand_Cover, rec.Strand_Cover, Of_Section(s))) {
+        !Read_Real(rec.Strand_Cover, Field_Unit(Field_Kind::Strand_Cover)) ||
+        !Check_Field(Field_Kind::Strand_Cover, rec.Strand_Cover, Of_Section(s))) {
         return;
     }
     const int cover_line = Input_Line_Number();
@@ -294,15 +305,15 @@ void Read_Manual_Strands(int s) {
     int count = 0;
     if (!Read_Int(count) || !Check_Count("strands" + Of_Section(s), count, kMaxStrandSizes)) return;
     rec.i_Number_of_Strands = count;
-    if (!Read_Real(rec.Prestress_Force) ||
+    if (!Read_Real(rec.Prestress_Force, Field_Unit(Field_Kind::Prestress_Force)) ||
         !Check_Field(Field_Kind::Prestress_Force, rec.Prestress_Force, " of the strands" + Of_Section(s)) ||
-        !Read_Real(rec.Prestress_Loss_Fraction) ||
+        !Read_Real(rec.Prestress_Loss_Fraction, Field_Unit(Field_Kind::Prestress_Loss)) ||
         !Check_Field(Field_Kind::Prestress_Loss, rec.Prestress_Loss_Fraction, Of_Section(s))) {
         return;
     }
     for (int i = 1; i <= count; ++i) {
         int number = 0;
-        if (!Read_Group({number, rec.i_Strand_Sizes[i], rec.Bar_X[i], rec.Bar_Y[i]})) return;
+        if (!Read_Group({number, rec.i_Strand_Sizes[i], rec.Bar_X[i], {rec.Bar_Y[i], Value_Unit::Dimension}})) return;
         if (SI_Run()) {
             rec.Bar_X[i] /= kMillimetresPerMetre;
             rec.Bar_Y[i] /= kMillimetresPerMetre;
@@ -341,9 +352,9 @@ void Read_Concrete_Data() {
     const int s = Run_State.Current_Section;
     R& rec = Current_Record();
     Out_Line(Message_File, "Reading concrete property data for Section " + Fmt_I0(s));
-    if (!Read_Real(rec.Concrete_Strength)) return;
+    if (!Read_Real(rec.Concrete_Strength, Field_Unit(Field_Kind::Concrete_Strength))) return;
     if (!Check_Field(Field_Kind::Concrete_Strength, rec.Concrete_Strength, Of_Section(s))) return;
-    if (!Read_Real(rec.Max_Aggregate_Size) ||
+    if (!Read_Real(rec.Max_Aggregate_Size, Field_Unit(Field_Kind::Aggregate_Size)) ||
         !Check_Field(Field_Kind::Aggregate_Size, rec.Max_Aggregate_Size, Of_Section(s))) {
         return;
     }
@@ -353,7 +364,7 @@ void Read_Concrete_Data() {
     if (!Read_Word_Line(line)) return;
     if (Line_Is(line, "Override concrete tensile strength")) {
         // Read and not used: the section stage warns of it.
-        if (!Read_Real(rec.Tensile_Strength_Given)) return;
+        if (!Read_Real(rec.Tensile_Strength_Given, Value_Unit::Stress)) return;
         rec.b_Tensile_Strength_Given = true;
         rec.Tensile_Strength_Line = Group_Value_Line(0);
     } else if (!Line_Is(line, "Use default concrete tensile strength")) {
@@ -381,7 +392,7 @@ void Read_Concrete_Data() {
         int number = 0;
         double strain = 0.0;
         double stress = 0.0;
-        if (!Read_Group({number, strain, stress})) return;
+        if (!Read_Group({number, strain, {stress, Value_Unit::Stress}})) return;
         if (number != i) {
             // The block quotes the curve's option line; the point out of turn is named here.
             const std::string expecting = "Expecting line no. " + Fmt_I0(i) + " but line no. " + Fmt_I0(number) +

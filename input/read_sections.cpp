@@ -23,11 +23,15 @@ using R = Pile_Section_Record;
 
 enum Sub_Readers { No_Sub_Reader, Concrete_And_Bars, Concrete_And_Strands, Elastic, Elastic_Plastic, User_Curves };
 
-// The value lines of one section type, one value per line; `mm` marks SI dimensions in millimetres.
+// The value lines of one section type, one value per line, each with its unit: SI dimensions are
+// read in millimetres.
 struct Value_Line {
     Field field;
-    bool mm;
+    Value_Unit unit;
 };
+constexpr Value_Unit kLength = Value_Unit::Length, kForce = Value_Unit::Force, kDimension = Value_Unit::Dimension,
+                     kStress = Value_Unit::Stress, kMoment = Value_Unit::Moment, kArea = Value_Unit::Area,
+                     kInertia = Value_Unit::Inertia;
 
 struct Section_Layout {
     int line_count;
@@ -39,82 +43,91 @@ struct Section_Layout {
 const Section_Layout kLayouts[14] = {
     // 0 rectangular concrete pile: the depth is copied into Section_Diameter before the SI division
     {4,
-     {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Depth, true}, {&R::Section_Width, true}},
+     {{&R::Section_Length, kLength},
+      {&R::Shear_Capacity, kForce},
+      {&R::Section_Depth, kDimension},
+      {&R::Section_Width, kDimension}},
      Concrete_And_Bars},
     // 1 round drilled shaft
-    {3, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Diameter, true}}, Concrete_And_Bars},
+    {3,
+     {{&R::Section_Length, kLength}, {&R::Shear_Capacity, kForce}, {&R::Section_Diameter, kDimension}},
+     Concrete_And_Bars},
     // 2 drilled shaft with permanent casing
     {6,
-     {{&R::Section_Length, false},
-      {&R::Shear_Capacity, false},
-      {&R::Section_Diameter, true},
-      {&R::Casing_Wall_Thickness, true},
-      {&R::Casing_Yield_Stress, false},
-      {&R::Casing_Elastic_Modulus, false}},
+     {{&R::Section_Length, kLength},
+      {&R::Shear_Capacity, kForce},
+      {&R::Section_Diameter, kDimension},
+      {&R::Casing_Wall_Thickness, kDimension},
+      {&R::Casing_Yield_Stress, kStress},
+      {&R::Casing_Elastic_Modulus, kStress}},
      Concrete_And_Bars},
     // 3 drilled shaft with casing and core
     {10,
-     {{&R::Section_Length, false},
-      {&R::Shear_Capacity, false},
-      {&R::Section_Diameter, true},
-      {&R::Casing_Wall_Thickness, true},
-      {&R::Casing_Yield_Stress, false},
-      {&R::Casing_Elastic_Modulus, false},
-      {&R::Core_Outside_Diameter, true},
-      {&R::Core_Wall_Thickness, true},
-      {&R::Core_Yield_Stress, false},
-      {&R::Core_Elastic_Modulus, false}},
+     {{&R::Section_Length, kLength},
+      {&R::Shear_Capacity, kForce},
+      {&R::Section_Diameter, kDimension},
+      {&R::Casing_Wall_Thickness, kDimension},
+      {&R::Casing_Yield_Stress, kStress},
+      {&R::Casing_Elastic_Modulus, kStress},
+      {&R::Core_Outside_Diameter, kDimension},
+      {&R::Core_Wall_Thickness, kDimension},
+      {&R::Core_Yield_Stress, kStress},
+      {&R::Core_Elastic_Modulus, kStress}},
      Concrete_And_Bars},
     // 4 steel pipe pile
     {6,
-     {{&R::Section_Length, false},
-      {&R::Shear_Capacity, false},
-      {&R::Section_Diameter, true},
-      {&R::Casing_Wall_Thickness, true},
-      {&R::Casing_Yield_Stress, false},
-      {&R::Casing_Elastic_Modulus, false}},
+     {{&R::Section_Length, kLength},
+      {&R::Shear_Capacity, kForce},
+      {&R::Section_Diameter, kDimension},
+      {&R::Casing_Wall_Thickness, kDimension},
+      {&R::Casing_Yield_Stress, kStress},
+      {&R::Casing_Elastic_Modulus, kStress}},
      No_Sub_Reader},
     // 5 round prestressed concrete pile
-    {3, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Diameter, true}}, Concrete_And_Strands},
+    {3,
+     {{&R::Section_Length, kLength}, {&R::Shear_Capacity, kForce}, {&R::Section_Diameter, kDimension}},
+     Concrete_And_Strands},
     // 6 circular prestressed pile with void
     {4,
-     {{&R::Section_Length, false},
-      {&R::Shear_Capacity, false},
-      {&R::Section_Diameter, true},
-      {&R::Void_Diameter, true}},
+     {{&R::Section_Length, kLength},
+      {&R::Shear_Capacity, kForce},
+      {&R::Section_Diameter, kDimension},
+      {&R::Void_Diameter, kDimension}},
      Concrete_And_Strands},
     // 7 square prestressed pile
     {4,
-     {{&R::Section_Length, false},
-      {&R::Shear_Capacity, false},
-      {&R::Section_Diameter, true},
-      {&R::Corner_Chamfer, true}},
+     {{&R::Section_Length, kLength},
+      {&R::Shear_Capacity, kForce},
+      {&R::Section_Diameter, kDimension},
+      {&R::Corner_Chamfer, kDimension}},
      Concrete_And_Strands},
     // 8 square prestressed pile with void
     {5,
-     {{&R::Section_Length, false},
-      {&R::Shear_Capacity, false},
-      {&R::Section_Diameter, true},
-      {&R::Void_Diameter, true},
-      {&R::Corner_Chamfer, true}},
+     {{&R::Section_Length, kLength},
+      {&R::Shear_Capacity, kForce},
+      {&R::Section_Diameter, kDimension},
+      {&R::Void_Diameter, kDimension},
+      {&R::Corner_Chamfer, kDimension}},
      Concrete_And_Strands},
     // 9 octagonal prestressed pile
-    {3, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Diameter, true}}, Concrete_And_Strands},
+    {3,
+     {{&R::Section_Length, kLength}, {&R::Shear_Capacity, kForce}, {&R::Section_Diameter, kDimension}},
+     Concrete_And_Strands},
     // 10 octagonal prestressed pile with void
     {4,
-     {{&R::Section_Length, false},
-      {&R::Shear_Capacity, false},
-      {&R::Section_Diameter, true},
-      {&R::Void_Diameter, true}},
+     {{&R::Section_Length, kLength},
+      {&R::Shear_Capacity, kForce},
+      {&R::Section_Diameter, kDimension},
+      {&R::Void_Diameter, kDimension}},
      Concrete_And_Strands},
     // 11 elastic pile
-    {1, {{&R::Section_Length, false}}, Elastic},
+    {1, {{&R::Section_Length, kLength}}, Elastic},
     // 12 elastic pile with a specified moment capacity: shear capacity at the top and the bottom
     {3,
-     {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Shear_Capacity_Bottom, false}},
+     {{&R::Section_Length, kLength}, {&R::Shear_Capacity, kForce}, {&R::Shear_Capacity_Bottom, kForce}},
      Elastic_Plastic},
     // 13 pile with user-defined bending curves
-    {3, {{&R::Section_Length, false}, {&R::Shear_Capacity, false}, {&R::Section_Diameter, true}}, User_Curves},
+    {3, {{&R::Section_Length, kLength}, {&R::Shear_Capacity, kForce}, {&R::Section_Diameter, kDimension}}, User_Curves},
 };
 
 std::string Of_Section(int s) { return " of section " + std::to_string(s); }
@@ -225,7 +238,7 @@ bool Read_User_Curves(int s) {
     // Negative curve and point counts are refused rather than stored for the later loops to meet.
     if (!Check_Count("user bending curves" + Of_Section(s), rec.i_Number_of_Thrusts, kMaxThrusts)) return false;
     for (int j = 1; j <= rec.i_Number_of_Thrusts; ++j) {
-        if (!Read_Real(rec.User_Curve_Thrust[j]) ||
+        if (!Read_Real(rec.User_Curve_Thrust[j], Field_Unit(Field_Kind::User_Curve_Thrust)) ||
             !Check_Field_Order(Field_Kind::User_Curve_Thrust, rec.User_Curve_Thrust, j,
                                " of the user bending curves" + Of_Section(s)) ||
             !Read_Int(rec.i_Number_of_Points[j])) {
@@ -235,17 +248,18 @@ bool Read_User_Curves(int s) {
         if (!Check_Count("points" + of_curve, rec.i_Number_of_Points[j], kMaxCurvePoints)) return false;
         double curvature[kMaxCurvePoints + 1] = {};  // of this curve's points, in order
         for (int i = 1; i <= rec.i_Number_of_Points[j]; ++i) {
-            if (!Read_Real(rec.User_Curve_Moment[i][j])) return false;
+            if (!Read_Real(rec.User_Curve_Moment[i][j], Value_Unit::Moment)) return false;
             const double moment = rec.User_Curve_Moment[i][j];
             const std::string of_point = " of point " + std::to_string(i) + of_curve;
             if (rec.b_Moment_EI_Input) {
-                if (!Read_Real(rec.User_Curve_EI[i][j]) ||
+                if (!Read_Real(rec.User_Curve_EI[i][j], Field_Unit(Field_Kind::User_Curve_EI)) ||
                     !Check_Field(Field_Kind::User_Curve_EI, rec.User_Curve_EI[i][j], of_point)) {
                     return false;
                 }
                 rec.User_Curve_Curvature[i][j] = moment / rec.User_Curve_EI[i][j];
             } else {
-                if (!Read_Real(rec.User_Curve_Curvature[i][j])) return false;
+                if (!Read_Real(rec.User_Curve_Curvature[i][j], Field_Unit(Field_Kind::User_Curve_Curvature)))
+                    return false;
                 // A point at zero curvature has no secant stiffness; the echo gives it one.
                 const double phi = rec.User_Curve_Curvature[i][j];
                 rec.User_Curve_EI[i][j] = phi == 0.0 ? 0.0 : moment / phi;
@@ -364,7 +378,7 @@ bool Read_One_Section(int s) {
     const Section_Layout& layout = kLayouts[type];
     for (int k = 0; k < layout.line_count; ++k) {
         const Field f = layout.lines[k].field;
-        if (!Read_Real(rec.*f)) return false;
+        if (!Read_Real(rec.*f, layout.lines[k].unit)) return false;
         // A single section of length 0 is the pile of an EI-only run.
         if (f == &R::Section_Length && Pile_Section_Table.i_Number_of_Sections > 1 &&
             !Check_Field(Field_Kind::Section_Length, rec.Section_Length, Of_Section(s))) {
@@ -376,7 +390,7 @@ bool Read_One_Section(int s) {
     if (type == 0) rec.Section_Diameter = rec.Section_Depth;
     if (SI_Run()) {
         for (int k = 0; k < layout.line_count; ++k) {
-            if (layout.lines[k].mm) rec.*(layout.lines[k].field) /= kMillimetresPerMetre;
+            if (layout.lines[k].unit == kDimension) rec.*(layout.lines[k].field) /= kMillimetresPerMetre;
         }
         if (type == 0) rec.Section_Diameter = rec.Section_Depth;
     }
@@ -443,8 +457,6 @@ void Read_Section_Data() {
 
 namespace {
 
-enum Value_Unit { Plain, Length, Area, Inertia };
-
 struct Shape_Line {
     Field field;
     Value_Unit unit;
@@ -460,44 +472,44 @@ struct Shape_Layout {
 // after all lines.
 // Rectangle and circular pipe: widths, depths or walls, areas and inertias at top and bottom.
 constexpr Shape_Layout kTopAndBottomWithDepth = {11,
-                                                 {{&R::Elastic_Modulus, Plain, false},
-                                                  {&R::Plastic_Moment_Top, Plain, true},
-                                                  {&R::Plastic_Moment_Bottom, Plain, true},
-                                                  {&R::Width_Top, Length, false},
-                                                  {&R::Width_Bottom, Length, false},
-                                                  {&R::Depth_Or_Wall_Top, Length, false},
-                                                  {&R::Depth_Or_Wall_Bottom, Length, false},
-                                                  {&R::Area_Top, Area, false},
-                                                  {&R::Area_Bottom, Area, false},
-                                                  {&R::Inertia_Top, Inertia, false},
-                                                  {&R::Inertia_Bottom, Inertia, false}}};
+                                                 {{&R::Elastic_Modulus, kStress, false},
+                                                  {&R::Plastic_Moment_Top, kMoment, true},
+                                                  {&R::Plastic_Moment_Bottom, kMoment, true},
+                                                  {&R::Width_Top, kDimension, false},
+                                                  {&R::Width_Bottom, kDimension, false},
+                                                  {&R::Depth_Or_Wall_Top, kDimension, false},
+                                                  {&R::Depth_Or_Wall_Bottom, kDimension, false},
+                                                  {&R::Area_Top, kArea, false},
+                                                  {&R::Area_Bottom, kArea, false},
+                                                  {&R::Inertia_Top, kInertia, false},
+                                                  {&R::Inertia_Bottom, kInertia, false}}};
 // Circular pile: the same without depths.
 constexpr Shape_Layout kTopAndBottom = {9,
-                                        {{&R::Elastic_Modulus, Plain, false},
-                                         {&R::Plastic_Moment_Top, Plain, true},
-                                         {&R::Plastic_Moment_Bottom, Plain, true},
-                                         {&R::Width_Top, Length, false},
-                                         {&R::Width_Bottom, Length, false},
-                                         {&R::Area_Top, Area, false},
-                                         {&R::Area_Bottom, Area, false},
-                                         {&R::Inertia_Top, Inertia, false},
-                                         {&R::Inertia_Bottom, Inertia, false}}};
+                                        {{&R::Elastic_Modulus, kStress, false},
+                                         {&R::Plastic_Moment_Top, kMoment, true},
+                                         {&R::Plastic_Moment_Bottom, kMoment, true},
+                                         {&R::Width_Top, kDimension, false},
+                                         {&R::Width_Bottom, kDimension, false},
+                                         {&R::Area_Top, kArea, false},
+                                         {&R::Area_Bottom, kArea, false},
+                                         {&R::Inertia_Top, kInertia, false},
+                                         {&R::Inertia_Bottom, kInertia, false}}};
 // H-piles about either axis: uniform, top values only.
 constexpr Shape_Layout kHPile = {8,
-                                 {{&R::Elastic_Modulus, Plain, false},
-                                  {&R::Plastic_Moment_Top, Plain, true},
-                                  {&R::Width_Top, Length, false},
-                                  {&R::Depth_Or_Wall_Top, Length, false},
-                                  {&R::Flange_Thickness, Length, false},
-                                  {&R::Web_Thickness, Length, false},
-                                  {&R::Area_Top, Area, false},
-                                  {&R::Inertia_Top, Inertia, false}}};
+                                 {{&R::Elastic_Modulus, kStress, false},
+                                  {&R::Plastic_Moment_Top, kMoment, true},
+                                  {&R::Width_Top, kDimension, false},
+                                  {&R::Depth_Or_Wall_Top, kDimension, false},
+                                  {&R::Flange_Thickness, kDimension, false},
+                                  {&R::Web_Thickness, kDimension, false},
+                                  {&R::Area_Top, kArea, false},
+                                  {&R::Inertia_Top, kInertia, false}}};
 // Embedded pole: the circular pile's lines and the drilled-hole diameter last.
 constexpr Shape_Layout With_Line_After(Shape_Layout layout, Shape_Line line) {
     layout.lines[layout.line_count++] = line;
     return layout;
 }
-constexpr Shape_Layout kEmbeddedPole = With_Line_After(kTopAndBottom, {&R::Section_Diameter, Length, false});
+constexpr Shape_Layout kEmbeddedPole = With_Line_After(kTopAndBottom, {&R::Section_Diameter, kDimension, false});
 
 // Indexed by shape code 1..6.
 const Shape_Layout kShapes[7] = {
@@ -529,7 +541,7 @@ void Read_Elastic_Record(bool plastic) {
     const Shape_Layout& layout = kShapes[rec.i_Shape];
     for (int k = 0; k < layout.line_count; ++k) {
         if (layout.lines[k].plastic_only && !plastic) continue;
-        if (!Read_Real(rec.*(layout.lines[k].field))) return;
+        if (!Read_Real(rec.*(layout.lines[k].field), layout.lines[k].unit)) return;
         const Field f = layout.lines[k].field;
         if (!Check_Line(kElasticLineRules, s, rec.i_Section_Type, f) || !Check_Pipe_Wall(rec, f, s)) return;
     }

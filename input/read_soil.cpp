@@ -13,9 +13,39 @@
 
 namespace {
 
-Group_Target Target(Soil_Column column, int point) {
+// The unit each column is written in. In a rock layer the cohesion column holds the uniaxial
+// compressive strength and the k column the rock modulus, both stresses of rock.
+struct Column_Unit {
+    Soil_Column column;
+    Value_Unit soil;
+    Value_Unit rock;
+};
+constexpr Column_Unit kColumnUnits[] = {
+    {Soil_Column::Unit_Weight, Value_Unit::Unit_Weight, Value_Unit::Unit_Weight},
+    {Soil_Column::Cohesion, Value_Unit::Soil_Stress, Value_Unit::Stress},
+    {Soil_Column::Friction, Value_Unit::Degrees, Value_Unit::Degrees},
+    {Soil_Column::K, Value_Unit::Subgrade, Value_Unit::Stress},
+    {Soil_Column::SPT, Value_Unit::Blow_Count, Value_Unit::Blow_Count},
+    {Soil_Column::Cone, Value_Unit::Stress, Value_Unit::Stress},
+    {Soil_Column::Dilatometer, Value_Unit::Stress, Value_Unit::Stress},
+    {Soil_Column::Pressuremeter, Value_Unit::Stress, Value_Unit::Stress},
+    {Soil_Column::Subgrade, Value_Unit::Subgrade, Value_Unit::Subgrade},
+    {Soil_Column::Rock_Strength, Value_Unit::Stress, Value_Unit::Stress},
+    {Soil_Column::Intact_Modulus, Value_Unit::Stress, Value_Unit::Stress},
+    {Soil_Column::Mass_Modulus, Value_Unit::Stress, Value_Unit::Stress},
+    {Soil_Column::Residual, Value_Unit::Soil_Stress, Value_Unit::Soil_Stress},
+};
+
+// Strains, ratios, factors, counts and codes have no unit.
+Value_Unit Unit_Of_Column(Soil_Column column, bool rock) {
+    for (const Column_Unit& c : kColumnUnits)
+        if (c.column == column) return rock ? c.rock : c.soil;
+    return Value_Unit::None;
+}
+
+Group_Target Target(Soil_Column column, int point, bool rock) {
     const Soil_Column_Slot slot = Soil_Column_At(column, point);
-    return slot.real ? Group_Target(*slot.real) : Group_Target(*slot.integer);
+    return slot.real ? Group_Target(*slot.real, Unit_Of_Column(column, rock)) : Group_Target(*slot.integer);
 }
 
 std::string Where(int curve, int layer) {
@@ -30,7 +60,9 @@ bool Read_User_Curve(int curve, int layer) {
         return false;
     const std::string of_curve = " of the user p-y curve at the " + Where(curve, layer);
     for (int j = 1; j <= m; ++j) {
-        if (!Read_Group({U.User_PY_y[curve][j], U.User_PY_p[curve][j]})) return false;
+        if (!Read_Group({{U.User_PY_y[curve][j], Field_Unit(Field_Kind::User_PY_Deflection)},
+                         {U.User_PY_p[curve][j], Field_Unit(Field_Kind::User_PY_Resistance)}}))
+            return false;
         // Each point is checked at its own line.
         if (j == 1 && U.User_PY_y[curve][1] != 0.0) {
             Invalid_Value_Error("first deflection" + of_curve,
@@ -150,12 +182,12 @@ void Warn_Implausible_Values(const Soil_Columns& layout, const Group_Target* tar
 }
 
 // The value group of one end of layer c (point 2c-1 for the top, 2c for the bottom).
-bool Read_Layer_End(const Soil_Columns& layout, int c, bool top) {
+bool Read_Layer_End(const Soil_Columns& layout, bool rock, int c, bool top) {
     const int point = top ? 2 * c - 1 : 2 * c;
     const Soil_Column* v = layout.values;
-    const Group_Target targets[kMaxGroupValues] = {Target(v[0], point), Target(v[1], point), Target(v[2], point),
-                                                   Target(v[3], point), Target(v[4], point), Target(v[5], point),
-                                                   Target(v[6], point)};
+    const Group_Target targets[kMaxGroupValues] = {
+        Target(v[0], point, rock), Target(v[1], point, rock), Target(v[2], point, rock), Target(v[3], point, rock),
+        Target(v[4], point, rock), Target(v[5], point, rock), Target(v[6], point, rock)};
     const bool user_curve = layout.count > 0 && layout.values[layout.count - 1] == Soil_Column::User_Count;
     if (user_curve) {
         User_PY_Curves.User_PY_Depth[point] = top ? Soil_Layer_Table.XLayerTop[c] : Soil_Layer_Table.XLayerBottom[c];
@@ -245,7 +277,10 @@ void Read_Soil_Layers() {
     std::memset(&User_PY_Curves, 0, sizeof User_PY_Curves);
     int points = 0;
     for (int c = 1; c <= n; ++c) {
-        if (!Read_Group({T.i_SoilLayer_py_Type[c], T.XLayerTop[c], T.XLayerBottom[c]})) return;
+        if (!Read_Group({T.i_SoilLayer_py_Type[c],
+                         {T.XLayerTop[c], Value_Unit::Length},
+                         {T.XLayerBottom[c], Value_Unit::Length}}))
+            return;
         // The depths of the top layer are checked before its soil type is looked at.
         if (c == 1 && T.XLayerTop[1] < 0.0 && T.XLayerBottom[1] <= 0.0) {
             Top_Layer_Error();
@@ -267,7 +302,8 @@ void Read_Soil_Layers() {
                                 Group_Value_Line(kLayerTypeValue));
             return;
         }
-        if (!Read_Layer_End(row->columns, c, true) || !Read_Layer_End(row->columns, c, false)) return;
+        const bool rock = row->layering.rock;
+        if (!Read_Layer_End(row->columns, rock, c, true) || !Read_Layer_End(row->columns, rock, c, false)) return;
         points += 2;
         if (row->type == Soil_Type::Massive_Rock) {
             // The rock type and GSI of the top hold for the whole layer.

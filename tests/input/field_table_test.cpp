@@ -273,6 +273,26 @@ std::string Comma_Readings(const std::string& a, const std::string& b) {
            b + ".";
 }
 
+// Both readings of "n/d", as the refusal offers them.
+std::string Fraction_Readings(const std::string& n, const std::string& d, const std::string& decimal) {
+    return "holds \"" + n + "/" + d + "\": a fraction? write " + decimal + "; a slash that ends the read? write " + n +
+           " /.";
+}
+
+const std::string kSandLayer = "5 0.0 40.0\n" + kSandTop + kSandTop;
+
+// The base file with a soft-clay layer, its top line (line 36) given.
+std::string Soft_Clay(const std::string& top) {
+    return Base_With(kSandLayer, "1 0.0 40.0\n" + top + "50.0 400.0 0.02\n");
+}
+
+// The base file with one axial thrust line (line 43) in AXIAL THRUST LOADS.
+std::string With_Thrusts(const std::string& line) {
+    std::string file = Base_File();
+    file.replace(file.rfind("END\n"), 4, "AXIAL THRUST LOADS\n1\n" + line + "END\n");
+    return file;
+}
+
 const Mistake kMistakes[] = {
     // 1. A decimal comma in a line of several values turned one value into two and shifted the rest.
     {"sand k 32,5", Base_With(kSandTop, "57.6 32,5 60.0\n"), 36, Comma_Readings("32", "5")},
@@ -739,6 +759,69 @@ const Mistake kMistakes[] = {
                "3\n5 0.0 20.0\n62.6 32.0 90.0\n62.6 32.0 90.0\n5 20.0 20.0\n62.6 32.0 90.0\n62.6 32.0 90.0\n"
                "5 20.0 40.0\n62.6 32.0 90.0\n62.6 32.0 90.0\n"),
      38, "Problem:  The bottom of soil layer 2 (20 ft) lies at its top (20 ft)"},
+    // Characters of a line: fractions, slashes, unit words
+    // A slash ended the read, so a fraction was read as its numerator (a pipe wall of 1/2 in as
+    // 1 in, an e50 of 1/50 as 1). The decimals offered are the fractions' own: 1/2 = 0.5,
+    // 3/8 = 0.375, 3/4 = 0.75, 1/50 = 0.02, 9/8 = 1.125.
+    {"pipe wall 1/2", With_Section("4\n40.0\n0.0\n24.0\n1/2\n36000.0\n29000000.0\n"), 27,
+     Fraction_Readings("1", "2", "0.5")},
+    {"casing wall 3/8", Cased_Shaft("3/8"), 27, Fraction_Readings("3", "8", "0.375")},
+    {"chamfer 3/4",
+     With_Section("7\n40.0\n0.0\n24.0\n3/4\n6000.0\n0.75\nUse default concrete tensile strength\n"
+                  "Use internal stress-strain curve for concrete\nAutoposition strands\n1\n3\n4\n347000.0\n0.2\n"
+                  "2.0\n1\n"),
+     27, Fraction_Readings("3", "4", "0.75")},
+    {"aggregate size 3/4",
+     With_Section("1\n40.0\n0.0\n36.0\n4000.0\n3/4\nUse default concrete tensile strength\n"
+                  "Use internal stress-strain curve for concrete\nNo rebar\n"),
+     28, Fraction_Readings("3", "4", "0.75")},
+    {"e50 1/50", Soft_Clay("50.0 400.0 1/50\n"), 36, Fraction_Readings("1", "50", "0.02")},
+    {"bar diameter 9/8", Shaft_Circle("60000.0", "9/8", "1.0", "3.0", "0.0"), kCircleYieldLine + 4,
+     Fraction_Readings("9", "8", "1.125")},
+    {"fraction in a group", Base_With(kLoad, "1 1 10000 +1/2 0.0 1\n"), 40, Fraction_Readings("+1", "2", "0.5")},
+    // A zero denominator makes no number: only the slash reading is offered.
+    {"fraction 1/0", Soft_Clay("50.0 400.0 1/0\n"), 36, "holds \"1/0\": a slash that ends the read? write 1 /."},
+    // Numbers after a slash were passed over: "400.0/600.0 0.02" took 50 and 400 and left e50 to the
+    // default.
+    {"numbers after a slash", Soft_Clay("50.0 400.0/600.0 0.02\n"), 36,
+     "holds numbers after the slash that ends its read:"},
+    {"number after a slash after the last value", With_Section("4\n40.0\n0.0\n24.0\n0.5/0.6\n36000.0\n29000000.0\n"),
+     27, "holds numbers after the slash that ends its read:"},
+    {"slash at the end of a line", Soft_Clay("50.0 400.0 /\n"), 0, ""},
+    {"slash and words", Soft_Clay("50.0 400.0 / e50 from the default\n"), 0, ""},
+    // A unit word other than the file's was read as a comment: 347 kips as 347 lb, 6.096 m as
+    // 6.096 ft, 120 lb/ft as 120 lb/in, "2 200 kips" (a thousands blank) as 200 lb.
+    {"prestressing force 347 kips",
+     With_Section("7\n40.0\n0.0\n24.0\n0.0\n6000.0\n0.75\nUse default concrete tensile strength\n"
+                  "Use internal stress-strain curve for concrete\nAutoposition strands\n1\n3\n4\n347 kips\n0.2\n"
+                  "2.0\n1\n"),
+     36, "the value is read in lb, the unit of this file, not in kips."},
+    {"section length 6.096 m", With_Section("11\n6.096 m\n2\n29000000.0\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"),
+     24, "the value is read in ft, the unit of this file, not in m."},
+    {"distributed load 120.0 lb/ft", With_Distributed_Load("1 0.0 120.0 lb/ft\n2 40.0 120.0\n", 2), 43,
+     "the value is read in lb/in, the unit of this file, not in lb/ft."},
+    {"elastic modulus 29000 ksi", With_Section("11\n40.0\n2\n29000 ksi\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"),
+     26, "the value is read in psi, the unit of this file, not in ksi."},
+    {"yield stress 60 ksi", Pipe("60 ksi"), 28, "the value is read in psi, the unit of this file, not in ksi."},
+    {"SI yield stress 248 MPa", SI(Pipe("248 MPa")), 28,
+     "the value is read in kPa, the unit of this file, not in MPa."},
+    {"thrust 2 200 kips", With_Thrusts("2 200 kips\n"), 43,
+     "the value is read in lb, the unit of this file, not in kips."},
+    // Another unit of the same system: a sand's k in pcf (it is pci), a rock strength in psf (the
+    // cohesion column of a rock holds qu in psi).
+    {"sand k in pcf", Base_With(kSandTop, "62.6 32.0 90.0 pcf\n"), 36,
+     "the value is read in pci, the unit of this file, not in pcf."},
+    {"vuggy limestone qu in psf", Base_With(kSandLayer, "9 0.0 40.0\n62.6 1000.0 psf\n62.6 1000.0\n"), 36,
+     "the value is read in psi, the unit of this file, not in psf."},
+    // A unit after a value that has none.
+    {"e50 0.02 psf", Soft_Clay("50.0 400.0 0.02 psf\n"), 36, "the value has no unit, and \"psf\" names one."},
+    // Unit words that agree with the file, and words that name no unit, are a comment.
+    {"length 40.0 ft",
+     With_Section("11\n40.0 ft\n2\n29000000.0 psi\n24.0\n24.0\n113.1 in^2\n113.1\n1017.9 in^4\n1017.9\n"), 0, ""},
+    {"pipe wall 0.5 in.", With_Section("4\n40.0\n0.0\n24.0\n0.5 in.\n36000.0\n29000000.0\n"), 0, ""},
+    {"vuggy limestone qu in psi", Base_With(kSandLayer, "9 0.0 40.0\n62.6 1000.0 psi\n62.6 1000.0\n"), 0, ""},
+    {"SI yield stress in kPa", SI(Pipe("248000 kPa")), 0, ""},
+    {"words naming no unit", Soft_Clay("50.0 400.0 0.02 soft grey clay\n"), 0, ""},
 };
 
 class Field_Table : public ::testing::TestWithParam<Mistake> {};

@@ -56,7 +56,7 @@ const Group_Case kCases[] = {
     {"leading comma is an empty value", ",2, 3\n", true, kKeepInt, 2.0, 3.0, ""},
     {"comma at the end of a line", "1,\n2, 3\n", true, 1, 2.0, 3.0, ""},
     {"slash ends the group", "1 /\nNEXT\n", true, 1, kKeepReal, kKeepReal, "NEXT"},
-    {"slash right after a value", "1 2, 3/4\n", true, 1, 2.0, 3.0, ""},
+    {"slash right after a value", "1 2, 3/\n", true, 1, 2.0, 3.0, ""},
     {"signs, points, D exponent", "+5 .5 -3.D-1\n", true, 5, 0.5, -0.3, ""},
     {"point without decimals", "5 5. 6\n", true, 5, 5.0, 6.0, ""},
     {"integer with a decimal point", "1.0 2 3\n", false, 0, 0, 0, ""},
