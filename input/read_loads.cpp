@@ -116,9 +116,10 @@ bool Read_Movement_Profile(int p) {
     const int m = S.Soil_Movement_Count[p];
     if (m < 2 || m > kMaxSoilMovementPoints) {
         std::string count = "Number of lines specified for soil movement data = " + Fmt_I0(m);
-        Write_Block(To_Message_Then_Report,
-                    {"**** Input Data Error No. 53 ****", "", count,
-                     "The number of lines of soil movement data cannot be less than 2 or exceed 100.", ""});
+        Write_Block(
+            To_Message_Then_Report,
+            {"**** Input Data Error No. 53 ****", "", count,
+             "The number of lines of soil movement data cannot be less than 2 or exceed 100.", Line_Detail(), ""});
         Set_Error_Code("INP00053", 153);
         return false;
     }
@@ -226,5 +227,6 @@ void Read_Tip_Shear() {
     for (int k = 1; k <= T.Tip_Shear_Count; ++k) {
         int number = 0;
         if (!Read_Group({number, T.Tip_Displacement[k], T.Tip_Shear_Force[k]})) return;
+        T.Tip_Shear_Line[k] = Group_Value_Line(1);
     }
 }

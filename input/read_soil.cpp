@@ -221,6 +221,7 @@ void Read_Soil_Layers() {
     int points = 0;
     for (int c = 1; c <= n; ++c) {
         if (!Read_Group({T.i_SoilLayer_py_Type[c], T.XLayerTop[c], T.XLayerBottom[c]})) return;
+        T.Bottom_Line[c] = Group_Value_Line(kLayerBottomValue);
         // The depths of the top layer are checked before its soil type is looked at.
         if (c == 1 && T.XLayerTop[1] < 0.0 && T.XLayerBottom[1] <= 0.0) {
             Top_Layer_Error();
