@@ -305,14 +305,15 @@ struct Cell_Band {
 };
 
 constexpr int kNoDecimals = 1000000;
+constexpr int kExponentDecimalsFromW = 8;  // the exponent form of a cell has w - 8 decimals
 
 constexpr Cell_Band kCellBands[] = {
     {Band_Test::Zero, Cell_Form::Fixed, 8},
-    {Band_Test::Above_A, Cell_Form::Exponent, 8},
+    {Band_Test::Above_A, Cell_Form::Exponent, kExponentDecimalsFromW},
     {Band_Test::Above_1000, Cell_Form::Fixed, kNoDecimals},
     {Band_Test::Above_B, Cell_Form::Fixed, 6},
     {Band_Test::At_Least_C, Cell_Form::Fixed, 5},
-    {Band_Test::Below_C, Cell_Form::Exponent, 8},
+    {Band_Test::Below_C, Cell_Form::Exponent, kExponentDecimalsFromW},
 };
 
 // The band limits of a cell width, worked out once for a row of cells.
@@ -614,10 +615,16 @@ void Put_ES7(Field f, double value) { Put_ES_Inline(f, value, 7); }
         f.out[0] = ' ';
         if (w == 1) return;
         const Field number{f.out + 1, w - 1, f.blank};
-        if (band.form == Cell_Form::Fixed)
+        if (band.form == Cell_Form::Fixed) {
             Put_F_Inline(number, shown, decimals);
-        else
+            // -1000 and what rounds to it take one column more than the band's fixed form has:
+            // the exponent form of the cell shows them.
+            if (number.out[0] == '*')  // the asterisks are overwritten: the field is no longer blank
+                Put_ES_Inline(Field{number.out, number.w, false}, shown,
+                              w < kExponentDecimalsFromW ? 0 : w - kExponentDecimalsFromW);
+        } else {
             Put_ES_Inline(number, shown, decimals);
+        }
         return;
     }
     std::memset(f.out, ' ', static_cast<std::size_t>(w));  // not reached: the bands cover every x
@@ -677,6 +684,25 @@ std::string Fmt_F(double value, int w, int d) {
 
 std::string Fmt_ES(double value, int w, int d) {
     return Field_String(w, [&](Field f) { Put_ES(f, value, d); });
+}
+
+namespace {
+
+// Fw.d, or, for a finite value too wide for it, ESw.e with as many decimals e as leave one blank
+// before the number (none where even 0 decimals need the whole field): a value shows in its cell
+// whatever its size. Asterisks only where no form fits.
+void Put_F_Fitting(Field f, double value, int d) {
+    Put_F(f, value, d);
+    if (f.w <= 0 || f.out[0] != '*' || !std::isfinite(value)) return;
+    constexpr int kExponentFormExtra = 7;  // blank, first digit, point, "E", sign, two digits
+    const int sign = std::signbit(value) ? 1 : 0;
+    Put_ES(Field{f.out, f.w, false}, value, std::max(0, f.w - kExponentFormExtra - sign));
+}
+
+}  // namespace
+
+std::string Fmt_F_Fitting(double value, int w, int d) {
+    return Field_String(w, [&](Field f) { Put_F_Fitting(f, value, d); });
 }
 
 std::string Fmt_I0(long long value) { return std::to_string(value); }
@@ -947,7 +973,7 @@ void Out_I(Text_Output& f, long long value, int w) {
 }
 
 void Out_F(Text_Output& f, double value, int w, int d) {
-    Put_Field(f, w, [&](Field field) { Put_F(field, value, d); });
+    Put_Field(f, w, [&](Field field) { Put_F_Fitting(field, value, d); });
 }
 
 void Out_ES(Text_Output& f, double value, int w, int d) {
@@ -981,7 +1007,7 @@ void Out_Number_Text(Text_Output& f, std::string_view number_text) {
 
 void Out_Shortest_F(Text_Output& f, double value, int d) {
     constexpr int kWideEnough = 40;  // any double in fixed form with a few decimals
-    Out_Number_Text(f, Fmt_F_Trimmed(value, kWideEnough, d));
+    Out_Number_Text(f, Blanks_Stripped(Fmt_F_Fitting(value, kWideEnough, d)));
 }
 
 // ---- report cell writers ----------------------------------------------------------------------

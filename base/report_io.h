@@ -30,6 +30,10 @@ std::string Fmt_I(long long value, int w);
 // " 1500."); w asterisks when it does not fit. A magnitude below 1 keeps its leading "0" unless
 // only dropping it lets the number fit.
 std::string Fmt_F(double value, int w, int d);
+// Fw.d where the value fits; a finite value too wide for it is written in ESw.e form instead, with
+// as many decimals e as leave one blank before it, so that the report shows every value it used
+// (F10.3 of 1E+18 gives " 1.000E+18"). Asterisks only where not even ESw.0 fits.
+std::string Fmt_F_Fitting(double value, int w, int d);
 // ESw.d: scientific form, one non-zero digit before the point, d decimals, "E", sign, two exponent
 // digits; beyond +-99 the exponent is written with a sign and three digits and no "E"
 // (ES12.4 of 1.5e150 gives "  1.5000+150"). Right-justified in w, asterisks on overflow.
@@ -164,7 +168,8 @@ void Out_Line(Text_Output& f, std::string_view text);
 // what stands there (the trailing blanks of a fixed-width label before a tab do not show).
 void Out_Tab(Text_Output& f, int column);
 // Number writers: append to the open line; Out_F and Out_ES apply the file's decimal comma,
-// integers have none.
+// integers have none. Out_F writes Fmt_F_Fitting: a value too wide for its Fw.d cell takes the
+// exponent form that fits the cell.
 void Out_I(Text_Output& f, long long value, int w);
 template <typename Real, typename = std::enable_if_t<std::is_floating_point_v<Real>>>
 void Out_I(Text_Output& f, Real value, int w) = delete;
@@ -174,7 +179,8 @@ void Out_ES(Text_Output& f, double value, int w, int d);
 void Out_ES_Row(Text_Output& f, const double* values, int count, int w, int d);
 // Appends a number text produced by one of the Fmt_ functions, applying the file's decimal comma.
 void Out_Number_Text(Text_Output& f, std::string_view number_text);
-// F0.d: the number in as few columns as it needs, with the file's decimal separator.
+// F0.d: the number in as few columns as it needs (the exponent form beyond 1E+37), with the file's
+// decimal separator.
 void Out_Shortest_F(Text_Output& f, double value, int d);
 
 // ---- report cell writers (they write to Report_File only) -------------------------------------------

@@ -102,10 +102,19 @@ void Read_PY_Output_Depths() {
             int number = 0;
             // One depth per line: a further number (a depth more than the count says) is refused.
             if (!Read_Group({number, {P.PY_Output_Depth[o], Value_Unit::Length}})) return;
+            P.PY_Output_Line[o] = Group_Value_Line(1);
         }
     }
     if (n > kMaxPYOutputDepths) n = kMaxPYOutputDepths;  // a count left by no read of this file
+    // The depths are kept sorted; each kept depth is one the file wrote, so its line is that of the
+    // first depth read with exactly its value, for the echo's refusal of it.
+    const PY_Output_Depths_Block as_read = P;
     P.PY_Output_Count = Sort_Distinct(P.PY_Output_Depth, n, kSameDepth);
+    for (int j = 1; j <= P.PY_Output_Count; ++j) {
+        P.PY_Output_Line[j] = 0;
+        for (int o = 1; o <= n && P.PY_Output_Line[j] == 0; ++o)
+            if (as_read.PY_Output_Depth[o] == P.PY_Output_Depth[j]) P.PY_Output_Line[j] = as_read.PY_Output_Line[o];
+    }
 }
 
 // The buckling pile-head condition of a shear and a rotational stiffness.

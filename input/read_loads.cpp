@@ -124,9 +124,10 @@ bool Read_Movement_Profile(int p) {
     const int m = S.Soil_Movement_Count[p];
     if (m < 2 || m > kMaxSoilMovementPoints) {
         std::string count = "Number of lines specified for soil movement data = " + Fmt_I0(m);
-        Write_Block(To_Message_Then_Report,
-                    {"**** Input Data Error No. 53 ****", "", count,
-                     "The number of lines of soil movement data cannot be less than 2 or exceed 100.", ""});
+        Write_Block(
+            To_Message_Then_Report,
+            {"**** Input Data Error No. 53 ****", "", count,
+             "The number of lines of soil movement data cannot be less than 2 or exceed 100.", Line_Detail(), ""});
         Set_Error_Code("INP00053", 153);
         return false;
     }
@@ -240,5 +241,6 @@ void Read_Tip_Shear() {
         if (!Read_Group(
                 {number, {T.Tip_Displacement[k], Value_Unit::Deflection}, {T.Tip_Shear_Force[k], Value_Unit::Force}}))
             return;
+        T.Tip_Shear_Line[k] = Group_Value_Line(1);
     }
 }

@@ -14,29 +14,37 @@
 namespace {
 
 constexpr double kDefaultResistanceFactor = 0.75;  // taken for a resistance factor that is not positive
-// The places of the two resistance factors in a combination's group of 16 values.
+// Positions in the value groups: a loading group's number of distributed-load points, and a
+// combination's resistance factors for moment and shear (after its number and its thirteen load
+// factors).
+constexpr std::size_t kDistCountValue = 5;
 constexpr std::size_t kPhiMomentValue = 14, kPhiShearValue = 15;
 
-// The reader's LRFD error blocks go to the report only, then the id line.
-void LRFD_Input_Error(int n, std::initializer_list<std::string_view> lines) {
+// The reader's LRFD error blocks, with the line that holds the value refused, to the run-message
+// file and the report; then the id line.
+void LRFD_Input_Error(int n, int line, std::initializer_list<std::string_view> lines) {
     const std::string title = "***** Input Data Error No. " + Fmt_I0(n) + " *****";
-    Write_Block(To_Report, {"", "", title, ""});
-    Write_Block(To_Report, lines);
-    Write_Block(To_Report, {"", ""});
+    for (Block_Target to : {To_Message, To_Report}) {
+        Write_Block(to, {"", "", title, ""});
+        Write_Block(to, lines);
+        Write_Block(to, {Line_Detail(line), "", ""});
+    }
     char id[9];
     Make_Error_Id(id, true, n);
     Set_Error_Code(std::string_view(id, 8), 100 + n);
 }
 
-// Reads the distributed-load points of group g; false after an error.
+// Reads the distributed-load points of group g, right after the group's own line; false after an
+// error.
 bool Read_Group_Points(int g) {
     LRFD_Loading_Groups_Block& G = LRFD_Loading_Groups;
     const int m = G.LRFD_Dist_Count[g];
     if (m == 0) return true;
     if (m < 2 || m > kMaxLRFDDistPoints) {
-        LRFD_Input_Error(95, {"Number of distributed load points for LRFD load number " + Fmt_I0(g) +
-                                  " is outside of the valid range of 0 or 2 to 100.",
-                              "", "The input number of distributed load points is " + Fmt_I0(m)});
+        LRFD_Input_Error(95, Group_Value_Line(kDistCountValue),
+                         {"Number of distributed load points for LRFD load number " + Fmt_I0(g) +
+                              " is outside of the valid range of 0 or 2 to 100.",
+                          "", "The input number of distributed load points is " + Fmt_I0(m)});
         return false;
     }
     for (int p = 1; p <= m; ++p) {
@@ -46,9 +54,10 @@ bool Read_Group_Points(int g) {
                          {G.LRFD_Dist_Load[g][p], Value_Unit::Line_Load}}))
             return false;
         if (number != p) {
-            LRFD_Input_Error(96, {"Input appears to be out-of-order for LRFD distributed load " + Fmt_I0(g), "",
-                                  "Input distributed load point is " + Fmt_I0(number),
-                                  " and the expected point number is " + Fmt_I0(p)});
+            LRFD_Input_Error(96, Group_Value_Line(0),
+                             {"Input appears to be out-of-order for LRFD distributed load " + Fmt_I0(g), "",
+                              "Input distributed load point is " + Fmt_I0(number),
+                              " and the expected point number is " + Fmt_I0(p)});
             return false;
         }
         if (!Check_Field_Order(Field_Kind::LRFD_Load_Depth, G.LRFD_Dist_Depth[g], p,
@@ -67,7 +76,8 @@ void Read_LRFD_Loads() {
     const int n = G.LRFD_Group_Count;
     if (n < 1 || n > kMaxLRFDGroups) {
         LRFD_Input_Error(
-            98, {"Number of LRFD loads specified is " + Fmt_I0(n), "This is outside of the valid range to 1 to 100"});
+            98, Input_Line_Number(),
+            {"Number of LRFD loads specified is " + Fmt_I0(n), "This is outside of the valid range to 1 to 100"});
         return;
     }
     for (int g = 1; g <= n; ++g) {
@@ -77,8 +87,9 @@ void Read_LRFD_Loads() {
             return;
         if (number != g) {
             LRFD_Input_Error(
-                97, {"Input appears to be out-of-order for LRFD loading", "",
-                     "Input load number is " + Fmt_I0(number) + " and the expected load number is " + Fmt_I0(g)});
+                97, Group_Value_Line(0),
+                {"Input appears to be out-of-order for LRFD loading", "",
+                 "Input load number is " + Fmt_I0(number) + " and the expected load number is " + Fmt_I0(g)});
             return;
         }
         if (!Check_Field(Field_Kind::LRFD_Load_Type, G.LRFD_Load_Type[g],
@@ -94,8 +105,9 @@ void Read_LRFD_Factors() {
     if (!Read_Int(C.LRFD_Combination_Count)) return;
     const int n = C.LRFD_Combination_Count;
     if (n < 1 || n > kMaxLRFDCombinations) {
-        LRFD_Input_Error(94, {"Number of LRFD load combinations outside of the valid range of 1 to 100.", "",
-                              "Number of LRFD load combinations input is " + Fmt_I0(n)});
+        LRFD_Input_Error(94, Input_Line_Number(),
+                         {"Number of LRFD load combinations outside of the valid range of 1 to 100.", "",
+                          "Number of LRFD load combinations input is " + Fmt_I0(n)});
         return;
     }
     for (int c = 1; c <= n; ++c) {
@@ -136,11 +148,13 @@ void Read_LRFD_Factors() {
         for (int t = 1; t <= kLRFDLoadTypes; ++t) sum += C.LRFD_Load_Factor[t][c];
         // Both errors let the rest of the section be read, so every faulty combination is named.
         if (sum <= 0.0) {
-            LRFD_Input_Error(72, {"All input load factors for LRFD analysis are zero.", "",
-                                  "The number of the LRFD load combination in error is " + Fmt_I0(c)});
+            LRFD_Input_Error(72, Group_Value_Line(1),
+                             {"All input load factors for LRFD analysis are zero.", "",
+                              "The number of the LRFD load combination in error is " + Fmt_I0(c)});
         } else if (phi_moment_read <= 0.0) {
-            LRFD_Input_Error(73, {"The LRFD resistance factor for moment is less than or equal to zero.", "",
-                                  "The number of the LRFD load combination in error is " + Fmt_I0(c)});
+            LRFD_Input_Error(73, Group_Value_Line(kPhiMomentValue),
+                             {"The LRFD resistance factor for moment is less than or equal to zero.", "",
+                              "The number of the LRFD load combination in error is " + Fmt_I0(c)});
         }
     }
 }

@@ -27,9 +27,13 @@ R& Current_Record() { return Pile_Section_Table.Section[Run_State.Current_Sectio
 
 std::string Of_Section(int s) { return " of section " + std::to_string(s); }
 
-// The errors of this reader that end with input error 95 write their lines to the report only.
-void Input_Error_95(std::initializer_list<std::string_view> lines) {
-    Write_Block(To_Report, lines);
+// The errors of this reader that end with input error 95: their lines and the line of the input
+// data file refused, to the run-message file and the report.
+void Input_Error_95(int line, std::initializer_list<std::string_view> lines) {
+    for (Block_Target to : {To_Message, To_Report}) {
+        Write_Block(to, lines);
+        Write_Block(to, {Line_Detail(line)});
+    }
     Set_Error_Code("INP00095", 195);
 }
 
@@ -323,7 +327,7 @@ void Read_Manual_Strands(int s) {
         }
         Set_Strand_Properties(i, rec.i_Strand_Grade, rec.i_Strand_Sizes[i]);
         if (number != i) {
-            Input_Error_95({"INPUT ERROR - Input lines out-of-order for strand no. " + Fmt_I0(i)});
+            Input_Error_95(Group_Value_Line(0), {"INPUT ERROR - Input lines out-of-order for strand no. " + Fmt_I0(i)});
             return;
         }
         if (!Check_Inside(s, "strand", i) || !Check_Apart_From_Earlier(s, "strands", i)) return;
@@ -419,7 +423,9 @@ void Read_Rebar_Data() {
     // Both continuation lines read the whole arrangement: nothing is taken from the section above.
     if (!Line_Is(line, "Rebar Arrangement Same As Section Above") &&
         !Line_Is(line, "Rebar Arrangement Not Same As Section Above")) {
-        Input_Error_95({"", "INPUT ERROR - Unrecognized command for rebar continuation from section above option"});
+        Input_Error_95(Input_Line_Number(),
+                       {"", "INPUT ERROR - Unrecognized command for rebar continuation from section above option",
+                        "          " + Quoted(line)});
         return;
     }
     const std::string continuation = line;
@@ -455,6 +461,8 @@ void Read_Strand_Data() {
         Read_Manual_Strands(s);
     } else {
         // No strand has been read yet.
-        Input_Error_95({"INPUT ERROR - Unrecognized input for strand no. 0", ""});
+        Input_Error_95(Input_Line_Number(), {"INPUT ERROR - Unrecognized input for strand no. 0",
+                                             "          " + Quoted(line) + " is neither \"Autoposition strands\" nor",
+                                             "          \"Manually-positioned strands\""});
     }
 }

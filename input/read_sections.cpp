@@ -437,12 +437,10 @@ void Read_Section_Data() {
         int number = 0;
         if (!Read_Int(number)) return;
         if (number != s) {
-            Write_Text_Line("SECTION DATA OUT-OF-ORDER");
-            Write_Blank_Line();
-            Write_Text_Line("Expecting section number " + Fmt_I0(s) + ", but section number " + Fmt_I0(number) +
-                            " was found (" + Line_Of_File(Input_Line_Number()) + ")");
+            const std::string found = "Expecting section number " + Fmt_I0(s) + ", but section number " +
+                                      Fmt_I0(number) + " was found (" + Line_Of_File(Input_Line_Number()) + ")";
             for (Block_Target to : {To_Report, To_Message}) {
-                Write_Block(to, {"", "", "***** Input Error No. 99 *****", "",
+                Write_Block(to, {"SECTION DATA OUT-OF-ORDER", "", found, "", "", "***** Input Error No. 99 *****", "",
                                  "The input line was unrecognized or is out-of-order", "", ""});
             }
             Set_Error_Code("INP00099", 199);

@@ -281,6 +281,7 @@ void Read_Soil_Layers() {
                          {T.XLayerTop[c], Value_Unit::Length},
                          {T.XLayerBottom[c], Value_Unit::Length}}))
             return;
+        T.Bottom_Line[c] = Group_Value_Line(kLayerBottomValue);
         // The depths of the top layer are checked before its soil type is looked at.
         if (c == 1 && T.XLayerTop[1] < 0.0 && T.XLayerBottom[1] <= 0.0) {
             Top_Layer_Error();

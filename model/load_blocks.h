@@ -60,6 +60,7 @@ struct Tip_Shear_Curve_Block {
     int Tip_Shear_Count;
     double Tip_Displacement[kMaxTipShearPoints + 1];  // first 0, increasing (in; m)
     double Tip_Shear_Force[kMaxTipShearPoints + 1];   // lb; kN
+    int Tip_Shear_Line[kMaxTipShearPoints + 1];       // line of the input data file that gives the point
 };
 extern Tip_Shear_Curve_Block Tip_Shear_Curve;
 

@@ -17,6 +17,7 @@ struct Soil_Layer_Table_Block {
     int i_SoilLayer_py_Type[kLayerSlots + 1];  // soil type number 1..20 (index into Soil_Criterion_Codes)
     double XLayerTop[kLayerSlots + 1];         // top of layer c; slot L + 1 exists past the last layer
     double XLayerBottom[kLayerSlots + 1];      // bottom of layer c
+    int Bottom_Line[kLayerSlots + 1];          // line of the input data file that gives the bottom
     double Ground_Surface_Depth;               // XLayerTop(1); negative above the pile head
     // A layer given below the bottom of the layer above (a gap) is taken from that bottom; the
     // completion keeps the top as read for the echo.
@@ -84,6 +85,7 @@ extern PY_Modifier_Table_Block PY_Modifier_Table;
 struct PY_Output_Depths_Block {
     int PY_Output_Count;
     double PY_Output_Depth[kMaxPYOutputDepths + 1];
+    int PY_Output_Line[kMaxPYOutputDepths + 1];  // line of the input data file that gives the depth
 };
 extern PY_Output_Depths_Block PY_Output_Depths;
 

@@ -52,6 +52,13 @@ std::string Padded(std::string_view text, std::size_t width) {
 
 void Text(std::string_view text) { Out_Text(Report_File, text); }
 void F(double value, int w, int d) { Out_F(Report_File, value, w, d); }
+// In a line of text rather than a table: Fw.d, or, where the value is too wide even for the exponent
+// form of w columns, a blank and the value in the columns it needs.
+void F_In_Text(double value, int w, int d) {
+    if (Fmt_F_Fitting(value, w, d).front() != '*') return F(value, w, d);
+    Text(" ");
+    Out_Shortest_F(Report_File, value, d);
+}
 void I(int value, int w) { Out_I(Report_File, value, w); }
 
 std::string Name_Of(int c) { return std::string(Field(LRFD_Combinations.LRFD_Combination_Name[c])); }
@@ -177,10 +184,10 @@ void Report_Factored_Loads() {
         const double phi_m = C.LRFD_Phi_Moment[c] > 0.0 ? C.LRFD_Phi_Moment[c] : kShownResistanceFactor;
         const double phi_v = C.LRFD_Phi_Shear[c] > 0.0 ? C.LRFD_Phi_Shear[c] : kShownResistanceFactor;
         Text("Structural Resistance Factor for Flexure = ");
-        F(phi_m, 5, 3);
+        F_In_Text(phi_m, 5, 3);
         Write_Blank_Line();
         Text("Structural Resistance Factor for Shear   = ");
-        F(phi_v, 5, 3);
+        F_In_Text(phi_v, 5, 3);
         Write_Blank_Line();
         Write_Blank_Line();
 
@@ -189,7 +196,7 @@ void Report_Factored_Loads() {
             const double factor = C.LRFD_Load_Factor[t][c];
             if (factor > 0.0) {
                 if (t > 1) Text(" +");
-                F(factor, 5, 2);
+                F_In_Text(factor, 5, 2);
                 Text(kLoadTypes[t].factor_term);
             }
         }

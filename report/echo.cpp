@@ -43,8 +43,8 @@ std::string Shortest(const std::string& field) {
 }
 
 std::string ES12_4(double v) { return Fmt_ES(v, 12, 4); }
-std::string F12_4(double v) { return Fmt_F(v, 12, 4); }
-std::string F0_4(double v) { return Shortest(Fmt_F(v, 40, 4)); }
+std::string F12_4(double v) { return Fmt_F_Fitting(v, 12, 4); }
+std::string F0_4(double v) { return Shortest(Fmt_F_Fitting(v, 40, 4)); }
 
 long long Whole_Cycles(double cycles) {
     if (!(cycles > -1e15)) return -999999999999999LL;  // a count far below the range prints as it is cut
@@ -106,15 +106,22 @@ bool Report_Failed_Check() {
                  {"", "", ""}});
             Set_Error_Code("INP00017", 117);
             return false;
-        case Cross_Check::Soil_Above_Pile_Tip:
-            Write_Check_Block({{"**** Input Data Error No. 18 ****", "", ""},
-                               {"", "", ""},
-                               {"Problem: The depth at the bottom of the lowermost soil layer is ", ES12_4(first), ""},
-                               {"         This depth is higher than the tip of the pile at ", ES12_4(second), "."},
-                               {"Solution: Increase the depth of the soil profile or shorten the pile length.", "", ""},
-                               {"", "", ""}});
+        case Cross_Check::Soil_Above_Pile_Tip: {
+            const std::string unit = " " + std::string(Trimmed(Unit_Labels.Label_Long_Length));
+            const Soil_Layer_Table_Block& t = Soil_Layer_Table;
+            const int layers = t.i_Number_of_Layers;
+            const int line = layers >= 1 && layers <= kLayerSlots ? t.Bottom_Line[layers] : 0;
+            Write_Check_Block(
+                {{"**** Input Data Error No. 18 ****", "", ""},
+                 {"", "", ""},
+                 {"Problem: The depth at the bottom of the lowermost soil layer is ", ES12_4(first),
+                  unit + Given_On_Line(line) + "."},
+                 {"         This depth is higher than the tip of the pile at ", ES12_4(second), unit + "."},
+                 {"Solution: Increase the depth of the soil profile or shorten the pile length.", "", ""},
+                 {"", "", ""}});
             Set_Error_Code("INP00018", 118);
             return false;
+        }
         case Cross_Check::Unit_Weight_Below_Ground:
             Write_Check_Block({{"**** Input Data Error No. 19 ****", "", ""},
                                {"", "", ""},

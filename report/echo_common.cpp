@@ -67,7 +67,11 @@ void Report_Lines(std::initializer_list<std::string_view> lines) {
     for (std::string_view line : lines) Out_Line(Report_File, line);
 }
 
-std::string Stripped_F(double value, int w, int d) { return Fmt_F_Trimmed(value, w, d); }
+std::string Stripped_F(double value, int w, int d) {
+    const std::string text = Fmt_F_Fitting(value, w, d);
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first);
+}
 
 long long Whole_Part(double value) {
     constexpr double kLimit = 1e18;  // well inside long long

@@ -45,8 +45,9 @@ std::string Padded(std::string text, std::size_t width) {
 }
 
 void Tip_Shear_Error(int point) {
+    const int line = Tip_Shear_Curve.Tip_Shear_Line[point];
     const std::string where =
-        point == 1 ? std::string("           error at point 1.") : "           error at point " + Fmt_I0(point) + ".";
+        "           error at point " + Fmt_I0(point) + (line > 0 ? " (" + Line_Of_File(line) + ")." : ".");
     const std::initializer_list<std::string_view> block = {
         "**** Input Data Error No. 50 ****",
         "",
@@ -60,6 +61,7 @@ void Tip_Shear_Error(int point) {
 }
 
 void Below_Tip_Error(int j, double depth) {
+    const int line = PY_Output_Depths.PY_Output_Line[j];
     for (Text_Output* f : {&Message_File, &Report_File}) {
         for (std::string_view text : {"**** Input Data Error No. 30 ****",
                                       "Problem:  Printing of a p-y curve was specified below the pile tip.",
@@ -74,6 +76,7 @@ void Below_Tip_Error(int j, double depth) {
         Out_Shortest_F(*f, depth, 2);
         Out_Text(*f, " ");
         Out_Text(*f, echo::Long_Length());
+        if (line > 0) Out_Text(*f, " (" + Line_Of_File(line) + ")");
         Out_Line(*f, " was not printed because it is below the pile tip.");
     }
     Set_Error_Code("INP00030", 130);

@@ -4,6 +4,7 @@
 #include "report/echo_common.h"
 #include "report/echo_sections.h"
 #include "soil/hoek_brown_rock_types.h"
+#include "soil/value_source.h"
 
 namespace {
 
@@ -78,8 +79,15 @@ void Echo_Massive_Rock_Layer(int L) {
     if (rock == nullptr) {
         // Without a rock type the criterion would have no mi: the run cannot go on.
         const std::string problem = "Problem:  The rock type code " + Fmt_I0(code) + " of massive rock layer " +
-                                    Fmt_I0(L) + " is not a valid code.";
-        Input_Error(92, {problem, "Solution: Specify a rock type code from 1 to 71 for this layer."});
+                                    Fmt_I0(L) + " is not a valid code";
+        const std::string where = Layer_Value_Source_Line(L, Soil_Column::Rock_Type, "rock type code", [](double v) {
+            return Find_Hoek_Brown_Rock_Type(static_cast<int>(v)) == nullptr;
+        });
+        const std::string solution = "Solution: Specify a rock type code from 1 to 71 for this layer.";
+        if (where.empty())
+            Input_Error(92, {problem + ".", solution});
+        else
+            Input_Error(92, {problem, where + ".", solution});
         echo::Empty_Lines(2);
         return;
     }

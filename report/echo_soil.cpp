@@ -19,6 +19,7 @@ constexpr double kZeroInput = 1e-10;  // an input value this small counts as non
 constexpr double kLiquefiedDepthLimitM = 6.0;
 constexpr double kLiquefiedDepthLimitFt = kLiquefiedDepthLimitM / kMetresPerFoot;
 constexpr int kLiquefiedDepthWarning = -354;
+constexpr int kUnitWeightRangeWarning = -370;  // an effective unit weight outside its usual range
 constexpr int kGenericUnits = 3;
 
 // Unit-weight plausibility limits.
@@ -362,6 +363,7 @@ void Check_Unit_Weights() {
         if (too_low) Extreme_Line("The minimum input value for effective unit weight = ", low, " pcf");
         if (too_high) Extreme_Line("The maximum input value for effective unit weight = ", high, " pcf");
         Write_Block(To_Report, {"This data may be erroneous. Please check your data.", ""});
+        Add_Warning(kUnitWeightRangeWarning);
     } else if (SI_Run()) {
         const bool too_low = low <= kSILowUnitWeight, too_high = high >= kSIHighUnitWeight;
         if (!too_low && !too_high) return;
@@ -370,6 +372,7 @@ void Check_Unit_Weights() {
                     "3.15 kN/m3 to 22 kN/m3.", "The input data may be erroneous. Please check your data.", ""});
         if (too_low) Extreme_Line("The minimum input value for effective unit weight = ", low, " kN/cu. m");
         if (too_high) Extreme_Line("The maximum input value for effective unit weight = ", high, " kN/cu. m");
+        Add_Warning(kUnitWeightRangeWarning);
     } else if (Run_Options.IUNITS == kGenericUnits) {
         Both_Files({"", "**** Warning ****", "", "Values of effective unit weight cannot be checked because ",
                     "generic units have been selected.", ""});

@@ -212,7 +212,7 @@ void Heading_Line(const int (&columns)[kLRFDColumnPositions + 1], int w, int gap
     Write_Blank_Line();
 }
 
-std::string Factor_Text(double phi) { return Fmt_F(phi, 7, 2) + "   "; }
+std::string Factor_Text(double phi) { return Fmt_F_Fitting(phi, 7, 2) + "   "; }
 
 // A verdict cell: Pass below 1, FAIL otherwise (a fraction that is not a number included).
 void Verdict(double fraction, int w) {
@@ -307,7 +307,7 @@ void Row_Cell(int code, int i, int k, int w) {
 
 // "label = number unit": the number in Fw.d stripped of its blanks, always with a decimal point.
 void Value_Line(std::string_view label, double value, int w, int d, std::string_view unit) {
-    std::string text = Fmt_F(value, w, d);
+    std::string text = Fmt_F_Fitting(value, w, d);
     const std::size_t first = text.find_first_not_of(' ');
     text = first == std::string::npos ? std::string() : text.substr(first);
     Write_Text_Line(std::string(label) + text + std::string(unit));

@@ -689,7 +689,7 @@ void Keep_Larger(double value, double& largest) {
 }
 
 std::string Stripped_F10(double value) {
-    std::string text = Fmt_F(value, 15, 10);
+    std::string text = Fmt_F_Fitting(value, 15, 10);
     const std::size_t first = text.find_first_not_of(' ');
     return first == std::string::npos ? text : text.substr(first);
 }

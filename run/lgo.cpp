@@ -24,6 +24,7 @@
 #include "base/report_io.h"
 #include "base/run_files.h"
 #include "input/complete_input.h"
+#include "input/input_stream.h"
 #include "input/reader.h"
 #include "model/blocks.h"
 #include "model/text_field.h"
@@ -107,6 +108,15 @@ bool Read_Name_Line(std::FILE* f, std::string& line, bool& failed, bool* too_lon
 }
 
 bool Is_Blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
+
+// Blanks, tabs and line ends only: a line or a file with no text in it.
+bool Is_Blank_Text(std::string_view s) { return s.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+bool Only_Blanks_Follow(std::FILE* f) {
+    int c;
+    while ((c = In_Read_Byte(f)) != EOF)
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
+    return std::ferror(f) == 0;
+}
 
 // The early errors have no run-message file yet: their blocks go to standard error.
 void Early_Block(const char* title, const char* text) { std::fprintf(stderr, "\n\n%s\n\n%s\n", title, text); }
@@ -541,8 +551,14 @@ bool Input_Stage() {
     }
     if (!read || tag.compare(0, 7, "VARNOP8") != 0) {
         // Running on whatever the blocks hold would report success for an analysis of nothing.
-        Input_Error(93, {"Problem:  The first line of the input data file does not start with the tag VARNOP8.",
-                         "Solution: Check that the file named in NAMES.DAT is an input data file of this program."});
+        const char* solution =
+            "Solution: Check that the file named in NAMES.DAT is an input data file of this program.";
+        if (Is_Blank_Text(tag) && Only_Blanks_Follow(Input_Data_File)) {
+            Input_Error(93, {"Problem:  The input data file is empty: it holds only blanks and line ends.", solution});
+        } else {
+            Input_Error(93, {"Problem:  The first line of the input data file does not start with the tag VARNOP8.",
+                             "          Line 1 holds " + Quoted(tag) + ".", solution});
+        }
         return false;
     }
     Read_Input_Data();

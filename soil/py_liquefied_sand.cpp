@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/errors.h"
 #include "base/report_io.h"
 #include "base/units.h"
 #include "model/codes.h"
@@ -22,6 +23,7 @@ constexpr const char* kLiquefiedCode = "Liq Sand";
 constexpr const char* kHybridCode = "HyLiqSnd";
 constexpr int kPrintPoints = kLiquefiedPrintPoints;
 constexpr double kRecommendedDepth = 6.0;  // m, the deepest normalized depth of the tests behind the curve
+constexpr int kNormalizedDepthWarning = -371;  // a printed curve deeper than kRecommendedDepth
 
 // The three depth lines of a printed block, in ft (US) or m (SI).
 void Write_Depth_Lines(const PY_Point& pt) {
@@ -159,6 +161,7 @@ void Print_Hybrid(const PY_Point& pt, const Hybrid_Soil& s, double b_m, const Hy
         Write_Text_Line(us ? "of 19.69 feet (6.0 meters) recommended by Rollins, et al. (2005)"
                            : "of 6.0 meters recommended by Rollins, et al. (2005)");
         Write_Blank_Line();
+        Add_Layer_Warning(kNormalizedDepthWarning, pt.layer);
     }
 }
 

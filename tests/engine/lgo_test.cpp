@@ -423,12 +423,15 @@ TEST(Driver, ExitStatusesAndEndLine) {
         {dir.file("missing.dat"), 2, {}},
         {"'" + dir.file("trailing.dat ") + "'", 2, {}},  // NAMES.DAT cannot carry a trailing blank
         {dir.file("good.dat"), 0, {"varno: the analysis ended normally; report: " + dir.file("good.out")}},
-        {"--comma " + dir.file("warned.dat"), 0,
+        {"--comma " + dir.file("warned.dat"),
+         0,
          {"varno: the analysis ended with warning 3041 (code -3041); report: " + dir.file("warned.out")}},
         // An error shows its "Problem:" lines below the end line.
-        {dir.file("bad.dat"), 1,
+        {dir.file("bad.dat"),
+         1,
          {"varno: the analysis ended due to input error 93 (code 193); report: " + dir.file("bad.out"),
-          "Problem:  The first line of the input data file does not start with the tag VARNOP8."}},
+          "Problem:  The first line of the input data file does not start with the tag VARNOP8.",
+          "          Line 1 holds \"not an input file\"."}},
         {"--version", 0, {"varno 1.0.0 (version code 8004)"}},
     };
     const std::string out_path = dir.file("stdout.txt");

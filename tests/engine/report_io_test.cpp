@@ -114,6 +114,24 @@ TEST(Fmt_F_Trimmed, RunTimeValueWithoutBlanks) {
     EXPECT_EQ(Fmt_F_Trimmed(1e20, 15, 3), "***************");
 }
 
+// A value too wide for its Fw.d cell shows in the exponent form that fits the cell, one blank before
+// it where the cell has room (ES w.(w - 7)); a value that fits keeps its fixed form.
+TEST(Fmt_F_Fitting, ExponentFormWhereTheFixedFormOverflows) {
+    const Real_Case cases[] = {
+        {123.456, 10, 3, "   123.456"},        // fits: as Fmt_F
+        {1.0e18, 10, 3, " 1.000E+18"},         // a tip shear force of 1E+18 lb in F10.3
+        {-1.0e18, 10, 3, " -1.00E+18"},        // the sign takes a decimal, the blank stays
+        {6.1e6, 10, 3, " 6.100E+06"},          // a section depth of 6.1E+06 m
+        {20000.0, 15, 10, " 2.00000000E+04"},  // a pile-head deflection of 20000 in, F15.10
+        {1.5e150, 12, 4, " 1.50000+150"},      // three exponent digits
+        {1000.0, 5, 2, "*****"},               // not even ES5.0 (6 columns) fits
+        {kInf, 10, 3, "  Infinity"},
+    };
+    for (const Real_Case& c : cases) {
+        EXPECT_EQ(Fmt_F_Fitting(c.value, c.w, c.d), c.expected) << c.value << " F" << c.w << "." << c.d;
+    }
+}
+
 // ---- ESw.d ----------------------------------------------------------------------------------------
 
 TEST(Fmt_ES, ScientificFormWithTwoOrThreeExponentDigits) {
@@ -169,7 +187,7 @@ TEST(Fmt_Real_Adaptive, BandsOfWidth12) {
         {-2.5, 12, "   -2.500000"},          // worked value: 3 blanks
         {-3.75, 12, "   -3.750000"},         // worked value
         {1000.0, 12, " 1000.000000"},        // worked value: 1000 keeps w - 6 decimals
-        {-1000.0, 12, " ***********"},       // and its sign makes F11.6 one column too wide
+        {-1000.0, 12, " -1.0000E+03"},       // its sign makes F11.6 one column too wide: exponent form
         {1500.0, 12, "       1500."},        // worked value
         {2345678.6, 12, "    2345679."},     // above 1000: rounded digits and the point
         {999999999.0, 12, "  999999999."},   // A itself has no decimals

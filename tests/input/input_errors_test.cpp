@@ -210,7 +210,8 @@ TEST(Input_Errors, SoilMovementCount) {
         const std::vector<std::string> block = {
             "**** Input Data Error No. 53 ****", "",
             "Number of lines specified for soil movement data = " + std::to_string(count),
-            "The number of lines of soil movement data cannot be less than 2 or exceed 100.", ""};
+            "The number of lines of soil movement data cannot be less than 2 or exceed 100.",
+            "          (line 43 of the input data file).", ""};
         EXPECT_TRUE(Has_Block(run.report, block));
         EXPECT_TRUE(Has_Block(run.message, block));
     }

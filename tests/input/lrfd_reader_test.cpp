@@ -93,7 +93,7 @@ std::vector<LRFD_Error_Case> LRFD_Error_Cases() {
          "LRFD LOADS\n0\n",
          198,
          {"", "", "***** Input Data Error No. 98 *****", "", "Number of LRFD loads specified is 0",
-          "This is outside of the valid range to 1 to 100", "", ""}},
+          "This is outside of the valid range to 1 to 100", "          (line 7 of the input data file).", "", ""}},
         {"groups_101",
          "LRFD LOADS\n101\n",
          198,
@@ -102,19 +102,21 @@ std::vector<LRFD_Error_Case> LRFD_Error_Cases() {
          "LRFD LOADS\n2\n1 1 0.0 0.0 0.0 0\n3 1 0.0 0.0 0.0 0\n",
          197,
          {"", "", "***** Input Data Error No. 97 *****", "", "Input appears to be out-of-order for LRFD loading", "",
-          "Input load number is 3 and the expected load number is 2", "", ""}},
+          "Input load number is 3 and the expected load number is 2", "          (line 9 of the input data file).", "",
+          ""}},
         {"point_numbers_1_1",
          "LRFD LOADS\n1\n1 1 0.0 0.0 0.0 2\n1 0.0 1.0\n1 5.0 1.0\n",
          196,
          {"", "", "***** Input Data Error No. 96 *****", "",
           "Input appears to be out-of-order for LRFD distributed load 1", "", "Input distributed load point is 1",
-          " and the expected point number is 2", "", ""}},
+          " and the expected point number is 2", "          (line 10 of the input data file).", "", ""}},
         {"one_point",
          "LRFD LOADS\n2\n1 1 0.0 0.0 0.0 0\n2 1 0.0 0.0 0.0 1\n1 0.0 1.0\n",
          195,
          {"", "", "***** Input Data Error No. 95 *****", "",
           "Number of distributed load points for LRFD load number 2 is outside of the valid range of 0 or 2 to 100.",
-          "", "The input number of distributed load points is 1", "", ""}},
+          "", "The input number of distributed load points is 1", "          (line 9 of the input data file).", "",
+          ""}},
         {"points_101",
          "LRFD LOADS\n1\n1 1 0.0 0.0 0.0 101\n",
          195,
@@ -128,20 +130,22 @@ std::vector<LRFD_Error_Case> LRFD_Error_Cases() {
          194,
          {"", "", "***** Input Data Error No. 94 *****", "",
           "Number of LRFD load combinations outside of the valid range of 1 to 100.", "",
-          "Number of LRFD load combinations input is 0", "", ""}},
+          "Number of LRFD load combinations input is 0", "          (line 7 of the input data file).", "", ""}},
         {"combinations_101", factors + "101\n", 194, {"Number of LRFD load combinations input is 101"}},
         // 1.25 - 1.25 = 0: no load at all; with a moment factor of 0 as well only error 72 is raised.
         {"factors_sum_zero",
          factors + "1\n" + Combination(1, "1.25 -1.25 0 0 0 0 0 0 0 0 0 0 0", "0.0 0.9", "None"),
          172,
          {"", "", "***** Input Data Error No. 72 *****", "", "All input load factors for LRFD analysis are zero.", "",
-          "The number of the LRFD load combination in error is 1", "", ""}},
+          "The number of the LRFD load combination in error is 1", "          (line 8 of the input data file).", "",
+          ""}},
         {"moment_factor_zero",
          factors + "1\n" + Combination(1, kFactorsDL, "0.0 0.9", "Zero phi"),
          173,
          {"", "", "***** Input Data Error No. 73 *****", "",
           "The LRFD resistance factor for moment is less than or equal to zero.", "",
-          "The number of the LRFD load combination in error is 1", "", ""}},
+          "The number of the LRFD load combination in error is 1", "          (line 8 of the input data file).", "",
+          ""}},
     };
 }
 
@@ -154,8 +158,8 @@ TEST(LRFD_Reader, InputErrors) {
         std::snprintf(id, sizeof id, "INP%05d", c.code - 100);
         EXPECT_TRUE(Contains(run.report, std::string("Varno ended prematurely due to input error number ") + id))
             << c.name;
-        // These blocks go to the report only.
-        EXPECT_FALSE(Contains(run.message, "Input Data Error No.")) << c.name;
+        // The run-message file holds the same block.
+        EXPECT_TRUE(Has_Block(run.message, c.block)) << c.name;
     }
 }
 

@@ -334,7 +334,8 @@ TEST(Reinforcement_Reader, Refusals) {
         {"continuation option",
          Us(Shaft(kConcrete, "Rebar as before\n")),
          195,
-         {"", "INPUT ERROR - Unrecognized command for rebar continuation from section above option", "", "",
+         {"", "INPUT ERROR - Unrecognized command for rebar continuation from section above option",
+          "          \"Rebar as before\"", "          (line 17 of the input data file).", "", "",
           "Varno ended prematurely due to input error number INP00095"}},
         {"arrangement line quoted",
          Us(Shaft(kConcrete, "Rebar Arrangement Same As Section Above\nRebar in a spiral\n")),
@@ -403,12 +404,14 @@ TEST(Reinforcement_Reader, Refusals) {
         {"manual order",
          Us(Square(kConcrete, "Manually-positioned strands\n1\n2\n0.0\n0.0\n1 3 0.0 0.0\n3 3 1.0 1.0\n")),
          195,
-         {"INPUT ERROR - Input lines out-of-order for strand no. 2", "", "",
-          "Varno ended prematurely due to input error number INP00095"}},
+         {"INPUT ERROR - Input lines out-of-order for strand no. 2", "          (line 24 of the input data file).", "",
+          "", "Varno ended prematurely due to input error number INP00095"}},
         {"placement option",
          Us(Square(kConcrete, "Strands placed by hand\n")),
          195,
-         {"INPUT ERROR - Unrecognized input for strand no. 0", "", "", ""}},
+         {"INPUT ERROR - Unrecognized input for strand no. 0",
+          "          \"Strands placed by hand\" is neither \"Autoposition strands\" nor",
+          "          \"Manually-positioned strands\"", "          (line 18 of the input data file).", "", ""}},
     };
     for (const Refusal& c : cases) {
         Run_Output run = Read_Text(c.file);

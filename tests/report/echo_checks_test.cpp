@@ -85,13 +85,14 @@ const Check_Case kCheckCases[] = {
      117,
      {"**** Input Data Error No. 17 ****", "",
       "The number of points to define the pile properties is 2 to 40, not the input value of 41"}},
-    // ES12.4 of 60 and 61: two blanks and 6.0000E+01, 6.1000E+01.
+    // ES12.4 of 60 and 61: two blanks and 6.0000E+01, 6.1000E+01, in feet (no line: the layers are
+    // not read from a file).
     {"Error18TipBelowSoil",
      [] { Pile_Section_Table.Total_Pile_Length = 61.0; },
      118,
      {"**** Input Data Error No. 18 ****", "",
-      "Problem: The depth at the bottom of the lowermost soil layer is   6.0000E+01",
-      "         This depth is higher than the tip of the pile at   6.1000E+01.",
+      "Problem: The depth at the bottom of the lowermost soil layer is   6.0000E+01 ft.",
+      "         This depth is higher than the tip of the pile at   6.1000E+01 ft.",
       "Solution: Increase the depth of the soil profile or shorten the pile length.", ""}},
     {"TipAtSoilBottomPasses", [] { Pile_Section_Table.Total_Pile_Length = 60.0; }, 0, {}},
     // F12.4 of 1 and 0.
@@ -153,7 +154,7 @@ const Check_Case kCheckCases[] = {
      },
      118,
      {"**** Input Data Error No. 18 ****", "",
-      "Problem: The depth at the bottom of the lowermost soil layer is   6.0000E+01"}},
+      "Problem: The depth at the bottom of the lowermost soil layer is   6.0000E+01 ft."}},
     // An EI-only run stops after check 17: a pile longer than the soil profile is no error there.
     {"EIOnlySkipsSoilChecks",
      [] {
@@ -179,8 +180,8 @@ TEST_F(Echo_Check_Comma, BlockNumbersFollowTheDecimalMode) {
     Echo_Input_Data();
     Close();
     EXPECT_EQ(Error_Word, 118);
-    EXPECT_TRUE(Has_Line(messages, "         This depth is higher than the tip of the pile at   6,1000E+01."));
-    EXPECT_TRUE(Has_Line(report, "         This depth is higher than the tip of the pile at   6,1000E+01."));
+    EXPECT_TRUE(Has_Line(messages, "         This depth is higher than the tip of the pile at   6,1000E+01 ft."));
+    EXPECT_TRUE(Has_Line(report, "         This depth is higher than the tip of the pile at   6,1000E+01 ft."));
 }
 
 // ---- input completion ------------------------------------------------------------------------------
