@@ -78,5 +78,9 @@ struct Equilibrium_Check_State_Block {
     double Whole_Force_Scale;
     double Whole_Moment_Imbalance;
     double Whole_Moment_Scale;
+    // The imbalances the check accepts: round-off of the scale, and the soil reactions that a
+    // deflection change within the convergence tolerance would move (Es x tolerance at every node).
+    double Whole_Force_Allowed;
+    double Whole_Moment_Allowed;
 };
 extern Equilibrium_Check_State_Block Equilibrium_Check_State;

@@ -32,6 +32,13 @@ constexpr double kThresholdSI = 1.1298e-4;  // kN-m: 1 in-lb cut to five digits
 // decades clear of either.
 constexpr double kWholePileTolerance = 1.0e-6;
 
+// The balance also allows what the convergence test leaves open. A converged pass has deflections
+// known to within the convergence tolerance, and a deflection change of that size moves a node's
+// soil reaction by Es times it: the iteration cannot tell apart reactions that differ by
+// Es x tolerance at every node. Near the rotation point of a short, practically rigid pile the
+// secant modulus of small deflections is large, and the round-off of such a stiff solution reaches
+// a few parts in 1e5 of the scale on a fine mesh: within this allowance, not within the round-off
+// part alone. A pile without support has no moduli to allow anything.
 // Warning of a solution whose forces and moments do not balance, segment by segment or as a whole.
 constexpr int kImbalanceWarning = -550;
 
@@ -137,15 +144,19 @@ void Whole_Pile_Balance() {
     const double P = s.Axial_Thrust;
     const double* y = n.Node_Y;
 
-    double load = 0.0, load_scale = 0.0, moment = 0.0, moment_scale = 0.0;
+    const double tolerance = std::fabs(Run_Options.Convergence_Tolerance);
+    double load = 0.0, load_scale = 0.0, moment = 0.0, moment_scale = 0.0, open_load = 0.0, open_moment = 0.0;
     for (int m = 1; m <= N; ++m) {
         const double length = m == 1 || m == N ? 0.5 * h : h;
         const double x = n.Node_X[m] - n.Node_X[1];
         const double magnitude = (std::fabs(n.Node_W[m]) + std::fabs(n.Node_Es[m] * y[m])) * length;
+        const double open = std::fabs(n.Node_Es[m]) * tolerance * length;  // reaction a tolerance leaves open
         load += Net_Load(m) * length;
         load_scale += magnitude;
         moment += Net_Load(m) * length * x;
         moment_scale += magnitude * x;
+        open_load += open;
+        open_moment += open * x;
     }
 
     double head_shear = n.Node_V[1];
@@ -166,13 +177,15 @@ void Whole_Pile_Balance() {
     st.Whole_Force_Scale = std::fabs(head_shear) + load_scale + std::fabs(tip_shear);
     st.Whole_Moment_Imbalance = head_moment + p_delta + length * tip_shear - moment;
     st.Whole_Moment_Scale = std::fabs(head_moment) + std::fabs(p_delta) + length * std::fabs(tip_shear) + moment_scale;
+    st.Whole_Force_Allowed = kWholePileTolerance * st.Whole_Force_Scale + open_load;
+    st.Whole_Moment_Allowed = kWholePileTolerance * st.Whole_Moment_Scale + open_moment;
 }
 
 // Written as a test that a NaN fails too: such a solution balances nothing.
 bool Whole_Pile_Balanced() {
     const Equilibrium_Check_State_Block& st = Equilibrium_Check_State;
-    return std::fabs(st.Whole_Force_Imbalance) <= kWholePileTolerance * st.Whole_Force_Scale &&
-           std::fabs(st.Whole_Moment_Imbalance) <= kWholePileTolerance * st.Whole_Moment_Scale;
+    return std::fabs(st.Whole_Force_Imbalance) <= st.Whole_Force_Allowed &&
+           std::fabs(st.Whole_Moment_Imbalance) <= st.Whole_Moment_Allowed;
 }
 
 void Whole_Pile_Value(Text_Output& f, std::string_view label, double value, const std::string& unit) {

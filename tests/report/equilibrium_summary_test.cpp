@@ -108,6 +108,52 @@ TEST_F(Equilibrium, CorruptedSolutionWarns) {
         Has_Line(report, "Output Verification: Computed forces and moments are within specified convergence limits."));
 }
 
+// The pile as a whole, out of balance by a planted tip shear delta = 10 lb, 8.5e-5 of its force
+// terms (1.17e5 lb): the segments still balance (the tip shear enters no moment of theirs), while
+// the whole pile misses by -delta in force and by L delta (L = 48 in) in moment about the head, a
+// part in 1e4 of either scale, which round-off never leaves. The check also allows the soil
+// reactions that a deflection change within the convergence tolerance would move: Es tol over the
+// pile's 48 in (sum of Es x length = 50 x 48 = 2400 lb/in) and their moment about the head
+// (50 x (12 x (12 + 24 + 36) + 6 x 48) = 57600 lb); a tolerance whose reactions cover the imbalance
+// ten times clears it, one that covers a tenth of it does not.
+struct Allowance_Row {
+    const char* name;
+    double tolerance;  // in
+    bool warns;
+};
+void PrintTo(const Allowance_Row& r, std::ostream* os) { *os << r.name; }
+
+constexpr double kPlantedTipShear = 10.0;  // lb
+
+class Whole_Pile_Allowance : public Equilibrium, public testing::WithParamInterface<Allowance_Row> {};
+
+TEST_P(Whole_Pile_Allowance, ImbalanceBeyondWhatTheToleranceLeavesIsWarned) {
+    const Allowance_Row& r = GetParam();
+    Run_Options.Convergence_Tolerance = r.tolerance;
+    Pile_Solution_State.Tip_Shear += kPlantedTipShear;
+    Walk();
+    const Equilibrium_Check_State_Block& st = Equilibrium_Check_State;
+    const double force_scale = st.Whole_Force_Scale, moment_scale = st.Whole_Moment_Scale;
+    EXPECT_GT(kPlantedTipShear / force_scale, 1e-5);
+    EXPECT_LT(kPlantedTipShear / force_scale, 1e-4);
+    EXPECT_NEAR(st.Whole_Force_Imbalance, -kPlantedTipShear, 1e-9 * force_scale);
+    EXPECT_NEAR(st.Whole_Moment_Imbalance, 48.0 * kPlantedTipShear, 1e-9 * moment_scale);
+    EXPECT_NEAR(st.Whole_Force_Allowed - 1e-6 * force_scale, 2400.0 * r.tolerance, 1e-9 * force_scale);
+    EXPECT_NEAR(st.Whole_Moment_Allowed - 1e-6 * moment_scale, 57600.0 * r.tolerance, 1e-9 * moment_scale);
+    EXPECT_EQ(Has_Line(report, "**** Warning - Possible Solution Error 5502 ****"), r.warns);
+    EXPECT_FALSE(Has_Line(report, "**** Warning - POSSIBLE Solution ERROR 5501 ****"));
+}
+
+const Allowance_Row kAllowanceRows[] = {
+    {"NoTolerance", 0.0, true},
+    {"RecommendedTolerance", 1e-4, true},
+    {"TenthOfTheImbalance", 0.1 * kPlantedTipShear / 2400.0, true},
+    {"TenTimesTheImbalance", 10.0 * kPlantedTipShear / 2400.0, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tolerances, Whole_Pile_Allowance, testing::ValuesIn(kAllowanceRows),
+                         [](const testing::TestParamInfo<Allowance_Row>& info) { return info.param.name; });
+
 TEST_F(Equilibrium, BalancedCaseWithSummaryOnlyWritesNothing) {
     Run_Options.ib_PrintSummaryOnly = true;
     Walk();
