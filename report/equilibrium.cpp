@@ -26,7 +26,7 @@ constexpr double kThresholdSI = 1.1298e-4;  // kN-m: 1 in-lb cut to five digits
 // The balance of the whole pile is weighed against the sum of the magnitudes of its terms. A sound
 // solution satisfies every node's difference equation to round-off, and the balance is the sum of
 // those equations, so it is left with round-off of the largest terms (at most 2e-9 of the scale
-// over the examples and the tests' piles, up to 500 increments); a solution that is not one (a pile
+// over the examples and the tests' flexible piles, up to 500 increments); a solution that is not one (a pile
 // without lateral support, a head or tip row out of step with the node rows) misses by a fair part
 // of the loads themselves (3e-3 and more in the same runs). One part in a million lies more than two
 // decades clear of either.
@@ -39,6 +39,7 @@ constexpr double kWholePileTolerance = 1.0e-6;
 // secant modulus of small deflections is large, and the round-off of such a stiff solution reaches
 // a few parts in 1e5 of the scale on a fine mesh: within this allowance, not within the round-off
 // part alone. A pile without support has no moduli to allow anything.
+
 // Warning of a solution whose forces and moments do not balance, segment by segment or as a whole.
 constexpr int kImbalanceWarning = -550;
 
