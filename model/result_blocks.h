@@ -78,5 +78,14 @@ struct Equilibrium_Check_State_Block {
     double Whole_Force_Scale;
     double Whole_Moment_Imbalance;
     double Whole_Moment_Scale;
+    // The imbalances the check accepts: round-off of the scale, the soil reactions that a
+    // deflection change within the convergence tolerance would move (Es x tolerance at every node),
+    // and the round-off the elimination leaves in the rows' bending and thrust terms.
+    double Whole_Force_Allowed;
+    double Whole_Moment_Allowed;
+    // That last part alone: DBL_EPSILON of the rows' bending and thrust terms summed over the pile,
+    // and of their moments about the head.
+    double Whole_Force_Round_Off;
+    double Whole_Moment_Round_Off;
 };
 extern Equilibrium_Check_State_Block Equilibrium_Check_State;

@@ -8,6 +8,7 @@
 // nodes shows: a head or tip row out of step with the node rows, or a pile with nothing to hold it.
 #include "report/equilibrium.h"
 
+#include <cfloat>
 #include <cmath>
 #include <string>
 
@@ -26,11 +27,33 @@ constexpr double kThresholdSI = 1.1298e-4;  // kN-m: 1 in-lb cut to five digits
 // The balance of the whole pile is weighed against the sum of the magnitudes of its terms. A sound
 // solution satisfies every node's difference equation to round-off, and the balance is the sum of
 // those equations, so it is left with round-off of the largest terms (at most 2e-9 of the scale
-// over the examples and the tests' piles, up to 500 increments); a solution that is not one (a pile
+// over the examples and the tests' flexible piles, up to 500 increments); a solution that is not one (a pile
 // without lateral support, a head or tip row out of step with the node rows) misses by a fair part
 // of the loads themselves (3e-3 and more in the same runs). One part in a million lies more than two
 // decades clear of either.
 constexpr double kWholePileTolerance = 1.0e-6;
+
+// The balance also allows what the convergence test leaves open. A converged pass has deflections
+// known to within the convergence tolerance, and a deflection change of that size moves a node's
+// soil reaction by Es times it: the iteration cannot tell apart reactions that differ by
+// Es x tolerance at every node. Near the rotation point of a short, practically rigid pile the
+// secant modulus of small deflections is large, and so is this part. A pile without support has no
+// moduli to allow anything.
+
+// Nor can the balance be finer than the round-off the elimination leaves in each node's equation:
+// DBL_EPSILON of that row's largest terms, which on a practically rigid pile are the bending terms
+// EI (y(m-2) - 4 y(m-1) + 6 y(m) - 4 y(m+1) + y(m+2)) / h^4, each of size EI |y| / h^4, cancelling
+// to leave a small soil reaction, and the thrust terms P |y| / h^2. They grow as 1 / h^4, so a 3 m
+// shaft of 1 m on 500 increments leaves a few parts in 1e5 of its load terms unbalanced, which no
+// tolerance that converges takes away. A sum whose terms each carry a relative error of DBL_EPSILON
+// misses by at most DBL_EPSILON times the sum of their magnitudes, hence a factor of one; sound
+// runs leave at most a tenth of it, and the unsound ones miss by a fair part of the loads.
+constexpr double kRoundOffFactor = 1.0;
+// The round-off allowance is granted up to this part of the scale. The sound rigid piles leave at
+// most 3e-5 of it; a pile without lateral support returns deflections made of round-off (1.5e11 in
+// under a thrust), whose bending terms dwarf its loads, and misses by the whole of them, so an allowance without a
+// ceiling would hide the very solution that is none.
+constexpr double kRoundOffCeiling = 1.0e-4;
 
 // Warning of a solution whose forces and moments do not balance, segment by segment or as a whole.
 constexpr int kImbalanceWarning = -550;
@@ -38,6 +61,37 @@ constexpr int kImbalanceWarning = -550;
 double Net_Load(int j) {
     const Pile_Node_Arrays_Block& n = Pile_Node_Arrays;
     return n.Node_W[j] - n.Node_Es[j] * n.Node_Y[j];
+}
+
+// The deflection of node j as the pass left it, the imaginary nodes above the head and the
+// straight continuation below the tip included.
+double Deflection_At(int j) {
+    const Pile_Solution_State_Block& s = Pile_Solution_State;
+    const double* y = Pile_Node_Arrays.Node_Y;
+    const int N = s.Node_Count;
+    if (j == 0) return s.Y_Imaginary_0;
+    if (j < 0) return s.Y_Imaginary_Minus1;
+    if (j > N + 1) return 2.0 * y[N + 1] - y[N];
+    return y[j];
+}
+
+double Stiffness_At(int j) {
+    const int N = Pile_Solution_State.Node_Count;
+    return Pile_Node_Arrays.Node_EI[j < 1 ? 1 : (j > N ? N : j)];
+}
+
+// The magnitudes of the bending and thrust terms of node m's difference equation, as a lateral
+// load (force per length): EI(m-1) y''(m-1) - 2 EI(m) y''(m) + EI(m+1) y''(m+1) over h^2, and P y''(m).
+double Row_Term_Magnitude(int m) {
+    const Pile_Solution_State_Block& s = Pile_Solution_State;
+    const double h = s.Node_Spacing;
+    auto curvature = [](int j) {
+        return std::fabs(Deflection_At(j - 1)) + 2.0 * std::fabs(Deflection_At(j)) + std::fabs(Deflection_At(j + 1));
+    };
+    const double bending = std::fabs(Stiffness_At(m - 1)) * curvature(m - 1) +
+                           2.0 * std::fabs(Stiffness_At(m)) * curvature(m) +
+                           std::fabs(Stiffness_At(m + 1)) * curvature(m + 1);
+    return (bending / (h * h) + std::fabs(s.Axial_Thrust) * curvature(m)) / (h * h);
 }
 
 void Keep_Largest(double value, int node, double& largest, int& largest_node) {
@@ -137,15 +191,23 @@ void Whole_Pile_Balance() {
     const double P = s.Axial_Thrust;
     const double* y = n.Node_Y;
 
-    double load = 0.0, load_scale = 0.0, moment = 0.0, moment_scale = 0.0;
+    const double tolerance = std::fabs(Run_Options.Convergence_Tolerance);
+    double load = 0.0, load_scale = 0.0, moment = 0.0, moment_scale = 0.0, open_load = 0.0, open_moment = 0.0;
+    double row_load = 0.0, row_moment = 0.0;
     for (int m = 1; m <= N; ++m) {
         const double length = m == 1 || m == N ? 0.5 * h : h;
         const double x = n.Node_X[m] - n.Node_X[1];
         const double magnitude = (std::fabs(n.Node_W[m]) + std::fabs(n.Node_Es[m] * y[m])) * length;
+        const double open = std::fabs(n.Node_Es[m]) * tolerance * length;  // reaction a tolerance leaves open
+        const double rows = Row_Term_Magnitude(m) * length;
+        row_load += rows;
+        row_moment += rows * x;
         load += Net_Load(m) * length;
         load_scale += magnitude;
         moment += Net_Load(m) * length * x;
         moment_scale += magnitude * x;
+        open_load += open;
+        open_moment += open * x;
     }
 
     double head_shear = n.Node_V[1];
@@ -166,13 +228,21 @@ void Whole_Pile_Balance() {
     st.Whole_Force_Scale = std::fabs(head_shear) + load_scale + std::fabs(tip_shear);
     st.Whole_Moment_Imbalance = head_moment + p_delta + length * tip_shear - moment;
     st.Whole_Moment_Scale = std::fabs(head_moment) + std::fabs(p_delta) + length * std::fabs(tip_shear) + moment_scale;
+    st.Whole_Force_Round_Off =
+        std::fmin(kRoundOffFactor * DBL_EPSILON * row_load, kRoundOffCeiling * st.Whole_Force_Scale);
+    st.Whole_Moment_Round_Off =
+        std::fmin(kRoundOffFactor * DBL_EPSILON * row_moment, kRoundOffCeiling * st.Whole_Moment_Scale);
+    st.Whole_Force_Allowed = kWholePileTolerance * st.Whole_Force_Scale + open_load + st.Whole_Force_Round_Off;
+    st.Whole_Moment_Allowed = kWholePileTolerance * st.Whole_Moment_Scale + open_moment + st.Whole_Moment_Round_Off;
 }
 
-// Written as a test that a NaN fails too: such a solution balances nothing.
+// Written as a test that a NaN fails too: such a solution balances nothing, nor does one whose
+// terms overflow, which would allow anything.
 bool Whole_Pile_Balanced() {
     const Equilibrium_Check_State_Block& st = Equilibrium_Check_State;
-    return std::fabs(st.Whole_Force_Imbalance) <= kWholePileTolerance * st.Whole_Force_Scale &&
-           std::fabs(st.Whole_Moment_Imbalance) <= kWholePileTolerance * st.Whole_Moment_Scale;
+    return std::isfinite(st.Whole_Force_Allowed) && std::isfinite(st.Whole_Moment_Allowed) &&
+           std::fabs(st.Whole_Force_Imbalance) <= st.Whole_Force_Allowed &&
+           std::fabs(st.Whole_Moment_Imbalance) <= st.Whole_Moment_Allowed;
 }
 
 void Whole_Pile_Value(Text_Output& f, std::string_view label, double value, const std::string& unit) {
@@ -203,9 +273,12 @@ void Write_Whole_Pile_Warning() {
 }
 
 void Write_Verdict() {
-    const double limit = SI_Run() ? kThresholdSI : kThresholdUS;
-    const double largest = std::fabs(Equilibrium_Check_State.Max_Moment_Imbalance);
     Whole_Pile_Balance();
+    // The elimination runs from the tip up, so the round-off of every row meets in the head rows,
+    // and the head segment carries it: the segments are allowed the whole pile's round-off too.
+    const double round_off = Equilibrium_Check_State.Whole_Moment_Round_Off;
+    const double limit = (SI_Run() ? kThresholdSI : kThresholdUS) + (std::isfinite(round_off) ? round_off : 0.0);
+    const double largest = std::fabs(Equilibrium_Check_State.Max_Moment_Imbalance);
     const bool segments_balanced = !(largest > limit);
     const bool whole_balanced = Whole_Pile_Balanced();
     if (!segments_balanced) Write_Warnings();

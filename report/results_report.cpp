@@ -221,6 +221,18 @@ void Open_Label(std::string_view label) {
     Out_Text(Report_File, "= ");
 }
 
+void Write_Condition_Value(const Condition_Line& line, double value) {
+    Open_Label(line.label);
+    // A value too large for its fixed form (a rotational stiffness of 1e10 in-lb/rad) is shown in
+    // exponent form rather than as asterisks.
+    if (line.decimals < 0 || Fmt_F(value, 12, line.decimals).front() == '*') {
+        Out_ES(Report_File, value, 12, 3);
+    } else {
+        Out_F(Report_File, value, 12, line.decimals);
+    }
+    Out_Line(Report_File, std::string(" ") + line.unit);
+}
+
 void Write_Pile_Head_Conditions(int k) {
     if (!In_Range(k, kMaxCaseRows)) return;
     int type = Load_Case_Table.Load_Type[k];
@@ -237,18 +249,7 @@ void Write_Pile_Head_Conditions(int k) {
     const Condition_Block& block = kConditionBlocks[type];
     Write_Text_Line(block.title);
     if (block.blank_after_title) Write_Blank_Line();
-    for (int j = 0; j < 3; ++j) {
-        const Condition_Line& line = SI_Run() ? block.si[j] : block.us[j];
-        Open_Label(line.label);
-        // A value too large for its fixed form (a rotational stiffness of 1e10 in-lb/rad) is shown
-        // in exponent form rather than as asterisks.
-        if (line.decimals < 0 || Fmt_F(values[j], 12, line.decimals).front() == '*') {
-            Out_ES(Report_File, values[j], 12, 3);
-        } else {
-            Out_F(Report_File, values[j], 12, line.decimals);
-        }
-        Out_Line(Report_File, std::string(" ") + line.unit);
-    }
+    for (int j = 0; j < 3; ++j) Write_Condition_Value(SI_Run() ? block.si[j] : block.us[j], values[j]);
     Write_Blank_Line();
     if (type == 2) {
         Write_Text_Line(std::fabs(values[1]) < kFixedHeadSlope
@@ -256,6 +257,30 @@ void Write_Pile_Head_Conditions(int k) {
                             : "(Non-zero slope for this load does indicates rotated pile-head condition)");
         Write_Blank_Line();
     }
+}
+
+// The head held against rotation that hinged at its plastic moment (the solution's last pass): the
+// rotation the head condition asked is not the pile's, so both are said, with the moment the hinge
+// holds.
+const Condition_Line kHingeMomentUS = {"Moment held by the hinge at pile head", 1, "in-lbs"};
+const Condition_Line kHingeMomentSI = {"Moment held by the hinge at pile head", 3, "kN-m"};
+const Condition_Line kRotationAsked = {"Rotation of pile head asked", -1, "radians"};
+const Condition_Line kRotationBelowHinge = {"Rotation of pile below the hinge", -1, "radians"};
+
+void Write_Head_Hinge(int k) {
+    if (!Pile_Solution_State.ib_Head_Hinge || !In_Range(k, kMaxCaseRows)) return;
+    const int type = Load_Case_Table.Load_Type[k];
+    Compute_Node_Response(1);
+    Write_Text_Line("The pile head has hinged: holding the pile-head condition would take more than");
+    Write_Text_Line("the plastic moment of the pile head. The head carries its plastic moment, and the");
+    Write_Text_Line("pile below the hinge rotates otherwise than the condition asks of the head.");
+    Write_Blank_Line();
+    Write_Condition_Value(SI_Run() ? kHingeMomentSI : kHingeMomentUS, Pile_Solution_State.Current_Moment);
+    // A rotational stiffness asks no rotation of its own.
+    if (type == Code_Of(Load_Type::Shear_Slope) || type == Code_Of(Load_Type::Deflection_Slope))
+        Write_Condition_Value(kRotationAsked, Load_Case_Table.Load_2[k]);
+    Write_Condition_Value(kRotationBelowHinge, Pile_Solution_State.Current_Slope);
+    Write_Blank_Line();
 }
 
 // ---- notes and output summary ------------------------------------------------------------------------
@@ -342,7 +367,10 @@ void Write_Load_Case_Results(int k, int passes) {
     // The plot file's case header goes with the first case that reached this report, so that a
     // first case that did not converge does not leave the node records without it.
     if (!stiffness && !Earlier_Case_Reported(k)) Plot_Case_Header(Run_State.Load_Case_Count, N, Run_Options.IUNITS);
-    if (writes_report) Write_Pile_Head_Conditions(k);
+    if (writes_report) {
+        Write_Pile_Head_Conditions(k);
+        Write_Head_Hinge(k);
+    }
 
     s.Pile_Max_Moment = 0.0;
     s.Pile_Max_Moment_Depth = 0.0;

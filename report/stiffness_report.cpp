@@ -24,14 +24,21 @@ const char* const kDashLine = "  -----------  -----------  -----------  --------
 
 // The pile-head response of step j measured from the reference state of its half of the series
 // (steps 1..n held against rotation, n + 1..2n against deflection): the response to the head loads.
+// A step that imposes the head's deflection and slope is a point of the series at what it imposed:
+// where the head hinged at its plastic moment, the pile below the hinge turns by less than the head,
+// and its rotation would make one point of every step past the hinge.
 struct Head_Change {
     double deflection, rotation, moment, shear;
 };
 Head_Change Change_Of_Step(int j, int n) {
     const Load_Case_Results_Block& r = Load_Case_Results;
     const Stiffness_Reference_Block& ref = Stiffness_Reference;
+    const Load_Case_Table_Block& lc = Load_Case_Table;
     const int h = j <= n ? kSidewaysReference : kRotationReference;
-    return {r.LC_Head_Deflection[j] - ref.Ref_Head_Deflection[h], r.LC_Head_Rotation[j] - ref.Ref_Head_Rotation[h],
+    const bool imposed = j <= kMaxCaseRows && lc.Load_Type[j] == Code_Of(Load_Type::Deflection_Slope);
+    const double deflection = imposed ? lc.Load_1[j] : r.LC_Head_Deflection[j];
+    const double rotation = imposed ? lc.Load_2[j] : r.LC_Head_Rotation[j];
+    return {deflection - ref.Ref_Head_Deflection[h], rotation - ref.Ref_Head_Rotation[h],
             r.LC_Head_Moment[j] - ref.Ref_Head_Moment[h], r.LC_Head_Shear[j] - ref.Ref_Head_Shear[h]};
 }
 

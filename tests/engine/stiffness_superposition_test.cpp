@@ -183,3 +183,44 @@ TEST(Stiffness_Superposition, StepsAreMeasuredFromTheReferenceState) {
     EXPECT_FALSE(Contains(plain.report, "are measured from the pile-head"));
     EXPECT_FALSE(Contains(plain.message, "pile-head stiffness reference"));
 }
+
+// In nonlinear soil the terms depend on the state each half of the series starts from, and the
+// rotation half of methods 1 and 2 must start from the state of method 0's: load case 1's
+// distributed load with the head at zero deflection and zero moment, free to turn. Method 0 reaches
+// its last rotation step by a head moment from that state (no held reference is solved for it); a
+// method 2 series whose given maxima are method 0's last deflection and rotation ends on the same two
+// states, so its last point has the same terms. A 20 m elastic pile (0.9 m, E 25 GPa) in soft clay
+// (c 20 to 40 kPa over 25 m) under 30 kN/m on its top 5 m; load case 1 gives 100 kN and 200 kN-m. A
+// positive head moment turns this head to a negative slope, so the rotation is given negative.
+TEST(Stiffness_Superposition, DisplacementStepsStartFromTheStateOfLoadSteps) {
+    auto input = [](const std::string& control) {
+        return "VARNOP8\nTITLE\nElastic pile in soft clay under a distributed load\n\n\n\n\n"
+               "OPTIONS\nUnits SI\nComputeEIOnly NO\nUseLRFD NO\nLoading STATIC\nUsePYModifiers NO\n"
+               "UseTipShear NO\nUseDistributedLoading ONE\nUseSoilMovement NO\nNumberPileIncrements\n200\n"
+               "IterationsLimit\n1000\nMaxDeflectionLimit\n2.54\nConvergenceTolerance\n1.0E-7\n"
+               "PrintPYCurves NO\nPrintSummaryOnly YES\nPrintNarrowReport NO\nComputeShearCapacity NO\n"
+               "ComputeInteraction NO\nComputeKmatrix YES\nEND OPTIONS\n"
+               "SECTIONS\n1\n1\n11\n20.0\n2\n25000000.0\n900.0\n900.0\n636173.0\n636173.0\n32209000000.0\n"
+               "32209000000.0\nSOIL LAYERS\n1\n1 0.0 25.0\n8.0 20.0 0.02\n8.0 40.0 0.02\n"
+               "LOADING\n1\n1 1 100.0 200.0 0.0 1\n2\n1 0.0 30.0\n2 5.0 30.0\n"
+               "FOUNDATION STIFFNESS\n" +
+               control + "END\n";
+    };
+    const Run_Output loads = Run_Input_Text(input("0\n3\n0\n"));
+    ASSERT_EQ(loads.result, 0) << loads.report;
+    const auto by_loads = varno_test::Plot_Records(loads.plot, "Line 15");
+    ASSERT_EQ(by_loads.size(), 3u);
+    std::ostringstream given;
+    given.precision(17);
+    given << "2\n3\n0\n" << by_loads[2][6] << "\n" << -by_loads[2][7] << "\n";
+    const Run_Output maxima = Run_Input_Text(input(given.str()));
+    ASSERT_EQ(maxima.result, 0) << maxima.report;
+    const auto by_maxima = varno_test::Plot_Records(maxima.plot, "Line 15");
+    ASSERT_EQ(by_maxima.size(), 3u);
+    // The head shear of an imposed slope comes from a one-sided moment gradient: K23 agrees to
+    // its truncation only.
+    const double tolerance[] = {1e-3, 1e-2, 1e-3, 1e-3};
+    for (int t = 0; t < 4; ++t)
+        EXPECT_NEAR(by_maxima[2][2 + t] / by_loads[2][2 + t], 1.0, tolerance[t])
+            << kTermNames[t] << ": " << by_maxima[2][2 + t] << " against " << by_loads[2][2 + t];
+}

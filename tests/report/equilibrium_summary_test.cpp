@@ -1,4 +1,5 @@
 // Equilibrium verification of a finite-difference solution, and the summary of pile-head responses.
+#include <cfloat>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -107,6 +108,111 @@ TEST_F(Equilibrium, CorruptedSolutionWarns) {
     EXPECT_FALSE(
         Has_Line(report, "Output Verification: Computed forces and moments are within specified convergence limits."));
 }
+
+// The pile as a whole, out of balance by a planted tip shear delta = 10 lb, 8.5e-5 of its force
+// terms (1.17e5 lb): the segments still balance (the tip shear enters no moment of theirs), while
+// the whole pile misses by -delta in force and by L delta (L = 48 in) in moment about the head, a
+// part in 1e4 of either scale, which round-off never leaves. The check also allows the soil
+// reactions that a deflection change within the convergence tolerance would move: Es tol over the
+// pile's 48 in (sum of Es x length = 50 x 48 = 2400 lb/in) and their moment about the head
+// (50 x (12 x (12 + 24 + 36) + 6 x 48) = 57600 lb); a tolerance whose reactions cover the imbalance
+// ten times clears it, one that covers a tenth of it does not.
+struct Allowance_Row {
+    const char* name;
+    double tolerance;  // in
+    bool warns;
+};
+void PrintTo(const Allowance_Row& r, std::ostream* os) { *os << r.name; }
+
+constexpr double kPlantedTipShear = 10.0;  // lb
+
+class Whole_Pile_Allowance : public Equilibrium, public testing::WithParamInterface<Allowance_Row> {};
+
+TEST_P(Whole_Pile_Allowance, ImbalanceBeyondWhatTheToleranceLeavesIsWarned) {
+    const Allowance_Row& r = GetParam();
+    Run_Options.Convergence_Tolerance = r.tolerance;
+    Pile_Solution_State.Tip_Shear += kPlantedTipShear;
+    Walk();
+    const Equilibrium_Check_State_Block& st = Equilibrium_Check_State;
+    const double force_scale = st.Whole_Force_Scale, moment_scale = st.Whole_Moment_Scale;
+    EXPECT_GT(kPlantedTipShear / force_scale, 1e-5);
+    EXPECT_LT(kPlantedTipShear / force_scale, 1e-4);
+    EXPECT_NEAR(st.Whole_Force_Imbalance, -kPlantedTipShear, 1e-9 * force_scale);
+    EXPECT_NEAR(st.Whole_Moment_Imbalance, 48.0 * kPlantedTipShear, 1e-9 * moment_scale);
+    EXPECT_NEAR(st.Whole_Force_Allowed - 1e-6 * force_scale, 2400.0 * r.tolerance, 1e-9 * force_scale);
+    EXPECT_NEAR(st.Whole_Moment_Allowed - 1e-6 * moment_scale, 57600.0 * r.tolerance, 1e-9 * moment_scale);
+    EXPECT_EQ(Has_Line(report, "**** Warning - Possible Solution Error 5502 ****"), r.warns);
+    EXPECT_FALSE(Has_Line(report, "**** Warning - POSSIBLE Solution ERROR 5501 ****"));
+}
+
+const Allowance_Row kAllowanceRows[] = {
+    {"NoTolerance", 0.0, true},
+    {"RecommendedTolerance", 1e-4, true},
+    {"TenthOfTheImbalance", 0.1 * kPlantedTipShear / 2400.0, true},
+    {"TenTimesTheImbalance", 10.0 * kPlantedTipShear / 2400.0, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tolerances, Whole_Pile_Allowance, testing::ValuesIn(kAllowanceRows),
+                         [](const testing::TestParamInfo<Allowance_Row>& info) { return info.param.name; });
+
+// The round-off a solution leaves in its rows' bending and thrust terms. The pile is translated
+// rigidly, y = 1 in at every node (the imaginary nodes above the head and the line below the tip
+// too), with W = Es y at every node: no moment, no shear, and the loads balance the reactions
+// exactly. Every row's bending terms then have the magnitude EI (1 + 2 + 1)(1 + 2 + 1) / h^4 =
+// 16 EI / h^4 and its thrust terms 4 P / h^2, so over the 48 in the machine precision of them is
+//   eps (16 EI / h^4 + 4 P / h^2) 48        (lb; and 24 times that, from the 1152 in2 of x, in-lb).
+// On EI 1.2e16 lb-in2 that is 0.0987 lb, 2e-5 of the force terms (2 x 50 x 48 = 4800 lb): a planted
+// tip shear of 0.04 lb lies within it (before, beyond one part in a million: warned), one of 0.2 lb
+// beyond. On EI 1.2e18 it would be 9.87 lb, held to one part in 1e4 of the terms (0.48 lb), so a
+// tip shear of 1 lb is still warned; on EI 1e9 it is 1e-8 lb and allows nothing.
+struct Round_Off_Row {
+    const char* name;
+    double stiffness;  // lb-in2
+    double tip_shear;  // lb, planted
+    bool warns;
+};
+void PrintTo(const Round_Off_Row& r, std::ostream* os) { *os << r.name; }
+
+class Round_Off_Allowance : public Equilibrium, public testing::WithParamInterface<Round_Off_Row> {};
+
+TEST_P(Round_Off_Allowance, RigidTranslationIsAllowedItsRoundOff) {
+    const Round_Off_Row& r = GetParam();
+    Run_Options.Convergence_Tolerance = 0.0;
+    for (int k = 0; k <= N; ++k) M[k] = 0.0;
+    for (int j = 1; j <= N + 1; ++j) Pile_Node_Arrays.Node_Y[j] = 1.0;
+    for (int j = 1; j <= N; ++j) {
+        Pile_Node_Arrays.Node_EI[j] = r.stiffness;
+        Pile_Node_Arrays.Node_W[j] = Es;
+    }
+    Pile_Solution_State.Y_Imaginary_0 = 1.0;
+    Pile_Solution_State.Y_Imaginary_Minus1 = 1.0;
+    Pile_Solution_State.Head_Moment = 0.0;
+    Pile_Node_Arrays.Node_M[1] = 0.0;
+    Pile_Node_Arrays.Node_V[1] = 0.0;
+    Pile_Solution_State.Tip_Shear = r.tip_shear;
+    Walk();
+    const Equilibrium_Check_State_Block& st = Equilibrium_Check_State;
+    const double rows = (16.0 * r.stiffness / (h * h * h * h) + 4.0 * P / (h * h)) * 48.0;
+    const double force_scale = 4800.0 + r.tip_shear, moment_scale = 50.0 * 2.0 * 1152.0 + 48.0 * r.tip_shear;
+    EXPECT_DOUBLE_EQ(st.Whole_Force_Scale, force_scale);
+    EXPECT_DOUBLE_EQ(st.Whole_Moment_Scale, moment_scale);
+    EXPECT_DOUBLE_EQ(st.Whole_Force_Round_Off, std::fmin(DBL_EPSILON * rows, 1e-4 * force_scale));
+    EXPECT_DOUBLE_EQ(st.Whole_Moment_Round_Off, std::fmin(DBL_EPSILON * rows * 24.0, 1e-4 * moment_scale));
+    EXPECT_DOUBLE_EQ(st.Whole_Force_Imbalance, -r.tip_shear);
+    EXPECT_DOUBLE_EQ(st.Whole_Moment_Imbalance, 48.0 * r.tip_shear);
+    EXPECT_EQ(Has_Line(report, "**** Warning - Possible Solution Error 5502 ****"), r.warns);
+    EXPECT_FALSE(Has_Line(report, "**** Warning - POSSIBLE Solution ERROR 5501 ****"));
+}
+
+const Round_Off_Row kRoundOffRows[] = {
+    {"WithinRoundOff", 1.2e16, 0.04, false},
+    {"BeyondRoundOff", 1.2e16, 0.2, true},
+    {"BeyondItsCeiling", 1.2e18, 1.0, true},
+    {"FlexiblePileAllowsNothing", 1.0e9, 0.04, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, Round_Off_Allowance, testing::ValuesIn(kRoundOffRows),
+                         [](const testing::TestParamInfo<Round_Off_Row>& info) { return info.param.name; });
 
 TEST_F(Equilibrium, BalancedCaseWithSummaryOnlyWritesNothing) {
     Run_Options.ib_PrintSummaryOnly = true;

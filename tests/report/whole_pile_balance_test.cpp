@@ -137,3 +137,71 @@ TEST(Whole_Pile_Unsound, PileWithoutSoilIsWarnedAndTheResultSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+// A practically rigid pile, 3 m of a 1 m circle (E 25 GPa, EI 1.23e6 kN-m2), in soft clay
+// (g' 8 kN/m3, epsilon-50 0.02) on 300 to 500 increments, at the tolerance the documentation
+// recommends (2.54E-7 m). Such a stiff solution leaves a few parts in 1e5 of its terms unbalanced by
+// round-off alone, which the iteration cannot take away: a tighter tolerance does not converge at all.
+std::string Rigid_Pile(const std::string& cohesion, const std::string& load_case, int increments) {
+    return "VARNOP8\nTITLE\nRigid pile in soft clay\n\n\n\n\nOPTIONS\nUnits SI\nComputeEIOnly NO\nUseLRFD NO\n"
+           "Loading STATIC\nUsePYModifiers NO\nUseTipShear NO\nUseDistributedLoading NO\nUseSoilMovement NO\n"
+           "ComputeKmatrix NO\nComputePushover NO\nComputePileBuckling NO\nNumberPileIncrements\n" +
+           std::to_string(increments) +
+           "\nIterationsLimit\n1000\nMaxDeflectionLimit\n2.54\nConvergenceTolerance\n2.54E-7\nPrintPYCurves NO\n"
+           "PrintSummaryOnly YES\nPrintNarrowReport NO\nComputeShearCapacity NO\nComputeInteraction NO\n"
+           "END OPTIONS\nSECTIONS\n1\n1\n11\n3.0\n2\n25000000.0\n1000.0\n1000.0\n785398.0\n785398.0\n"
+           "49087385212.0\n49087385212.0\nSOIL LAYERS\n1\n1 0.0 10.0\n8.0 " +
+           cohesion + " 0.02\n8.0 " + cohesion + " 0.02\nLOADING\n1\n" + load_case + "\nEND\n";
+}
+
+struct Rigid_Case {
+    const char* name;
+    const char* cohesion;   // kPa
+    const char* load_case;  // a free head under 50 kN, a fixed head under 150 kN
+    double shear;           // kN
+    int increments;
+};
+
+void PrintTo(const Rigid_Case& c, std::ostream* os) { *os << c.name; }
+
+class Rigid_Pile_Sound : public testing::TestWithParam<Rigid_Case> {};
+
+// The pile stands: the soil reactions (Line 10 records, summed by the trapezoid rule) carry the
+// head shear to a part in 1e4, so the statics a user would check by hand hold. Its balance is within
+// what the convergence tolerance and the round-off of its rows leave open, and the run is not warned.
+TEST_P(Rigid_Pile_Sound, IsNotWarned) {
+    const Rigid_Case& c = GetParam();
+    const varno_test::Run_Output run = varno_test::Run_Input_Text(Rigid_Pile(c.cohesion, c.load_case, c.increments));
+    EXPECT_EQ(run.result, 0);
+    EXPECT_FALSE(Contains(run.report, "5502"));
+    EXPECT_FALSE(Contains(run.report, "5501"));
+    const auto nodes = varno_test::Plot_Records(run.plot, "Line 10(");
+    ASSERT_EQ(nodes.size(), static_cast<size_t>(c.increments + 1));
+    double resistance = 0.0;
+    for (size_t i = 1; i < nodes.size(); ++i)
+        resistance += 0.5 * (nodes[i][4] + nodes[i - 1][4]) * (nodes[i][0] - nodes[i - 1][0]);
+    EXPECT_NEAR(-resistance / c.shear, 1.0, 1e-4);
+    // Not one part in a million of the scale alone: the tolerance's or the round-off's part was needed.
+    const Equilibrium_Check_State_Block& st = Equilibrium_Check_State;
+    EXPECT_TRUE(std::fabs(st.Whole_Force_Imbalance) > 1e-6 * st.Whole_Force_Scale ||
+                std::fabs(st.Whole_Moment_Imbalance) > 1e-6 * st.Whole_Moment_Scale);
+}
+
+const Rigid_Case kRigidCases[] = {
+    {"FreeHead", "20.0", "1 1 50.0 0.0 0.0 1", 50.0, 500},
+    {"FixedHead", "30.0", "1 2 150.0 0.0 0.0 1", 150.0, 500},
+    // The round-off the elimination leaves in the rows' bending terms: warned before, 5501 and 5502
+    // (a moment imbalance of 1.5e-2 kN-m on 500 increments, 3e-5 of the moment terms, all of it in
+    // the head segment, where the elimination from the tip up meets every row's round-off).
+    {"FreeHead300", "20.0", "1 1 50.0 0.0 0.0 1", 50.0, 300},
+    {"FreeHead400", "20.0", "1 1 50.0 0.0 0.0 1", 50.0, 400},
+    {"FixedHeadSoft400", "20.0", "1 2 150.0 0.0 0.0 1", 150.0, 400},
+    {"FixedHeadSoft500", "20.0", "1 2 150.0 0.0 0.0 1", 150.0, 500},
+};
+
+INSTANTIATE_TEST_SUITE_P(Runs, Rigid_Pile_Sound, testing::ValuesIn(kRigidCases),
+                         [](const testing::TestParamInfo<Rigid_Case>& info) { return info.param.name; });
+
+}  // namespace

@@ -45,15 +45,15 @@ double Soil_Resistance(const std::vector<std::vector<double>>& nodes) {
     return sum;
 }
 
-std::string Options(int increments, int iterations, bool pushover) {
+std::string Options(int increments, int iterations, bool pushover, bool summary_only = true) {
     return "OPTIONS\nUnits USCS\nComputeEIOnly NO\nUseLRFD NO\nLoading STATIC\nUsePYModifiers NO\n"
            "UseTipShear NO\nUseDistributedLoading NO\nUseSoilMovement NO\nComputeKmatrix NO\n"
            "ComputePushover " +
            std::string(pushover ? "YES" : "NO") + "\nComputePileBuckling NO\nNumberPileIncrements\n" +
            std::to_string(increments) + "\nIterationsLimit\n" + std::to_string(iterations) +
-           "\nMaxDeflectionLimit\n100.0\nConvergenceTolerance\n1.0E-5\nPrintPYCurves NO\n"
-           "PrintSummaryOnly YES\nPrintNarrowReport NO\nComputeShearCapacity NO\nComputeInteraction NO\n"
-           "END OPTIONS\n";
+           "\nMaxDeflectionLimit\n100.0\nConvergenceTolerance\n1.0E-5\nPrintPYCurves NO\n" +
+           (summary_only ? "PrintSummaryOnly YES\n" : "PrintSummaryOnly NO\n100\n") +
+           "PrintNarrowReport NO\nComputeShearCapacity NO\nComputeInteraction NO\nEND OPTIONS\n";
 }
 
 // The 24 in pipe of Mp 4.0e6 in-lb, 60 ft, as one elastic-plastic section.
@@ -61,11 +61,15 @@ const char* const kPipeSection =
     "SECTIONS\n1\n1\n12\n60.0\n300000.0\n300000.0\n3\n29000000.0\n4000000.0\n4000000.0\n24.0\n24.0\n"
     "0.25\n0.25\n18.65\n18.65\n1315.0\n1315.0\n";
 
-// The pipe on the elastic subgrade, with the given load case lines.
-std::string Linear_Pile(const std::string& cases, int count) {
-    return "VARNOP8\nTITLE\nElastic-plastic pipe on an elastic subgrade\n\n\n\n\n" + Options(400, 100, false) +
-           kPipeSection + "SOIL LAYERS\n1\n13 0.0 70.0\n62.4 100.0\n62.4 100.0\nLOADING\n" + std::to_string(count) +
-           "\n" + cases + "\nEND\n";
+// The pipe on the elastic subgrade, with the given load case lines; `controls` are the sections
+// before END (the stiffness-matrix option goes with them).
+std::string Linear_Pile(const std::string& cases, int count, bool summary_only = true,
+                        const std::string& controls = "") {
+    std::string options = Options(400, 100, false, summary_only);
+    if (!controls.empty()) options.replace(options.find("ComputeKmatrix NO"), 17, "ComputeKmatrix YES");
+    return "VARNOP8\nTITLE\nElastic-plastic pipe on an elastic subgrade\n\n\n\n\n" + options + kPipeSection +
+           "SOIL LAYERS\n1\n13 0.0 70.0\n62.4 100.0\n62.4 100.0\nLOADING\n" + std::to_string(count) + "\n" + cases +
+           "\n" + controls + "END\n";
 }
 
 // The pipe in stiff clay (c = 500 psf) over sand, with the given load cases and controls.
@@ -203,4 +207,58 @@ TEST(Plastic_Hinge, FixedHeadPushoverReachesItsLastStep) {
         }
     }
     EXPECT_NEAR(steps[9][4], kMpHP, 1e-3 * kMpHP);
+}
+
+// The report of a hinged head says so. Held at slope 0 under 120 kips the head hinges (above
+// 89.6 kips); the pile below the hinge is the free-head beam under V and -Mp, whose head turns by
+//   theta = (-2 V lambda^2 + 4 Mp lambda^3) / k = -3.18e-3 rad   (Hetenyi, semi-infinite beam),
+// while the condition asks 0. Under 60 kips the head holds and nothing of a hinge is written.
+TEST(Plastic_Hinge, HingedHeadIsReportedWithTheRotationAskedAndThePiles) {
+    const Run_Output run = Run_Input_Text(Linear_Pile("1 2 60000.0 0.0 0.0 0\n2 2 120000.0 0.0 0.0 0", 2, false));
+    ASSERT_EQ(run.result, 0) << run.report;
+    const std::vector<std::string> lines = Split_Lines(run.report);
+    const std::string opening = "The pile head has hinged: holding the pile-head condition would take more than";
+    size_t case_2 = 0, hinge = 0, hinges = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].find("for Lateral Loading for Load Case Number 2") != std::string::npos) case_2 = i;
+        if (lines[i] == opening) {
+            hinge = i;
+            ++hinges;
+        }
+    }
+    ASSERT_EQ(hinges, 1u) << run.report;  // case 2 only
+    ASSERT_GT(hinge, case_2);
+    EXPECT_EQ(lines[hinge + 1], "the plastic moment of the pile head. The head carries its plastic moment, and the");
+    EXPECT_EQ(lines[hinge + 4], "Moment held by the hinge at pile head                  =   -4000000.0 in-lbs");
+    EXPECT_EQ(lines[hinge + 5], "Rotation of pile head asked                            =    0.000E+00 radians");
+    const std::string below = "Rotation of pile below the hinge                       = ";
+    ASSERT_EQ(lines[hinge + 6].substr(0, below.size()), below);
+    const double theta = std::stod(lines[hinge + 6].substr(below.size()));
+    const double expected = (-2.0 * 120000.0 * kLambda * kLambda + 4.0 * kMp * std::pow(kLambda, 3)) / kK;
+    EXPECT_NEAR(theta / expected, 1.0, 2e-3) << theta << " against " << expected;
+}
+
+// The stiffness matrix of the hinged head takes the rotation each step imposes. Method 2, 5 points,
+// logarithmic, largest rotation 0.01 rad: theta_k = 0.002 + 0.008 ln k / ln 5. Held at zero
+// deflection the head carries K33 theta = 2 EI lambda theta, up to Mp at theta = Mp / (2 EI lambda)
+// = 4.68e-3 rad; past it the hinge holds Mp, and the pinned pile below it takes the shear Mp lambda.
+// So K33 = 2 EI lambda and K23 = 2 EI lambda^2 at the first step, and K33 = Mp / theta_k and
+// K23 = Mp lambda / theta_k at the four others (the sideways steps, 0.1 in at most, stay elastic).
+TEST(Plastic_Hinge, StiffnessTermsOfAHingedHeadTakeTheRotationImposed) {
+    const Run_Output run =
+        Run_Input_Text(Linear_Pile("1 1 20000.0 0.0 0.0 0", 1, true, "FOUNDATION STIFFNESS\n2\n5\n0\n0.1\n0.01\n"));
+    ASSERT_EQ(run.result, 0) << run.report;
+    const auto rows = varno_test::Plot_Records(run.plot, "Line 15");
+    ASSERT_EQ(rows.size(), 5u);
+    const double hinge_rotation = kMp / (2.0 * kEI * kLambda);
+    for (int k = 1; k <= 5; ++k) {
+        const auto& row = rows[k - 1];
+        const double theta = 0.002 + 0.008 * std::log(static_cast<double>(k)) / std::log(5.0);
+        const bool hinged = theta > hinge_rotation;
+        EXPECT_NEAR(row[7], theta, 1e-9) << "point " << k << ": rotation";
+        const double k33 = hinged ? kMp / theta : 2.0 * kEI * kLambda;
+        const double k23 = hinged ? kMp * kLambda / theta : 2.0 * kEI * kLambda * kLambda;
+        EXPECT_NEAR(row[5] / k33, 1.0, 2e-3) << "point " << k << ": K33 " << row[5] << " against " << k33;
+        EXPECT_NEAR(row[3] / k23, 1.0, 1e-2) << "point " << k << ": K23 " << row[3] << " against " << k23;
+    }
 }
