@@ -244,14 +244,15 @@ bool List_Folder(int dir, std::vector<std::string>& names) {
     return error == 0;
 }
 
-// Removes a private folder of the driver's: its files, then the folder. A folder of that name whose
-// NAMES.DAT is not the driver's is removed only when empty (a run killed before it wrote one), so
-// that no file of anyone else's is ever removed. False when it could not be, errno saying why.
-bool Remove_Private_Folder(int parent, const std::string& name) {
+// Removes a private folder of the driver's: its files, then the folder. A left-over folder of that
+// name (`left_over`) whose NAMES.DAT is not the driver's is removed only when empty (a run killed
+// before it wrote one), so that no file of anyone else's is ever removed. False when it could not
+// be, errno saying why.
+bool Remove_Private_Folder(int parent, const std::string& name, bool left_over) {
     const int fd = openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return errno == ENOENT;
     bool emptied = true;
-    if (Is_Own_File(fd, kNamesFile)) {
+    if (!left_over || Is_Own_File(fd, kNamesFile)) {
         std::vector<std::string> names;
         emptied = List_Folder(fd, names);
         for (const std::string& file : names)
@@ -482,9 +483,11 @@ std::string Set_Up_Private_Folder(Run& run) {
     std::snprintf(g_private_name, sizeof g_private_name, "%s", fs::path(path).filename().c_str());
     g_private_fd = openat(g_folder_fd, g_private_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (g_private_fd < 0) {
-        const int error = errno;
-        unlinkat(g_folder_fd, g_private_name, AT_REMOVEDIR);
-        return "cannot open the run's private folder " + path + ": " + std::strerror(error);
+        std::string failure = "cannot open the run's private folder " + path + ": " + std::strerror(errno);
+        if (unlinkat(g_folder_fd, g_private_name, AT_REMOVEDIR) != 0)
+            failure += "\nvarno: cannot remove the run's private folder " + path + ": " + std::strerror(errno) +
+                       " (the next run in the folder removes it)";
+        return failure;
     }
     std::string failure = Write_Control_File(kNamesFile, names, path);
     if (failure.empty()) failure = Write_Control_File(kNameListFile, mc_names, path);
@@ -499,7 +502,7 @@ bool Look_Over_Folder(Run& run) {
     for (const std::string& name : names) {
         if (Is_MC_File_Name(name, run.stem)) run.earlier_curves.push_back(name);
         // Runs in the folder take turns, so no other run is using it.
-        if (Is_Private_Folder_Name(name) && !Remove_Private_Folder(g_folder_fd, name))
+        if (Is_Private_Folder_Name(name) && !Remove_Private_Folder(g_folder_fd, name, true))
             std::fprintf(stderr, "varno: cannot remove %s/%s, left by an interrupted run: %s\n", run.folder.c_str(),
                          name.c_str(), std::strerror(errno));
     }
@@ -577,7 +580,8 @@ void Publish_Outputs(Run& run) {
     if (run.outputs.empty()) return;  // the engine refused the run: the earlier outputs stay whole
     for (const std::string& curve : run.earlier_curves) {
         if (std::find(run.outputs.begin(), run.outputs.end(), curve) != run.outputs.end()) continue;
-        if (unlinkat(g_folder_fd, curve.c_str(), 0) != 0 && errno != ENOENT)
+        // A folder of that name is no curve of a run (EISDIR): it stays.
+        if (unlinkat(g_folder_fd, curve.c_str(), 0) != 0 && errno != ENOENT && errno != EISDIR)
             Add_Failure(run, "cannot remove the moment-curvature file " + run.folder + "/" + curve +
                                  " of an earlier run: " + std::strerror(errno));
     }
@@ -607,7 +611,7 @@ void Run_In_Private_Folder(Run& run, int decimal_mode) {
     if (g_private_fd >= 0) {
         close(g_private_fd);
         g_private_fd = -1;
-        if (!Remove_Private_Folder(g_folder_fd, g_private_name))
+        if (!Remove_Private_Folder(g_folder_fd, g_private_name, false))
             Add_Failure(run, "cannot remove the run's private folder " + run.private_path + ": " +
                                  std::strerror(errno) + " (the next run in the folder removes it)");
     }

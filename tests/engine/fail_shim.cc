@@ -15,9 +15,13 @@
 //   VARNO_FAIL_MIN_SIZE  for new: only allocations of at least this many bytes are counted
 //   VARNO_FAIL_TALLY   a file that receives the number of counted calls when the process ends
 //
-//   VARNO_PLANT_NAME, VARNO_PLANT_TARGET: just before the process opens a file of that name
-//   (open, openat, fopen), a symbolic link to the target is made under the name, once; this is
-//   another process putting a link there between the run's checks and its open.
+//   VARNO_FAIL_WRITERS  when set, calls on a descriptor or stream are counted only when it is open
+//                      for writing: the failures of an output, not of a read of it.
+//
+//   VARNO_PLANT_NAME, VARNO_PLANT_TARGET: just before the process opens a file of that name for
+//   writing (open, openat, fopen), a symbolic link to the target is made under the name (in the
+//   folder the open takes it from), once; this is another process putting a link there between the
+//   run's checks and its open.
 //
 //   VARNO_STAT_SECONDS  every status time (access, modification, change) that stat, lstat, fstatat
 //                      and fstat give reads as this whole second: a file system whose clock does not
@@ -58,6 +62,7 @@ struct Settings {
     const char* plant_name = nullptr;
     const char* plant_target = nullptr;
     const char* stat_seconds = nullptr;
+    bool writers_only = false;
     const char* hold_file = nullptr;
     const char* hold_fifo = nullptr;
 };
@@ -80,6 +85,7 @@ const Settings& The_Settings() {
         r.plant_name = getenv("VARNO_PLANT_NAME");
         r.plant_target = getenv("VARNO_PLANT_TARGET");
         r.stat_seconds = getenv("VARNO_STAT_SECONDS");
+        r.writers_only = getenv("VARNO_FAIL_WRITERS") != nullptr;
         r.hold_file = getenv("VARNO_HOLD_FILE");
         r.hold_fifo = getenv("VARNO_HOLD_FIFO");
         return r;
@@ -129,6 +135,7 @@ bool Counted(const char* call, const char* path, int fd) {
     if (s.file != nullptr && *s.file) {
         if (path != nullptr ? !In_List(s.file, path, true) : fd < 0 || !Fd_Matches(fd, s.file)) return false;
     }
+    if (s.writers_only && path == nullptr && fd >= 0 && (fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY) return false;
     return true;
 }
 
@@ -139,13 +146,16 @@ bool Fails(const char* call, const char* path, int fd) {
     return s.nth > 0 && k >= s.nth && k < s.nth + s.times;
 }
 
-void Plant(const char* path) {
+void Plant(int dir, const char* path, bool writing) {
     const Settings& s = The_Settings();
-    if (!Name_Matches(path, s.plant_name) || s.plant_target == nullptr || g_planted.exchange(true)) return;
+    if (!writing || !Name_Matches(path, s.plant_name) || s.plant_target == nullptr || g_planted.exchange(true))
+        return;
     const int saved = errno;
-    if (symlink(s.plant_target, path) != 0) g_planted = false;
+    if (symlinkat(s.plant_target, dir, path) != 0) g_planted = false;
     errno = saved;
 }
+
+bool For_Writing(int flags) { return (flags & O_ACCMODE) != O_RDONLY; }
 
 template <typename Fn>
 Fn Real(const char* name);
@@ -217,7 +227,7 @@ int Fail_Int(int value = -1) {
 #define VARNO_SHIM_OPEN(name)                                                  \
     extern "C" int name(const char* path, int flags, ...) {                    \
         VARNO_SHIM_MODE(flags)                                                 \
-        Plant(path);                                                           \
+        Plant(AT_FDCWD, path, For_Writing(flags));                             \
         Hold(path);                                                            \
         if (Fails("open", path, -1)) return Fail_Int();                        \
         return Real<int (*)(const char*, int, ...)>(#name)(path, flags, mode); \
@@ -228,7 +238,7 @@ VARNO_SHIM_OPEN(open64)
 #define VARNO_SHIM_OPENAT(name)                                                          \
     extern "C" int name(int dir, const char* path, int flags, ...) {                     \
         VARNO_SHIM_MODE(flags)                                                           \
-        Plant(path);                                                                     \
+        Plant(dir, path, For_Writing(flags));                                            \
         Hold(path);                                                                      \
         if (Fails("openat", path, -1)) return Fail_Int();                                \
         return Real<int (*)(int, const char*, int, ...)>(#name)(dir, path, flags, mode); \
@@ -238,7 +248,7 @@ VARNO_SHIM_OPENAT(openat64)
 
 #define VARNO_SHIM_FOPEN(name)                                               \
     extern "C" FILE* name(const char* path, const char* mode) {              \
-        Plant(path);                                                         \
+        Plant(AT_FDCWD, path, strpbrk(mode, "wa+") != nullptr);             \
         Hold(path);                                                          \
         if (Fails("fopen", path, -1)) {                                      \
             Fail_Int();                                                      \

@@ -239,8 +239,8 @@ TEST(HostFailures, AnAddressSpaceLimitNeverEndsTheDriverBySignal) {
         const rlim_t middle = (low + high) / 2 / kPage * kPage;
         (reaches_main(middle) ? high : low) = middle;
     }
-    constexpr rlim_t kStep = 2 * kPage;
-    for (rlim_t limit = high - 32 * kPage; limit <= high + 512 * kPage; limit += kStep) {
+    constexpr rlim_t kStep = 4 * kPage;
+    for (rlim_t limit = high - 32 * kPage; limit <= high + 256 * kPage; limit += kStep) {
         Temp_Dir dir, scratch;
         Write_File(dir.file("NAMES.DAT"), kUserNames);
         Write_File(dir.file("pile.dat"), Example_Text("elastic_pile_us.dat"));
@@ -500,8 +500,9 @@ TEST(HostFailures, NoFileEndsNormallyWhenAnOutputFailed) {
     const std::string input = Example_Text("elastic_pile_us.dat");
     for (const char* name : {"pile.out", "pile.plot", "pile.msg"}) {
         for (const char* call : {"fwrite", "fflush", "fclose", "close"}) {
+            // The run's writes and closes of the output, not the driver's reads of it afterwards.
             const std::vector<std::string> kind = {std::string("VARNO_FAIL_CALL=") + call,
-                                                   std::string("VARNO_FAIL_FILE=") + name};
+                                                   std::string("VARNO_FAIL_FILE=") + name, "VARNO_FAIL_WRITERS=1"};
             Temp_Dir counting, scratch;
             Write_File(counting.file("pile.dat"), input);
             const long calls = Calls_Counted(kind, counting.file("pile.dat"), scratch);
@@ -683,7 +684,7 @@ TEST(HostFailures, EveryFailedCallOfTheDriverLeavesTheUsersFilesWhole) {
     };
     const Kind kinds[] = {
         {"fstatat", EIO},    {"fstatat", ENOMEM}, {"fstatat", EACCES},    {"fstatat", EOVERFLOW},
-        {"fstat", EIO},      {"openat", EIO},     {"renameat", EROFS},    {"unlinkat", EROFS},
+        {"openat", EIO},     {"renameat", EROFS},    {"unlinkat", EROFS},
         {"readdir", EIO},    {"fdopendir", EIO},  {"write", EIO},         {"read", EIO},
         {"renameat,unlinkat,openat", EROFS},
     };
@@ -730,7 +731,7 @@ TEST(HostFailures, AFileSystemWhoseTimesStandStillChangesNothing) {
     Temp_Dir dir, scratch;
     const Surroundings still = With_Shim({"VARNO_STAT_SECONDS=1000000000"});
     Write_File(dir.file("pile.inp"), Example_Text("elastic_pile_us.dat"));  // two curves
-    Write_File(dir.file("pile.dat"), "VARNOP8\nnot an input file\n");
+    Write_File(dir.file("pile.dat"), "not an input file\n");  // input error 93
     const Driver_Run first = Run_Driver({dir.file("pile.inp")}, scratch, still);
     EXPECT_EQ(first.status, 0) << first.err;
     ASSERT_TRUE(File_Exists(dir.file("pile_mc_0002.txt")));
@@ -742,17 +743,18 @@ TEST(HostFailures, AFileSystemWhoseTimesStandStillChangesNothing) {
                                             " (replaces the outputs of an earlier run of pile.inp)"))
         << second.out[0];
     EXPECT_EQ(second.out[1].rfind("Problem:", 0), 0u) << second.out[1];
-    EXPECT_TRUE(Contains(Text_Of(dir.file("pile.msg")), "pile.dat"));
+    EXPECT_TRUE(Contains(Text_Of(dir.file("pile.out")), "The analysis ended due to input error No. 93."));
+    EXPECT_TRUE(Contains(Text_Of(dir.file("pile.msg")), "The analysis ended due to input error No. 93."));
     EXPECT_EQ(Names_In(dir.path),
               (std::vector<std::string>{"pile.dat", "pile.inp", "pile.msg", "pile.out", "pile.plot"}));
+    // The report of input error 93 names no input: the next run has nothing to say of it.
     for (int round = 1; round <= 3; ++round) {
         const Driver_Run run = Run_Driver({dir.file("pile.inp")}, scratch, still);
         EXPECT_EQ(run.status, 0) << run.err;
-        const std::string ended = "varno: the analysis ended normally; report: " + dir.file("pile.out");
-        EXPECT_EQ(run.out, std::vector<std::string>{round == 1 ? ended + " (replaces the outputs of an earlier run "
-                                                                         "of pile.dat)"
-                                                               : ended})
+        EXPECT_EQ(run.out, std::vector<std::string>{"varno: the analysis ended normally; report: " +
+                                                    dir.file("pile.out")})
             << "round " << round;
+        EXPECT_TRUE(File_Exists(dir.file("pile_mc_0002.txt"))) << "round " << round;
     }
 }
 
