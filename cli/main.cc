@@ -246,13 +246,19 @@ bool List_Folder(int dir, std::vector<std::string>& names) {
 
 // Removes a private folder of the driver's: its files, then the folder. A left-over folder of that
 // name (`left_over`) whose NAMES.DAT is not the driver's is removed only when empty (a run killed
-// before it wrote one), so that no file of anyone else's is ever removed. False when it could not
-// be, errno saying why.
+// before it wrote one), so that no file of anyone else's is ever removed. False when a folder of
+// the driver's could not be removed, errno saying why.
 bool Remove_Private_Folder(int parent, const std::string& name, bool left_over) {
     const int fd = openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return errno == ENOENT;
+    if (left_over && !Is_Own_File(fd, kNamesFile)) {
+        close(fd);
+        // Not known as the driver's: it goes only when empty, else it is someone else's and stays.
+        unlinkat(parent, name.c_str(), AT_REMOVEDIR);
+        return true;
+    }
     bool emptied = true;
-    if (!left_over || Is_Own_File(fd, kNamesFile)) {
+    {
         std::vector<std::string> names;
         emptied = List_Folder(fd, names);
         for (const std::string& file : names)

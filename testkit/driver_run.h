@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -143,6 +144,12 @@ struct File_Identity {
     }
     bool operator!=(const File_Identity& o) const { return !(*this == o); }
 };
+
+inline std::ostream& operator<<(std::ostream& out, const File_Identity& id) {
+    if (!id.exists) return out << "(no file)";
+    return out << "node " << id.ino << ", " << id.bytes.size() << " bytes, modified " << id.modified.tv_sec << "."
+               << id.modified.tv_nsec << ", changed " << id.changed.tv_sec << "." << id.changed.tv_nsec;
+}
 
 inline File_Identity Identity_Of(const std::string& path) {
     File_Identity id;

@@ -258,12 +258,13 @@ TEST(Driver, PrivateFolderOfARunKilledOutrightIsRemovedByTheNext) {
         run.Wait();
     }
     std::vector<std::string> left = Names_In(dir.path);
-    ASSERT_EQ(left.size(), 3u);
-    EXPECT_EQ(left[0], ".varno-run-mine01");
-    EXPECT_EQ(left[1].rfind(".varno-run-", 0), 0u) << left[1];
-    EXPECT_EQ(left[2], "pile.dat");
+    left.erase(std::remove(left.begin(), left.end(), ".varno-run-mine01"), left.end());
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(left[0].rfind(".varno-run-", 0), 0u) << left[0];
+    EXPECT_EQ(left[1], "pile.dat");
     const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch);
     EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
     EXPECT_EQ(Names_In(dir.path), (std::vector<std::string>{".varno-run-mine01", "pile.dat", "pile.msg", "pile.out",
                                                             "pile.plot", "pile_mc_0001.txt", "pile_mc_0002.txt"}));
     EXPECT_EQ(Text_Of(dir.file(".varno-run-mine01/notes.txt")), "the user's own notes\n");

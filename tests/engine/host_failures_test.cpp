@@ -797,9 +797,9 @@ TEST(HostFailures, AnEarlierReportThatCannotBeReadIsSaidSo) {
 }
 
 // A claim of an output that the engine made and could not take back (the folder turned read-only,
-// its output refused) is no output of the run: the earlier outputs stay whole, and the folder is
-// never left with an empty report. On the old code the driver said "No file was written" while an
-// empty report replaced the earlier one.
+// another output refused) is no output of the run: earlier outputs stay whole, and without earlier
+// outputs none is left, never an empty report. On the old code the run said "No file was written"
+// while an empty report stood under its name.
 TEST(HostFailures, AnOutputClaimTheEngineCouldNotTakeBackIsNeverPutInPlace) {
     const std::vector<std::string> kind = {"VARNO_FAIL_CALL=open,unlink", "VARNO_FAIL_FILE=pile.out,pile.plot,pile.msg",
                                            "VARNO_FAIL_ERRNO=" + std::to_string(EACCES), "VARNO_FAIL_TIMES=1000000"};
@@ -807,17 +807,30 @@ TEST(HostFailures, AnOutputClaimTheEngineCouldNotTakeBackIsNeverPutInPlace) {
     Write_File(counting.file("pile.dat"), Example_Text("elastic_pile_us.dat"));
     const long calls = Calls_Counted(kind, counting.file("pile.dat"), scratch);
     ASSERT_GE(calls, 3);
-    for (long k = 1; k <= calls; ++k) {
-        Temp_Dir dir;
-        Write_File(dir.file("NAMES.DAT"), kUserNames);
-        Write_File(dir.file("M_vs_EI_report_names.txt"), kUserList);
-        Write_File(dir.file("pile.dat"), Example_Text("elastic_pile_us.dat"));
-        Write_Earlier_Outputs(dir);
-        const File_Identity names = Identity_Of(dir.file("NAMES.DAT"));
-        const File_Identity list = Identity_Of(dir.file("M_vs_EI_report_names.txt"));
-        const Driver_Run run = Run_Failing_Call(kind, k, dir, scratch);
-        const std::string what = "call " + std::to_string(k) + " of " + std::to_string(calls);
-        Expect_Folder_Sound(dir, run, names, list, what);
-        EXPECT_NE(Text_Of(dir.file("pile.out")), "") << what;
+    for (bool earlier : {true, false}) {
+        for (long k = 1; k <= calls; ++k) {
+            Temp_Dir dir;
+            Write_File(dir.file("NAMES.DAT"), kUserNames);
+            Write_File(dir.file("M_vs_EI_report_names.txt"), kUserList);
+            Write_File(dir.file("pile.dat"), Example_Text("elastic_pile_us.dat"));
+            if (earlier) Write_Earlier_Outputs(dir);
+            const File_Identity names = Identity_Of(dir.file("NAMES.DAT"));
+            const File_Identity list = Identity_Of(dir.file("M_vs_EI_report_names.txt"));
+            const Driver_Run run = Run_Failing_Call(kind, k, dir, scratch);
+            const std::string what =
+                "call " + std::to_string(k) + " of " + std::to_string(calls) + (earlier ? ", earlier outputs" : "");
+            if (earlier) {
+                Expect_Folder_Sound(dir, run, names, list, what);
+                continue;
+            }
+            int outputs = 0;
+            for (const char* name : {"pile.out", "pile.plot", "pile.msg"}) {
+                if (!File_Exists(dir.file(name))) continue;
+                ++outputs;
+                EXPECT_NE(Text_Of(dir.file(name)), "") << what << ": " << name << " left empty";
+            }
+            EXPECT_TRUE(outputs == 0 || outputs == 3) << what;
+            EXPECT_EQ(outputs == 3, !run.out.empty() && Contains(run.out[0], "; report: ")) << what;
+        }
     }
 }
