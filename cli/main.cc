@@ -134,9 +134,12 @@ constexpr const char* kOwnFileMark = "# written by the varno driver for one run;
 volatile sig_atomic_t g_folder_fd = -1;
 volatile sig_atomic_t g_private_fd = -1;
 char g_private_name[32];
-// Every name the engine may give a file in the private folder, the control files first; filled
-// before the engine runs and only read afterwards.
+// Every name a file in the private folder may have: the two control files, the run's outputs in
+// their NAMES.DAT order, then the curves. Filled before the engine runs and only read afterwards.
 std::vector<std::string> g_private_files;
+constexpr std::size_t kControlFiles = 2;
+
+const std::string& Output_Name(Output_File f) { return g_private_files[kControlFiles + f]; }
 // An output of the run has been put in place.
 volatile sig_atomic_t g_outputs_moved = 0;
 
@@ -527,17 +530,17 @@ bool Collect_Outputs(Run& run) {
         return false;
     }
     constexpr std::size_t kAllLines = static_cast<std::size_t>(-1);
-    const std::string& message_file = g_private_files[2 + kMessages];
+    const std::string& message_file = Output_Name(kMessages);
     const bool messages_read = Read_File_Lines(g_private_fd, message_file, kAllLines, run.messages);
     const int messages_error = errno;
-    const bool report_read = Read_File_Lines(g_private_fd, g_private_files[2 + kReport], kAllLines, run.report);
+    const bool report_read = Read_File_Lines(g_private_fd, Output_Name(kReport), kAllLines, run.report);
     // The engine writes lines into the report and the run-message file as soon as it has them; both
     // empty, the files there are claims it made and could not take back (a run refused before it
     // wrote), and none of them is an output.
     if (messages_read && report_read && run.messages.empty() && run.report.empty()) return true;
     std::vector<std::string> candidates;
     for (int k = 0; k < kOutputFiles; ++k) {
-        const std::string& output = g_private_files[2 + k];
+        const std::string& output = Output_Name(static_cast<Output_File>(k));
         if (std::find(names.begin(), names.end(), output) != names.end()) candidates.push_back(output);
     }
     std::vector<std::string> curves;
@@ -581,7 +584,7 @@ void Publish_Outputs(Run& run) {
             return;
         }
         g_outputs_moved = 1;
-        if (output == g_private_files[2 + kReport]) run.report_published = true;
+        if (output == Output_Name(kReport)) run.report_published = true;
     }
     if (run.outputs.empty()) return;  // the engine refused the run: the earlier outputs stay whole
     for (const std::string& curve : run.earlier_curves) {
