@@ -747,50 +747,30 @@ int Driver_Main(int argc, char** argv) {
 }
 
 // Memory kept back for the moment memory runs out. Throwing the exception that reports it takes
-// memory too, and a process that has none left at all is ended by the runtime (std::terminate, a
-// SIGABRT) instead: the first allocation that fails gives the reserve back and is tried again, and
-// one that still fails throws std::bad_alloc with the reserve's memory free for it.
+// memory too, and under a tight address-space limit the runtime may have had none to set aside for
+// it when the process started; a process that then has none left at all is ended by the runtime
+// (std::terminate, a SIGABRT). The first allocation that fails gives the reserve back and is tried
+// again, and one that still fails throws std::bad_alloc with the reserve's memory free for it.
 void* g_memory_reserve = nullptr;
-constexpr std::size_t kMemoryReserve = 256 * 1024;
-constexpr std::size_t kSmallestReserve = 4 * 1024;
-volatile bool g_main_started = false;
+constexpr std::size_t kMemoryReserve = 64 * 1024;  // far more than an exception and its unwinding take
 
 void On_Memory_Exhausted() {
-    if (g_memory_reserve != nullptr) {
-        std::free(g_memory_reserve);
-        g_memory_reserve = nullptr;
-        return;
-    }
-    if (!g_main_started) {
-        // The libraries are still being set up: nothing could catch an exception, and nothing of
-        // the user's has been touched.
-        static const char kText[] = "varno: the driver ran out of memory before it began; no file was touched\n";
-        if (write(STDERR_FILENO, kText, sizeof kText - 1) < 0) _exit(kExitFailed);
-        _exit(kExitFailed);
-    }
-    throw std::bad_alloc();
+    if (g_memory_reserve == nullptr) throw std::bad_alloc();
+    std::free(g_memory_reserve);
+    g_memory_reserve = nullptr;
 }
-
-// Run before any library's static objects are built (some take memory), so that the reserve and the
-// handler stand from the first allocation on.
-void Keep_Memory_Reserve(int, char**, char**) {
-    for (std::size_t size = kMemoryReserve; size >= kSmallestReserve && g_memory_reserve == nullptr; size /= 4)
-        g_memory_reserve = std::malloc(size);
-    std::set_new_handler(On_Memory_Exhausted);
-}
-__attribute__((section(".preinit_array"), used)) void (*const g_keep_memory_reserve)(int, char**, char**) =
-    Keep_Memory_Reserve;
 
 }  // namespace
 
 int main(int argc, char** argv) {
     Open_Closed_Standard_Streams();  // before anything opens a file
     Ignore_Write_Signals();
-    g_main_started = true;
+    g_memory_reserve = std::malloc(kMemoryReserve);
     if (g_memory_reserve == nullptr) {
         std::fputs("varno: the driver ran out of memory before it began; no file was touched\n", stderr);
         return kExitFailed;
     }
+    std::set_new_handler(On_Memory_Exhausted);
     try {
         return Driver_Main(argc, argv);
     } catch (const std::bad_alloc&) {

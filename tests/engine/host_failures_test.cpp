@@ -257,6 +257,18 @@ TEST(HostFailures, AnAddressSpaceLimitNeverEndsTheDriverBySignal) {
 #endif
 }
 
+// Loading the engine library takes no memory: its objects built at load time allocate nothing, so
+// no allocation can fail where nothing could catch the failure. On the old code the plot writer's
+// queue took memory at load time, and a failure there ended every run in std::terminate (SIGABRT)
+// before the driver began.
+TEST(HostFailures, LoadingTheEngineTakesNoMemory) {
+    Temp_Dir scratch;
+    const Driver_Run run = Run_Driver(
+        {"--version"}, scratch, With_Shim({"VARNO_FAIL_CALL=new", "VARNO_FAIL_NTH=1", "VARNO_FAIL_TIMES=1000000"}));
+    EXPECT_EQ(run.signal, 0) << run.err;
+    EXPECT_EQ(run.status, 0) << run.err;
+}
+
 // A listing of the folder that fails (as on a failing network file system) is no "no earlier
 // curves": the run is refused with the folder and the error named, and nothing moves. On the old
 // code the earlier input's curve stayed beside this run's, "ended normally".
