@@ -7,7 +7,8 @@
 // system's clock. The outputs are then put in place by rename (same file system, so each is one
 // step), and only then are earlier curves of the stem that the run did not replace removed. Runs in
 // one folder take turns through a lock on the folder, so a private folder found there is one that
-// a killed run left, and it is removed.
+// a killed run left: when it had begun to put its outputs in place, the next run finishes that from
+// the record it left, and the folder is removed.
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -134,14 +135,26 @@ constexpr const char* kOwnFileMark = "# written by the varno driver for one run;
 volatile sig_atomic_t g_folder_fd = -1;
 volatile sig_atomic_t g_private_fd = -1;
 char g_private_name[32];
-// Every name a file in the private folder may have: the two control files, the run's outputs in
-// their NAMES.DAT order, then the curves. Filled before the engine runs and only read afterwards.
+// Every name a file in the private folder may have but the publishing record: the two control
+// files and the record's unfinished copy, the run's outputs in their NAMES.DAT order, then the curves. Filled before the engine runs and only read afterwards.
 std::vector<std::string> g_private_files;
-constexpr std::size_t kControlFiles = 2;
+constexpr std::size_t kControlFiles = 3;
 
 const std::string& Output_Name(Output_File f) { return g_private_files[kControlFiles + f]; }
 // An output of the run has been put in place.
 volatile sig_atomic_t g_outputs_moved = 0;
+
+// The record of a publishing that has begun: what it puts in place and what it then removes, one
+// line each after these words. It is written whole under the second name and renamed to the first
+// before the first output moves, so that a run killed midway leaves it whole or not at all, and the
+// next run in the folder finishes the publishing. No output of a run has either name: theirs have
+// extensions or the curves' infix.
+constexpr const char* kPublishRecord = "publishing";
+constexpr const char* kPublishRecordPart = "publishing.part";
+constexpr const char* kPutLine = "put ";
+constexpr const char* kRemoveLine = "remove ";
+// The record stands: the private folder must stay for the next run to finish the publishing.
+volatile sig_atomic_t g_publishing = 0;
 
 bool Is_Private_Folder_Name(const std::string& name) {
     const std::size_t prefix = std::strlen(kPrivatePrefix);
@@ -151,7 +164,7 @@ bool Is_Private_Folder_Name(const std::string& name) {
 // Removes the private folder of this run by the names it may hold. Only calls that are safe in a
 // signal handler; the file names were made before the engine ran.
 void Remove_Private_Folder_By_Names() {
-    if (g_private_fd < 0) return;
+    if (g_private_fd < 0 || g_publishing) return;  // the next run finishes the publishing
     for (const std::string& name : g_private_files) unlinkat(g_private_fd, name.c_str(), 0);
     close(g_private_fd);
     g_private_fd = -1;
@@ -234,6 +247,8 @@ bool List_Folder(int dir, std::vector<std::string>& names) {
         errno = error;
         return false;
     }
+    // The copy shares its position with `dir`: an earlier listing left it at the end.
+    rewinddir(listing);
     names.clear();
     errno = 0;
     while (const dirent* entry = readdir(listing)) {
@@ -479,7 +494,7 @@ std::string Set_Up_Private_Folder(Run& run) {
     // The engine takes the names in order, one per moment-curvature file it writes, so they are
     // numbered in that order rather than by section and thrust.
     std::string mc_names;
-    g_private_files = {kNamesFile, kNameListFile};
+    g_private_files = {kNamesFile, kNameListFile, kPublishRecordPart};
     for (const char* ext : kOutputExtensions) g_private_files.push_back(run.stem + ext);
     for (int k = 1; k <= kMaxSections * kMaxThrusts; ++k) {
         g_private_files.push_back(MC_File_Name(run.stem, k));
@@ -503,18 +518,78 @@ std::string Set_Up_Private_Folder(Run& run) {
     return failure;
 }
 
-// The stem's curves of an earlier run, and private folders that a killed run left. False when the
-// folder could not be listed, errno saying why.
-bool Look_Over_Folder(Run& run) {
+// A name of a file in the folder itself, not a path that leads elsewhere.
+bool Is_Plain_Name(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+}
+
+// Finishes the publishing that the record in the left-over private folder `private_name` says had
+// begun: puts the outputs still there in place, then removes the earlier curves it lists. Each step
+// can be made again, so a run killed here too is finished by the next. False when a step failed,
+// errno saying why; the folder then stays for the next run to try again.
+bool Finish_Publishing(const std::string& private_name) {
+    const int fd = openat(g_folder_fd, private_name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    constexpr std::size_t kAllLines = static_cast<std::size_t>(-1);
+    std::vector<std::string> lines;
+    bool done = Read_File_Lines(fd, kPublishRecord, kAllLines, lines);
+    int error = errno;
+    for (const char* step : {kPutLine, kRemoveLine}) {
+        for (const std::string& line : lines) {
+            if (!done || line.compare(0, std::strlen(step), step) != 0) continue;
+            const std::string name = line.substr(std::strlen(step));
+            // Only names a run gives its outputs; an output already in place is no longer there.
+            if (step == kPutLine && Is_Plain_Name(name) &&
+                renameat(fd, name.c_str(), g_folder_fd, name.c_str()) != 0 && errno != ENOENT)
+                done = false;
+            // A folder of that name is no curve of a run (EISDIR): it stays.
+            if (step == kRemoveLine && Is_MC_File_Name(name, "") && unlinkat(g_folder_fd, name.c_str(), 0) != 0 &&
+                errno != ENOENT && errno != EISDIR)
+                done = false;
+            if (!done) error = errno;
+        }
+    }
+    close(fd);
+    errno = error;
+    return done;
+}
+
+// Private folders that a killed run left, whose publishing is finished first when it had begun.
+// Runs in the folder take turns, so no other run is using them. False when the folder could not be
+// listed, errno saying why.
+bool Clear_Left_Over_Folders(const Run& run) {
     std::vector<std::string> names;
     if (!List_Folder(g_folder_fd, names)) return false;
     for (const std::string& name : names) {
-        if (Is_MC_File_Name(name, run.stem)) run.earlier_curves.push_back(name);
-        // Runs in the folder take turns, so no other run is using it.
-        if (Is_Private_Folder_Name(name) && !Remove_Private_Folder(g_folder_fd, name, true))
+        if (!Is_Private_Folder_Name(name)) continue;
+        const int fd = openat(g_folder_fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const bool publishing = fd >= 0 && Is_Own_File(fd, kNamesFile) && Is_Own_File(fd, kPublishRecord);
+        if (fd >= 0) close(fd);
+        if (publishing && !Finish_Publishing(name)) {
+            std::fprintf(stderr,
+                         "varno: cannot finish putting in place the outputs of an interrupted run, held in %s/%s: "
+                         "%s (the next run in the folder tries again)\n",
+                         run.folder.c_str(), name.c_str(), std::strerror(errno));
+            continue;
+        }
+        if (publishing)
+            std::fprintf(stderr, "varno: finished putting in place the outputs of an interrupted run, held in %s/%s\n",
+                         run.folder.c_str(), name.c_str());
+        if (!Remove_Private_Folder(g_folder_fd, name, true))
             std::fprintf(stderr, "varno: cannot remove %s/%s, left by an interrupted run: %s\n", run.folder.c_str(),
                          name.c_str(), std::strerror(errno));
     }
+    return true;
+}
+
+// The stem's curves of an earlier run, once a killed run's publishing is finished. False when the
+// folder could not be listed, errno saying why.
+bool Look_Over_Folder(Run& run) {
+    if (!Clear_Left_Over_Folders(run)) return false;
+    std::vector<std::string> names;
+    if (!List_Folder(g_folder_fd, names)) return false;
+    for (const std::string& name : names)
+        if (Is_MC_File_Name(name, run.stem)) run.earlier_curves.push_back(name);
     return true;
 }
 
@@ -571,10 +646,33 @@ bool Collect_Outputs(Run& run) {
     return true;
 }
 
+// Writes the record of the publishing into the private folder, whole, under its name. Empty on
+// success, else what went wrong.
+std::string Record_Publishing(const Run& run, const std::vector<std::string>& removed) {
+    std::string text;
+    for (const std::string& output : run.outputs) text += kPutLine + output + "\n";
+    for (const std::string& curve : removed) text += kRemoveLine + curve + "\n";
+    std::string failure = Write_Control_File(kPublishRecordPart, text, run.private_path);
+    if (failure.empty() && renameat(g_private_fd, kPublishRecordPart, g_private_fd, kPublishRecord) != 0)
+        failure = "cannot write " + run.private_path + "/" + kPublishRecord + ": " + std::strerror(errno);
+    if (failure.empty()) g_publishing = 1;
+    return failure;
+}
+
 // Puts the run's outputs in place in the input's folder, each by one rename; a name that is a link
 // is replaced, never written through. Stops at the first that cannot be; only when all are in place
-// are the stem's earlier curves that the run did not replace removed.
+// are the stem's earlier curves that the run did not replace removed. The record written first lets
+// the next run finish what a run killed midway began.
 void Publish_Outputs(Run& run) {
+    if (run.outputs.empty()) return;  // the engine refused the run: the earlier outputs stay whole
+    std::vector<std::string> removed;
+    for (const std::string& curve : run.earlier_curves)
+        if (std::find(run.outputs.begin(), run.outputs.end(), curve) == run.outputs.end()) removed.push_back(curve);
+    const std::string failure = Record_Publishing(run, removed);
+    if (!failure.empty()) {
+        Add_Failure(run, failure + "; no output of the run was put in place");
+        return;
+    }
     for (const std::string& output : run.outputs) {
         if (renameat(g_private_fd, output.c_str(), g_folder_fd, output.c_str()) != 0) {
             Add_Failure(run, "cannot put the run's " + output + " in place as " + run.folder + "/" + output + ": " +
@@ -586,9 +684,7 @@ void Publish_Outputs(Run& run) {
         g_outputs_moved = 1;
         if (output == Output_Name(kReport)) run.report_published = true;
     }
-    if (run.outputs.empty()) return;  // the engine refused the run: the earlier outputs stay whole
-    for (const std::string& curve : run.earlier_curves) {
-        if (std::find(run.outputs.begin(), run.outputs.end(), curve) != run.outputs.end()) continue;
+    for (const std::string& curve : removed) {
         // A folder of that name is no curve of a run (EISDIR): it stays.
         if (unlinkat(g_folder_fd, curve.c_str(), 0) != 0 && errno != ENOENT && errno != EISDIR)
             Add_Failure(run, "cannot remove the moment-curvature file " + run.folder + "/" + curve +
@@ -778,8 +874,10 @@ int main(int argc, char** argv) {
         // stay. No file of the user's was ever moved.
         Block_Stop_Signals(SIG_BLOCK);
         Remove_Private_Folder_By_Names();
-        std::fputs(g_outputs_moved ? "varno: the driver ran out of memory; the outputs of this run may not all be in place\n"
-                                   : "varno: the driver ran out of memory; no output of this run was put in place\n",
+        std::fputs(g_publishing ? "varno: the driver ran out of memory while putting the outputs of this run in place; "
+                                  "the next run in the folder finishes it\n"
+                   : g_outputs_moved ? "varno: the driver ran out of memory; the outputs of this run may not all be in place\n"
+                                     : "varno: the driver ran out of memory; no output of this run was put in place\n",
                    stderr);
         return kExitFailed;
     }

@@ -15,6 +15,9 @@
 //   VARNO_FAIL_MIN_SIZE  for new: only allocations of at least this many bytes are counted
 //   VARNO_FAIL_TALLY   a file that receives the number of counted calls when the process ends
 //
+//   VARNO_KILL_AFTER   for renameat: once the counted call of this number (1 = the first) has been
+//                      made, the process ends by SIGKILL, as a run killed between two renames
+//
 //   VARNO_FAIL_WRITERS  when set, calls on a descriptor or stream are counted only when it is open
 //                      for writing: the failures of an output, not of a read of it.
 //
@@ -39,6 +42,7 @@
 #include <dlfcn.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -65,6 +69,7 @@ struct Settings {
     bool writers_only = false;
     const char* hold_file = nullptr;
     const char* hold_fifo = nullptr;
+    long kill_after = 0;
 };
 
 long Number_From(const char* name, long fallback) {
@@ -88,6 +93,7 @@ const Settings& The_Settings() {
         r.writers_only = getenv("VARNO_FAIL_WRITERS") != nullptr;
         r.hold_file = getenv("VARNO_HOLD_FILE");
         r.hold_fifo = getenv("VARNO_HOLD_FIFO");
+        r.kill_after = Number_From("VARNO_KILL_AFTER", 0);
         return r;
     }();
     return s;
@@ -293,7 +299,10 @@ VARNO_SHIM_FSTAT(fstat64, stat64)
 
 extern "C" int renameat(int from_dir, const char* from, int to_dir, const char* to) {
     if (Fails("renameat", from, -1)) return Fail_Int();
-    return Real<int (*)(int, const char*, int, const char*)>("renameat")(from_dir, from, to_dir, to);
+    const int done = Real<int (*)(int, const char*, int, const char*)>("renameat")(from_dir, from, to_dir, to);
+    const long kill_after = The_Settings().kill_after;
+    if (kill_after > 0 && g_counted == kill_after && Counted("renameat", from, -1)) kill(getpid(), SIGKILL);
+    return done;
 }
 
 extern "C" int unlinkat(int dir, const char* path, int flags) {

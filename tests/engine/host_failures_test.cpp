@@ -269,6 +269,51 @@ TEST(HostFailures, LoadingTheEngineTakesNoMemory) {
     EXPECT_EQ(run.status, 0) << run.err;
 }
 
+// A run killed between two renames of its publishing, after each of them in turn: the next run in
+// the folder (of another input) finishes it from the record the killed run left, says so, and the
+// folder then holds the killed run's outputs whole, none of the earlier ones, and the user's
+// control files untouched. On the old code the next run only removed the left-over private folder,
+// and the folder kept a mix of the two runs' outputs.
+TEST(HostFailures, ARunKilledWhilePublishingIsFinishedByTheNext) {
+    const std::vector<std::string> renames = {"VARNO_FAIL_CALL=renameat"};
+    Temp_Dir reference, scratch;
+    Write_File(reference.file("pile.dat"), Example_Text("elastic_pile_us.dat"));  // writes two curves
+    Write_Earlier_Outputs(reference);
+    const long calls = Calls_Counted(renames, reference.file("pile.dat"), scratch);
+    // The record, then the report, plot file, run messages and two curves.
+    ASSERT_GE(calls, 6);
+    for (long k = 1; k <= calls; ++k) {
+        Temp_Dir dir;
+        Write_File(dir.file("NAMES.DAT"), kUserNames);
+        Write_File(dir.file("M_vs_EI_report_names.txt"), kUserList);
+        Write_File(dir.file("pile.dat"), Example_Text("elastic_pile_us.dat"));
+        Write_File(dir.file("other.dat"), Example_Text("elastic_pile_us.dat"));
+        Write_Earlier_Outputs(dir);
+        const File_Identity names = Identity_Of(dir.file("NAMES.DAT"));
+        const File_Identity list = Identity_Of(dir.file("M_vs_EI_report_names.txt"));
+        std::vector<std::string> settings = renames;
+        settings.push_back("VARNO_KILL_AFTER=" + std::to_string(k));
+        const std::string what = "killed after rename " + std::to_string(k) + " of " + std::to_string(calls);
+        const Driver_Run killed = Run_Driver({dir.file("pile.dat")}, scratch, With_Shim(settings));
+        ASSERT_EQ(killed.signal, SIGKILL) << what;
+        const Driver_Run next = Run_Driver({dir.file("other.dat")}, scratch);
+        EXPECT_EQ(next.status, 0) << what << ": " << next.err;
+        EXPECT_TRUE(Contains(next.err, "varno: finished putting in place the outputs of an interrupted run, held in " +
+                                           dir.path + "/.varno-run-"))
+            << what << ": " << next.err;
+        EXPECT_EQ(Outputs_In(dir), Outputs_Held::This_Run) << what;
+        for (const char* name : {"pile.plot", "pile_mc_0001.txt", "pile_mc_0002.txt"})
+            EXPECT_EQ(Text_Of(dir.file(name)), Text_Of(reference.file(name))) << what << ": " << name;
+        for (const char* name : {"pile.out", "pile.msg"})
+            EXPECT_EQ(fs::file_size(dir.file(name)), fs::file_size(reference.file(name))) << what << ": " << name;
+        EXPECT_FALSE(File_Exists(dir.file("pile_mc_0003.txt"))) << what;
+        EXPECT_EQ(Identity_Of(dir.file("NAMES.DAT")), names) << what;
+        EXPECT_EQ(Identity_Of(dir.file("M_vs_EI_report_names.txt")), list) << what;
+        for (const std::string& name : Names_In(dir.path))
+            EXPECT_EQ(name.find(".varno"), std::string::npos) << what << ": " << name << " left";
+    }
+}
+
 // A listing of the folder that fails (as on a failing network file system) is no "no earlier
 // curves": the run is refused with the folder and the error named, and nothing moves. On the old
 // code the earlier input's curve stayed beside this run's, "ended normally".
