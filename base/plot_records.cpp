@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cmath>
 #include <condition_variable>
-#include <deque>
+#include <list>
 #include <mutex>
 #include <system_error>
 #include <new>
@@ -147,7 +147,9 @@ struct Plot_Writer {
     std::thread thread;
     std::mutex mutex;
     std::condition_variable wake;  // the writer: work arrived, or stop
-    std::deque<Plot_Batch> queue;
+    // A list: built empty it takes no memory, and this writer is built when the library is loaded,
+    // where a failed allocation could only end the process.
+    std::list<Plot_Batch> queue;
     std::vector<Plot_Batch> spare;  // written batches, kept for reuse
     Plot_Batch filling;             // the batch the stages are adding to
     // Read and written by the stages' thread only: records are being collected, and the thread runs.

@@ -1,12 +1,14 @@
-// varno: the command-line front end. Runs the engine in the input's folder with a NAMES.DAT and a
-// moment-curvature name list of its own, and says how the run ended.
+// varno: the command-line front end. Runs the engine on an input file and says how the run ended.
 //
-// The engine takes its control files from fixed names in the current folder, so two runs in one
-// folder would read each other's. The driver therefore holds an exclusive lock on the folder for
-// the whole run (a second run in the same folder waits), moves a user's own NAMES.DAT and name
-// list aside while it runs and puts them back afterwards, also when the run fails or the driver is
-// interrupted. The files it writes end in a line of its own, so that files left by a run that was
-// killed outright are known as its own and removed.
+// The engine takes its control files from fixed names in the current folder. The driver never
+// touches a file of the user's of those names: it runs the engine in a private folder of its own
+// inside the input's folder, with its own NAMES.DAT and name list there, and the engine writes its
+// outputs there. What the run wrote is then exactly what that folder holds, whatever the file
+// system's clock. The outputs are then put in place by rename (same file system, so each is one
+// step), and only then are earlier curves of the stem that the run did not replace removed. Runs in
+// one folder take turns through a lock on the folder, so a private folder found there is one that
+// a killed run left: when it had begun to put its outputs in place, the next run finishes that from
+// the record it left, and the folder is removed.
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -19,9 +21,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <new>
 #include <string>
@@ -108,139 +110,65 @@ bool Is_MC_File_Name(const std::string& name, const std::string& stem) {
     return true;
 }
 
-// ---- the control files, moved aside and put back ------------------------------------------------
-
-// The last line of every control file the driver writes. The engine reads four lines of NAMES.DAT
-// and no more names than the list's capacity, so it never takes this line for a name; a file that
-// ends in it is the driver's own, also when the run that wrote it was killed outright.
-constexpr const char* kOwnFileMark = "# written by the varno driver for one run; removed when the run ends";
-
-// One control file of the engine. The flags say what has to be undone; the handler of an
-// interrupting signal reads them, so they are plain atomic words and the names fixed texts.
-struct Control_File {
-    const char* name;
-    const char* aside;                  // where a user's own file waits during the run
-    const char* fresh;                  // where the driver's file is written before it takes the name
-    volatile sig_atomic_t moved_aside;  // the user's file is at `aside`
-    volatile sig_atomic_t written;      // `name` is the driver's own file
-    volatile sig_atomic_t fresh_made;   // `fresh` is the driver's own file, not yet renamed
-};
-
-Control_File g_control[] = {
-    {"NAMES.DAT", "NAMES.DAT.varno-saved", "NAMES.DAT.varno-new", 0, 0, 0},
-    {"M_vs_EI_report_names.txt", "M_vs_EI_report_names.txt.varno-saved", "M_vs_EI_report_names.txt.varno-new", 0, 0, 0},
-};
-volatile sig_atomic_t g_folder_fd = -1;
-
-// Removes the driver's control files and puts the user's back; false when one of the driver's could
-// not be removed or a user's could not be put back, and then `g_restore_failed` names the file and
-// errno holds what the system said of it (the first failure; later calls do not overwrite it). Only
-// calls that are safe in a signal handler.
-const char* volatile g_restore_failed = nullptr;
-bool Restore_Control_Files() {
-    bool restored = true;
-    int error = 0;
-    const auto failed = [&](const char* name) {
-        if (!restored) return;
-        restored = false;
-        error = errno;
-        g_restore_failed = name;
-    };
-    for (Control_File& f : g_control) {
-        if (f.fresh_made) {
-            unlinkat(g_folder_fd, f.fresh, 0);
-            f.fresh_made = 0;
-        }
-        // A user's file set aside replaces the driver's by the rename, in one step; when the rename
-        // fails, the driver's goes anyway and the user's waits under the saved name, as named.
-        bool put_back = false;
-        if (f.moved_aside) {
-            put_back = renameat(g_folder_fd, f.aside, g_folder_fd, f.name) == 0;
-            if (!put_back) failed(f.aside);
-            f.moved_aside = 0;
-        }
-        if (f.written && !put_back && unlinkat(g_folder_fd, f.name, 0) != 0 && errno != ENOENT) failed(f.name);
-        f.written = 0;
-    }
-    if (!restored) errno = error;
-    return restored;
-}
-
-// ---- earlier moment-curvature files, set aside during the run --------------------------------------
-
-// An earlier curve waits under its name and this suffix until the run has shown whether it writes
-// outputs: a run refused before it writes anything leaves the folder as it was.
-constexpr const char* kEarlierSuffix = ".varno-earlier";
-
-// The curves set aside (curve name, aside name) and the outputs as they were before the run. Filled
-// while the stop signals are blocked and only read while they are not, so the handler may read them.
-std::vector<std::pair<std::string, std::string>> g_earlier;
-volatile sig_atomic_t g_earlier_waiting = 0;  // the curves in g_earlier still wait aside
-volatile sig_atomic_t g_engine_ran = 0;       // the engine was called: only then can it have written
-
-// Enough of a file's status to tell whether it was written since.
-struct File_Stamp {
-    bool regular = false;
-    dev_t dev = 0;
-    ino_t ino = 0;
-    timespec changed{};  // moves with every write and truncation, as the modification time does
-};
-
-File_Stamp Stamp_Of(int dir, const std::string& name) {
-    File_Stamp s;
-    struct stat st;
-    if (fstatat(dir, name.c_str(), &st, 0) != 0 || !S_ISREG(st.st_mode)) return s;
-    s.regular = true;
-    s.dev = st.st_dev;
-    s.ino = st.st_ino;
-    s.changed = st.st_ctim;
-    return s;
-}
-
-// Opening a file for writing truncates it, which changes its times: a regular file that is new,
-// another file, or one whose status-change time moved was written by the run.
-bool Written_Since(const File_Stamp& before, const File_Stamp& after) {
-    if (!after.regular) return false;
-    if (!before.regular) return true;
-    return before.dev != after.dev || before.ino != after.ino || before.changed.tv_sec != after.changed.tv_sec ||
-           before.changed.tv_nsec != after.changed.tv_nsec;
-}
-
 // The run's output files in their NAMES.DAT order, after the input.
 enum Output_File { kReport, kPlot, kMessages, kOutputFiles };
 const char* const kOutputExtensions[kOutputFiles] = {".out", ".plot", ".msg"};
-std::string g_output_name[kOutputFiles];
-File_Stamp g_output_before[kOutputFiles];
 
-// Whether the run has written an output (a curve under a name set aside is one). Safe in a signal
-// handler.
-bool Run_Wrote_Outputs() {
-    for (int k = 0; k < kOutputFiles; ++k)
-        if (Written_Since(g_output_before[k], Stamp_Of(g_folder_fd, g_output_name[k]))) return true;
-    struct stat st;
-    for (const auto& curve : g_earlier)
-        if (fstatat(g_folder_fd, curve.first.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return true;
-    return false;
+// ---- the private folder ------------------------------------------------------------------------
+
+// The private folder's name: this prefix and the six characters mkdtemp fills in. A leading dot
+// keeps it out of listings; the prefix is the driver's alone.
+constexpr const char* kPrivatePrefix = ".varno-run-";
+constexpr const char* kPrivateTemplate = ".varno-run-XXXXXX";
+
+// The control files the engine reads from its current folder.
+constexpr const char* kNamesFile = "NAMES.DAT";
+constexpr const char* kNameListFile = "M_vs_EI_report_names.txt";
+
+// The last line of both control files the driver writes. The engine reads four lines of NAMES.DAT
+// and no more names than the list's capacity, so it never takes this line for a name; a private
+// folder whose NAMES.DAT ends in it is the driver's own, also when the run that made it was killed.
+constexpr const char* kOwnFileMark = "# written by the varno driver for one run; removed when the run ends";
+
+// What the stop-signal handler needs to remove the private folder: fixed texts and plain words,
+// set while the stop signals are blocked.
+volatile sig_atomic_t g_folder_fd = -1;
+volatile sig_atomic_t g_private_fd = -1;
+char g_private_name[32];
+// Every name a file in the private folder may have but the publishing record: the two control
+// files and the record's unfinished copy, the run's outputs in their NAMES.DAT order, then the curves. Filled before the engine runs and only read afterwards.
+std::vector<std::string> g_private_files;
+constexpr std::size_t kControlFiles = 3;
+
+const std::string& Output_Name(Output_File f) { return g_private_files[kControlFiles + f]; }
+// An output of the run has been put in place.
+volatile sig_atomic_t g_outputs_moved = 0;
+
+// The record of a publishing that has begun: what it puts in place and what it then removes, one
+// line each after these words. It is written whole under the second name and renamed to the first
+// before the first output moves, so that a run killed midway leaves it whole or not at all, and the
+// next run in the folder finishes the publishing. No output of a run has either name: theirs have
+// extensions or the curves' infix.
+constexpr const char* kPublishRecord = "publishing";
+constexpr const char* kPublishRecordPart = "publishing.part";
+constexpr const char* kPutLine = "put ";
+constexpr const char* kRemoveLine = "remove ";
+// The record stands: the private folder must stay for the next run to finish the publishing.
+volatile sig_atomic_t g_publishing = 0;
+
+bool Is_Private_Folder_Name(const std::string& name) {
+    const std::size_t prefix = std::strlen(kPrivatePrefix);
+    return name.size() == std::strlen(kPrivateTemplate) && name.compare(0, prefix, kPrivatePrefix) == 0;
 }
 
-// Removes the earlier curves once the run has written outputs, else puts them back; false when one
-// could not be (errno says why). Safe in a signal handler.
-bool Settle_Earlier_MC_Files() {
-    if (!g_earlier_waiting) return true;
-    const bool replaced = g_engine_ran && Run_Wrote_Outputs();
-    bool settled = true;
-    int error = 0;
-    for (const auto& curve : g_earlier) {
-        const int done = replaced ? unlinkat(g_folder_fd, curve.second.c_str(), 0)
-                                  : renameat(g_folder_fd, curve.second.c_str(), g_folder_fd, curve.first.c_str());
-        if (done != 0 && errno != ENOENT) {
-            settled = false;
-            error = errno;
-        }
-    }
-    g_earlier_waiting = 0;
-    errno = error;
-    return settled;
+// Removes the private folder of this run by the names it may hold. Only calls that are safe in a
+// signal handler; the file names were made before the engine ran.
+void Remove_Private_Folder_By_Names() {
+    if (g_private_fd < 0 || g_publishing) return;  // the next run finishes the publishing
+    for (const std::string& name : g_private_files) unlinkat(g_private_fd, name.c_str(), 0);
+    close(g_private_fd);
+    g_private_fd = -1;
+    unlinkat(g_folder_fd, g_private_name, AT_REMOVEDIR);
 }
 
 // Every signal whose default action ends the process and that a user, a terminal or a batch system
@@ -249,8 +177,7 @@ const int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, 
 
 void On_Stop_Signal(int sig) {
     const int interrupted_errno = errno;  // the handler must not change what the interrupted code sees
-    Restore_Control_Files();
-    Settle_Earlier_MC_Files();
+    Remove_Private_Folder_By_Names();
     errno = interrupted_errno;
     signal(sig, SIG_DFL);
     raise(sig);
@@ -277,34 +204,25 @@ void Install_Stop_Handlers() {
 }
 
 // A write into a pipe whose reader is gone, or past the file-size limit, would end the driver by
-// SIGPIPE or SIGXFSZ with the user's files moved aside; ignored, the write fails and is reported.
+// SIGPIPE or SIGXFSZ in the middle of its work; ignored, the write fails and is reported.
 void Ignore_Write_Signals() {
     for (int sig : {SIGPIPE, SIGXFSZ}) signal(sig, SIG_IGN);
 }
 
-// Whether something stands under the name. Only "no such file" means absent: any other failure of
-// the lookup (a failing disk, a network file system) says nothing, and is answered as an error.
-enum class Lookup { Absent, Present, Failed };
-Lookup Look_Up(int dir, const char* name) {
-    struct stat st;
-    if (fstatat(dir, name, &st, AT_SYMLINK_NOFOLLOW) == 0) return Lookup::Present;
-    return errno == ENOENT ? Lookup::Absent : Lookup::Failed;
-}
-
-// The stop signals are blocked while the driver writes its files, so no write is interrupted.
 bool Write_All(int fd, const std::string& text) {
     std::size_t done = 0;
     while (done < text.size()) {
         const ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         done += static_cast<std::size_t>(n);
     }
     return true;
 }
 
-// A regular file of the folder (never a link) whose last line is the driver's mark.
-bool Is_Own_File(const char* name) {
-    const int fd = openat(g_folder_fd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+// A regular file (never a link) of the folder `dir` whose last line is the driver's mark.
+bool Is_Own_File(int dir, const char* name) {
+    const int fd = openat(dir, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
     const std::string tail = std::string("\n") + kOwnFileMark + "\n";
     std::string seen(tail.size(), '\0');
@@ -317,93 +235,111 @@ bool Is_Own_File(const char* name) {
     return own;
 }
 
-// Control files that a run killed outright left behind: the driver's own go, the user's stay.
-void Remove_Left_Own_Files() {
-    for (const Control_File& f : g_control) {
-        // A file of the user's under the name stays: only one that ends in the driver's mark goes.
-        if (Is_Own_File(f.fresh)) unlinkat(g_folder_fd, f.fresh, 0);
-        if (Is_Own_File(f.name)) unlinkat(g_folder_fd, f.name, 0);
-    }
-}
-
-// Moves a user's file aside and puts the driver's in its place, whole: it is written under a name of
-// its own first. Empty on success, else what went wrong.
-std::string Put_Control_File(Control_File& f, const std::string& text, const std::string& folder) {
-    const Lookup aside = Look_Up(g_folder_fd, f.aside);
-    if (aside == Lookup::Failed) return "cannot look up " + folder + "/" + f.aside + ": " + std::strerror(errno);
-    if (aside == Lookup::Present)
-        return folder + "/" + f.aside + " is left from an interrupted run: rename it back to " + f.name +
-               " (or remove it) and run again";
-    const Lookup user = Look_Up(g_folder_fd, f.name);
-    if (user == Lookup::Failed) return "cannot look up " + folder + "/" + f.name + ": " + std::strerror(errno);
-    if (user == Lookup::Present) {
-        if (renameat(g_folder_fd, f.name, g_folder_fd, f.aside) != 0)
-            return "cannot move " + folder + "/" + f.name + " aside: " + std::strerror(errno);
-        f.moved_aside = 1;
-    }
-    const int fd = openat(g_folder_fd, f.fresh, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0 && errno == EEXIST)
-        return folder + "/" + f.fresh + " is not a file the driver wrote (the driver writes " + f.name +
-               " under that name first): rename or remove it and run again";
-    if (fd < 0) return "cannot write in the folder " + folder + ": " + std::strerror(errno);
-    f.fresh_made = 1;
-    const bool ok = Write_All(fd, text + kOwnFileMark + "\n");
-    const int saved = errno;
-    if (close(fd) != 0 || !ok)
-        return "cannot write " + folder + "/" + f.name + ": " + std::strerror(ok ? errno : saved);
-    if (renameat(g_folder_fd, f.fresh, g_folder_fd, f.name) != 0)
-        return "cannot write " + folder + "/" + f.name + ": " + std::strerror(errno);
-    f.fresh_made = 0;
-    f.written = 1;
-    return "";
-}
-
-// Sets the moment-curvature files of an earlier run of this stem aside (with those a killed run left
-// aside), so that the folder holds only this run's curves once it has written. Empty on success,
-// else what went wrong.
-std::string Set_Earlier_MC_Files_Aside(const std::string& stem, const std::string& folder) {
-    const int fd = dup(g_folder_fd);
-    DIR* dir = fd < 0 ? nullptr : fdopendir(fd);
-    if (!dir) {
+// The names of the entries of the folder `dir` (a descriptor the call leaves open). False when the
+// listing failed, errno saying why: the end of a listing and its failure both give no entry, and
+// only errno tells them apart.
+bool List_Folder(int dir, std::vector<std::string>& names) {
+    const int fd = dup(dir);
+    DIR* listing = fd < 0 ? nullptr : fdopendir(fd);
+    if (!listing) {
+        const int error = errno;
         if (fd >= 0) close(fd);
-        return "cannot list the folder " + folder + ": " + std::strerror(errno);
+        errno = error;
+        return false;
     }
-    std::vector<std::string> curves;
-    // The end of the listing and a failure of it both give no entry; only errno tells them apart. A
-    // listing that failed part-way would leave an earlier run's curves beside this run's.
+    // The copy shares its position with `dir`: an earlier listing left it at the end.
+    rewinddir(listing);
+    names.clear();
     errno = 0;
-    while (const dirent* entry = readdir(dir)) {
-        std::string name = entry->d_name;
-        if (Ends_With(name, kEarlierSuffix)) name.resize(name.size() - std::strlen(kEarlierSuffix));
-        // A folder of that name is no curve of a run: the run cannot write there, and a folder set
-        // aside could not be removed, which would hold every later run of the stem.
-        struct stat st;
-        const bool folder_entry =
-            entry->d_type == DT_DIR ||
-            (entry->d_type == DT_UNKNOWN && fstatat(g_folder_fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-             S_ISDIR(st.st_mode));
-        if (!folder_entry && Is_MC_File_Name(name, stem)) curves.push_back(name);
+    while (const dirent* entry = readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") names.push_back(name);
         errno = 0;
     }
-    const int listing_error = errno;
-    closedir(dir);
-    if (listing_error != 0)
-        return "cannot list the folder " + folder +
-               " for earlier moment-curvature files: " + std::strerror(listing_error);
-    std::sort(curves.begin(), curves.end());
-    curves.erase(std::unique(curves.begin(), curves.end()), curves.end());
-    g_earlier.clear();
-    for (const std::string& name : curves) g_earlier.emplace_back(name, name + kEarlierSuffix);
-    g_earlier_waiting = 1;
-    for (const auto& curve : g_earlier)
-        // The file under the name is newer than one a killed run left aside: it replaces that one.
-        if (renameat(g_folder_fd, curve.first.c_str(), g_folder_fd, curve.second.c_str()) != 0 && errno != ENOENT)
-            return "cannot set the earlier moment-curvature file " + folder + "/" + curve.first + " aside: " +
-                   std::strerror(errno);
+    const int error = errno;
+    closedir(listing);
+    errno = error;
+    return error == 0;
+}
+
+// Removes a private folder of the driver's: its files, then the folder. A left-over folder of that
+// name (`left_over`) whose NAMES.DAT is not the driver's is removed only when empty (a run killed
+// before it wrote one), so that no file of anyone else's is ever removed. False when a folder of
+// the driver's could not be removed, errno saying why.
+bool Remove_Private_Folder(int parent, const std::string& name, bool left_over) {
+    const int fd = openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT;
+    if (left_over && !Is_Own_File(fd, kNamesFile)) {
+        close(fd);
+        // Not known as the driver's: it goes only when empty, else it is someone else's and stays.
+        unlinkat(parent, name.c_str(), AT_REMOVEDIR);
+        return true;
+    }
+    bool emptied = true;
+    {
+        std::vector<std::string> names;
+        emptied = List_Folder(fd, names);
+        for (const std::string& file : names)
+            if (unlinkat(fd, file.c_str(), 0) != 0 && errno != ENOENT) emptied = false;
+    }
+    const int error = errno;
+    close(fd);
+    errno = error;
+    return emptied && (unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT);
+}
+
+// Writes one control file of the driver into the private folder. Empty on success, else what went
+// wrong.
+std::string Write_Control_File(const char* name, const std::string& text, const std::string& private_path) {
+    const int fd = openat(g_private_fd, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return "cannot write " + private_path + "/" + name + ": " + std::strerror(errno);
+    const bool ok = Write_All(fd, text + kOwnFileMark + "\n");
+    const int error = errno;
+    if (close(fd) != 0 || !ok)
+        return "cannot write " + private_path + "/" + name + ": " + std::strerror(ok ? errno : error);
     return "";
 }
 
 // ---- what the run wrote ------------------------------------------------------------------------
+
+// The lines of a regular file of the folder `dir`, at most `max_lines` of them, without their line
+// ends. False when the file could not be opened or read, errno saying why; a file
+// that is absent or no regular file reads as no lines.
+bool Read_File_Lines(int dir, const std::string& name, std::size_t max_lines, std::vector<std::string>& lines) {
+    lines.clear();
+    const int fd = openat(dir, name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT;
+    struct stat st;
+    const bool looked_up = fstat(fd, &st) == 0;
+    if (!looked_up || !S_ISREG(st.st_mode)) {
+        const int error = errno;
+        close(fd);
+        errno = error;
+        return looked_up;
+    }
+    std::string line;
+    char buffer[8192];
+    bool ok = true;
+    while (lines.size() < max_lines) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ok = false;
+        if (n <= 0) break;
+        for (ssize_t i = 0; i < n && lines.size() < max_lines; ++i) {
+            if (buffer[i] != '\n') {
+                line += buffer[i];
+                continue;
+            }
+            lines.push_back(line);
+            line.clear();
+        }
+    }
+    const int error = errno;
+    if (!line.empty() && lines.size() < max_lines) lines.push_back(line);
+    close(fd);
+    errno = error;
+    return ok;
+}
 
 bool Starts_With_Word(const std::string& line, const char* word) {
     const std::size_t first = line.find_first_not_of(' ');
@@ -420,13 +356,9 @@ bool Is_Error_Title(const std::string& line) {
 
 // The "Problem:" paragraph of the last error block of a file: the line that starts it and its
 // indented continuation lines, up to the "Solution:" line.
-std::vector<std::string> Problem_Lines(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
+std::vector<std::string> Problem_Lines(std::vector<std::string> lines) {
+    for (std::string& line : lines)
         while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
-        lines.push_back(line);
-    }
     std::size_t title = lines.size();
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (Is_Error_Title(lines[i])) title = i;
@@ -446,50 +378,82 @@ std::vector<std::string> Problem_Lines(const fs::path& path) {
 
 // The input file that an earlier report names in its header (the label of the wide or of the
 // narrow layout, and the name on the next line); empty when the report names none.
-std::string Input_Named_In_Report(const fs::path& report) {
-    constexpr int kHeaderLines = 200;  // the header stands at the top of the report
+std::string Input_Named_In_Header(const std::vector<std::string>& header) {
     const std::string kLabels[] = {"Name of input data file:", "Name of the input data file:"};
-    std::ifstream in(report, std::ios::binary);
-    std::string line;
-    for (int k = 0; k < kHeaderLines && std::getline(in, line); ++k) {
+    for (std::size_t k = 0; k < header.size(); ++k) {
+        const std::string& line = header[k];
         const bool label = std::any_of(std::begin(kLabels), std::end(kLabels),
                                        [&](const std::string& l) { return line.compare(0, l.size(), l) == 0; });
         if (!label) continue;
         // The narrow layout wraps a long name in lines of 80 characters; an empty line ends it.
         // Only the padding goes: an input's name never ends in a blank (see Name_Problem).
         std::string named;
-        while (std::getline(in, line) && !line.empty()) named += line;
+        for (std::size_t i = k + 1; i < header.size() && !header[i].empty(); ++i) named += header[i];
         while (!named.empty() && named.back() == ' ') named.pop_back();
         return named;
     }
     return "";
 }
 
+// What the report a run replaces says of the input that wrote it.
+struct Earlier_Report {
+    bool known = true;  // false: it could not be read, and `error` says why
+    int error = 0;
+    std::string input;  // the input it names; empty when there is none or it names none
+};
+
+Earlier_Report Read_Earlier_Report(int folder_fd, const std::string& report) {
+    constexpr std::size_t kHeaderLines = 200;  // the header stands at the top of the report
+    Earlier_Report earlier;
+    std::vector<std::string> header;
+    if (!Read_File_Lines(folder_fd, report, kHeaderLines, header)) {
+        earlier.known = false;
+        earlier.error = errno;
+        return earlier;
+    }
+    earlier.input = Input_Named_In_Header(header);
+    return earlier;
+}
+
+// Whether the run-message file says that the run could not write the curve file `name` whole: such
+// a file, cut short on a failing disk, may still stand under its name.
+bool Curve_Not_Written(const std::vector<std::string>& messages, const std::string& name) {
+    const std::string cut = "writing file " + name + " failed", not_made = "file " + name + " could not be created";
+    for (const std::string& line : messages)
+        if (line.find(" was not written: ") != std::string::npos &&
+            (line.find(cut) != std::string::npos || line.find(not_made) != std::string::npos))
+            return true;
+    return false;
+}
+
 // ---- the input file ------------------------------------------------------------------------------
+
+// How the private NAMES.DAT names the input: from the private folder, one folder up. The report
+// names the input's folder and its own name, as the engine resolves this name.
+const std::string kInputFromPrivate = "../";
 
 // Empty when `name`, the name of a regular file, can be the input of a run, else the sentence that
 // says why not.
 std::string Name_Problem(const std::string& name, const std::string& stem, const std::string& folder) {
-    if (name.size() > kNameWidth) return "input file name is longer than " + std::to_string(kNameWidth) + " characters";
-    // The longest name the run gives a file of its own: a curve set aside for the next run. Every
-    // one must fit in a NAMES.DAT line and in the folder's limit on a file name.
+    const std::size_t longest_name = kNameWidth - kInputFromPrivate.size();
+    if (name.size() > longest_name)
+        return "input file name is longer than " + std::to_string(longest_name) + " characters";
+    // The longest name the run gives a file of its own is a moment-curvature file's; it must fit in
+    // a line of the name list and in the folder's limit on a file name.
     long name_max = pathconf(folder.c_str(), _PC_NAME_MAX);
     if (name_max <= 0) name_max = NAME_MAX;
     const std::size_t limit = std::min(kNameWidth, static_cast<std::size_t>(name_max));
-    const std::string longest = MC_File_Name(stem, 1) + kEarlierSuffix;
+    const std::string longest = MC_File_Name(stem, 1);
     if (longest.size() > limit)
-        return "input file name is too long: its moment-curvature files, set aside between runs as " +
-               MC_File_Name("<stem>", 1) + kEarlierSuffix + ", would have names longer than the " +
-               std::to_string(limit) + " characters a file name may have here; shorten its stem to at most " +
+        return "input file name is too long: its moment-curvature files, named " + MC_File_Name("<stem>", 1) +
+               ", would have names longer than the " + std::to_string(limit) +
+               " characters a file name may have here; shorten its stem to at most " +
                std::to_string(limit - (longest.size() - stem.size())) + " characters";
     // NAMES.DAT holds one name per line and the engine drops trailing blanks from each.
     if (name.find_first_of("\r\n") != std::string::npos || name.back() == ' ')
         return "input file name holds a line break or ends in a blank";
     bool taken = Is_MC_File_Name(name, "");
     for (const char* ext : kOutputExtensions) taken = taken || name == stem + ext;
-    for (const Control_File& f : g_control) taken = taken || name == f.name || name == f.aside || name == f.fresh;
-    if (Ends_With(name, kEarlierSuffix))
-        taken = taken || Is_MC_File_Name(name.substr(0, name.size() - std::strlen(kEarlierSuffix)), "");
     if (taken)
         return "the input file " + name + " has the name of a file that a run writes; rename it (for example to " +
                stem + ".dat) and run it again";
@@ -501,47 +465,262 @@ int Fail(const std::string& message, int status) {
     return status;
 }
 
-// Sets up the folder, runs the engine there and restores the folder. Returns the engine's result;
-// `ran` says whether the engine ran, `failure` what went wrong around it.
-int Run_In_Folder(const std::string& folder, const std::string& name, const std::string& stem, int decimal_mode,
-                  bool& ran, std::string& failure) {
-    std::string names = name + "\n";
-    for (const char* ext : kOutputExtensions) names += stem + ext + "\n";
+// ---- one run -------------------------------------------------------------------------------------
+
+// A run of the engine in the private folder, and what it left there.
+struct Run {
+    std::string folder, name, stem;
+    std::string private_path;  // the private folder's full path
+    bool ran = false;          // the engine was called
+    int result = 0;
+    std::string failure;                 // what went wrong around the engine, for standard error
+    std::vector<std::string> outputs;    // what the run wrote and the driver puts in place, in order
+    std::vector<std::string> messages;   // the run-message file
+    std::vector<std::string> report;     // the report
+    bool report_published = false;
+    std::vector<std::string> earlier_curves;  // the stem's curves in the folder before the run
+};
+
+void Add_Failure(Run& run, const std::string& what) {
+    if (!run.failure.empty()) run.failure += "\nvarno: ";
+    run.failure += what;
+}
+
+// Makes the private folder and writes the driver's control files into it. Empty on success, else
+// what went wrong.
+std::string Set_Up_Private_Folder(Run& run) {
+    std::string names = kInputFromPrivate + run.name + "\n";
+    for (const char* ext : kOutputExtensions) names += run.stem + ext + "\n";
     // The engine takes the names in order, one per moment-curvature file it writes, so they are
     // numbered in that order rather than by section and thrust.
     std::string mc_names;
-    for (int k = 1; k <= kMaxSections * kMaxThrusts; ++k) mc_names += MC_File_Name(stem, k) + "\n";
+    g_private_files = {kNamesFile, kNameListFile, kPublishRecordPart};
+    for (const char* ext : kOutputExtensions) g_private_files.push_back(run.stem + ext);
+    for (int k = 1; k <= kMaxSections * kMaxThrusts; ++k) {
+        g_private_files.push_back(MC_File_Name(run.stem, k));
+        mc_names += g_private_files.back() + "\n";
+    }
+    std::string path = run.folder + "/" + kPrivateTemplate;
+    if (mkdtemp(path.data()) == nullptr)
+        return "cannot make the run's private folder in " + run.folder + ": " + std::strerror(errno);
+    run.private_path = path;
+    std::snprintf(g_private_name, sizeof g_private_name, "%s", fs::path(path).filename().c_str());
+    g_private_fd = openat(g_folder_fd, g_private_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (g_private_fd < 0) {
+        std::string failure = "cannot open the run's private folder " + path + ": " + std::strerror(errno);
+        if (unlinkat(g_folder_fd, g_private_name, AT_REMOVEDIR) != 0)
+            failure += "\nvarno: cannot remove the run's private folder " + path + ": " + std::strerror(errno) +
+                       " (the next run in the folder removes it)";
+        return failure;
+    }
+    std::string failure = Write_Control_File(kNamesFile, names, path);
+    if (failure.empty()) failure = Write_Control_File(kNameListFile, mc_names, path);
+    return failure;
+}
 
-    // No interruption between a move and the flag that records it.
+// A name of a file in the folder itself, not a path that leads elsewhere.
+bool Is_Plain_Name(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+}
+
+// Finishes the publishing that the record in the left-over private folder `private_name` says had
+// begun: puts the outputs still there in place, then removes the earlier curves it lists. Each step
+// can be made again, so a run killed here too is finished by the next. False when a step failed,
+// errno saying why; the folder then stays for the next run to try again.
+bool Finish_Publishing(const std::string& private_name) {
+    const int fd = openat(g_folder_fd, private_name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    constexpr std::size_t kAllLines = static_cast<std::size_t>(-1);
+    std::vector<std::string> lines;
+    bool done = Read_File_Lines(fd, kPublishRecord, kAllLines, lines);
+    int error = errno;
+    for (const char* step : {kPutLine, kRemoveLine}) {
+        for (const std::string& line : lines) {
+            if (!done || line.compare(0, std::strlen(step), step) != 0) continue;
+            const std::string name = line.substr(std::strlen(step));
+            // Only names a run gives its outputs; an output already in place is no longer there.
+            if (step == kPutLine && Is_Plain_Name(name) &&
+                renameat(fd, name.c_str(), g_folder_fd, name.c_str()) != 0 && errno != ENOENT)
+                done = false;
+            // A folder of that name is no curve of a run (EISDIR): it stays.
+            if (step == kRemoveLine && Is_MC_File_Name(name, "") && unlinkat(g_folder_fd, name.c_str(), 0) != 0 &&
+                errno != ENOENT && errno != EISDIR)
+                done = false;
+            if (!done) error = errno;
+        }
+    }
+    close(fd);
+    errno = error;
+    return done;
+}
+
+// Private folders that a killed run left, whose publishing is finished first when it had begun.
+// Runs in the folder take turns, so no other run is using them. False when the folder could not be
+// listed, errno saying why.
+bool Clear_Left_Over_Folders(const Run& run) {
+    std::vector<std::string> names;
+    if (!List_Folder(g_folder_fd, names)) return false;
+    for (const std::string& name : names) {
+        if (!Is_Private_Folder_Name(name)) continue;
+        const int fd = openat(g_folder_fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const bool publishing = fd >= 0 && Is_Own_File(fd, kNamesFile) && Is_Own_File(fd, kPublishRecord);
+        if (fd >= 0) close(fd);
+        if (publishing && !Finish_Publishing(name)) {
+            std::fprintf(stderr,
+                         "varno: cannot finish putting in place the outputs of an interrupted run, held in %s/%s: "
+                         "%s (the next run in the folder tries again)\n",
+                         run.folder.c_str(), name.c_str(), std::strerror(errno));
+            continue;
+        }
+        if (publishing)
+            std::fprintf(stderr, "varno: finished putting in place the outputs of an interrupted run, held in %s/%s\n",
+                         run.folder.c_str(), name.c_str());
+        if (!Remove_Private_Folder(g_folder_fd, name, true))
+            std::fprintf(stderr, "varno: cannot remove %s/%s, left by an interrupted run: %s\n", run.folder.c_str(),
+                         name.c_str(), std::strerror(errno));
+    }
+    return true;
+}
+
+// The stem's curves of an earlier run, once a killed run's publishing is finished. False when the
+// folder could not be listed, errno saying why.
+bool Look_Over_Folder(Run& run) {
+    if (!Clear_Left_Over_Folders(run)) return false;
+    std::vector<std::string> names;
+    if (!List_Folder(g_folder_fd, names)) return false;
+    for (const std::string& name : names)
+        if (Is_MC_File_Name(name, run.stem)) run.earlier_curves.push_back(name);
+    return true;
+}
+
+// Collects what the engine wrote in the private folder, in the order it is put in place: the
+// report, plot file and run messages, then the curves. Only regular files are the engine's (a link
+// there was put by another process), and a curve that the run could not write whole is dropped.
+// False when nothing of the run can be put in place.
+bool Collect_Outputs(Run& run) {
+    std::vector<std::string> names;
+    if (!List_Folder(g_private_fd, names)) {
+        Add_Failure(run, "cannot list the run's private folder " + run.private_path + ": " + std::strerror(errno) +
+                             "; no output of the run was put in place");
+        return false;
+    }
+    constexpr std::size_t kAllLines = static_cast<std::size_t>(-1);
+    const std::string& message_file = Output_Name(kMessages);
+    const bool messages_read = Read_File_Lines(g_private_fd, message_file, kAllLines, run.messages);
+    const int messages_error = errno;
+    const bool report_read = Read_File_Lines(g_private_fd, Output_Name(kReport), kAllLines, run.report);
+    // The engine writes lines into the report and the run-message file as soon as it has them; both
+    // empty, the files there are claims it made and could not take back (a run refused before it
+    // wrote), and none of them is an output.
+    if (messages_read && report_read && run.messages.empty() && run.report.empty()) return true;
+    std::vector<std::string> candidates;
+    for (int k = 0; k < kOutputFiles; ++k) {
+        const std::string& output = Output_Name(static_cast<Output_File>(k));
+        if (std::find(names.begin(), names.end(), output) != names.end()) candidates.push_back(output);
+    }
+    std::vector<std::string> curves;
+    for (const std::string& name : names)
+        if (Is_MC_File_Name(name, run.stem)) curves.push_back(name);
+    std::sort(curves.begin(), curves.end());
+    candidates.insert(candidates.end(), curves.begin(), curves.end());
+    for (const std::string& name : candidates) {
+        struct stat st;
+        if (fstatat(g_private_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            Add_Failure(run, "cannot look up the run's " + name + " in its private folder " + run.private_path +
+                                 ": " + std::strerror(errno) + "; no output of the run was put in place");
+            run.outputs.clear();
+            return false;
+        }
+        if (!S_ISREG(st.st_mode)) continue;
+        const bool curve = Is_MC_File_Name(name, run.stem);
+        if (curve && !messages_read) {
+            // Whether it was written whole cannot be told: it is not put in place.
+            Add_Failure(run, "cannot read the run-message file " + run.private_path + "/" + message_file + ": " +
+                                 std::strerror(messages_error) + "; the moment-curvature file " + name +
+                                 " was not put in place");
+            continue;
+        }
+        if (curve && Curve_Not_Written(run.messages, name)) continue;  // said so in the run-message file
+        run.outputs.push_back(name);
+    }
+    return true;
+}
+
+// Writes the record of the publishing into the private folder, whole, under its name. Empty on
+// success, else what went wrong.
+std::string Record_Publishing(const Run& run, const std::vector<std::string>& removed) {
+    std::string text;
+    for (const std::string& output : run.outputs) text += kPutLine + output + "\n";
+    for (const std::string& curve : removed) text += kRemoveLine + curve + "\n";
+    std::string failure = Write_Control_File(kPublishRecordPart, text, run.private_path);
+    if (failure.empty() && renameat(g_private_fd, kPublishRecordPart, g_private_fd, kPublishRecord) != 0)
+        failure = "cannot write " + run.private_path + "/" + kPublishRecord + ": " + std::strerror(errno);
+    if (failure.empty()) g_publishing = 1;
+    return failure;
+}
+
+// Puts the run's outputs in place in the input's folder, each by one rename; a name that is a link
+// is replaced, never written through. Stops at the first that cannot be; only when all are in place
+// are the stem's earlier curves that the run did not replace removed. The record written first lets
+// the next run finish what a run killed midway began.
+void Publish_Outputs(Run& run) {
+    if (run.outputs.empty()) return;  // the engine refused the run: the earlier outputs stay whole
+    std::vector<std::string> removed;
+    for (const std::string& curve : run.earlier_curves)
+        if (std::find(run.outputs.begin(), run.outputs.end(), curve) == run.outputs.end()) removed.push_back(curve);
+    const std::string failure = Record_Publishing(run, removed);
+    if (!failure.empty()) {
+        Add_Failure(run, failure + "; no output of the run was put in place");
+        return;
+    }
+    for (const std::string& output : run.outputs) {
+        if (renameat(g_private_fd, output.c_str(), g_folder_fd, output.c_str()) != 0) {
+            Add_Failure(run, "cannot put the run's " + output + " in place as " + run.folder + "/" + output + ": " +
+                                 std::strerror(errno) +
+                                 (output == run.outputs.front() ? "; no output of the run was put in place"
+                                                                : "; the outputs after it were not put in place"));
+            return;
+        }
+        g_outputs_moved = 1;
+        if (output == Output_Name(kReport)) run.report_published = true;
+    }
+    for (const std::string& curve : removed) {
+        // A folder of that name is no curve of a run (EISDIR): it stays.
+        if (unlinkat(g_folder_fd, curve.c_str(), 0) != 0 && errno != ENOENT && errno != EISDIR)
+            Add_Failure(run, "cannot remove the moment-curvature file " + run.folder + "/" + curve +
+                                 " of an earlier run: " + std::strerror(errno));
+    }
+}
+
+// Runs the engine in the private folder and puts its outputs in place.
+void Run_In_Private_Folder(Run& run, int decimal_mode) {
+    // Nothing interrupts the driver between making the private folder and recording it.
     Install_Stop_Handlers();
     Block_Stop_Signals(SIG_BLOCK);
-    Remove_Left_Own_Files();
-    failure = Put_Control_File(g_control[0], names, folder);
-    if (failure.empty()) failure = Put_Control_File(g_control[1], mc_names, folder);
-    if (failure.empty()) failure = Set_Earlier_MC_Files_Aside(stem, folder);
-    // The driver stays in the folder: everything after the run goes by the folder's descriptor
-    // or by full paths.
-    if (failure.empty() && fchdir(g_folder_fd) != 0)
-        failure = "cannot enter the folder " + folder + ": " + std::strerror(errno);
-    int result = 0;
-    ran = failure.empty();
-    if (ran) {
-        g_engine_ran = 1;
+    if (!Look_Over_Folder(run)) {
+        run.failure = "cannot list the folder " + run.folder +
+                      " for earlier moment-curvature files: " + std::strerror(errno);
+    } else {
+        run.failure = Set_Up_Private_Folder(run);
+    }
+    if (run.failure.empty() && fchdir(g_private_fd) != 0)
+        run.failure = "cannot enter the run's private folder " + run.private_path + ": " + std::strerror(errno);
+    run.ran = run.failure.empty();
+    if (run.ran) {
         Block_Stop_Signals(SIG_UNBLOCK);
-        result = LGO(VARNO_VERSION_CODE, decimal_mode);
+        run.result = LGO(VARNO_VERSION_CODE, decimal_mode);
         Block_Stop_Signals(SIG_BLOCK);
+        // Nothing after the run needs the current folder: every call goes by a descriptor.
+        if (Collect_Outputs(run)) Publish_Outputs(run);
     }
-    if (!Restore_Control_Files() && failure.empty()) {
-        const std::string name = g_restore_failed;
-        failure = (Ends_With(name, ".varno-saved") ? "cannot put back your file saved as "
-                                                   : "cannot remove the driver's control file ") +
-                  folder + "/" + name + ": " + std::strerror(errno);
+    if (g_private_fd >= 0) {
+        close(g_private_fd);
+        g_private_fd = -1;
+        if (!Remove_Private_Folder(g_folder_fd, g_private_name, false))
+            Add_Failure(run, "cannot remove the run's private folder " + run.private_path + ": " +
+                                 std::strerror(errno) + " (the next run in the folder removes it)");
     }
-    if (!Settle_Earlier_MC_Files() && failure.empty())
-        failure = "cannot remove or put back the earlier moment-curvature files set aside as " + folder + "/" + stem +
-                  kMcInfix + "NNNN" + kMcSuffix + kEarlierSuffix + ": " + std::strerror(errno);
     Block_Stop_Signals(SIG_UNBLOCK);
-    return result;
 }
 
 int Usage_Error(const std::string& message) {
@@ -598,13 +777,17 @@ int Driver_Main(int argc, char** argv) {
     std::error_code ec;
     const fs::path input_path = fs::absolute(input, ec);
     if (ec) return Fail("cannot look up the working folder for " + input + ": " + ec.message(), kExitFailed);
-    const std::string folder = input_path.parent_path().string();
-    const std::string name = input_path.filename().string();
-    const std::string stem = input_path.stem().string();
-    // The platform opens no longer path, and the report names every file by its full path; the
-    // longest is the plot file or the input.
-    if (folder.size() + 1 + std::max(name.size(), stem.size() + std::strlen(kOutputExtensions[kPlot])) > kMaxFullPath)
-        return Fail("the folder path " + folder + " is too long: with the run's file names it must stay within " +
+    Run run;
+    run.folder = input_path.parent_path().string();
+    run.name = input_path.filename().string();
+    run.stem = input_path.stem().string();
+    // The platform opens no longer path, and the engine opens every file by its full path from the
+    // private folder; the longest is the plot file or the input.
+    const std::size_t longest_leaf =
+        std::max(run.name.size(), run.stem.size() + std::strlen(kOutputExtensions[kPlot]));
+    if (run.folder.size() + 1 + std::strlen(kPrivateTemplate) + 1 + longest_leaf > kMaxFullPath)
+        return Fail("the folder path " + run.folder +
+                        " is too long: with the run's file names it must stay within " +
                         std::to_string(kMaxFullPath) + " characters; move the input to a shorter one",
                     kExitFailed);
     // Only "no such file" means not found; any other failure of the lookup is named as it is.
@@ -613,54 +796,64 @@ int Driver_Main(int argc, char** argv) {
         return Fail("cannot look up the input file " + input + ": " + ec.message(), kExitFailed);
     if (!fs::exists(input_status)) return Fail("input file " + input + " not found", kExitUsage);
     if (!fs::is_regular_file(input_status)) return Fail(input + " is not a regular file", kExitUsage);
-    const std::string name_problem = Name_Problem(name, stem, folder);
+    const std::string name_problem = Name_Problem(run.name, run.stem, run.folder);
     if (!name_problem.empty()) return Fail(name_problem, kExitUsage);
 
-    const int folder_fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder_fd < 0) return Fail("cannot open the folder " + folder + ": " + std::strerror(errno), kExitFailed);
+    const int folder_fd = open(run.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder_fd < 0) return Fail("cannot open the folder " + run.folder + ": " + std::strerror(errno), kExitFailed);
     g_folder_fd = folder_fd;
     // One run per folder at a time; the lock goes with the descriptor, also when the process dies.
     // No handler is installed yet, so no signal interrupts the wait.
     if (flock(folder_fd, LOCK_EX) != 0)
-        return Fail("cannot lock the folder " + folder +
+        return Fail("cannot lock the folder " + run.folder +
                         " (runs in one folder take turns through a lock on it): " + std::strerror(errno),
                     kExitFailed);
 
-    for (int k = 0; k < kOutputFiles; ++k) {
-        g_output_name[k] = stem + kOutputExtensions[k];
-        g_output_before[k] = Stamp_Of(folder_fd, g_output_name[k]);
-    }
-    const fs::path report = fs::path(folder) / g_output_name[kReport];
+    const std::string report_name = run.stem + kOutputExtensions[kReport];
+    const fs::path report = fs::path(run.folder) / report_name;
     // Two inputs of one stem write the same outputs: the earlier report says which input wrote it.
-    const std::string earlier_input = g_output_before[kReport].regular ? Input_Named_In_Report(report) : "";
-    std::string failure;
-    bool ran = false;
-    const int result = Run_In_Folder(folder, name, stem, decimal_mode, ran, failure);
-    const bool report_written = Written_Since(g_output_before[kReport], Stamp_Of(folder_fd, g_output_name[kReport]));
-    const bool message_written =
-        Written_Since(g_output_before[kMessages], Stamp_Of(folder_fd, g_output_name[kMessages]));
-    if (!ran) {
+    const Earlier_Report earlier = Read_Earlier_Report(folder_fd, report_name);
+    Run_In_Private_Folder(run, decimal_mode);
+    if (!run.ran) {
         close(folder_fd);
-        return Fail(failure, kExitFailed);
+        return Fail(run.failure, kExitFailed);
     }
 
-    if (report_written && !earlier_input.empty() && earlier_input != name)
-        std::printf("varno: %s; report: %s (replaces the outputs of an earlier run of %s)\n", Describe(result).c_str(),
-                    report.string().c_str(), earlier_input.c_str());
-    else if (report_written)
-        std::printf("varno: %s; report: %s\n", Describe(result).c_str(), report.string().c_str());
+    const std::string ended = "varno: " + Describe(run.result);
+    if (run.report_published && !earlier.known)
+        std::printf("%s; report: %s (could not tell whether it replaces the outputs of an earlier run of another "
+                    "input: the earlier report could not be read: %s)\n",
+                    ended.c_str(), report.string().c_str(), std::strerror(earlier.error));
+    else if (run.report_published && !earlier.input.empty() && earlier.input != run.name)
+        std::printf("%s; report: %s (replaces the outputs of an earlier run of %s)\n", ended.c_str(),
+                    report.string().c_str(), earlier.input.c_str());
+    else if (run.report_published)
+        std::printf("%s; report: %s\n", ended.c_str(), report.string().c_str());
     else
-        std::printf("varno: %s; no report was written\n", Describe(result).c_str());
-    if (result > 0) {
-        std::vector<std::string> problem;
-        if (message_written) problem = Problem_Lines(fs::path(folder) / g_output_name[kMessages]);
-        if (problem.empty() && report_written) problem = Problem_Lines(report);
+        std::printf("%s; no report was written\n", ended.c_str());
+    if (run.result > 0) {
+        std::vector<std::string> problem = Problem_Lines(run.messages);
+        if (problem.empty() && run.report_published) problem = Problem_Lines(run.report);
         for (const std::string& line : problem) std::printf("%s\n", line.c_str());
     }
     std::fflush(stdout);
     close(folder_fd);  // releases the lock
-    if (!failure.empty()) return Fail(failure, kExitFailed);
-    return result > 0 ? kExitFailed : kExitNormal;
+    if (!run.failure.empty()) return Fail(run.failure, kExitFailed);
+    return run.result > 0 ? kExitFailed : kExitNormal;
+}
+
+// Memory kept back for the moment memory runs out. Throwing the exception that reports it takes
+// memory too, and under a tight address-space limit the runtime may have had none to set aside for
+// it when the process started; a process that then has none left at all is ended by the runtime
+// (std::terminate, a SIGABRT). The first allocation that fails gives the reserve back and is tried
+// again, and one that still fails throws std::bad_alloc with the reserve's memory free for it.
+void* g_memory_reserve = nullptr;
+constexpr std::size_t kMemoryReserve = 64 * 1024;  // far more than an exception and its unwinding take
+
+void On_Memory_Exhausted() {
+    if (g_memory_reserve == nullptr) throw std::bad_alloc();
+    std::free(g_memory_reserve);
+    g_memory_reserve = nullptr;
 }
 
 }  // namespace
@@ -668,14 +861,24 @@ int Driver_Main(int argc, char** argv) {
 int main(int argc, char** argv) {
     Open_Closed_Standard_Streams();  // before anything opens a file
     Ignore_Write_Signals();
+    g_memory_reserve = std::malloc(kMemoryReserve);
+    if (g_memory_reserve == nullptr) {
+        std::fputs("varno: the driver ran out of memory before it began; no file was touched\n", stderr);
+        return kExitFailed;
+    }
+    std::set_new_handler(On_Memory_Exhausted);
     try {
         return Driver_Main(argc, argv);
     } catch (const std::bad_alloc&) {
-        // Memory ran out in the driver itself: the user's files go back before it ends.
+        // Memory ran out in the driver itself. Its private folder goes; outputs put in place before
+        // stay. No file of the user's was ever moved.
         Block_Stop_Signals(SIG_BLOCK);
-        Restore_Control_Files();
-        Settle_Earlier_MC_Files();
-        std::fputs("varno: the driver ran out of memory; the folder's own files were put back\n", stderr);
+        Remove_Private_Folder_By_Names();
+        std::fputs(g_publishing ? "varno: the driver ran out of memory while putting the outputs of this run in place; "
+                                  "the next run in the folder finishes it\n"
+                   : g_outputs_moved ? "varno: the driver ran out of memory; the outputs of this run may not all be in place\n"
+                                     : "varno: the driver ran out of memory; no output of this run was put in place\n",
+                   stderr);
         return kExitFailed;
     }
 }

@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "testkit/driver_run.h"
-#include "testkit/held_terminal.h"
 #include "testkit/run_support.h"
 #include "testkit/text_checks.h"
 
@@ -172,12 +171,13 @@ TEST(Driver, RunWaitsForTheFolder) {
     EXPECT_EQ(Text_Of(dir.file("NAMES.DAT")), kUserNames);
 }
 
-// A user's NAMES.DAT and name list are back as they were after a normal run, after a run that
-// ends with an error, and after a run that is interrupted; the driver leaves nothing of its own.
-// A stop signal that the driver was started with ignored (nohup, a background job of a script)
-// does not end it. An earlier curve that waited aside is gone once the run has written, also when a
-// signal ended it.
-TEST(Driver, UserControlFilesAreRestored) {
+// The user's NAMES.DAT and name list are never moved, written or touched: the same node with the
+// same bytes and times while a run is inside the engine, and after a normal run, a run that ends with
+// an error, and a run that a stop signal ends. A stop signal that the driver was started with ignored
+// (nohup, a background job of a script) does not end it. A run that a signal ends leaves the folder
+// as it was, the earlier run's curve included; a run that ends replaces it. On the old code the
+// user's files were renamed aside during every run and put back afterwards.
+TEST(Driver, UserControlFilesAreNeverTouched) {
     struct Case {
         const char* what;
         int signal;  // 0: the run goes to its end
@@ -189,9 +189,8 @@ TEST(Driver, UserControlFilesAreRestored) {
         {"input error", 0, false, "not an input file\n"},
         {"interrupted", SIGINT, false, Example_Text("elastic_pile_us.dat")},
         {"terminated", SIGTERM, false, Example_Text("elastic_pile_us.dat")},
-        // Signals whose default action ends the process as SIGKILL would, as a terminal (Ctrl-\),
-        // a batch system (CPU-time limit) or another program sends them: once they left the user's
-        // NAMES.DAT set aside and every later run refused.
+        // Signals whose default action ends the process, as a terminal (Ctrl-\\), a batch system
+        // (CPU-time limit) or another program sends them.
         {"quit", SIGQUIT, false, Example_Text("elastic_pile_us.dat")},
         {"user signal 1", SIGUSR1, false, Example_Text("elastic_pile_us.dat")},
         {"user signal 2", SIGUSR2, false, Example_Text("elastic_pile_us.dat")},
@@ -208,87 +207,99 @@ TEST(Driver, UserControlFilesAreRestored) {
         Write_File(dir.file("M_vs_EI_report_names.txt"), kUserList);
         Write_File(dir.file("pile.dat"), c.input);
         Write_File(dir.file("pile_mc_0009.txt"), "curve of an earlier run\n");
+        const File_Identity names = Identity_Of(dir.file("NAMES.DAT"));
+        const File_Identity list = Identity_Of(dir.file("M_vs_EI_report_names.txt"));
+        const std::vector<std::string> before = Names_In(dir.path);
         if (c.signal == 0) {
             const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch);
             EXPECT_NE(run.status, -1) << c.what;
+            EXPECT_FALSE(File_Exists(dir.file("pile_mc_0009.txt"))) << c.what;
         } else {
-            // The report is a terminal whose output is held: the run stops inside the engine, with
-            // the driver's files in place, until the terminal is released. The run-message file
-            // exists once the engine has claimed its outputs.
-            Held_Terminal terminal;
-            ASSERT_TRUE(terminal.held());
-            ASSERT_EQ(symlink(terminal.path().c_str(), dir.file("pile.out").c_str()), 0);
+            // Held inside the engine, as it opens the first curve file: the report is being written.
             Surroundings around;
             if (c.ignored) around.ignored = {c.signal};
-            const pid_t pid = Start_Driver({dir.file("pile.dat")}, scratch.file("out"), scratch.file("err"), around);
-            ASSERT_GT(pid, 0);
-            const bool in_run = Wait_For_File(dir.file("pile.msg"));
-            kill(pid, in_run ? c.signal : SIGKILL);
-            terminal.Release();
-            const int raw = Wait_For(pid);
-            ASSERT_TRUE(in_run) << c.what;
-            if (c.ignored)
-                EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << c.what << Text_Of(scratch.file("err"));
-            else
+            Held_Run run({dir.file("pile.dat")}, "pile_mc_0001.txt", scratch, around);
+            ASSERT_TRUE(run.held()) << c.what << Text_Of(scratch.file("stderr.txt"));
+            EXPECT_EQ(Identity_Of(dir.file("NAMES.DAT")), names) << c.what << " during the run";
+            EXPECT_EQ(Identity_Of(dir.file("M_vs_EI_report_names.txt")), list) << c.what << " during the run";
+            kill(run.pid(), c.signal);
+            if (c.ignored) run.Release();
+            const int raw = run.Wait();
+            if (c.ignored) {
+                EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << c.what;
+                EXPECT_FALSE(File_Exists(dir.file("pile_mc_0009.txt"))) << c.what;
+                EXPECT_TRUE(File_Exists(dir.file("pile.out"))) << c.what;
+            } else {
                 EXPECT_TRUE(WIFSIGNALED(raw) && WTERMSIG(raw) == c.signal) << c.what;
+                EXPECT_EQ(Names_In(dir.path), before) << c.what;
+                EXPECT_EQ(Text_Of(dir.file("pile_mc_0009.txt")), "curve of an earlier run\n") << c.what;
+            }
         }
-        EXPECT_EQ(Text_Of(dir.file("NAMES.DAT")), kUserNames) << c.what;
-        EXPECT_EQ(Text_Of(dir.file("M_vs_EI_report_names.txt")), kUserList) << c.what;
-        EXPECT_FALSE(File_Exists(dir.file("NAMES.DAT.varno-saved"))) << c.what;
-        EXPECT_FALSE(File_Exists(dir.file("M_vs_EI_report_names.txt.varno-saved"))) << c.what;
-        EXPECT_FALSE(File_Exists(dir.file("pile_mc_0009.txt"))) << c.what;
-        EXPECT_FALSE(File_Exists(dir.file("pile_mc_0009.txt.varno-earlier"))) << c.what;
+        EXPECT_EQ(Identity_Of(dir.file("NAMES.DAT")), names) << c.what;
+        EXPECT_EQ(Identity_Of(dir.file("M_vs_EI_report_names.txt")), list) << c.what;
+        for (const std::string& name : Names_In(dir.path))
+            EXPECT_EQ(name.find(".varno"), std::string::npos) << c.what << ": " << name << " left";
     }
 }
 
-// A run killed outright leaves the driver's NAMES.DAT and name list behind; the next run knows them
-// as the driver's own and removes them, where it once took them for the user's and kept them.
-TEST(Driver, ControlFilesOfARunKilledOutrightAreRemovedByTheNext) {
+// A run killed outright leaves at most its private folder; the next run in the folder removes it
+// and runs. A folder of the user's that merely looks like one (it holds no control file of the
+// driver's) is left alone. On the old code the killed run left the driver's NAMES.DAT and name list
+// in the user's folder.
+TEST(Driver, PrivateFolderOfARunKilledOutrightIsRemovedByTheNext) {
     Temp_Dir dir, scratch;
     Write_File(dir.file("pile.dat"), Example_Text("elastic_pile_us.dat"));
+    fs::create_directory(dir.file(".varno-run-mine01"));
+    Write_File(dir.file(".varno-run-mine01/notes.txt"), "the user's own notes\n");
     {
-        Held_Terminal terminal;
-        ASSERT_TRUE(terminal.held());
-        ASSERT_EQ(symlink(terminal.path().c_str(), dir.file("pile.out").c_str()), 0);
-        const pid_t pid = Start_Driver({dir.file("pile.dat")}, scratch.file("out"), scratch.file("err"));
-        ASSERT_GT(pid, 0);
-        const bool in_run = Wait_For_File(dir.file("pile.msg"));
-        kill(pid, SIGKILL);
-        Wait_For(pid);
-        ASSERT_TRUE(in_run);
+        Held_Run run({dir.file("pile.dat")}, "pile_mc_0001.txt", scratch);
+        ASSERT_TRUE(run.held());
+        kill(run.pid(), SIGKILL);
+        run.Wait();
     }
-    ASSERT_TRUE(File_Exists(dir.file("NAMES.DAT")));
-    ASSERT_TRUE(File_Exists(dir.file("M_vs_EI_report_names.txt")));
-    fs::remove(dir.file("pile.out"));
+    std::vector<std::string> left = Names_In(dir.path);
+    left.erase(std::remove(left.begin(), left.end(), ".varno-run-mine01"), left.end());
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(left[0].rfind(".varno-run-", 0), 0u) << left[0];
+    EXPECT_EQ(left[1], "pile.dat");
     const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch);
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(Names_In(dir.path), (std::vector<std::string>{"pile.dat", "pile.msg", "pile.out", "pile.plot",
-                                                            "pile_mc_0001.txt", "pile_mc_0002.txt"}));
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(Names_In(dir.path), (std::vector<std::string>{".varno-run-mine01", "pile.dat", "pile.msg", "pile.out",
+                                                            "pile.plot", "pile_mc_0001.txt", "pile_mc_0002.txt"}));
+    EXPECT_EQ(Text_Of(dir.file(".varno-run-mine01/notes.txt")), "the user's own notes\n");
 }
 
 // Output into a pipe whose reader is gone (varno e.dat 2>&1 | head -1 once head has ended), and a
-// file-size limit that the report passes: the writes fail and are reported; the driver is not
-// ended by SIGPIPE or SIGXFSZ, and puts the user's files back.
+// file-size limit below each file the driver and the engine write (the driver's name list is 35 kB):
+// the writes fail and are reported; the driver is not ended by SIGPIPE or SIGXFSZ, and the user's
+// NAMES.DAT stays as it was. Limits below the name list end the run before the engine runs.
 TEST(Driver, PipeWithoutReaderAndFileSizeLimitEndTheRunCleanly) {
     struct Case {
         const char* what;
         bool pipe;
         rlim_t file_size_limit;
-        std::vector<std::string> out;  // the driver's lines; {} when they went into the pipe
+        std::vector<std::string> out;  // the driver's lines; {} when there are none, or they went into the pipe
+        std::string err;               // a part of standard error
     };
+    const std::string too_large = "M_vs_EI_report_names.txt: File too large";
     const Case cases[] = {
-        // The report is a folder: runtime error 8 goes to standard error, then the end line.
-        {"pipe without reader", true, RLIM_INFINITY, {}},
-        // The name list (35 kB) fits, the report does not.
-        {"file-size limit",
+        // The report cannot take its name (a folder stands there): said on standard error.
+        {"pipe without reader", true, RLIM_INFINITY, {}, ""},
+        {"file-size limit of 1 kB", false, 1000, {}, too_large},
+        {"file-size limit of 20 kB", false, 20000, {}, too_large},
+        // The name list fits, the report does not.
+        {"file-size limit of 40 kB",
          false,
          40000,
          {"varno: the analysis ended due to runtime error 8 (code 208); report: <report>",
-          "Problem:  The output report file pile.out", "          could not be written to its end: File too large."}},
+          "Problem:  The output report file pile.out", "          could not be written to its end: File too large."},
+         ""},
     };
     for (const Case& c : cases) {
         Temp_Dir dir, scratch;
         Write_File(dir.file("NAMES.DAT"), kUserNames);
+        const File_Identity names = Identity_Of(dir.file("NAMES.DAT"));
         Write_File(dir.file("pile.dat"), Example_Text("drilled_shaft_us.dat"));
         if (c.pipe) fs::create_directory(dir.file("pile.out"));
         Surroundings around;
@@ -301,42 +312,54 @@ TEST(Driver, PipeWithoutReaderAndFileSizeLimitEndTheRunCleanly) {
         }
         const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch, around);
         if (c.pipe) close(ends[1]);
+        EXPECT_EQ(run.signal, 0) << c.what;
         EXPECT_EQ(run.status, 1) << c.what;
         std::vector<std::string> out = c.out;
         for (std::string& line : out)
             if (line.find("<report>") != std::string::npos)
                 line.replace(line.find("<report>"), 8, dir.file("pile.out"));
         EXPECT_EQ(run.out, out) << c.what;
-        EXPECT_EQ(Text_Of(dir.file("NAMES.DAT")), kUserNames) << c.what;
-        EXPECT_FALSE(File_Exists(dir.file("NAMES.DAT.varno-saved"))) << c.what;
+        EXPECT_TRUE(Contains(run.err, c.err)) << c.what << ": " << run.err;
+        EXPECT_EQ(Identity_Of(dir.file("NAMES.DAT")), names) << c.what;
+        for (const std::string& name : Names_In(dir.path))
+            EXPECT_EQ(name.find(".varno"), std::string::npos) << c.what << ": " << name << " left";
     }
 }
 
-// A file left under the saved name by a run that was killed outright is the user's only copy:
-// the driver runs nothing and says what to do with it.
-TEST(Driver, FileLeftByAKilledRunStopsTheDriver) {
+// Folders of the user's named NAMES.DAT and M_vs_EI_report_names.txt are no concern of the driver's:
+// every run goes on and leaves them where they are. On the old code the first run moved them aside
+// for good ("Not a directory" when it put them back) and the next refused, calling them "left from
+// an interrupted run".
+TEST(Driver, FoldersNamedLikeTheControlFilesStayWhereTheyAre) {
     Temp_Dir dir, scratch;
-    Write_File(dir.file("NAMES.DAT.varno-saved"), kUserNames);
     Write_File(dir.file("pile.dat"), Example_Text("elastic_pile_us.dat"));
-    const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(Contains(run.err, "NAMES.DAT.varno-saved is left from an interrupted run")) << run.err;
-    EXPECT_EQ(Text_Of(dir.file("NAMES.DAT.varno-saved")), kUserNames);
-    EXPECT_FALSE(File_Exists(dir.file("NAMES.DAT")));
-    EXPECT_FALSE(File_Exists(dir.file("pile.out")));
+    for (const char* name : {"NAMES.DAT", "M_vs_EI_report_names.txt"}) {
+        fs::create_directory(dir.file(name));
+        Write_File(dir.file(name) + "/kept.txt", "kept\n");
+    }
+    for (int round = 1; round <= 3; ++round) {
+        const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch);
+        EXPECT_EQ(run.status, 0) << "round " << round << ": " << run.err;
+        EXPECT_EQ(run.out, std::vector<std::string>{"varno: the analysis ended normally; report: " +
+                                                    dir.file("pile.out")})
+            << "round " << round;
+    }
+    for (const char* name : {"NAMES.DAT", "M_vs_EI_report_names.txt"})
+        EXPECT_EQ(Text_Of(dir.file(name) + "/kept.txt"), "kept\n") << name;
+    EXPECT_EQ(Names_In(dir.path), (std::vector<std::string>{"M_vs_EI_report_names.txt", "NAMES.DAT", "pile.dat",
+                                                            "pile.msg", "pile.out", "pile.plot", "pile_mc_0001.txt",
+                                                            "pile_mc_0002.txt"}));
 }
 
-// Moment-curvature files of an earlier run of the same stem go, with those a killed run left set
-// aside; names of any other shape stay.
+// Moment-curvature files of an earlier run of the same stem go once the run's are in place; names of
+// any other shape stay.
 TEST(Driver, EarlierCurveFilesOfTheStemAreRemoved) {
     Temp_Dir dir, scratch;
     Write_File(dir.file("pile.dat"), Example_Text("elastic_pile_us.dat"));  // writes two curve files
     for (int k = 1; k <= 6; ++k) Write_File(dir.file("pile_mc_000" + std::to_string(k) + ".txt"), "earlier run\n");
-    Write_File(dir.file("pile_mc_0001.txt.varno-earlier"), "older run\n");
-    Write_File(dir.file("pile_mc_0007.txt.varno-earlier"), "older run\n");
-    const std::vector<std::string> others = {"pile_mc_01.txt",   "pile_mc_00001.txt",    "pile_mc_000a.txt",
-                                             "pile_MC_0003.txt", "pile_mc_0003.txt.bak", "other_mc_0003.txt",
-                                             "xpile_mc_0003.txt"};
+    const std::vector<std::string> others = {
+        "pile_mc_01.txt",    "pile_mc_00001.txt", "pile_mc_000a.txt", "pile_MC_0003.txt", "pile_mc_0003.txt.bak",
+        "other_mc_0003.txt", "xpile_mc_0003.txt", "pile_mc_0007.txt.varno-earlier"};
     for (const std::string& name : others) Write_File(dir.file(name), "keep\n");
     ASSERT_EQ(Run_Driver({dir.file("pile.dat")}, scratch).status, 0);
     std::vector<std::string> expected = {"pile.dat", "pile.out",         "pile.plot",
@@ -348,8 +371,9 @@ TEST(Driver, EarlierCurveFilesOfTheStemAreRemoved) {
     for (const std::string& name : others) EXPECT_EQ(Text_Of(dir.file(name)), "keep\n") << name;
 }
 
-// The end line names the report only when this run wrote it, and an error shows its "Problem:"
-// lines below it.
+// The end line names the report only when this run's report was put in place, and an error shows
+// its "Problem:" lines below it. An output name that is a link to the input is replaced by the run's
+// file, never written through; a folder under the report's name keeps the earlier outputs whole.
 TEST(Driver, EndLineAndProblemLines) {
     Temp_Dir dir, scratch;
     std::string excess = Example_Text("elastic_pile_us.dat");
@@ -358,10 +382,9 @@ TEST(Driver, EndLineAndProblemLines) {
     Write_File(dir.file("excess.dat"), excess);
     Write_File(dir.file("linked.dat"), Example_Text("elastic_pile_us.dat"));
     Write_File(dir.file("linked.out"), "report of an earlier run\n");
-    // The plot file is the input itself: the engine refuses the run before it writes anything.
     ASSERT_EQ(symlink("linked.dat", dir.file("linked.plot").c_str()), 0);
     Write_File(dir.file("boxed.dat"), Example_Text("elastic_pile_us.dat"));
-    fs::create_directory(dir.file("boxed.out"));  // no report can be opened
+    fs::create_directory(dir.file("boxed.out"));  // the report cannot take its name
     Write_File(dir.file("boxed.out/report"), "report of an earlier run\n");
     Write_File(dir.file("boxed_mc_0001.txt"), "curve of an earlier run\n");
     Write_File(dir.file("boxed_mc_0003.txt"), "curve of an earlier run\n");
@@ -381,20 +404,24 @@ TEST(Driver, EndLineAndProblemLines) {
     EXPECT_EQ(failed.out[3].substr(0, 54), "          The specified excess deflection limit is    ");
     EXPECT_EQ(failed.out[4], "          This error may be due to overloading the pile or bad input data.");
 
-    const Driver_Run refused = Run_Driver({dir.file("linked.dat")}, scratch);
-    EXPECT_EQ(refused.status, 1);
-    EXPECT_EQ(refused.out, std::vector<std::string>{"varno: the analysis ended due to runtime error 61 (code 261); "
-                                                    "no report was written"});
-    EXPECT_EQ(Text_Of(dir.file("linked.out")), "report of an earlier run\n");
+    const Driver_Run linked = Run_Driver({dir.file("linked.dat")}, scratch);
+    EXPECT_EQ(linked.status, 0) << linked.err;
+    EXPECT_EQ(linked.out, std::vector<std::string>{"varno: the analysis ended normally; report: " +
+                                                   dir.file("linked.out")});
+    EXPECT_EQ(Text_Of(dir.file("linked.dat")), Example_Text("elastic_pile_us.dat"));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir.file("linked.plot"))));
 
     const Driver_Run boxed = Run_Driver({dir.file("boxed.dat")}, scratch);
     EXPECT_EQ(boxed.status, 1);
-    EXPECT_EQ(boxed.out, std::vector<std::string>{"varno: the analysis ended due to runtime error 8 (code 208); "
-                                                  "no report was written"});
-    // The run wrote nothing: the earlier run's curves stay with its report.
+    EXPECT_EQ(boxed.out, std::vector<std::string>{"varno: the analysis ended normally; no report was written"});
+    EXPECT_TRUE(Contains(boxed.err, "varno: cannot put the run's boxed.out in place as " + dir.file("boxed.out") +
+                                        ": Is a directory; no output of the run was put in place"))
+        << boxed.err;
+    // No output of the run was put in place: the earlier run's curves stay with its report.
+    EXPECT_EQ(Text_Of(dir.file("boxed.out/report")), "report of an earlier run\n");
     EXPECT_EQ(Text_Of(dir.file("boxed_mc_0001.txt")), "curve of an earlier run\n");
     EXPECT_EQ(Text_Of(dir.file("boxed_mc_0003.txt")), "curve of an earlier run\n");
-    EXPECT_FALSE(File_Exists(dir.file("boxed_mc_0001.txt.varno-earlier")));
+    EXPECT_FALSE(File_Exists(dir.file("boxed.plot")));
 
     const Driver_Run thick_bars = Run_Driver({dir.file("thick.dat")}, scratch);
     EXPECT_EQ(thick_bars.status, 1);
@@ -497,14 +524,12 @@ TEST(Driver, RefusedInputs) {
         {"pile.plot", false, 2, "the input file pile.plot " + rename},
         {"pile.msg", false, 2, "the input file pile.msg " + rename},
         {"pile_mc_0001.txt", false, 2, "the input file pile_mc_0001.txt " + rename},
-        {"NAMES.DAT", false, 2, "the input file NAMES.DAT " + rename},
-        {"M_vs_EI_report_names.txt", false, 2, "the input file M_vs_EI_report_names.txt " + rename},
-        {"NAMES.DAT.varno-new", false, 2, "the input file NAMES.DAT.varno-new " + rename},
-        {"pile_mc_0001.txt.varno-earlier", false, 2, "the input file pile_mc_0001.txt.varno-earlier " + rename},
         {"pile.dat ", false, 2, "input file name holds a line break or ends in a blank"},
         {"pile\n.dat", false, 2, "input file name holds a line break or ends in a blank"},
         // Its moment-curvature file names would pass the 255 characters of a file name.
-        {std::string(250, 'p') + ".dat", false, 2, "input file name is too long: its moment-curvature files"},
+        {std::string(244, 'p') + ".dat", false, 2, "input file name is too long: its moment-curvature files"},
+        // "../" and the name fill a line of the driver's NAMES.DAT.
+        {std::string(250, 'p') + ".dat", false, 2, "input file name is longer than 253 characters"},
     };
     for (const Case& c : cases) {
         Temp_Dir dir, scratch;

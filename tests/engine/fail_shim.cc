@@ -3,19 +3,37 @@
 // place of its choosing and every time the same way. Chosen by the environment:
 //
 //   VARNO_FAIL_CALL    the function: open, openat, fopen, stat, lstat, fstatat, fstat, renameat,
-//                      unlinkat, read, write, close, fwrite, fflush, fclose, getc, fgetc, readdir,
-//                      opendir, fdopendir, new (operator new and new[])
+//                      unlinkat, unlink, read, write, close, fwrite, fflush, fclose, getc, fgetc, readdir,
+//                      opendir, fdopendir, new (operator new and new[]); several, parted by commas,
+//                      are counted together (a failing disk fails every kind of call on a file)
 //   VARNO_FAIL_FILE    only calls on a file whose name (for a descriptor or a stream, the path it
-//                      is open on) ends in "/" and this name, or is this name, are counted
+//                      is open on) ends in "/" and this name, or is this name, are counted; several
+//                      names may be parted by commas
 //   VARNO_FAIL_NTH     the counted call that fails (1 = the first); 0 or unset: none fails
 //   VARNO_FAIL_TIMES   how many counted calls fail from that one on (default 1)
 //   VARNO_FAIL_ERRNO   the error number the failed call leaves (default EIO)
 //   VARNO_FAIL_MIN_SIZE  for new: only allocations of at least this many bytes are counted
 //   VARNO_FAIL_TALLY   a file that receives the number of counted calls when the process ends
 //
-//   VARNO_PLANT_NAME, VARNO_PLANT_TARGET: just before the process opens a file of that name
-//   (open, openat, fopen), a symbolic link to the target is made under the name, once; this is
-//   another process putting a link there between the run's checks and its open.
+//   VARNO_KILL_AFTER   for renameat: once the counted call of this number (1 = the first) has been
+//                      made, the process ends by SIGKILL, as a run killed between two renames
+//
+//   VARNO_FAIL_WRITERS  when set, calls on a descriptor or stream are counted only when it is open
+//                      for writing: the failures of an output, not of a read of it.
+//
+//   VARNO_PLANT_NAME, VARNO_PLANT_TARGET: just before the process opens a file of that name for
+//   writing (open, openat, fopen), a symbolic link to the target is made under the name (in the
+//   folder the open takes it from), once; this is another process putting a link there between the
+//   run's checks and its open.
+//
+//   VARNO_STAT_SECONDS  every status time (access, modification, change) that stat, lstat, fstatat
+//                      and fstat give reads as this whole second: a file system whose clock does not
+//                      move while the test runs, as one with 1-second times within one second.
+//
+//   VARNO_HOLD_FILE, VARNO_HOLD_FIFO: the first time the process opens a file of that name (open,
+//   openat, fopen), it stops before the open: it writes a byte into the FIFO, which the test reads
+//   (the run is then surely there), and then waits until the test opens the FIFO for writing and
+//   closes it again. A signal meanwhile finds the run there.
 //
 // A failed call does what the real one does when the system fails: it returns the failure value
 // with errno set, a failed getc also marks the stream's error flag, a failed fclose and close still
@@ -24,6 +42,7 @@
 #include <dlfcn.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -46,6 +65,11 @@ struct Settings {
     const char* tally = nullptr;
     const char* plant_name = nullptr;
     const char* plant_target = nullptr;
+    const char* stat_seconds = nullptr;
+    bool writers_only = false;
+    const char* hold_file = nullptr;
+    const char* hold_fifo = nullptr;
+    long kill_after = 0;
 };
 
 long Number_From(const char* name, long fallback) {
@@ -65,6 +89,11 @@ const Settings& The_Settings() {
         r.tally = getenv("VARNO_FAIL_TALLY");
         r.plant_name = getenv("VARNO_PLANT_NAME");
         r.plant_target = getenv("VARNO_PLANT_TARGET");
+        r.stat_seconds = getenv("VARNO_STAT_SECONDS");
+        r.writers_only = getenv("VARNO_FAIL_WRITERS") != nullptr;
+        r.hold_file = getenv("VARNO_HOLD_FILE");
+        r.hold_fifo = getenv("VARNO_HOLD_FIFO");
+        r.kill_after = Number_From("VARNO_KILL_AFTER", 0);
         return r;
     }();
     return s;
@@ -72,6 +101,7 @@ const Settings& The_Settings() {
 
 std::atomic<long> g_counted{0};
 std::atomic<bool> g_planted{false};
+std::atomic<bool> g_held{false};
 
 bool Name_Matches(const char* path, const char* wanted) {
     if (path == nullptr || wanted == nullptr) return false;
@@ -80,23 +110,38 @@ bool Name_Matches(const char* path, const char* wanted) {
     return n == w || path[n - w - 1] == '/';
 }
 
+// One of the comma-parted names of `list` is `name` (length n); with `suffix`, one is the end of it
+// after a "/".
+bool In_List(const char* list, const char* name, bool suffix) {
+    const size_t n = strlen(name);
+    for (const char* at = list; *at != '\0';) {
+        const char* end = strchr(at, ',');
+        const size_t length = end ? static_cast<size_t>(end - at) : strlen(at);
+        const bool tail = suffix && n > length && name[n - length - 1] == '/';
+        if ((n == length || tail) && strncmp(name + n - length, at, length) == 0) return true;
+        at += length + (end ? 1 : 0);
+    }
+    return false;
+}
+
 bool Fd_Matches(int fd, const char* wanted) {
     char link[64], target[4096];
     snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
     const ssize_t n = readlink(link, target, sizeof target - 1);
     if (n < 0) return false;
     target[n] = '\0';
-    return Name_Matches(target, wanted);
+    return In_List(wanted, target, true);
 }
 
 // Whether this call is one the test chose, and whether it fails. `path` or `fd` says which file the
 // call is on (neither: any file).
 bool Counted(const char* call, const char* path, int fd) {
     const Settings& s = The_Settings();
-    if (s.call == nullptr || strcmp(s.call, call) != 0) return false;
+    if (s.call == nullptr || !In_List(s.call, call, false)) return false;
     if (s.file != nullptr && *s.file) {
-        if (path != nullptr ? !Name_Matches(path, s.file) : fd < 0 || !Fd_Matches(fd, s.file)) return false;
+        if (path != nullptr ? !In_List(s.file, path, true) : fd < 0 || !Fd_Matches(fd, s.file)) return false;
     }
+    if (s.writers_only && path == nullptr && fd >= 0 && (fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY) return false;
     return true;
 }
 
@@ -107,12 +152,49 @@ bool Fails(const char* call, const char* path, int fd) {
     return s.nth > 0 && k >= s.nth && k < s.nth + s.times;
 }
 
-void Plant(const char* path) {
+void Plant(int dir, const char* path, bool writing) {
     const Settings& s = The_Settings();
-    if (!Name_Matches(path, s.plant_name) || s.plant_target == nullptr || g_planted.exchange(true)) return;
+    if (!writing || !Name_Matches(path, s.plant_name) || s.plant_target == nullptr || g_planted.exchange(true))
+        return;
     const int saved = errno;
-    if (symlink(s.plant_target, path) != 0) g_planted = false;
+    if (symlinkat(s.plant_target, dir, path) != 0) g_planted = false;
     errno = saved;
+}
+
+bool For_Writing(int flags) { return (flags & O_ACCMODE) != O_RDONLY; }
+
+template <typename Fn>
+Fn Real(const char* name);
+
+void Hold(const char* path) {
+    const Settings& s = The_Settings();
+    if (!Name_Matches(path, s.hold_file) || s.hold_fifo == nullptr || g_held.exchange(true)) return;
+    const int saved = errno;
+    const auto real_open = Real<int (*)(const char*, int, ...)>("open");
+    int fd = real_open(s.hold_fifo, O_WRONLY);
+    if (fd >= 0) {
+        const char held = 'h';
+        if (write(fd, &held, 1) != 1) {
+            // The test's reader is gone: it no longer waits for the hold.
+        }
+        close(fd);
+    }
+    fd = real_open(s.hold_fifo, O_RDONLY);
+    if (fd >= 0) {
+        char c;
+        while (read(fd, &c, 1) > 0) {
+        }
+        close(fd);
+    }
+    errno = saved;
+}
+
+template <typename T>
+void Fix_Times(int done, T* st) {
+    const char* seconds = The_Settings().stat_seconds;
+    if (done != 0 || seconds == nullptr || *seconds == '\0') return;
+    const timespec fixed{static_cast<time_t>(strtol(seconds, nullptr, 10)), 0};
+    st->st_atim = st->st_mtim = st->st_ctim = fixed;
 }
 
 template <typename Fn>
@@ -151,7 +233,8 @@ int Fail_Int(int value = -1) {
 #define VARNO_SHIM_OPEN(name)                                                  \
     extern "C" int name(const char* path, int flags, ...) {                    \
         VARNO_SHIM_MODE(flags)                                                 \
-        Plant(path);                                                           \
+        Plant(AT_FDCWD, path, For_Writing(flags));                             \
+        Hold(path);                                                            \
         if (Fails("open", path, -1)) return Fail_Int();                        \
         return Real<int (*)(const char*, int, ...)>(#name)(path, flags, mode); \
     }
@@ -161,7 +244,8 @@ VARNO_SHIM_OPEN(open64)
 #define VARNO_SHIM_OPENAT(name)                                                          \
     extern "C" int name(int dir, const char* path, int flags, ...) {                     \
         VARNO_SHIM_MODE(flags)                                                           \
-        Plant(path);                                                                     \
+        Plant(dir, path, For_Writing(flags));                                            \
+        Hold(path);                                                                      \
         if (Fails("openat", path, -1)) return Fail_Int();                                \
         return Real<int (*)(int, const char*, int, ...)>(#name)(dir, path, flags, mode); \
     }
@@ -170,7 +254,8 @@ VARNO_SHIM_OPENAT(openat64)
 
 #define VARNO_SHIM_FOPEN(name)                                               \
     extern "C" FILE* name(const char* path, const char* mode) {              \
-        Plant(path);                                                         \
+        Plant(AT_FDCWD, path, strpbrk(mode, "wa+") != nullptr);             \
+        Hold(path);                                                          \
         if (Fails("fopen", path, -1)) {                                      \
             Fail_Int();                                                      \
             return nullptr;                                                  \
@@ -183,7 +268,9 @@ VARNO_SHIM_FOPEN(fopen64)
 #define VARNO_SHIM_STAT(name, call, type)                                 \
     extern "C" int name(const char* path, struct type* st) {              \
         if (Fails(call, path, -1)) return Fail_Int();                     \
-        return Real<int (*)(const char*, struct type*)>(#name)(path, st); \
+        const int done = Real<int (*)(const char*, struct type*)>(#name)(path, st); \
+        Fix_Times(done, st);                                              \
+        return done;                                                      \
     }
 VARNO_SHIM_STAT(stat, "stat", stat)
 VARNO_SHIM_STAT(stat64, "stat", stat64)
@@ -193,7 +280,9 @@ VARNO_SHIM_STAT(lstat64, "lstat", stat64)
 #define VARNO_SHIM_FSTATAT(name, type)                                                          \
     extern "C" int name(int dir, const char* path, struct type* st, int flags) {                \
         if (Fails("fstatat", path, -1)) return Fail_Int();                                      \
-        return Real<int (*)(int, const char*, struct type*, int)>(#name)(dir, path, st, flags); \
+        const int done = Real<int (*)(int, const char*, struct type*, int)>(#name)(dir, path, st, flags); \
+        Fix_Times(done, st);                                                                    \
+        return done;                                                                            \
     }
 VARNO_SHIM_FSTATAT(fstatat, stat)
 VARNO_SHIM_FSTATAT(fstatat64, stat64)
@@ -201,19 +290,29 @@ VARNO_SHIM_FSTATAT(fstatat64, stat64)
 #define VARNO_SHIM_FSTAT(name, type)                            \
     extern "C" int name(int fd, struct type* st) {              \
         if (Fails("fstat", nullptr, fd)) return Fail_Int();     \
-        return Real<int (*)(int, struct type*)>(#name)(fd, st); \
+        const int done = Real<int (*)(int, struct type*)>(#name)(fd, st); \
+        Fix_Times(done, st);                                    \
+        return done;                                            \
     }
 VARNO_SHIM_FSTAT(fstat, stat)
 VARNO_SHIM_FSTAT(fstat64, stat64)
 
 extern "C" int renameat(int from_dir, const char* from, int to_dir, const char* to) {
     if (Fails("renameat", from, -1)) return Fail_Int();
-    return Real<int (*)(int, const char*, int, const char*)>("renameat")(from_dir, from, to_dir, to);
+    const int done = Real<int (*)(int, const char*, int, const char*)>("renameat")(from_dir, from, to_dir, to);
+    const long kill_after = The_Settings().kill_after;
+    if (kill_after > 0 && g_counted == kill_after && Counted("renameat", from, -1)) kill(getpid(), SIGKILL);
+    return done;
 }
 
 extern "C" int unlinkat(int dir, const char* path, int flags) {
     if (Fails("unlinkat", path, -1)) return Fail_Int();
     return Real<int (*)(int, const char*, int)>("unlinkat")(dir, path, flags);
+}
+
+extern "C" int unlink(const char* path) {
+    if (Fails("unlink", path, -1)) return Fail_Int();
+    return Real<int (*)(const char*)>("unlink")(path);
 }
 
 extern "C" ssize_t read(int fd, void* buffer, size_t n) {

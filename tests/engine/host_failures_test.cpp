@@ -29,18 +29,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The driver's surroundings with the failure shim preloaded and set by `settings` ("NAME=value").
-// A sanitizer's runtime asks to be loaded first; the shim stands before it on purpose.
-Surroundings With_Shim(const std::vector<std::string>& settings) {
-    Surroundings around;
-    around.environment = settings;
-    around.environment.push_back(std::string("LD_PRELOAD=") + VARNO_FAIL_SHIM);
-    const char* asan = std::getenv("ASAN_OPTIONS");
-    around.environment.push_back(std::string("ASAN_OPTIONS=") + (asan ? std::string(asan) + ":" : "") +
-                                 "verify_asan_link_order=0");
-    return around;
-}
-
 // How many calls the shim counted in a run with `settings` and no failure.
 long Calls_Counted(const std::vector<std::string>& settings, const std::string& input, const Temp_Dir& scratch) {
     std::vector<std::string> counting = settings;
@@ -66,6 +54,61 @@ int Count_Of(const std::string& text, const std::string& part) {
 const std::string kUserNames = "mine.dat\nmine.out\nmine.plot\nmine.msg\n";
 const std::string kUserList = "mine_curve.txt\n";
 
+// Earlier outputs of the stem, written by hand so that they are told apart from a run's.
+const std::pair<const char*, const char*> kEarlierOutputs[] = {
+    {"pile.out", "earlier report\n"},           {"pile.plot", "earlier plot\n"},
+    {"pile.msg", "earlier messages\n"},         {"pile_mc_0001.txt", "earlier curve 1\n"},
+    {"pile_mc_0002.txt", "earlier curve 2\n"}, {"pile_mc_0003.txt", "earlier curve 3\n"},
+};
+
+void Write_Earlier_Outputs(const Temp_Dir& dir) {
+    for (const auto& [name, text] : kEarlierOutputs) Write_File(dir.file(name), text);
+}
+
+enum class Outputs_Held { Earlier, This_Run, Mix };
+
+// What the folder holds of the stem's outputs: every earlier output as it was, or a whole run's
+// (report, plot file and run messages, and no earlier file among them), or a mix of both.
+Outputs_Held Outputs_In(const Temp_Dir& dir) {
+    bool all_earlier = true, none_earlier = true;
+    for (const auto& [name, text] : kEarlierOutputs) {
+        const bool earlier = File_Exists(dir.file(name)) && Text_Of(dir.file(name)) == text;
+        all_earlier = all_earlier && earlier;
+        none_earlier = none_earlier && !earlier;
+    }
+    for (const char* name : {"pile.out", "pile.plot", "pile.msg"})
+        none_earlier = none_earlier && fs::is_regular_file(dir.file(name));
+    return all_earlier ? Outputs_Held::Earlier : none_earlier ? Outputs_Held::This_Run : Outputs_Held::Mix;
+}
+
+// What every run must leave, whatever failed in it: the user's control files as they were, the
+// earlier outputs whole or this run's whole (a mix only when the driver said that outputs were not
+// put in place), an end line that names the report only when it is this run's, and no private
+// folder unless the driver named it.
+void Expect_Folder_Sound(const Temp_Dir& dir, const Driver_Run& run, const File_Identity& names,
+                         const File_Identity& list, const std::string& what) {
+    EXPECT_EQ(run.signal, 0) << what;
+    EXPECT_EQ(Identity_Of(dir.file("NAMES.DAT")), names) << what;
+    EXPECT_EQ(Identity_Of(dir.file("M_vs_EI_report_names.txt")), list) << what;
+    const Outputs_Held held = Outputs_In(dir);
+    if (held == Outputs_Held::Mix) {
+        EXPECT_TRUE(Contains(run.err, "were not put in place") || Contains(run.err, "cannot remove the moment-curvature"))
+            << what << ": a mix without a word: " << run.err;
+    }
+    const bool names_report = !run.out.empty() && Contains(run.out[0], "; report: ");
+    if (names_report) {
+        EXPECT_NE(Text_Of(dir.file("pile.out")), "earlier report\n") << what << ": " << run.out[0];
+    }
+    if (held == Outputs_Held::Earlier) {
+        EXPECT_FALSE(names_report) << what << ": " << run.out[0];
+    }
+    for (const std::string& name : Names_In(dir.path))
+        if (name.rfind(".varno-run-", 0) == 0) {
+            EXPECT_TRUE(Contains(run.err, "cannot remove the run's private folder " + dir.file(name)))
+                << what << ": " << name << " left without a word: " << run.err;
+        }
+}
+
 }  // namespace
 
 // A link to the input put under a name of the run's outputs after the names were checked, just
@@ -84,11 +127,12 @@ TEST(HostFailures, LinkToTheInputPlantedUnderAnOutputNameIsNeverWritten) {
     for (const Case& c : cases) {
         Temp_Dir dir, scratch;
         Write_File(dir.file("pile.dat"), input);
-        const Driver_Run run =
-            Run_Driver({dir.file("pile.dat")}, scratch,
-                       With_Shim({std::string("VARNO_PLANT_NAME=") + c.name, "VARNO_PLANT_TARGET=pile.dat"}));
+        const Driver_Run run = Run_Driver(
+            {dir.file("pile.dat")}, scratch,
+            With_Shim({std::string("VARNO_PLANT_NAME=") + c.name, "VARNO_PLANT_TARGET=" + dir.file("pile.dat")}));
         EXPECT_EQ(Text_Of(dir.file("pile.dat")), input) << c.name;
-        ASSERT_TRUE(fs::is_symlink(dir.file(c.name))) << c.name << ": the link was not planted";
+        // A link is never put in place as an output.
+        EXPECT_FALSE(fs::is_symlink(dir.file(c.name))) << c.name;
         ASSERT_FALSE(run.out.empty()) << c.name << run.err;
         EXPECT_FALSE(Contains(run.out[0], "ended normally")) << c.name << ": " << run.out[0];
         if (c.run_ends) {
@@ -106,38 +150,15 @@ TEST(HostFailures, LinkToTheInputPlantedUnderAnOutputNameIsNeverWritten) {
     }
 }
 
-// One lookup of a user's control file that fails for another reason than "no such file" refuses the
-// run: nothing is moved and the user's file stays. On the old code the driver took the failure for
-// an absent file, renamed its own file over the user's and removed it at the end.
-TEST(HostFailures, AFailedLookupOfAUserControlFileRefusesTheRun) {
-    for (const char* name : {"NAMES.DAT", "M_vs_EI_report_names.txt"}) {
-        Temp_Dir dir, scratch;
-        Write_File(dir.file("NAMES.DAT"), kUserNames);
-        Write_File(dir.file("M_vs_EI_report_names.txt"), kUserList);
-        Write_File(dir.file("pile.dat"), Example_Text("elastic_pile_us.dat"));
-        const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch,
-                                          With_Shim({"VARNO_FAIL_CALL=fstatat", std::string("VARNO_FAIL_FILE=") + name,
-                                                     "VARNO_FAIL_NTH=1", "VARNO_FAIL_ERRNO=" + std::to_string(EIO)}));
-        EXPECT_EQ(run.status, 1) << name;
-        EXPECT_TRUE(Contains(run.err, "varno: cannot look up " + dir.file(name) + ": " + std::strerror(EIO)))
-            << name << ": " << run.err;
-        EXPECT_EQ(Text_Of(dir.file("NAMES.DAT")), kUserNames) << name;
-        EXPECT_EQ(Text_Of(dir.file("M_vs_EI_report_names.txt")), kUserList) << name;
-        EXPECT_EQ(Names_In(dir.path), (std::vector<std::string>{"M_vs_EI_report_names.txt", "NAMES.DAT", "pile.dat"}))
-            << name;
-    }
-}
-
 // Started with descriptors 0 to 2 closed, the files a run opens would take them, and what the engine
-// writes to standard error would land in the report. The plot file is /dev/full, so the run ends with
-// runtime error 8, whose block goes to the report and to standard error: on the old code the report
-// held it twice, and the input was open as standard output.
+// writes to standard error would land in the report. A write of the plot file fails, so the run ends
+// with runtime error 8, whose block goes to the report and to standard error: on the old code the
+// report held it twice, and the input was open as standard output.
 TEST(HostFailures, ClosedStandardStreamsAreNeverTakenForFilesOfTheRun) {
     Temp_Dir dir, scratch;
     const std::string input = Example_Text("elastic_pile_us.dat");
     Write_File(dir.file("pile.dat"), input);
-    ASSERT_EQ(symlink("/dev/full", dir.file("pile.plot").c_str()), 0);
-    Surroundings closed;
+    Surroundings closed = With_Shim({"VARNO_FAIL_CALL=fwrite", "VARNO_FAIL_FILE=pile.plot", "VARNO_FAIL_NTH=1"});
     closed.streams_closed = true;
     const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch, closed);
     EXPECT_EQ(run.status, 1);
@@ -164,10 +185,10 @@ TEST(HostFailures, ClosedStandardStreamsOfAHostAreNeverTakenForFilesOfTheRun) {
 }
 
 // Memory that runs out in the middle of a run, at each large allocation of a run in turn: the run
-// ends with runtime error 70 (or the driver says it ran out), the driver ends by itself and puts the
-// user's files back. On the old code std::bad_alloc left the engine, the driver ended by SIGABRT
+// ends with runtime error 70 (or the driver says it ran out), the driver ends by itself and the
+// user's files stay as they were. On the old code std::bad_alloc left the engine, the driver ended by SIGABRT
 // and the user's NAMES.DAT stayed set aside.
-TEST(HostFailures, MemoryThatRunsOutEndsTheRunAndRestoresTheUsersFiles) {
+TEST(HostFailures, MemoryThatRunsOutEndsTheRunAndLeavesTheUsersFiles) {
     const std::vector<std::string> large = {"VARNO_FAIL_CALL=new", "VARNO_FAIL_MIN_SIZE=65536"};
     Temp_Dir counting, scratch;
     Write_File(counting.file("pile.dat"), Example_Text("elastic_pile_us.dat"));
@@ -185,11 +206,111 @@ TEST(HostFailures, MemoryThatRunsOutEndsTheRunAndRestoresTheUsersFiles) {
         EXPECT_TRUE(engine_said || Contains(run.err, "ran out of memory")) << "allocation " << k << run.err;
         EXPECT_EQ(Text_Of(dir.file("NAMES.DAT")), kUserNames) << "allocation " << k;
         EXPECT_EQ(Text_Of(dir.file("M_vs_EI_report_names.txt")), kUserList) << "allocation " << k;
-        EXPECT_FALSE(File_Exists(dir.file("NAMES.DAT.varno-saved"))) << "allocation " << k;
+        for (const std::string& name : Names_In(dir.path))
+            EXPECT_EQ(name.find(".varno"), std::string::npos) << "allocation " << k << ": " << name << " left";
         if (engine_said && Contains(run.out[0], "; report: ")) {
             EXPECT_TRUE(Contains(Text_Of(dir.file("pile.out")), "The analysis ended due to runtime error No. 70."))
                 << "allocation " << k;
         }
+    }
+}
+
+// An address-space limit swept from where the driver's libraries cannot even be loaded to where a
+// run ends: the driver never ends by a signal, and the user's files stay as they were. On the old
+// code a limit of about 33.5 MB ended the driver in std::terminate (SIGABRT): the engine library's
+// static objects take memory while it is loaded, before any handler stands, and the exception that
+// would report it found no memory to be thrown in.
+TEST(HostFailures, AnAddressSpaceLimitNeverEndsTheDriverBySignal) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's runtime reserves more address space than any limit swept here";
+#else
+    // The smallest limit under which the driver reaches its own code (--version), to a page; the
+    // sweep starts below it, where the libraries are being loaded, and goes on into the run.
+    constexpr rlim_t kPage = 4096;
+    const auto reaches_main = [](rlim_t limit) {
+        Temp_Dir scratch;
+        Surroundings around;
+        around.address_space_limit = limit;
+        return Run_Driver({"--version"}, scratch, around).status == 0;
+    };
+    rlim_t low = 1024 * kPage, high = 256 * 1024 * kPage;
+    ASSERT_TRUE(reaches_main(high));
+    while (high - low > kPage) {
+        const rlim_t middle = (low + high) / 2 / kPage * kPage;
+        (reaches_main(middle) ? high : low) = middle;
+    }
+    constexpr rlim_t kStep = 4 * kPage;
+    for (rlim_t limit = high - 32 * kPage; limit <= high + 256 * kPage; limit += kStep) {
+        Temp_Dir dir, scratch;
+        Write_File(dir.file("NAMES.DAT"), kUserNames);
+        Write_File(dir.file("pile.dat"), Example_Text("elastic_pile_us.dat"));
+        const File_Identity names = Identity_Of(dir.file("NAMES.DAT"));
+        Surroundings around;
+        around.address_space_limit = limit;
+        const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch, around);
+        const std::string what = std::to_string(limit / 1024) + " kB";
+        EXPECT_EQ(run.signal, 0) << what << ": " << run.err;
+        EXPECT_EQ(Identity_Of(dir.file("NAMES.DAT")), names) << what;
+        for (const std::string& name : Names_In(dir.path))
+            EXPECT_EQ(name.find(".varno"), std::string::npos) << what << ": " << name << " left";
+    }
+#endif
+}
+
+// Loading the engine library takes no memory: its objects built at load time allocate nothing, so
+// no allocation can fail where nothing could catch the failure. On the old code the plot writer's
+// queue took memory at load time, and a failure there ended every run in std::terminate (SIGABRT)
+// before the driver began.
+TEST(HostFailures, LoadingTheEngineTakesNoMemory) {
+    Temp_Dir scratch;
+    const Driver_Run run = Run_Driver(
+        {"--version"}, scratch, With_Shim({"VARNO_FAIL_CALL=new", "VARNO_FAIL_NTH=1", "VARNO_FAIL_TIMES=1000000"}));
+    EXPECT_EQ(run.signal, 0) << run.err;
+    EXPECT_EQ(run.status, 0) << run.err;
+}
+
+// A run killed between two renames of its publishing, after each of them in turn: the next run in
+// the folder (of another input) finishes it from the record the killed run left, says so, and the
+// folder then holds the killed run's outputs whole, none of the earlier ones, and the user's
+// control files untouched. On the old code the next run only removed the left-over private folder,
+// and the folder kept a mix of the two runs' outputs.
+TEST(HostFailures, ARunKilledWhilePublishingIsFinishedByTheNext) {
+    const std::vector<std::string> renames = {"VARNO_FAIL_CALL=renameat"};
+    Temp_Dir reference, scratch;
+    Write_File(reference.file("pile.dat"), Example_Text("elastic_pile_us.dat"));  // writes two curves
+    Write_Earlier_Outputs(reference);
+    const long calls = Calls_Counted(renames, reference.file("pile.dat"), scratch);
+    // The record, then the report, plot file, run messages and two curves.
+    ASSERT_GE(calls, 6);
+    for (long k = 1; k <= calls; ++k) {
+        Temp_Dir dir;
+        Write_File(dir.file("NAMES.DAT"), kUserNames);
+        Write_File(dir.file("M_vs_EI_report_names.txt"), kUserList);
+        Write_File(dir.file("pile.dat"), Example_Text("elastic_pile_us.dat"));
+        Write_File(dir.file("other.dat"), Example_Text("elastic_pile_us.dat"));
+        Write_Earlier_Outputs(dir);
+        const File_Identity names = Identity_Of(dir.file("NAMES.DAT"));
+        const File_Identity list = Identity_Of(dir.file("M_vs_EI_report_names.txt"));
+        std::vector<std::string> settings = renames;
+        settings.push_back("VARNO_KILL_AFTER=" + std::to_string(k));
+        const std::string what = "killed after rename " + std::to_string(k) + " of " + std::to_string(calls);
+        const Driver_Run killed = Run_Driver({dir.file("pile.dat")}, scratch, With_Shim(settings));
+        ASSERT_EQ(killed.signal, SIGKILL) << what;
+        const Driver_Run next = Run_Driver({dir.file("other.dat")}, scratch);
+        EXPECT_EQ(next.status, 0) << what << ": " << next.err;
+        EXPECT_TRUE(Contains(next.err, "varno: finished putting in place the outputs of an interrupted run, held in " +
+                                           dir.path + "/.varno-run-"))
+            << what << ": " << next.err;
+        EXPECT_EQ(Outputs_In(dir), Outputs_Held::This_Run) << what;
+        for (const char* name : {"pile.plot", "pile_mc_0001.txt", "pile_mc_0002.txt"})
+            EXPECT_EQ(Text_Of(dir.file(name)), Text_Of(reference.file(name))) << what << ": " << name;
+        for (const char* name : {"pile.out", "pile.msg"})
+            EXPECT_EQ(fs::file_size(dir.file(name)), fs::file_size(reference.file(name))) << what << ": " << name;
+        EXPECT_FALSE(File_Exists(dir.file("pile_mc_0003.txt"))) << what;
+        EXPECT_EQ(Identity_Of(dir.file("NAMES.DAT")), names) << what;
+        EXPECT_EQ(Identity_Of(dir.file("M_vs_EI_report_names.txt")), list) << what;
+        for (const std::string& name : Names_In(dir.path))
+            EXPECT_EQ(name.find(".varno"), std::string::npos) << what << ": " << name << " left";
     }
 }
 
@@ -283,39 +404,41 @@ TEST(HostFailures, AFailedReadOfTheInputIsNeverTakenForItsContent) {
                       "varno: the analysis ended due to runtime error 7 (code 207); report: " + dir.file("pile.out"))
                 << what;
             const std::string report = Text_Of(dir.file("pile.out"));
-            EXPECT_TRUE(Contains(report, "Problem:  The input data file pile.dat")) << what;
+            // The driver gives the engine the input by its name from the run's private folder.
+            EXPECT_TRUE(Contains(report, "Problem:  The input data file ../pile.dat")) << what;
             EXPECT_TRUE(Contains(report, std::string(": ") + std::strerror(EIO) + ".")) << what;
             EXPECT_EQ(Text_Of(dir.file("pile.dat")), input) << what;
         }
     }
 }
 
-// The driver's own failures name the file and the error that happened. On the old code a user's
-// file that could not be put back was reported with the error of a later cleanup call ("No such
-// file or directory"), a control file of the driver's that could not be removed was left without a
-// word, and a working folder that could not be looked up was "input file ... not found".
+// The driver's own failures name the file and the error that happened. On the old code a report
+// that could not be put in place, or an earlier curve that could not be removed, was never named: the
+// old driver wrote in the folder itself and lost the failures of its own clean-up.
 TEST(HostFailures, TheDriverNamesTheFailureThatHappened) {
     struct Case {
         const char* what;
-        bool user_names;  // the folder holds a NAMES.DAT of the user's
         std::vector<std::string> settings;
-        std::string message;  // after the folder and "/"
+        std::string message;  // <folder> stands for the input's folder
     };
     const std::string eio = std::string(": ") + std::strerror(EIO);
     const Case cases[] = {
-        {"user's file not put back",
-         true,
-         {"VARNO_FAIL_CALL=renameat", "VARNO_FAIL_FILE=NAMES.DAT.varno-saved", "VARNO_FAIL_NTH=1"},
-         "cannot put back your file saved as <folder>/NAMES.DAT.varno-saved" + eio},
-        {"driver's file not removed",
-         false,
-         {"VARNO_FAIL_CALL=unlinkat", "VARNO_FAIL_FILE=NAMES.DAT", "VARNO_FAIL_NTH=1"},
-         "cannot remove the driver's control file <folder>/NAMES.DAT" + eio},
+        {"report not put in place",
+         {"VARNO_FAIL_CALL=renameat", "VARNO_FAIL_FILE=pile.out", "VARNO_FAIL_NTH=1"},
+         "cannot put the run's pile.out in place as <folder>/pile.out" + eio +
+             "; no output of the run was put in place"},
+        {"curve not put in place",
+         {"VARNO_FAIL_CALL=renameat", "VARNO_FAIL_FILE=pile_mc_0002.txt", "VARNO_FAIL_NTH=1"},
+         "cannot put the run's pile_mc_0002.txt in place as <folder>/pile_mc_0002.txt" + eio +
+             "; the outputs after it were not put in place"},
+        {"earlier curve not removed",
+         {"VARNO_FAIL_CALL=unlinkat", "VARNO_FAIL_FILE=pile_mc_0009.txt", "VARNO_FAIL_NTH=1"},
+         "cannot remove the moment-curvature file <folder>/pile_mc_0009.txt of an earlier run" + eio},
     };
     for (const Case& c : cases) {
         Temp_Dir dir, scratch;
-        if (c.user_names) Write_File(dir.file("NAMES.DAT"), kUserNames);
         Write_File(dir.file("pile.dat"), Example_Text("elastic_pile_us.dat"));
+        Write_File(dir.file("pile_mc_0009.txt"), "curve of an earlier run\n");
         const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch, With_Shim(c.settings));
         std::string message = c.message;
         message.replace(message.find("<folder>"), 8, dir.path);
@@ -395,12 +518,24 @@ TEST(HostFailures, EveryFailedWriteOrCloseOfAnOutputIsNamed) {
 // old code the note said only "writing file pile_mc_0001.txt failed.".
 TEST(HostFailures, AFailedWriteOfACurveFileNamesTheError) {
     const std::string input = Example_Text("elastic_pile_us.dat");  // two curve files
-    for (const char* call : {"fwrite", "fclose"}) {
+    // A failing disk fails the write, the close and the lookup by which the cut file would be removed:
+    // on the old code the cut file stayed under the run's name, though the messages said it was not
+    // written.
+    for (const char* call : {"fwrite", "fclose", "fwrite,fclose,stat"}) {
         Temp_Dir dir, scratch;
         Write_File(dir.file("pile.dat"), input);
-        const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch,
-                                          With_Shim({std::string("VARNO_FAIL_CALL=") + call,
-                                                     "VARNO_FAIL_FILE=pile_mc_0001.txt", "VARNO_FAIL_NTH=1"}));
+        // Every call from the first write on fails: the lookups of the name before it (the run's
+        // checks of its names) are counted and let through.
+        const long lookups_before =
+            Calls_Counted({"VARNO_FAIL_CALL=stat", "VARNO_FAIL_FILE=pile_mc_0001.txt"}, dir.file("pile.dat"), scratch);
+        const long first_write = Contains(call, "stat") ? lookups_before + 1 : 1;
+        fs::remove_all(dir.path);
+        fs::create_directory(dir.path);
+        Write_File(dir.file("pile.dat"), input);
+        const Driver_Run run = Run_Driver(
+            {dir.file("pile.dat")}, scratch,
+            With_Shim({std::string("VARNO_FAIL_CALL=") + call, "VARNO_FAIL_FILE=pile_mc_0001.txt",
+                       "VARNO_FAIL_NTH=" + std::to_string(first_write), "VARNO_FAIL_TIMES=1000"}));
         ASSERT_FALSE(run.out.empty()) << call << run.err;
         EXPECT_TRUE(Contains(run.out[0], "warning 360")) << call << ": " << run.out[0];
         EXPECT_TRUE(Contains(Text_Of(dir.file("pile.msg")),
@@ -422,8 +557,9 @@ TEST(HostFailures, NoFileEndsNormallyWhenAnOutputFailed) {
     const std::string input = Example_Text("elastic_pile_us.dat");
     for (const char* name : {"pile.out", "pile.plot", "pile.msg"}) {
         for (const char* call : {"fwrite", "fflush", "fclose", "close"}) {
+            // The run's writes and closes of the output, not the driver's reads of it afterwards.
             const std::vector<std::string> kind = {std::string("VARNO_FAIL_CALL=") + call,
-                                                   std::string("VARNO_FAIL_FILE=") + name};
+                                                   std::string("VARNO_FAIL_FILE=") + name, "VARNO_FAIL_WRITERS=1"};
             Temp_Dir counting, scratch;
             Write_File(counting.file("pile.dat"), input);
             const long calls = Calls_Counted(kind, counting.file("pile.dat"), scratch);
@@ -470,21 +606,20 @@ TEST(HostFailures, ANulInACurveNameIsRefused) {
               (std::vector<std::string>{"M_vs_EI_report_names.txt", "NAMES.DAT", "case.dat", "keep.txt"}));
 }
 
-// Names the driver gives files: a stem whose curve names (set aside between runs) pass the folder's
-// limit on a file name is refused before the run, with the limit named; a folder named like a curve
-// file and a user's file under the driver's working name are left alone, and runs go on. On the old
-// code a stem of 244 characters ran and wrote none of its curves, one of 245 was refused as "longer
-// than 256 characters", a folder named like a curve was set aside and held every later run, and the
-// user's NAMES.DAT.varno-new was removed.
+// Names the driver gives files: a stem whose curve names pass the folder's limit on a file name is
+// refused before the run, with the limit named; a folder named like a curve file and a user's file
+// under a name the old driver worked with are left alone, and runs go on. On the old code a stem of
+// 243 characters was refused (its curves, set aside between runs, would not fit), and the user's
+// NAMES.DAT.varno-new stopped every run.
 TEST(HostFailures, NamesTheDriverGivesFitAndLeaveOthersAlone) {
-    const std::size_t longest_stem = 255 - std::string("_mc_0001.txt.varno-earlier").size();
-    for (std::size_t length : {longest_stem + 1, std::size_t(244), std::size_t(245)}) {
+    const std::size_t longest_stem = 255 - std::string("_mc_0001.txt").size();
+    for (std::size_t length : {longest_stem + 1, longest_stem + 5}) {
         Temp_Dir dir, scratch;
         const std::string name = std::string(length, 's') + ".dat";
         Write_File(dir.file(name), Example_Text("elastic_pile_us.dat"));
         const Driver_Run run = Run_Driver({dir.file(name)}, scratch);
         EXPECT_EQ(run.status, 2) << length;
-        EXPECT_EQ(run.err.rfind("varno: input file name is too long: its moment-curvature files, set aside", 0), 0u)
+        EXPECT_EQ(run.err.rfind("varno: input file name is too long: its moment-curvature files, named", 0), 0u)
             << length << ": " << run.err;
         EXPECT_TRUE(Contains(run.err, "shorten its stem to at most " + std::to_string(longest_stem) + " characters"))
             << run.err;
@@ -494,10 +629,10 @@ TEST(HostFailures, NamesTheDriverGivesFitAndLeaveOthersAlone) {
         Temp_Dir dir, scratch;
         const std::string stem(longest_stem, 's');
         Write_File(dir.file(stem + ".dat"), Example_Text("elastic_pile_us.dat"));
-        const Driver_Run first = Run_Driver({dir.file(stem + ".dat")}, scratch);
-        EXPECT_EQ(first.status, 0) << first.err;
-        const Driver_Run again = Run_Driver({dir.file(stem + ".dat")}, scratch);  // sets the curves aside
-        EXPECT_EQ(again.status, 0) << again.err;
+        for (int round = 1; round <= 2; ++round) {
+            const Driver_Run run = Run_Driver({dir.file(stem + ".dat")}, scratch);
+            EXPECT_EQ(run.status, 0) << round << run.err;
+        }
         EXPECT_TRUE(File_Exists(dir.file(stem + "_mc_0002.txt")));
     }
 
@@ -507,17 +642,10 @@ TEST(HostFailures, NamesTheDriverGivesFitAndLeaveOthersAlone) {
     Write_File(dir.file("NAMES.DAT.varno-new"), "the user's own file\n");
     for (int round = 1; round <= 2; ++round) {
         const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch);
-        EXPECT_EQ(run.status, 1) << round;
-        EXPECT_TRUE(Contains(run.err, "NAMES.DAT.varno-new is not a file the driver wrote")) << run.err;
-    }
-    EXPECT_EQ(Text_Of(dir.file("NAMES.DAT.varno-new")), "the user's own file\n");
-    fs::rename(dir.file("NAMES.DAT.varno-new"), dir.file("kept.txt"));
-    for (int round = 1; round <= 2; ++round) {
-        const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch);
         EXPECT_EQ(run.status, 0) << round << run.err;
     }
     EXPECT_TRUE(fs::is_directory(dir.file("pile_mc_0003.txt")));
-    EXPECT_EQ(Text_Of(dir.file("kept.txt")), "the user's own file\n");
+    EXPECT_EQ(Text_Of(dir.file("NAMES.DAT.varno-new")), "the user's own file\n");
 }
 
 // A process forked while another of its threads is inside LGO: the child has no such thread, so it
@@ -589,52 +717,177 @@ TEST(HostFailures, AChildForkedDuringACallCanCallLgo) {
 #endif
 }
 
-// Every call of each kind the driver makes on the folder, failed once with EIO: whatever fails,
-// the user's control files and earlier curves come back as they were, the driver ends by itself,
-// and a run that did not end normally says what failed with the system's error.
+// Every call of each kind the driver makes on the folders, failed once, and failed from that call on
+// for good (a disk that fails, a file system turned read-only after an I/O error, a lookup that
+// keeps failing after the engine wrote): whatever fails, the user's NAMES.DAT and name list are the
+// same node with the same bytes and times, the folder holds the earlier run's outputs or this run's
+// whole (a mix only when the driver said which outputs were not put in place), the end line names a
+// report only when it is this run's, the driver ends by itself, and a run that did not end normally
+// names the system's error. On the old code a lookup that failed after the engine wrote put the
+// earlier run's curves back over this run's ("ended normally"), and renames that kept failing left
+// the user's files under other names without a word.
 TEST(HostFailures, EveryFailedCallOfTheDriverLeavesTheUsersFilesWhole) {
-    const std::string input = Example_Text("elastic_pile_us.dat");
+    const std::string input = Example_Text("elastic_pile_us.dat");  // writes two curves
     const auto prepare = [&](const Temp_Dir& dir) {
         Write_File(dir.file("NAMES.DAT"), kUserNames);
         Write_File(dir.file("M_vs_EI_report_names.txt"), kUserList);
         Write_File(dir.file("pile.dat"), input);
         Write_File(dir.file("other_mc_0001.txt"), "a curve of another stem\n");
+        Write_Earlier_Outputs(dir);
     };
-    for (const char* call : {"fstatat", "openat", "renameat", "unlinkat", "readdir", "fdopendir", "write"}) {
-        const std::vector<std::string> kind = {std::string("VARNO_FAIL_CALL=") + call};
+    struct Kind {
+        const char* calls;
+        int error;
+    };
+    const Kind kinds[] = {
+        {"fstatat", EIO},    {"fstatat", ENOMEM}, {"fstatat", EACCES},    {"fstatat", EOVERFLOW},
+        {"openat", EIO},     {"renameat", EROFS},    {"unlinkat", EROFS},
+        {"readdir", EIO},    {"fdopendir", EIO},  {"write", EIO},         {"read", EIO},
+        {"renameat,unlinkat,openat", EROFS},
+    };
+    for (const Kind& kind : kinds) {
+        const std::vector<std::string> counted = {std::string("VARNO_FAIL_CALL=") + kind.calls};
         Temp_Dir counting, scratch;
         prepare(counting);
+        const long calls = Calls_Counted(counted, counting.file("pile.dat"), scratch);
+        for (long times : {1L, 1000000L}) {
+            for (long k = 1; k <= calls; ++k) {
+                Temp_Dir dir;
+                prepare(dir);
+                const File_Identity names = Identity_Of(dir.file("NAMES.DAT"));
+                const File_Identity list = Identity_Of(dir.file("M_vs_EI_report_names.txt"));
+                std::vector<std::string> settings = counted;
+                settings.push_back("VARNO_FAIL_TIMES=" + std::to_string(times));
+                settings.push_back("VARNO_FAIL_ERRNO=" + std::to_string(kind.error));
+                const Driver_Run run = Run_Failing_Call(settings, k, dir, scratch);
+                const std::string what = std::string(kind.calls) + " " + std::strerror(kind.error) + " " +
+                                         std::to_string(k) + " of " + std::to_string(calls) +
+                                         (times > 1 ? " and on" : "");
+                Expect_Folder_Sound(dir, run, names, list, what);
+                EXPECT_EQ(Text_Of(dir.file("other_mc_0001.txt")), "a curve of another stem\n") << what;
+                EXPECT_EQ(Text_Of(dir.file("pile.dat")), input) << what;
+                const bool normal = run.status == 0 && !run.out.empty() && Contains(run.out[0], "ended normally");
+                if (!normal) {
+                    EXPECT_TRUE(Contains(run.err + (run.out.empty() ? "" : run.out[0]), std::strerror(kind.error)) ||
+                                Contains(Text_Of(dir.file("pile.msg")), std::strerror(kind.error)))
+                        << what << ": " << run.err;
+                }
+            }
+        }
+    }
+}
+
+// On a file system whose times do not move while the runs go on (1-second times, as ext3, HFS+, FAT
+// and many network shares keep them, within one second), the driver still knows what each run
+// wrote: a run of another input of the stem that ends in an input error names its report, its
+// "Problem:" lines and the input it replaces, and leaves none of the other input's curves; one input
+// run three times names its report every time. On the old code, which compared status-change
+// times, the second run printed "no report was written" with no Problem lines, and pile.inp's curves
+// stayed beside pile.dat's report.
+TEST(HostFailures, AFileSystemWhoseTimesStandStillChangesNothing) {
+    Temp_Dir dir, scratch;
+    const Surroundings still = With_Shim({"VARNO_STAT_SECONDS=1000000000"});
+    Write_File(dir.file("pile.inp"), Example_Text("elastic_pile_us.dat"));  // two curves
+    Write_File(dir.file("pile.dat"), "not an input file\n");  // input error 93
+    const Driver_Run first = Run_Driver({dir.file("pile.inp")}, scratch, still);
+    EXPECT_EQ(first.status, 0) << first.err;
+    ASSERT_TRUE(File_Exists(dir.file("pile_mc_0002.txt")));
+    const Driver_Run second = Run_Driver({dir.file("pile.dat")}, scratch, still);
+    EXPECT_EQ(second.status, 1);
+    ASSERT_GE(second.out.size(), 2u) << second.err;
+    EXPECT_EQ(second.out[0].rfind("varno: the analysis ended due to input error", 0), 0u) << second.out[0];
+    EXPECT_TRUE(Contains(second.out[0], "; report: " + dir.file("pile.out") +
+                                            " (replaces the outputs of an earlier run of pile.inp)"))
+        << second.out[0];
+    EXPECT_EQ(second.out[1].rfind("Problem:", 0), 0u) << second.out[1];
+    EXPECT_TRUE(Contains(Text_Of(dir.file("pile.out")), "The analysis ended due to input error No. 93."));
+    EXPECT_TRUE(Contains(Text_Of(dir.file("pile.msg")), "The analysis ended due to input error No. 93."));
+    EXPECT_EQ(Names_In(dir.path),
+              (std::vector<std::string>{"pile.dat", "pile.inp", "pile.msg", "pile.out", "pile.plot"}));
+    // The report of input error 93 names no input: the next run has nothing to say of it.
+    for (int round = 1; round <= 3; ++round) {
+        const Driver_Run run = Run_Driver({dir.file("pile.inp")}, scratch, still);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, std::vector<std::string>{"varno: the analysis ended normally; report: " +
+                                                    dir.file("pile.out")})
+            << "round " << round;
+        EXPECT_TRUE(File_Exists(dir.file("pile_mc_0002.txt"))) << "round " << round;
+    }
+}
+
+// The earlier report that a run replaces cannot be read, or one call on its name fails: the run's
+// report is named all the same, and the note says which input the earlier report named or that the
+// driver could not tell. On the old code a failed read dropped the note without a word, and a
+// failed lookup of pile.out printed "no report was written" for a complete report.
+TEST(HostFailures, AnEarlierReportThatCannotBeReadIsSaidSo) {
+    const std::string input = Example_Text("elastic_pile_us.dat");
+    Temp_Dir counting, scratch;
+    Write_File(counting.file("pile.inp"), input);
+    Write_File(counting.file("pile.dat"), input);
+    ASSERT_EQ(Run_Driver({counting.file("pile.inp")}, scratch).status, 0);
+    for (const char* call : {"read", "openat", "open", "fstatat", "fstat", "stat"}) {
+        const std::vector<std::string> kind = {std::string("VARNO_FAIL_CALL=") + call, "VARNO_FAIL_FILE=pile.out"};
         const long calls = Calls_Counted(kind, counting.file("pile.dat"), scratch);
         for (long k = 1; k <= calls; ++k) {
             Temp_Dir dir;
-            prepare(dir);
-            const Driver_Run run = Run_Failing_Call(kind, k, dir, scratch);
+            Write_File(dir.file("pile.inp"), input);
+            Write_File(dir.file("pile.dat"), input);
+            ASSERT_EQ(Run_Driver({dir.file("pile.inp")}, scratch).status, 0);
+            std::vector<std::string> settings = kind;
+            settings.push_back("VARNO_FAIL_NTH=" + std::to_string(k));
+            const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch, With_Shim(settings));
             const std::string what = std::string(call) + " " + std::to_string(k) + " of " + std::to_string(calls);
-            EXPECT_EQ(run.signal, 0) << what;
-            // A user's file that could not be put back waits under its saved name, named, and the
-            // next run refuses until it is renamed; nothing of the driver's is left beside it.
-            for (const auto& [name, text] :
-                 {std::pair{"NAMES.DAT", kUserNames}, std::pair{"M_vs_EI_report_names.txt", kUserList}}) {
-                const std::string saved = std::string(name) + ".varno-saved";
-                if (File_Exists(dir.file(saved))) {
-                    EXPECT_EQ(Text_Of(dir.file(saved)), text) << what;
-                    EXPECT_FALSE(File_Exists(dir.file(name))) << what;
-                    EXPECT_TRUE(Contains(run.err, "cannot put back your file saved as " + dir.file(saved)))
-                        << what << ": " << run.err;
-                } else {
-                    EXPECT_EQ(Text_Of(dir.file(name)), text) << what;
-                }
+            ASSERT_FALSE(run.out.empty()) << what << run.err;
+            if (Contains(run.out[0], "no report was written")) {
+                // The run's own report could not be written: the earlier one stays, named by its input.
+                EXPECT_TRUE(Contains(Text_Of(dir.file("pile.out")), "pile.inp")) << what;
+                continue;
             }
-            EXPECT_EQ(Text_Of(dir.file("other_mc_0001.txt")), "a curve of another stem\n") << what;
-            EXPECT_EQ(Text_Of(dir.file("pile.dat")), input) << what;
-            for (const std::string& name : Names_In(dir.path)) {
-                const bool saved = name.find(".varno-saved") != std::string::npos;
-                EXPECT_TRUE(saved || name.find(".varno-") == std::string::npos) << what << ": " << name << " left";
+            const std::string report = "; report: " + dir.file("pile.out") + " (";
+            EXPECT_TRUE(Contains(run.out[0], report + "replaces the outputs of an earlier run of pile.inp)") ||
+                        Contains(run.out[0], report + "could not tell whether it replaces the outputs of an earlier "
+                                                      "run of another input: the earlier report could not be read: " +
+                                                 std::strerror(EIO) + ")"))
+                << what << ": " << run.out[0];
+        }
+    }
+}
+
+// A claim of an output that the engine made and could not take back (the folder turned read-only,
+// another output refused) is no output of the run: earlier outputs stay whole, and without earlier
+// outputs none is left, never an empty report. On the old code the run said "No file was written"
+// while an empty report stood under its name.
+TEST(HostFailures, AnOutputClaimTheEngineCouldNotTakeBackIsNeverPutInPlace) {
+    const std::vector<std::string> kind = {"VARNO_FAIL_CALL=open,unlink", "VARNO_FAIL_FILE=pile.out,pile.plot,pile.msg",
+                                           "VARNO_FAIL_ERRNO=" + std::to_string(EACCES), "VARNO_FAIL_TIMES=1000000"};
+    Temp_Dir counting, scratch;
+    Write_File(counting.file("pile.dat"), Example_Text("elastic_pile_us.dat"));
+    const long calls = Calls_Counted(kind, counting.file("pile.dat"), scratch);
+    ASSERT_GE(calls, 3);
+    for (bool earlier : {true, false}) {
+        for (long k = 1; k <= calls; ++k) {
+            Temp_Dir dir;
+            Write_File(dir.file("NAMES.DAT"), kUserNames);
+            Write_File(dir.file("M_vs_EI_report_names.txt"), kUserList);
+            Write_File(dir.file("pile.dat"), Example_Text("elastic_pile_us.dat"));
+            if (earlier) Write_Earlier_Outputs(dir);
+            const File_Identity names = Identity_Of(dir.file("NAMES.DAT"));
+            const File_Identity list = Identity_Of(dir.file("M_vs_EI_report_names.txt"));
+            const Driver_Run run = Run_Failing_Call(kind, k, dir, scratch);
+            const std::string what =
+                "call " + std::to_string(k) + " of " + std::to_string(calls) + (earlier ? ", earlier outputs" : "");
+            if (earlier) {
+                Expect_Folder_Sound(dir, run, names, list, what);
+                continue;
             }
-            const bool normal = run.status == 0 && !run.out.empty() && Contains(run.out[0], "ended normally");
-            if (!normal) {
-                EXPECT_TRUE(Contains(run.err, std::strerror(EIO))) << what << ": " << run.err;
+            int outputs = 0;
+            for (const char* name : {"pile.out", "pile.plot", "pile.msg"}) {
+                if (!File_Exists(dir.file(name))) continue;
+                ++outputs;
+                EXPECT_NE(Text_Of(dir.file(name)), "") << what << ": " << name << " left empty";
             }
+            EXPECT_TRUE(outputs == 0 || outputs == 3) << what;
+            EXPECT_EQ(outputs == 3, !run.out.empty() && Contains(run.out[0], "; report: ")) << what;
         }
     }
 }
