@@ -136,7 +136,8 @@ volatile sig_atomic_t g_folder_fd = -1;
 volatile sig_atomic_t g_private_fd = -1;
 char g_private_name[32];
 // Every name a file in the private folder may have but the publishing record: the two control
-// files and the record's unfinished copy, the run's outputs in their NAMES.DAT order, then the curves. Filled before the engine runs and only read afterwards.
+// files and the record's unfinished copy, the run's outputs in their NAMES.DAT order, then the
+// curves. Filled before the engine runs and only read afterwards.
 std::vector<std::string> g_private_files;
 constexpr std::size_t kControlFiles = 3;
 
@@ -518,6 +519,12 @@ std::string Set_Up_Private_Folder(Run& run) {
     return failure;
 }
 
+// Removes an earlier curve of the stem from the input's folder. One already gone counts as removed;
+// a folder of that name is no curve of a run (EISDIR) and stays. False otherwise, errno saying why.
+bool Remove_Earlier_Curve(const std::string& name) {
+    return unlinkat(g_folder_fd, name.c_str(), 0) == 0 || errno == ENOENT || errno == EISDIR;
+}
+
 // A name of a file in the folder itself, not a path that leads elsewhere.
 bool Is_Plain_Name(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
@@ -542,10 +549,7 @@ bool Finish_Publishing(const std::string& private_name) {
             if (step == kPutLine && Is_Plain_Name(name) &&
                 renameat(fd, name.c_str(), g_folder_fd, name.c_str()) != 0 && errno != ENOENT)
                 done = false;
-            // A folder of that name is no curve of a run (EISDIR): it stays.
-            if (step == kRemoveLine && Is_MC_File_Name(name, "") && unlinkat(g_folder_fd, name.c_str(), 0) != 0 &&
-                errno != ENOENT && errno != EISDIR)
-                done = false;
+            if (step == kRemoveLine && Is_MC_File_Name(name, "") && !Remove_Earlier_Curve(name)) done = false;
             if (!done) error = errno;
         }
     }
@@ -685,8 +689,7 @@ void Publish_Outputs(Run& run) {
         if (output == Output_Name(kReport)) run.report_published = true;
     }
     for (const std::string& curve : removed) {
-        // A folder of that name is no curve of a run (EISDIR): it stays.
-        if (unlinkat(g_folder_fd, curve.c_str(), 0) != 0 && errno != ENOENT && errno != EISDIR)
+        if (!Remove_Earlier_Curve(curve))
             Add_Failure(run, "cannot remove the moment-curvature file " + run.folder + "/" + curve +
                                  " of an earlier run: " + std::strerror(errno));
     }

@@ -94,11 +94,21 @@ void End_Of_File_Error() {
     Input_Error(90, lines);
 }
 
+// The opening of a problem line about the current line: "Problem:  In section "S", line N of the
+// input data file holds ".
+std::string Line_Holds() {
+    return "Problem:  In section \"" + Section_Name + "\", line " + std::to_string(Line_Number) +
+           " of the input data file holds ";
+}
+
+// The current line, quoted, as the second line of its problem.
+std::string Quoted_Current_Line() {
+    return "          Line " + std::to_string(Line_Number) + ": " + Quoted(Current_Line);
+}
+
 void Value_Error(std::string_view token, const char* expected) {
-    std::string problem = "Problem:  In section \"" + Section_Name + "\", line " + std::to_string(Line_Number) +
-                          " of the input data file holds " + Quoted(token) + " where " + expected + " is expected.";
-    std::string line = "          Line " + std::to_string(Line_Number) + ": " + Quoted(Current_Line);
-    std::vector<std::string> lines = {problem, line};
+    std::vector<std::string> lines = {Line_Holds() + Quoted(token) + " where " + expected + " is expected.",
+                                      Quoted_Current_Line()};
     Add_Short_Line_Note(lines);
     lines.push_back("Solution: Write integers without a decimal point and reals in plain decimal or exponent");
     lines.push_back("          form, separated by blanks or commas.");
@@ -155,11 +165,9 @@ void Joined_Digits_Error(const Joined_Digits& join, std::string_view before, std
     const std::string b(before), a(after);
     const std::string first = join.first_text(b, a);
     const std::string first_reading = first.empty() ? "" : std::string(join.first) + "? write " + first + "; ";
-    std::vector<std::string> lines = {"Problem:  In section \"" + Section_Name + "\", line " +
-                                          std::to_string(Line_Number) + " of the input data file holds " +
-                                          Quoted(b + join.mark + a) + ": " + first_reading + join.second +
+    std::vector<std::string> lines = {Line_Holds() + Quoted(b + join.mark + a) + ": " + first_reading + join.second +
                                           "? write " + join.second_text(b, a) + ".",
-                                      "          Line " + std::to_string(Line_Number) + ": " + Quoted(Current_Line)};
+                                      Quoted_Current_Line()};
     Add_Short_Line_Note(lines);
     lines.push_back(join.solution[0]);
     lines.push_back(join.solution[1]);
@@ -170,8 +178,7 @@ void Joined_Digits_Error(const Joined_Digits& join, std::string_view before, std
 // be passed over, and the values around them were most likely meant for other places (a value split
 // by a blank, a value too many, a slash typed for a decimal point).
 void Extra_Numbers_Error(std::string_view rest, bool after_slash) {
-    const std::string where = "Problem:  In section \"" + Section_Name + "\", line " + std::to_string(Line_Number) +
-                              " of the input data file holds ";
+    const std::string where = Line_Holds();
     std::vector<std::string> lines;
     if (after_slash) {
         lines = {where + "numbers after the slash that ends its read:", "          " + Quoted(rest) + " follows it."};
@@ -180,7 +187,7 @@ void Extra_Numbers_Error(std::string_view rest, bool after_slash) {
                      (Group_Size == 1 ? " value" : " values") + "):",
                  "          " + Quoted(rest) + " follows them."};
     }
-    lines.push_back("          Line " + std::to_string(Line_Number) + ": " + Quoted(Current_Line));
+    lines.push_back(Quoted_Current_Line());
     Add_Short_Line_Note(lines);
     lines.push_back(after_slash
                         ? "Solution: Let a slash that ends a read stand last on its line; words after it are a comment."
@@ -193,15 +200,13 @@ void Extra_Numbers_Error(std::string_view rest, bool after_slash) {
 void Unit_Word_Error(std::string_view value, std::string_view word, Value_Unit unit) {
     const std::string own = Unit_Text(unit);
     const std::string written = std::string(value) + " " + std::string(word);
-    std::vector<std::string> lines = {"Problem:  In section \"" + Section_Name + "\", line " +
-                                      std::to_string(Line_Number) + " of the input data file holds " + Quoted(written) +
-                                      ":"};
+    std::vector<std::string> lines = {Line_Holds() + Quoted(written) + ":"};
     if (!own.empty())
         lines.push_back("          the value is read in " + own + ", the unit of this file, not in " +
                         std::string(word) + ".");
     else
         lines.push_back("          the value has no unit, and " + Quoted(word) + " names one.");
-    lines.push_back("          Line " + std::to_string(Line_Number) + ": " + Quoted(Current_Line));
+    lines.push_back(Quoted_Current_Line());
     Add_Short_Line_Note(lines);
     if (!own.empty())
         lines.push_back("Solution: Give the value in " + own + ", or leave the unit word out.");
@@ -245,12 +250,10 @@ constexpr double kLargestInputMagnitude = 1.0e18;
 constexpr double kSmallestInputMagnitude = 1.0e-30;
 
 void Magnitude_Error(std::string_view token) {
-    std::string problem = "Problem:  In section \"" + Section_Name + "\", line " + std::to_string(Line_Number) +
-                          " of the input data file holds " + Quoted(token) + ",";
-    std::string detail =
-        "          a magnitude outside 1.0E-30 to 1.0E+18 that no quantity of a pile or its soil takes.";
-    std::string line = "          Line " + std::to_string(Line_Number) + ": " + Quoted(Current_Line);
-    std::vector<std::string> lines = {problem, detail, line};
+    std::vector<std::string> lines = {
+        Line_Holds() + Quoted(token) + ",",
+        "          a magnitude outside 1.0E-30 to 1.0E+18 that no quantity of a pile or its soil takes.",
+        Quoted_Current_Line()};
     Add_Short_Line_Note(lines);
     lines.push_back("Solution: Check the value and the units of the input data file.");
     Input_Error(92, lines);

@@ -27,10 +27,10 @@ constexpr double kThresholdSI = 1.1298e-4;  // kN-m: 1 in-lb cut to five digits
 // The balance of the whole pile is weighed against the sum of the magnitudes of its terms. A sound
 // solution satisfies every node's difference equation to round-off, and the balance is the sum of
 // those equations, so it is left with round-off of the largest terms (at most 2e-9 of the scale
-// over the examples and the tests' flexible piles, up to 500 increments); a solution that is not one (a pile
-// without lateral support, a head or tip row out of step with the node rows) misses by a fair part
-// of the loads themselves (3e-3 and more in the same runs). One part in a million lies more than two
-// decades clear of either.
+// over the examples and the tests' flexible piles, up to 500 increments); a solution that is not
+// one (a pile without lateral support, a head or tip row out of step with the node rows) misses by a
+// fair part of the loads themselves (3e-3 and more in the same runs). One part in a million lies
+// more than two decades clear of either.
 constexpr double kWholePileTolerance = 1.0e-6;
 
 // The balance also allows what the convergence test leaves open. A converged pass has deflections
@@ -51,8 +51,8 @@ constexpr double kWholePileTolerance = 1.0e-6;
 constexpr double kRoundOffFactor = 1.0;
 // The round-off allowance is granted up to this part of the scale. The sound rigid piles leave at
 // most 3e-5 of it; a pile without lateral support returns deflections made of round-off (1.5e11 in
-// under a thrust), whose bending terms dwarf its loads, and misses by the whole of them, so an allowance without a
-// ceiling would hide the very solution that is none.
+// under a thrust), whose bending terms dwarf its loads, and misses by the whole of them, so an
+// allowance without a ceiling would hide the very solution that is none.
 constexpr double kRoundOffCeiling = 1.0e-4;
 
 // Warning of a solution whose forces and moments do not balance, segment by segment or as a whole.

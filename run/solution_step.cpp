@@ -260,11 +260,14 @@ Iteration_Verdict Iteration_Test(int pass) {
     // The head condition is met to the tolerance, or to the rounding of the deflections where the
     // tolerance asks for less than their last digits (a sound pass misses by a few units of them; a
     // pass whose springs vanish in its sums, by millions).
-    double largest = 0.0;
-    for (int i = 1; i <= st.Node_Count && i <= kNodeSlots; ++i)
-        largest = std::fmax(largest, std::fabs(Pile_Node_Arrays.Node_Y[i]));
-    const double misfit_allowed = std::fmax(tol, kRoundingAllowance * kDoubleEpsilon * largest);
-    const bool settled = tol >= std::fabs(st.dYmax) && st.Head_Condition_Misfit <= misfit_allowed;
+    const auto head_condition_met = [&] {
+        if (st.Head_Condition_Misfit <= tol) return true;
+        double largest = 0.0;  // looked for only where the tolerance alone does not settle it
+        for (int i = 1; i <= st.Node_Count && i <= kNodeSlots; ++i)
+            largest = std::fmax(largest, std::fabs(Pile_Node_Arrays.Node_Y[i]));
+        return st.Head_Condition_Misfit <= kRoundingAllowance * kDoubleEpsilon * largest;
+    };
+    const bool settled = tol >= std::fabs(st.dYmax) && head_condition_met();
     if (settled && pass > kMinConvergedPass) return Iteration_Verdict::Converged;
     if (!settled && pass > kMinExcessivePass &&
         std::fabs(Pile_Node_Arrays.Node_Y[1]) >= Run_Options.Max_Deflection_Limit)

@@ -60,14 +60,31 @@ double Solve_Dense(double (&m)[n][n + 1], double (&x)[n]) {
     return determinant;
 }
 
-// Uniform pile, P below 2 sqrt(EI k). With beta^4 = k / (4 EI), the roots of EI r^4 + P r^2 + k = 0
-// are r = +-a +- i b, a^2 = beta^2 - P / (4 EI), b^2 = beta^2 + P / (4 EI). The basis is the real
-// and imaginary part of e^(z x) for z = -a + i b (decaying from the head) and of e^(z x - a L) for
-// z = a + i b (decaying from the tip), so no term overflows on a long pile.
-class Closed_Form {
+// A quantity of a beam-column from the derivatives basis(n) of its deflection: y, y', EI y'' and
+// EI y''' + P y'.
+template <typename Basis>
+double Quantity_Of(double ei, double p, Basis basis, Quantity q) {
+    switch (q) {
+        case Deflection:
+            return basis(0);
+        case Slope:
+            return basis(1);
+        case Moment:
+            return ei * basis(2);
+        case Shear:
+            return ei * basis(3) + p * basis(1);
+    }
+    return 0.0;
+}
+
+// The four solutions of EI y'''' + P y'' + k y = 0 on a uniform pile of length L, P below
+// 2 sqrt(EI k). With beta^4 = k / (4 EI), the roots of EI r^4 + P r^2 + k = 0 are r = +-a +- i b,
+// a^2 = beta^2 - P / (4 EI), b^2 = beta^2 + P / (4 EI). The basis is the real and imaginary part
+// of e^(z x) for z = -a + i b (decaying from the top) and of e^(z x - a L) for z = a + i b
+// (decaying from the bottom), so no term overflows on a long pile.
+class Foundation_Basis {
   public:
-    Closed_Form(double ei, double p, double k, double length, int type, double load_1, double load_2)
-        : ei_(ei), p_(p) {
+    Foundation_Basis(double ei, double p, double k, double length) : ei_(ei), p_(p) {
         const double beta2 = std::sqrt(k / (4.0 * ei));
         const double a = std::sqrt(beta2 - p / (4.0 * ei));
         const double b = std::sqrt(beta2 + p / (4.0 * ei));
@@ -75,16 +92,40 @@ class Closed_Form {
         z_[1] = std::complex<double>(a, b);
         shift_[0] = 0.0;
         shift_[1] = -a * length;
+    }
+    // Quantity q of basis function j at x below the top.
+    double At(int j, Quantity q, double x) const {
+        return Quantity_Of(ei_, p_, [&](int n) { return Derivative(j, n, x); }, q);
+    }
+
+  private:
+    // The n-th derivative of basis function j at x.
+    double Derivative(int j, int n, double x) const {
+        const int root = j / 2;
+        const std::complex<double> v = std::pow(z_[root], n) * std::exp(z_[root] * x + shift_[root]);
+        return j % 2 == 0 ? v.real() : v.imag();
+    }
+
+    double ei_, p_;
+    std::complex<double> z_[2];
+    double shift_[2];
+};
+
+// Uniform pile on the subgrade over its whole length, free tip.
+class Closed_Form {
+  public:
+    Closed_Form(double ei, double p, double k, double length, int type, double load_1, double load_2)
+        : basis_(ei, p, k, length) {
         Head_Condition head[2];
         Head_Conditions(type, load_1, load_2, head);
         double m[4][5];
         for (int j = 0; j < 4; ++j) {
             for (int r = 0; r < 2; ++r) {
                 m[r][j] = 0.0;
-                for (int q = 0; q < 4; ++q) m[r][j] += head[r].weight[q] * Basis_Quantity(j, Quantity(q), 0.0);
+                for (int q = 0; q < 4; ++q) m[r][j] += head[r].weight[q] * basis_.At(j, Quantity(q), 0.0);
             }
-            m[2][j] = Basis_Quantity(j, Moment, length);  // free tip
-            m[3][j] = Basis_Quantity(j, Shear, length);
+            m[2][j] = basis_.At(j, Moment, length);  // free tip
+            m[3][j] = basis_.At(j, Shear, length);
         }
         m[0][4] = head[0].value;
         m[1][4] = head[1].value;
@@ -94,34 +135,12 @@ class Closed_Form {
 
     double At(Quantity q, double x) const {
         double v = 0.0;
-        for (int j = 0; j < 4; ++j) v += c_[j] * Basis_Quantity(j, q, x);
+        for (int j = 0; j < 4; ++j) v += c_[j] * basis_.At(j, q, x);
         return v;
     }
 
   private:
-    // The n-th derivative of basis function j at x.
-    double Basis(int j, int n, double x) const {
-        const int root = j / 2;
-        const std::complex<double> v = std::pow(z_[root], n) * std::exp(z_[root] * x + shift_[root]);
-        return j % 2 == 0 ? v.real() : v.imag();
-    }
-    double Basis_Quantity(int j, Quantity q, double x) const {
-        switch (q) {
-            case Deflection:
-                return Basis(j, 0, x);
-            case Slope:
-                return Basis(j, 1, x);
-            case Moment:
-                return ei_ * Basis(j, 2, x);
-            case Shear:
-                return ei_ * Basis(j, 3, x) + p_ * Basis(j, 1, x);
-        }
-        return 0.0;
-    }
-
-    double ei_, p_;
-    std::complex<double> z_[2];
-    double shift_[2];
+    Foundation_Basis basis_;
     double c_[4] = {0.0, 0.0, 0.0, 0.0};
 };
 
@@ -185,7 +204,7 @@ class Shooting {
 
 // A uniform pile that stands free over its top `free_length` (no soil: y = c0 + c1 x + c2 cos ax
 // + c3 sin ax, a^2 = P / EI) and is held by a subgrade k over the `embedded_length` below (the
-// basis of Closed_Form, measured from the ground), P compression between 0 and 2 sqrt(EI k). Eight
+// basis of Foundation_Basis, measured from the ground), P compression between 0 and 2 sqrt(EI k). Eight
 // conditions fix the eight coefficients: two at the head, continuity of y, y', M and V at the
 // ground, a free tip. Where the thrust passes a critical load of the pile, the determinant of the
 // eight conditions changes sign and the head deflection grows without bound.
@@ -193,14 +212,7 @@ class Partly_Embedded {
   public:
     Partly_Embedded(double ei, double p, double k, double free_length, double embedded_length, int type,
                     double load_1, double load_2)
-        : ei_(ei), p_(p), alpha_(std::sqrt(p / ei)) {
-        const double beta2 = std::sqrt(k / (4.0 * ei));
-        const double a = std::sqrt(beta2 - p / (4.0 * ei));
-        const double b = std::sqrt(beta2 + p / (4.0 * ei));
-        z_[0] = std::complex<double>(-a, b);
-        z_[1] = std::complex<double>(a, b);
-        shift_[0] = 0.0;
-        shift_[1] = -a * embedded_length;
+        : ei_(ei), p_(p), alpha_(std::sqrt(p / ei)), embedded_(ei, p, k, embedded_length) {
         Head_Condition head[2];
         Head_Conditions(type, load_1, load_2, head);
         double m[8][9] = {};
@@ -212,11 +224,11 @@ class Partly_Embedded {
         for (int q = 0; q < 4; ++q)
             for (int j = 0; j < 4; ++j) {
                 m[2 + q][j] = Free_Quantity(j, Quantity(q), free_length);
-                m[2 + q][4 + j] = -Embedded_Quantity(j, Quantity(q), 0.0);
+                m[2 + q][4 + j] = -embedded_.At(j, Quantity(q), 0.0);
             }
         for (int j = 0; j < 4; ++j) {
-            m[6][4 + j] = Embedded_Quantity(j, Moment, embedded_length);  // free tip
-            m[7][4 + j] = Embedded_Quantity(j, Shear, embedded_length);
+            m[6][4 + j] = embedded_.At(j, Moment, embedded_length);  // free tip
+            m[7][4 + j] = embedded_.At(j, Shear, embedded_length);
         }
         determinant_ = Solve_Dense<8>(m, c_);
     }
@@ -258,36 +270,12 @@ class Partly_Embedded {
         const double phase = alpha_ * x + n * std::acos(0.0);
         return std::pow(alpha_, n) * (j == 2 ? std::cos(phase) : std::sin(phase));
     }
-    // The n-th derivative of embedded basis function j at depth s below the ground.
-    double Embedded_Basis(int j, int n, double s) const {
-        const int root = j / 2;
-        const std::complex<double> v = std::pow(z_[root], n) * std::exp(z_[root] * s + shift_[root]);
-        return j % 2 == 0 ? v.real() : v.imag();
-    }
-    template <typename Basis>
-    double Quantity_Of(Basis basis, Quantity q) const {
-        switch (q) {
-            case Deflection:
-                return basis(0);
-            case Slope:
-                return basis(1);
-            case Moment:
-                return ei_ * basis(2);
-            case Shear:
-                return ei_ * basis(3) + p_ * basis(1);
-        }
-        return 0.0;
-    }
     double Free_Quantity(int j, Quantity q, double x) const {
-        return Quantity_Of([&](int n) { return Free_Basis(j, n, x); }, q);
-    }
-    double Embedded_Quantity(int j, Quantity q, double s) const {
-        return Quantity_Of([&](int n) { return Embedded_Basis(j, n, s); }, q);
+        return Quantity_Of(ei_, p_, [&](int n) { return Free_Basis(j, n, x); }, q);
     }
 
     double ei_, p_, alpha_;
-    std::complex<double> z_[2];
-    double shift_[2];
+    Foundation_Basis embedded_;  // depths measured from the ground
     double c_[8] = {};
     double determinant_ = 0.0;
 };
