@@ -112,30 +112,55 @@ struct Interrupted_Publishing {
 
 }  // namespace
 
-// A run that cannot finish the publishing a killed run began (a rename fails once) puts none of its
-// own outputs in place: it says so, names the folder and the way out, and ends with status 1. The
-// next run without the failure then finishes the killed run's publishing over the very outputs its
-// record was written for. On the old code the second run (the drilled shaft) put its outputs in
-// place and ended with status 0, and the third then finished the killed run's record over them:
-// the folder held the drilled shaft's report beside the elastic pile's plot file and curves.
+// A run that cannot finish the publishing a killed run began (a rename fails once), or cannot remove
+// its record once it has finished it, puts none of its own outputs in place: it says so, names the
+// folder and the way out, and ends with status 1. The next run without the failure then finishes the
+// killed run's publishing over the very outputs its record was written for. On the old code the
+// second run (the drilled shaft, pile.inp) put its outputs in place and ended with status 0. After a
+// failed rename the third run then finished the killed run's record over them, and the folder held
+// the drilled shaft's report beside the elastic pile's plot file and curves; after a failed removal
+// the record stood alone and the drilled shaft's outputs stayed.
 TEST(Left_Over_Folders, ARecordThatCannotBeFinishedStopsTheRunsThatFollowIt) {
-    Interrupted_Publishing folder;
-    ASSERT_FALSE(folder.killed_folder.empty());
-    const auto before = Stem_Outputs(folder.dir);
-    const Driver_Run blocked =
-        Run_Driver({folder.dir.file("pile.inp")}, folder.scratch,
-                   With_Shim({"VARNO_FAIL_CALL=renameat", "VARNO_FAIL_NTH=1"}));
-    EXPECT_EQ(blocked.status, 1) << blocked.err;
-    EXPECT_TRUE(Contains(blocked.err, "varno: cannot finish putting in place the outputs of an interrupted run, held in " +
-                                          folder.killed_folder + ": " + std::strerror(EIO) +
-                                          "; no run puts its outputs in place in " + folder.dir.path +
-                                          " while it stands, and this one did not run: mend the cause and run varno in " +
-                                          folder.dir.path + " again, which finishes it first, or remove " +
-                                          folder.killed_folder))
-        << blocked.err;
-    EXPECT_EQ(Stem_Outputs(folder.dir), before);
-    EXPECT_EQ(Private_Folders_In(folder.dir).size(), 1u);
-    folder.Expect_Finished_By_The_Next_Run("after a run that could not finish it");
+    struct Case {
+        const char* what;
+        std::vector<std::string> settings;
+        std::string said;  // <private> stands for the killed run's private folder
+        bool finished;     // the blocked run finished the publishing before it stopped
+    };
+    const std::string eio = std::string(": ") + std::strerror(EIO);
+    const Case cases[] = {
+        {"a rename fails",
+         {"VARNO_FAIL_CALL=renameat", "VARNO_FAIL_NTH=1"},
+         "varno: cannot finish putting in place the outputs of an interrupted run, held in <private>" + eio,
+         false},
+        {"the record cannot be removed",
+         {"VARNO_FAIL_CALL=unlinkat", "VARNO_FAIL_FILE=publishing", "VARNO_FAIL_NTH=1"},
+         "varno: finished putting in place the outputs of an interrupted run, but cannot remove its record "
+         "<private>/publishing" + eio,
+         true},
+    };
+    for (const Case& c : cases) {
+        Interrupted_Publishing folder;
+        ASSERT_FALSE(folder.killed_folder.empty()) << c.what;
+        const auto before = Stem_Outputs(folder.dir);
+        const Driver_Run blocked = Run_Driver({folder.dir.file("pile.inp")}, folder.scratch, With_Shim(c.settings));
+        EXPECT_EQ(blocked.status, 1) << c.what << ": " << blocked.err;
+        std::string said = c.said;
+        said.replace(said.find("<private>"), 9, folder.killed_folder);
+        EXPECT_TRUE(Contains(blocked.err, said + "; no run puts its outputs in place in " + folder.dir.path +
+                                              " while it stands, and this one did not run: mend the cause and run "
+                                              "varno in " +
+                                              folder.dir.path + " again, which finishes it first, or remove " +
+                                              folder.killed_folder))
+            << c.what << ": " << blocked.err;
+        if (c.finished) {
+            Expect_Outputs_Of_Reference(folder.dir, folder.reference, c.what);
+        } else {
+            EXPECT_EQ(Stem_Outputs(folder.dir), before) << c.what;
+        }
+        EXPECT_EQ(Private_Folders_In(folder.dir).size(), 1u) << c.what;
+        folder.Expect_Finished_By_The_Next_Run(c.what);
+    }
 }
 
 // Two users share a folder (mode 777). A run of the other user cannot look into the private folder
