@@ -36,11 +36,11 @@ void Write_Six_Earlier_Outputs(const Temp_Dir& dir) {
 // The texts of the stem's outputs in the folder, by name.
 std::vector<std::pair<std::string, std::string>> Stem_Outputs(const Temp_Dir& dir) {
     std::vector<std::pair<std::string, std::string>> outputs;
-    for (const std::string& name : Names_In(dir.path))
-        if (name.rfind("pile.", 0) == 0 && name != "pile.dat" && name != "pile.inp")
+    for (const std::string& name : Names_In(dir.path)) {
+        const bool input = name == "pile.dat" || name == "pile.inp";
+        if (!input && (name.rfind("pile.", 0) == 0 || name.rfind("pile_mc_", 0) == 0))
             outputs.emplace_back(name, Text_Of(dir.file(name)));
-        else if (name.rfind("pile_mc_", 0) == 0)
-            outputs.emplace_back(name, Text_Of(dir.file(name)));
+    }
     return outputs;
 }
 
@@ -69,8 +69,8 @@ void Expect_Outputs_Of_Reference(const Temp_Dir& dir, const Temp_Dir& reference,
 }
 
 // A run of pile.dat (the elastic pile example) killed after the third rename of its publishing: its
-// record, report and plot file are in place, its run messages and curves are not, and the earlier
-// curves 3 to 6 stand.
+// record is made and its report and plot file are in place, its run messages and curves are not,
+// and the earlier curves 3 to 6 stand.
 void Kill_While_Publishing(const Temp_Dir& dir, const Temp_Dir& scratch) {
     const Driver_Run killed = Run_Driver({dir.file("pile.dat")}, scratch,
                                          With_Shim({"VARNO_FAIL_CALL=renameat", "VARNO_KILL_AFTER=3"}));
