@@ -502,6 +502,7 @@ struct Run {
     std::vector<std::string> report;     // the report
     bool report_published = false;
     std::vector<std::string> earlier_curves;  // the stem's curves in the folder before the run
+    Earlier_Report earlier;                   // what the report the run replaces says of its input
 };
 
 void Add_Failure(Run& run, const std::string& what) {
@@ -665,8 +666,8 @@ std::string Take_Up_Left_Over(const Run& run, const std::string& name) {
     return failure;
 }
 
-// The stem's curves of an earlier run, once the private folders that earlier runs left are taken up.
-// Empty when the run may go on, else why it may not.
+// The stem's report and curves of an earlier run, once the private folders that earlier runs left
+// are taken up. Empty when the run may go on, else why it may not.
 std::string Look_Over_Folder(Run& run) {
     std::vector<std::string> names;
     const std::string unlisted = "cannot list the folder " + run.folder + " for earlier moment-curvature files: ";
@@ -678,6 +679,9 @@ std::string Look_Over_Folder(Run& run) {
         if (!failure.empty()) refused += (refused.empty() ? "" : "\nvarno: ") + failure;
     }
     if (!refused.empty()) return refused;
+    // Two inputs of one stem write the same outputs: the earlier report says which input wrote it,
+    // once an interrupted run's report is in place.
+    run.earlier = Read_Earlier_Report(g_folder_fd, run.stem + kOutputExtensions[kReport]);
     if (!List_Folder(g_folder_fd, names)) return unlisted + std::strerror(errno);
     for (const std::string& name : names)
         if (Is_MC_File_Name(name, run.stem)) run.earlier_curves.push_back(name);
@@ -915,9 +919,8 @@ int Driver_Main(int argc, char** argv) {
 
     const std::string report_name = run.stem + kOutputExtensions[kReport];
     const fs::path report = fs::path(run.folder) / report_name;
-    // Two inputs of one stem write the same outputs: the earlier report says which input wrote it.
-    const Earlier_Report earlier = Read_Earlier_Report(folder_fd, report_name);
     Run_In_Private_Folder(run, decimal_mode);
+    const Earlier_Report& earlier = run.earlier;
     if (!run.ran) {
         close(folder_fd);
         return Fail(run.failure, kExitFailed);

@@ -163,6 +163,24 @@ TEST(Left_Over_Folders, ARecordThatCannotBeFinishedStopsTheRunsThatFollowIt) {
     }
 }
 
+// A run that finishes an interrupted run's publishing and then replaces those outputs names the
+// input of the report it replaced: the interrupted run's, which it put in place itself. On the old
+// code the note named the input of the report that stood before (old.dat).
+TEST(Left_Over_Folders, TheNoteNamesTheInputOfTheReportReplaced) {
+    Temp_Dir dir, scratch;
+    Write_File(dir.file("pile.dat"), Example_Text("elastic_pile_us.dat"));
+    Write_File(dir.file("pile.inp"), Example_Text("drilled_shaft_us.dat"));
+    Write_File(dir.file("pile.out"), "Name of input data file:\nold.dat\n\n");
+    // Killed once its record is made, before any output moves.
+    const Driver_Run killed = Run_Driver({dir.file("pile.dat")}, scratch,
+                                         With_Shim({"VARNO_FAIL_CALL=renameat", "VARNO_KILL_AFTER=1"}));
+    ASSERT_EQ(killed.signal, SIGKILL) << killed.err;
+    const Driver_Run next = Run_Driver({dir.file("pile.inp")}, scratch);
+    EXPECT_EQ(next.status, 0) << next.err;
+    EXPECT_EQ(next.out, std::vector<std::string>{"varno: the analysis ended normally; report: " + dir.file("pile.out") +
+                                                 " (replaces the outputs of an earlier run of pile.dat)"});
+}
+
 // Two users share a folder (mode 777). A run of the other user cannot look into the private folder
 // that a killed run of this user left (mode 700): it may hold a record, so the run puts nothing in
 // place, names the folder, its owner and the way out, and ends with status 1. The owner's next run
