@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -110,6 +111,27 @@ struct Interrupted_Publishing {
     }
 };
 
+// Whose outputs of the stem the folder holds: exactly those of the run in `a` or in `b` (folders
+// where each ran alone over the same earlier outputs), or a mix.
+enum class Held { A, B, Mix };
+
+Held Outputs_Held(const Temp_Dir& dir, const Temp_Dir& a, const Temp_Dir& b) {
+    const auto outputs = Stem_Outputs(dir);
+    for (const Temp_Dir* reference : {&a, &b}) {
+        const auto expected = Stem_Outputs(*reference);
+        bool same = outputs.size() == expected.size();
+        for (std::size_t k = 0; same && k < outputs.size(); ++k) {
+            const auto& [name, text] = outputs[k];
+            // The report and the run messages differ only in their date and time lines.
+            const bool dated = name == "pile.out" || name == "pile.msg";
+            same = name == expected[k].first &&
+                   (dated ? text.size() == expected[k].second.size() : text == expected[k].second);
+        }
+        if (same) return reference == &a ? Held::A : Held::B;
+    }
+    return Held::Mix;
+}
+
 }  // namespace
 
 // A run that cannot finish the publishing a killed run began (a rename fails once), or cannot remove
@@ -179,6 +201,64 @@ TEST(Left_Over_Folders, TheNoteNamesTheInputOfTheReportReplaced) {
     EXPECT_EQ(next.status, 0) << next.err;
     EXPECT_EQ(next.out, std::vector<std::string>{"varno: the analysis ended normally; report: " + dir.file("pile.out") +
                                                  " (replaces the outputs of an earlier run of pile.dat)"});
+}
+
+// Every call of each kind that a run makes while it takes up the record of a killed run (and then
+// runs), failed once and failed from that call on: whatever fails, once the next run without a
+// failure has ended, the folder holds the killed run's outputs whole or the failed run's whole (a mix
+// only where the failed run said which of its outputs were not put in place), and no private
+// folder. Renames and removals also fail for good, as on a file system turned read-only. On the old code a failed rename of the killed run's record let the failed run publish, and
+// the next run finished the old record over its outputs.
+TEST(Left_Over_Folders, EveryFailedCallWhileTakingUpARecordLeavesOneRunsOutputs) {
+    Temp_Dir reference_a, reference_b, scratch;
+    for (const Temp_Dir* d : {&reference_a, &reference_b}) Write_Six_Earlier_Outputs(*d);
+    Write_File(reference_a.file("pile.dat"), Example_Text("elastic_pile_us.dat"));
+    Write_File(reference_b.file("pile.inp"), Example_Text("drilled_shaft_us.dat"));
+    ASSERT_EQ(Run_Driver({reference_a.file("pile.dat")}, scratch).status, 0);
+    ASSERT_EQ(Run_Driver({reference_b.file("pile.inp")}, scratch).status, 0);
+    const auto prepare = [](const Temp_Dir& dir, const Temp_Dir& scratch_dir) {
+        Write_File(dir.file("pile.dat"), Example_Text("elastic_pile_us.dat"));
+        Write_File(dir.file("pile.inp"), Example_Text("drilled_shaft_us.dat"));
+        Write_File(dir.file("other.dat"), Example_Text("elastic_pile_us.dat"));
+        Write_Six_Earlier_Outputs(dir);
+        Kill_While_Publishing(dir, scratch_dir);
+    };
+    struct Kind {
+        const char* call;
+        std::vector<long> times;
+    };
+    const Kind kinds[] = {
+        {"renameat", {1, 1000000}}, {"unlinkat", {1, 1000000}}, {"openat", {1}}, {"fstatat", {1}}, {"read", {1}}};
+    for (const Kind& kind : kinds) {
+        Temp_Dir counting;
+        prepare(counting, scratch);
+        std::vector<std::string> settings = {std::string("VARNO_FAIL_CALL=") + kind.call,
+                                             "VARNO_FAIL_TALLY=" + scratch.file("tally")};
+        Run_Driver({counting.file("pile.inp")}, scratch, With_Shim(settings));
+        const long calls = std::strtol(Text_Of(scratch.file("tally")).c_str(), nullptr, 10);
+        ASSERT_GT(calls, 0) << kind.call;
+        for (long times : kind.times) {
+            for (long k = 1; k <= calls; ++k) {
+                Temp_Dir dir;
+                prepare(dir, scratch);
+                const std::string what = std::string(kind.call) + " " + std::to_string(k) + " of " +
+                                         std::to_string(calls) + (times > 1 ? " and on" : "");
+                const Driver_Run failed = Run_Driver(
+                    {dir.file("pile.inp")}, scratch,
+                    With_Shim({std::string("VARNO_FAIL_CALL=") + kind.call, "VARNO_FAIL_NTH=" + std::to_string(k),
+                               "VARNO_FAIL_TIMES=" + std::to_string(times)}));
+                EXPECT_EQ(failed.signal, 0) << what;
+                const Driver_Run next = Run_Driver({dir.file("other.dat")}, scratch);
+                EXPECT_EQ(next.status, 0) << what << ": " << next.err;
+                EXPECT_EQ(Private_Folders_In(dir), std::vector<std::string>{}) << what;
+                if (Outputs_Held(dir, reference_a, reference_b) == Held::Mix) {
+                    EXPECT_TRUE(Contains(failed.err, "not put in place") ||
+                                Contains(failed.err, "cannot remove the moment-curvature"))
+                        << what << ": a mix without a word: " << failed.err;
+                }
+            }
+        }
+    }
 }
 
 // Two users share a folder (mode 777). A run of the other user cannot look into the private folder
