@@ -755,10 +755,12 @@ bool Refused_By_Name(const std::string& path, bool (*accepts)(mode_t)) {
 
 // The kind test again on the file opened without blocking, which closes the gap after the test by
 // name: something put under the name in between opens at once and is refused here. An accepted
-// file is made blocking again for its ordinary use; `mode` receives its kind.
+// file is made blocking again for its ordinary use; `mode` receives its kind. A look-up that fails
+// tells nothing of the kind: the file cannot be used, as when its open fails (errno says why).
 Claim_Refusal Check_Opened(int fd, bool (*accepts)(mode_t), mode_t& mode) {
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !accepts(st.st_mode)) return Claim_Refusal::Not_A_File;
+    if (::fstat(fd, &st) != 0) return Claim_Refusal::Cannot_Open;
+    if (!accepts(st.st_mode)) return Claim_Refusal::Not_A_File;
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return Claim_Refusal::Cannot_Open;
     mode = st.st_mode;
@@ -793,7 +795,9 @@ Claim_Refusal Out_Claim(const std::string& path, Output_Claim& claim) {
     mode_t mode = 0;
     const Claim_Refusal why = Check_Opened(fd, Can_Hold_Output, mode);
     if (why != Claim_Refusal::None) {
+        const int error = errno;  // what the check said, for the caller to name
         Out_Release(claim, path);
+        errno = error;
         return why;
     }
     claim.regular = S_ISREG(mode);

@@ -97,7 +97,7 @@ struct Output_Claim {
 enum class Claim_Refusal {
     None,
     Not_A_File,    // a folder, a pipe, a socket or a block device: it cannot hold a run's output
-    Cannot_Open,   // missing folder, no permission, read-only file system, ...
+    Cannot_Open,   // missing folder, no permission, read-only file system, a failed look-up, ...
     Is_The_Input,  // the name leads to the run's input data file (a link put there since the check)
 };
 // Opens the file for writing without truncating it, creating it when it does not exist. Only a

@@ -367,6 +367,55 @@ TEST(HostFailures, ACurveNameListThatCannotBeReadEndsTheRun) {
     }
 }
 
+// A look-up of the curve-name list that fails (stat, lstat, fstat, fstatat; EIO, EACCES, ENOMEM), at
+// each look-up the run makes of it, once and from then on: the run reads the list whole and writes
+// its curves, or ends with runtime error 7 naming the list and the error before any output is
+// touched, the earlier outputs whole, as a failed open or read of the list ends it. On the old code a
+// failed fstat was taken for a list that is no regular file: the run "ended normally", wrote no
+// curve, and the earlier curves were removed.
+TEST(HostFailures, AFailedLookUpOfTheCurveNameListIsAFailedRead) {
+    const std::string list = "M_vs_EI_report_names.txt";
+    const std::string input = Example_Text("elastic_pile_us.dat");  // two curves
+    for (const char* call : {"stat", "lstat", "fstat", "fstatat"}) {
+        const std::vector<std::string> kind = {std::string("VARNO_FAIL_CALL=") + call, "VARNO_FAIL_FILE=" + list};
+        Temp_Dir counting, scratch;
+        Write_File(counting.file("pile.dat"), input);
+        const long calls = Calls_Counted(kind, counting.file("pile.dat"), scratch);
+        for (int error : {EIO, EACCES, ENOMEM}) {
+            for (long times : {1L, 1000000L}) {
+                for (long k = 1; k <= calls; ++k) {
+                    Temp_Dir dir;
+                    Write_File(dir.file("pile.dat"), input);
+                    Write_Earlier_Outputs(dir);
+                    std::vector<std::string> settings = kind;
+                    settings.push_back("VARNO_FAIL_ERRNO=" + std::to_string(error));
+                    settings.push_back("VARNO_FAIL_TIMES=" + std::to_string(times));
+                    const Driver_Run run = Run_Failing_Call(settings, k, dir, scratch);
+                    const std::string what = std::string(call) + " " + std::strerror(error) + " " + std::to_string(k) +
+                                             " of " + std::to_string(calls) + (times > 1 ? " and on" : "");
+                    ASSERT_FALSE(run.out.empty()) << what << run.err;
+                    if (run.status == 0) {
+                        EXPECT_EQ(run.out[0], "varno: the analysis ended normally; report: " + dir.file("pile.out"))
+                            << what;
+                        EXPECT_EQ(Outputs_In(dir), Outputs_Held::This_Run) << what;
+                        for (const char* curve : {"pile_mc_0001.txt", "pile_mc_0002.txt"})
+                            EXPECT_TRUE(File_Exists(dir.file(curve))) << what << ": " << curve;
+                        continue;
+                    }
+                    EXPECT_EQ(run.status, 1) << what;
+                    EXPECT_EQ(run.out, std::vector<std::string>{"varno: the analysis ended due to runtime error 7 "
+                                                                "(code 207); no report was written"})
+                        << what;
+                    EXPECT_TRUE(Contains(run.err, "Problem:  The list of moment-curvature file names " + list + "\n" +
+                                                      "          could not be read: " + std::strerror(error) + "."))
+                        << what << ": " << run.err;
+                    EXPECT_EQ(Outputs_In(dir), Outputs_Held::Earlier) << what;
+                }
+            }
+        }
+    }
+}
+
 // A read of the input that fails is never the end of a line or of the file: failed for good (EIO)
 // it ends the run with runtime error 7 naming the input and the error; interrupted (EINTR, as on a
 // network file system) it is made again and the run is the run without the failure. Each of the
