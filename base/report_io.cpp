@@ -839,23 +839,34 @@ void Out_Release(Output_Claim& claim, const std::string& path) {
     claim = Output_Claim();
 }
 
-bool Out_Open_Claimed(Text_Output& f, Output_Claim& claim, const std::string& path, bool comma) {
+bool Out_Stream_Claimed(Text_Output& f, Output_Claim& claim, const std::string& path, bool comma) {
     if (f.stream != nullptr) Out_Close(f);
     Reset_Keeping_Buffer(f);
     if (claim.fd < 0) return false;
-    if (claim.regular && ::ftruncate(claim.fd, 0) != 0) {
-        Out_Release(claim, path);
-        return false;
-    }
     f.stream = ::fdopen(claim.fd, "w");
-    if (f.stream == nullptr) {
-        Out_Release(claim, path);
-        return false;
-    }
-    claim = Output_Claim();  // the stream owns the descriptor now
+    if (f.stream == nullptr) return false;
+    claim.fd = -1;  // the stream owns the descriptor now
     Unbuffer(f.stream);
     f.path = path;
     f.comma = comma;
+    return true;
+}
+
+bool Out_Open_Claimed(Text_Output& f, Output_Claim& claim, const std::string& path, bool comma) {
+    bool opened = Out_Stream_Claimed(f, claim, path, comma);
+    if (opened && !Out_Rewind(f)) {
+        const int error = errno;
+        Out_Close(f);
+        errno = error;
+        opened = false;
+    }
+    if (!opened) {
+        const int error = errno;
+        Out_Release(claim, path);
+        errno = error;
+        return false;
+    }
+    claim = Output_Claim();
     return true;
 }
 

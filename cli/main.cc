@@ -5,7 +5,7 @@
 // inside the input's folder, with its own NAMES.DAT and name list there, and the engine writes its
 // outputs there. What the run wrote is then exactly what that folder holds, whatever the file
 // system's clock. The outputs are then put in place by rename (same file system, so each is one
-// step), and only then are earlier curves of the stem that the run did not replace removed. Runs in
+// step), and only then are earlier outputs of the stem that the run did not replace removed. Runs in
 // one folder take turns through a lock on the folder, so a private folder found there is one that
 // a killed run left: when it had begun to put its outputs in place, the next run finishes that from
 // the record it left, and the folder is removed.
@@ -479,7 +479,8 @@ struct Run {
     std::vector<std::string> messages;   // the run-message file
     std::vector<std::string> report;     // the report
     bool report_published = false;
-    std::vector<std::string> earlier_curves;  // the stem's curves in the folder before the run
+    // The stem's outputs in the folder before the run: report, plot file, run messages and curves.
+    std::vector<std::string> earlier_outputs;
 };
 
 void Add_Failure(Run& run, const std::string& what) {
@@ -519,10 +520,19 @@ std::string Set_Up_Private_Folder(Run& run) {
     return failure;
 }
 
-// Removes an earlier curve of the stem from the input's folder. One already gone counts as removed;
-// a folder of that name is no curve of a run (EISDIR) and stays. False otherwise, errno saying why.
-bool Remove_Earlier_Curve(const std::string& name) {
+// Removes an earlier output of the stem from the input's folder. One already gone counts as removed;
+// a folder of that name is no output of a run (EISDIR) and stays. False otherwise, errno saying why.
+bool Remove_Earlier_Output(const std::string& name) {
     return unlinkat(g_folder_fd, name.c_str(), 0) == 0 || errno == ENOENT || errno == EISDIR;
+}
+
+// What an output is, by its name, for a message.
+std::string Output_Kind(const std::string& name) {
+    if (Is_MC_File_Name(name, "")) return "moment-curvature file";
+    const char* const kinds[kOutputFiles] = {"report", "plot file", "run-message file"};
+    for (int k = 0; k < kOutputFiles; ++k)
+        if (Ends_With(name, kOutputExtensions[k])) return kinds[k];
+    return "file";
 }
 
 // A name of a file in the folder itself, not a path that leads elsewhere.
@@ -530,8 +540,17 @@ bool Is_Plain_Name(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 
+// A name a run gives one of its outputs: a report, plot file or run-message file of any stem, or a
+// moment-curvature file. Only such names are removed as earlier outputs.
+bool Is_Output_Name(const std::string& name) {
+    if (Is_MC_File_Name(name, "")) return true;
+    for (const char* ext : kOutputExtensions)
+        if (Is_Plain_Name(name) && name.size() > std::strlen(ext) && Ends_With(name, ext)) return true;
+    return false;
+}
+
 // Finishes the publishing that the record in the left-over private folder `private_name` says had
-// begun: puts the outputs still there in place, then removes the earlier curves it lists. Each step
+// begun: puts the outputs still there in place, then removes the earlier outputs it lists. Each step
 // can be made again, so a run killed here too is finished by the next. False when a step failed,
 // errno saying why; the folder then stays for the next run to try again.
 bool Finish_Publishing(const std::string& private_name) {
@@ -549,7 +568,7 @@ bool Finish_Publishing(const std::string& private_name) {
             if (step == kPutLine && Is_Plain_Name(name) &&
                 renameat(fd, name.c_str(), g_folder_fd, name.c_str()) != 0 && errno != ENOENT)
                 done = false;
-            if (step == kRemoveLine && Is_MC_File_Name(name, "") && !Remove_Earlier_Curve(name)) done = false;
+            if (step == kRemoveLine && Is_Output_Name(name) && !Remove_Earlier_Output(name)) done = false;
             if (!done) error = errno;
         }
     }
@@ -586,14 +605,17 @@ bool Clear_Left_Over_Folders(const Run& run) {
     return true;
 }
 
-// The stem's curves of an earlier run, once a killed run's publishing is finished. False when the
+// The stem's outputs of an earlier run, once a killed run's publishing is finished. False when the
 // folder could not be listed, errno saying why.
 bool Look_Over_Folder(Run& run) {
     if (!Clear_Left_Over_Folders(run)) return false;
     std::vector<std::string> names;
     if (!List_Folder(g_folder_fd, names)) return false;
-    for (const std::string& name : names)
-        if (Is_MC_File_Name(name, run.stem)) run.earlier_curves.push_back(name);
+    for (const std::string& name : names) {
+        bool output = Is_MC_File_Name(name, run.stem);
+        for (const char* ext : kOutputExtensions) output = output || name == run.stem + ext;
+        if (output) run.earlier_outputs.push_back(name);
+    }
     return true;
 }
 
@@ -665,13 +687,16 @@ std::string Record_Publishing(const Run& run, const std::vector<std::string>& re
 
 // Puts the run's outputs in place in the input's folder, each by one rename; a name that is a link
 // is replaced, never written through. Stops at the first that cannot be; only when all are in place
-// are the stem's earlier curves that the run did not replace removed. The record written first lets
+// are the stem's earlier outputs that the run did not replace removed. The record written first lets
 // the next run finish what a run killed midway began.
 void Publish_Outputs(Run& run) {
     if (run.outputs.empty()) return;  // the engine refused the run: the earlier outputs stay whole
     std::vector<std::string> removed;
-    for (const std::string& curve : run.earlier_curves)
-        if (std::find(run.outputs.begin(), run.outputs.end(), curve) == run.outputs.end()) removed.push_back(curve);
+    // The outputs put in place are the run's whole set: an earlier output of the stem that the run did
+    // not write (a plot file or run messages it could not write, say) goes, so that no report stands
+    // beside another run's files.
+    for (const std::string& output : run.earlier_outputs)
+        if (std::find(run.outputs.begin(), run.outputs.end(), output) == run.outputs.end()) removed.push_back(output);
     const std::string failure = Record_Publishing(run, removed);
     if (!failure.empty()) {
         Add_Failure(run, failure + "; no output of the run was put in place");
@@ -688,9 +713,9 @@ void Publish_Outputs(Run& run) {
         g_outputs_moved = 1;
         if (output == Output_Name(kReport)) run.report_published = true;
     }
-    for (const std::string& curve : removed) {
-        if (!Remove_Earlier_Curve(curve))
-            Add_Failure(run, "cannot remove the moment-curvature file " + run.folder + "/" + curve +
+    for (const std::string& output : removed) {
+        if (!Remove_Earlier_Output(output))
+            Add_Failure(run, "cannot remove the " + Output_Kind(output) + " " + run.folder + "/" + output +
                                  " of an earlier run: " + std::strerror(errno));
     }
 }

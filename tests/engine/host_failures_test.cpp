@@ -81,6 +81,14 @@ Outputs_Held Outputs_In(const Temp_Dir& dir) {
     return all_earlier ? Outputs_Held::Earlier : none_earlier ? Outputs_Held::This_Run : Outputs_Held::Mix;
 }
 
+// How many of the earlier outputs still stand as they were.
+int Earlier_Outputs_Left(const Temp_Dir& dir) {
+    int left = 0;
+    for (const auto& [name, text] : kEarlierOutputs)
+        if (File_Exists(dir.file(name)) && Text_Of(dir.file(name)) == text) ++left;
+    return left;
+}
+
 // What every run must leave, whatever failed in it: the user's control files as they were, the
 // earlier outputs whole or this run's whole (a mix only when the driver said that outputs were not
 // put in place), an end line that names the report only when it is this run's, and no private
@@ -92,7 +100,7 @@ void Expect_Folder_Sound(const Temp_Dir& dir, const Driver_Run& run, const File_
     EXPECT_EQ(Identity_Of(dir.file("M_vs_EI_report_names.txt")), list) << what;
     const Outputs_Held held = Outputs_In(dir);
     if (held == Outputs_Held::Mix) {
-        EXPECT_TRUE(Contains(run.err, "were not put in place") || Contains(run.err, "cannot remove the moment-curvature"))
+        EXPECT_TRUE(Contains(run.err, "were not put in place") || Contains(run.err, " of an earlier run: "))
             << what << ": a mix without a word: " << run.err;
     }
     const bool names_report = !run.out.empty() && Contains(run.out[0], "; report: ");
@@ -413,6 +421,65 @@ TEST(HostFailures, AFailedLookUpOfTheCurveNameListIsAFailedRead) {
                 }
             }
         }
+    }
+}
+
+// A report of this run never stands beside files of an earlier run: what the run did not write of
+// the stem's outputs goes, as earlier curves do, or the run puts nothing in place.
+// - The engine cannot make a stream on an output it has claimed (fdopen: EIO, ENOMEM) or cannot
+//   empty it (ftruncate: EIO), at each such call on each output: runtime error 8 naming the file
+//   and the error. On the old code the run's 112-byte report was put in place beside the earlier
+//   plot file and run messages.
+// - A link put under the plot file's or the run messages' name in the run's private folder (by
+//   another process) takes that output elsewhere: it is not put in place, and the earlier one goes.
+//   On the old code the earlier one stayed beside the run's report.
+TEST(HostFailures, AReportNeverStandsBesideAnEarlierRunsFiles) {
+    const std::string input = Example_Text("elastic_pile_us.dat");  // two curves
+    const auto check = [](const Temp_Dir& dir, const Driver_Run& run, const std::string& what) {
+        EXPECT_EQ(run.signal, 0) << what;
+        ASSERT_FALSE(run.out.empty()) << what << run.err;
+        if (Contains(run.out[0], "; report: ")) {
+            EXPECT_EQ(Earlier_Outputs_Left(dir), 0) << what << ": " << run.out[0];
+        } else {
+            EXPECT_EQ(Outputs_In(dir), Outputs_Held::Earlier) << what << ": " << run.out[0];
+        }
+    };
+    for (const char* name : {"pile.out", "pile.plot", "pile.msg", "pile_mc_0001.txt"}) {
+        for (const auto& [call, error] : {std::pair{"fdopen", EIO}, {"fdopen", ENOMEM}, {"ftruncate", EIO}}) {
+            const std::vector<std::string> kind = {std::string("VARNO_FAIL_CALL=") + call,
+                                                   std::string("VARNO_FAIL_FILE=") + name,
+                                                   "VARNO_FAIL_ERRNO=" + std::to_string(error)};
+            Temp_Dir counting, scratch;
+            Write_File(counting.file("pile.dat"), input);
+            const long calls = Calls_Counted(kind, counting.file("pile.dat"), scratch);
+            ASSERT_GE(calls, 1) << name << " " << call;
+            for (long k = 1; k <= calls; ++k) {
+                Temp_Dir dir;
+                Write_File(dir.file("pile.dat"), input);
+                Write_Earlier_Outputs(dir);
+                const Driver_Run run = Run_Failing_Call(kind, k, dir, scratch);
+                const std::string what = std::string(name) + " " + call + " " + std::strerror(error) + " " +
+                                         std::to_string(k) + " of " + std::to_string(calls);
+                check(dir, run, what);
+                if (Contains(name, "_mc_")) continue;  // a curve not written is a warning of the run
+                EXPECT_EQ(run.status, 1) << what;
+                EXPECT_TRUE(Contains(run.out[0], "runtime error 8 (code 208)")) << what << ": " << run.out[0];
+                EXPECT_TRUE(Contains(run.err, std::string(name) + "\n") && Contains(run.err, std::strerror(error)))
+                    << what << ": " << run.err;
+            }
+        }
+    }
+    for (const char* name : {"pile.plot", "pile.msg"}) {
+        Temp_Dir dir, scratch;
+        Write_File(dir.file("pile.dat"), input);
+        Write_Earlier_Outputs(dir);
+        Write_File(scratch.file("elsewhere"), "");  // the link's target, which the run writes
+        const Driver_Run run =
+            Run_Driver({dir.file("pile.dat")}, scratch,
+                       With_Shim({std::string("VARNO_PLANT_NAME=") + name, "VARNO_PLANT_TARGET=" + scratch.file("elsewhere")}));
+        check(dir, run, std::string("a link under ") + name);
+        EXPECT_FALSE(File_Exists(dir.file(name))) << name;
+        EXPECT_TRUE(File_Exists(dir.file("pile.out"))) << name;
     }
 }
 
