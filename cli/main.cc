@@ -466,6 +466,22 @@ int Fail(const std::string& message, int status) {
     return status;
 }
 
+// The line on standard output has been written: every run that is not a usage error writes one.
+bool g_end_line_written = false;
+// The report's path beside the input, and whether this run's report stands there: what the line
+// names when memory runs out before it is written.
+std::string g_report_path;
+bool g_report_in_place = false;
+
+// The driver could not run the engine on the input (a folder it cannot write in or lock, ...): the
+// line on standard output says so, and standard error says why.
+int Not_Run(const std::string& reason) {
+    std::fputs("varno: the analysis was not run; no report was written\n", stdout);
+    std::fflush(stdout);
+    g_end_line_written = true;
+    return Fail(reason, kExitFailed);
+}
+
 // ---- one run -------------------------------------------------------------------------------------
 
 // A run of the engine in the private folder, and what it left there.
@@ -711,7 +727,7 @@ void Publish_Outputs(Run& run) {
             return;
         }
         g_outputs_moved = 1;
-        if (output == Output_Name(kReport)) run.report_published = true;
+        if (output == Output_Name(kReport)) run.report_published = g_report_in_place = true;
     }
     for (const std::string& output : removed) {
         if (!Remove_Earlier_Output(output))
@@ -804,7 +820,7 @@ int Driver_Main(int argc, char** argv) {
 
     std::error_code ec;
     const fs::path input_path = fs::absolute(input, ec);
-    if (ec) return Fail("cannot look up the working folder for " + input + ": " + ec.message(), kExitFailed);
+    if (ec) return Not_Run("cannot look up the working folder for " + input + ": " + ec.message());
     Run run;
     run.folder = input_path.parent_path().string();
     run.name = input_path.filename().string();
@@ -814,37 +830,35 @@ int Driver_Main(int argc, char** argv) {
     const std::size_t longest_leaf =
         std::max(run.name.size(), run.stem.size() + std::strlen(kOutputExtensions[kPlot]));
     if (run.folder.size() + 1 + std::strlen(kPrivateTemplate) + 1 + longest_leaf > kMaxFullPath)
-        return Fail("the folder path " + run.folder +
-                        " is too long: with the run's file names it must stay within " +
-                        std::to_string(kMaxFullPath) + " characters; move the input to a shorter one",
-                    kExitFailed);
+        return Not_Run("the folder path " + run.folder + " is too long: with the run's file names it must stay within " +
+                       std::to_string(kMaxFullPath) + " characters; move the input to a shorter one");
     // Only "no such file" means not found; any other failure of the lookup is named as it is.
     const fs::file_status input_status = fs::status(input_path, ec);
     if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory)
-        return Fail("cannot look up the input file " + input + ": " + ec.message(), kExitFailed);
+        return Not_Run("cannot look up the input file " + input + ": " + ec.message());
     if (!fs::exists(input_status)) return Fail("input file " + input + " not found", kExitUsage);
     if (!fs::is_regular_file(input_status)) return Fail(input + " is not a regular file", kExitUsage);
     const std::string name_problem = Name_Problem(run.name, run.stem, run.folder);
     if (!name_problem.empty()) return Fail(name_problem, kExitUsage);
 
     const int folder_fd = open(run.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder_fd < 0) return Fail("cannot open the folder " + run.folder + ": " + std::strerror(errno), kExitFailed);
+    if (folder_fd < 0) return Not_Run("cannot open the folder " + run.folder + ": " + std::strerror(errno));
     g_folder_fd = folder_fd;
     // One run per folder at a time; the lock goes with the descriptor, also when the process dies.
     // No handler is installed yet, so no signal interrupts the wait.
     if (flock(folder_fd, LOCK_EX) != 0)
-        return Fail("cannot lock the folder " + run.folder +
-                        " (runs in one folder take turns through a lock on it): " + std::strerror(errno),
-                    kExitFailed);
+        return Not_Run("cannot lock the folder " + run.folder +
+                       " (runs in one folder take turns through a lock on it): " + std::strerror(errno));
 
     const std::string report_name = run.stem + kOutputExtensions[kReport];
     const fs::path report = fs::path(run.folder) / report_name;
+    g_report_path = report.string();
     // Two inputs of one stem write the same outputs: the earlier report says which input wrote it.
     const Earlier_Report earlier = Read_Earlier_Report(folder_fd, report_name);
     Run_In_Private_Folder(run, decimal_mode);
     if (!run.ran) {
         close(folder_fd);
-        return Fail(run.failure, kExitFailed);
+        return Not_Run(run.failure);
     }
 
     const std::string ended = "varno: " + Describe(run.result);
@@ -859,6 +873,7 @@ int Driver_Main(int argc, char** argv) {
         std::printf("%s; report: %s\n", ended.c_str(), report.string().c_str());
     else
         std::printf("%s; no report was written\n", ended.c_str());
+    g_end_line_written = true;
     if (run.result > 0) {
         std::vector<std::string> problem = Problem_Lines(run.messages);
         if (problem.empty() && run.report_published) problem = Problem_Lines(run.report);
@@ -891,6 +906,7 @@ int main(int argc, char** argv) {
     Ignore_Write_Signals();
     g_memory_reserve = std::malloc(kMemoryReserve);
     if (g_memory_reserve == nullptr) {
+        std::fputs("varno: the analysis was not run; no report was written\n", stdout);
         std::fputs("varno: the driver ran out of memory before it began; no file was touched\n", stderr);
         return kExitFailed;
     }
@@ -902,6 +918,12 @@ int main(int argc, char** argv) {
         // stay. No file of the user's was ever moved.
         Block_Stop_Signals(SIG_BLOCK);
         Remove_Private_Folder_By_Names();
+        // Texts that need no memory: the reserve is spent.
+        if (!g_end_line_written && g_report_in_place)
+            std::printf("varno: the driver ran out of memory; report: %s\n", g_report_path.c_str());
+        else if (!g_end_line_written)
+            std::fputs("varno: the driver ran out of memory; no report was written\n", stdout);
+        std::fflush(stdout);
         std::fputs(g_publishing ? "varno: the driver ran out of memory while putting the outputs of this run in place; "
                                   "the next run in the folder finishes it\n"
                    : g_outputs_moved ? "varno: the driver ran out of memory; the outputs of this run may not all be in place\n"

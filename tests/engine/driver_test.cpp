@@ -273,21 +273,23 @@ TEST(Driver, PrivateFolderOfARunKilledOutrightIsRemovedByTheNext) {
 // Output into a pipe whose reader is gone (varno e.dat 2>&1 | head -1 once head has ended), and a
 // file-size limit below each file the driver and the engine write (the driver's name list is 35 kB):
 // the writes fail and are reported; the driver is not ended by SIGPIPE or SIGXFSZ, and the user's
-// NAMES.DAT stays as it was. Limits below the name list end the run before the engine runs.
+// NAMES.DAT stays as it was. Limits below the name list end the run before the engine runs, and the
+// line on standard output says that the analysis was not run.
 TEST(Driver, PipeWithoutReaderAndFileSizeLimitEndTheRunCleanly) {
     struct Case {
         const char* what;
         bool pipe;
         rlim_t file_size_limit;
-        std::vector<std::string> out;  // the driver's lines; {} when there are none, or they went into the pipe
+        std::vector<std::string> out;  // the driver's lines; {} when they went into the pipe
         std::string err;               // a part of standard error
     };
     const std::string too_large = "M_vs_EI_report_names.txt: File too large";
+    const std::string not_run = "varno: the analysis was not run; no report was written";
     const Case cases[] = {
         // The report cannot take its name (a folder stands there): said on standard error.
         {"pipe without reader", true, RLIM_INFINITY, {}, ""},
-        {"file-size limit of 1 kB", false, 1000, {}, too_large},
-        {"file-size limit of 20 kB", false, 20000, {}, too_large},
+        {"file-size limit of 1 kB", false, 1000, {not_run}, too_large},
+        {"file-size limit of 20 kB", false, 20000, {not_run}, too_large},
         // The name list fits, the report does not.
         {"file-size limit of 40 kB",
          false,
@@ -570,7 +572,8 @@ TEST(Driver, DeepFolderReportNamesItsFiles) {
 }
 
 // A folder deeper than the platform's path limit: no file of the run could be opened by its path,
-// so the driver says so and runs nothing.
+// so the driver says so and runs nothing; its line on standard output says that the analysis was
+// not run.
 TEST(Driver, FolderBeyondThePathLimitIsRefused) {
     Temp_Dir top, scratch;
     const std::string level(200, 'g');
@@ -591,7 +594,7 @@ TEST(Driver, FolderBeyondThePathLimitIsRefused) {
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(Contains(run.err, "is too long: with the run's file names it must stay within 4095 characters"))
         << run.err;
-    EXPECT_TRUE(run.out.empty());
+    EXPECT_EQ(run.out, std::vector<std::string>{"varno: the analysis was not run; no report was written"});
     // Removed from the bottom up, each step by a short relative name.
     Cwd_Guard cwd(top.path);
     for (int k = 0; k < depth; ++k) fs::current_path(level);

@@ -193,8 +193,8 @@ TEST(HostFailures, ClosedStandardStreamsOfAHostAreNeverTakenForFilesOfTheRun) {
 }
 
 // Memory that runs out in the middle of a run, at each large allocation of a run in turn: the run
-// ends with runtime error 70 (or the driver says it ran out), the driver ends by itself and the
-// user's files stay as they were. On the old code std::bad_alloc left the engine, the driver ended by SIGABRT
+// ends with runtime error 70 (or the driver says it ran out, on standard output too), the driver ends
+// by itself and the user's files stay as they were. On the old code std::bad_alloc left the engine, the driver ended by SIGABRT
 // and the user's NAMES.DAT stayed set aside.
 TEST(HostFailures, MemoryThatRunsOutEndsTheRunAndLeavesTheUsersFiles) {
     const std::vector<std::string> large = {"VARNO_FAIL_CALL=new", "VARNO_FAIL_MIN_SIZE=65536"};
@@ -210,7 +210,9 @@ TEST(HostFailures, MemoryThatRunsOutEndsTheRunAndLeavesTheUsersFiles) {
         const Driver_Run run = Run_Failing_Call(large, k, dir, scratch);
         EXPECT_EQ(run.signal, 0) << "allocation " << k;
         EXPECT_EQ(run.status, 1) << "allocation " << k << run.err;
-        const bool engine_said = !run.out.empty() && Contains(run.out[0], "runtime error 70 (code 270)");
+        ASSERT_FALSE(run.out.empty()) << "allocation " << k << run.err;
+        const bool engine_said = Contains(run.out[0], "runtime error 70 (code 270)");
+        EXPECT_TRUE(engine_said || Contains(run.out[0], "varno: the driver ran out of memory; ")) << run.out[0];
         EXPECT_TRUE(engine_said || Contains(run.err, "ran out of memory")) << "allocation " << k << run.err;
         EXPECT_EQ(Text_Of(dir.file("NAMES.DAT")), kUserNames) << "allocation " << k;
         EXPECT_EQ(Text_Of(dir.file("M_vs_EI_report_names.txt")), kUserList) << "allocation " << k;
@@ -480,6 +482,48 @@ TEST(HostFailures, AReportNeverStandsBesideAnEarlierRunsFiles) {
         check(dir, run, std::string("a link under ") + name);
         EXPECT_FALSE(File_Exists(dir.file(name))) << name;
         EXPECT_TRUE(File_Exists(dir.file("pile.out"))) << name;
+    }
+}
+
+// A driver that cannot run the engine at all prints its line on standard output all the same,
+// saying that the analysis was not run, names the failure on standard error and leaves the folder
+// as it was: a read-only folder or one it may not write in (the private folder not made), a lock
+// refused, a folder it cannot open or list, a control file it cannot write. On the old code standard
+// output stayed empty.
+TEST(HostFailures, ADriverThatCannotRunSaysSoOnStandardOutput) {
+    struct Case {
+        const char* call;
+        const char* file;  // <leaf> stands for the input's folder
+        int error;
+        std::string message;  // <folder> stands for the input's folder
+    };
+    const Case cases[] = {
+        {"mkdtemp", "<leaf>", EROFS, "cannot make the run's private folder in <folder>"},
+        {"mkdtemp", "<leaf>", EACCES, "cannot make the run's private folder in <folder>"},
+        {"flock", "<leaf>", ENOLCK, "cannot lock the folder <folder>"},
+        {"open", "<leaf>", EACCES, "cannot open the folder <folder>"},
+        {"readdir", "<leaf>", EIO, "cannot list the folder <folder>"},
+        {"write", "NAMES.DAT", ENOSPC, "cannot write <folder>/.varno-run-"},
+    };
+    for (const Case& c : cases) {
+        Temp_Dir dir, scratch;
+        Write_File(dir.file("pile.dat"), Example_Text("elastic_pile_us.dat"));
+        Write_Earlier_Outputs(dir);
+        const std::string leaf = fs::path(dir.path).filename().string();
+        const std::string file = std::string(c.file) == "<leaf>" ? leaf : c.file;
+        std::string message = c.message;
+        message.replace(message.find("<folder>"), 8, dir.path);
+        const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch,
+                                          With_Shim({std::string("VARNO_FAIL_CALL=") + c.call, "VARNO_FAIL_FILE=" + file,
+                                                     "VARNO_FAIL_NTH=1", "VARNO_FAIL_ERRNO=" + std::to_string(c.error)}));
+        const std::string what = std::string(c.call) + " " + std::strerror(c.error);
+        EXPECT_EQ(run.status, 1) << what;
+        EXPECT_EQ(run.out, std::vector<std::string>{"varno: the analysis was not run; no report was written"}) << what;
+        EXPECT_TRUE(Contains(run.err, "varno: " + message) && Contains(run.err, std::strerror(c.error)))
+            << what << ": " << run.err;
+        EXPECT_EQ(Outputs_In(dir), Outputs_Held::Earlier) << what;
+        for (const std::string& name : Names_In(dir.path))
+            EXPECT_EQ(name.find(".varno"), std::string::npos) << what << ": " << name << " left";
     }
 }
 
