@@ -593,6 +593,15 @@ bool Finish_Publishing(const std::string& private_name) {
     return done;
 }
 
+// An entry of the input's folder that may be a private folder a killed run left: one of that name
+// that is no folder (a file or a link, the user's) is none, and is left alone without a word. A
+// look-up that fails tells nothing: the entry is taken as one, and its removal names the error.
+bool Is_Left_Over_Folder(const std::string& name) {
+    if (!Is_Private_Folder_Name(name)) return false;
+    struct stat st;
+    return fstatat(g_folder_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(st.st_mode);
+}
+
 // Private folders that a killed run left, whose publishing is finished first when it had begun.
 // Runs in the folder take turns, so no other run is using them. False when the folder could not be
 // listed, errno saying why.
@@ -600,7 +609,7 @@ bool Clear_Left_Over_Folders(const Run& run) {
     std::vector<std::string> names;
     if (!List_Folder(g_folder_fd, names)) return false;
     for (const std::string& name : names) {
-        if (!Is_Private_Folder_Name(name)) continue;
+        if (!Is_Left_Over_Folder(name)) continue;
         const int fd = openat(g_folder_fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         const bool publishing = fd >= 0 && Is_Own_File(fd, kNamesFile) && Is_Own_File(fd, kPublishRecord);
         if (fd >= 0) close(fd);

@@ -270,6 +270,29 @@ TEST(Driver, PrivateFolderOfARunKilledOutrightIsRemovedByTheNext) {
     EXPECT_EQ(Text_Of(dir.file(".varno-run-mine01/notes.txt")), "the user's own notes\n");
 }
 
+// Entries of the user's named like a private folder that are no folder (a file, a link to a folder,
+// to a file, to nothing) were not left by a run: every run leaves them as they are and says nothing
+// of them. On the old code every run said each was "left by an interrupted run".
+TEST(Driver, EntriesNamedLikeAPrivateFolderThatAreNoFolderAreLeftAlone) {
+    Temp_Dir dir, scratch;
+    Write_File(dir.file("pile.dat"), Example_Text("elastic_pile_us.dat"));
+    fs::create_directory(dir.file("notes"));
+    Write_File(dir.file(".varno-run-file01"), "the user's own file\n");
+    ASSERT_EQ(symlink("notes", dir.file(".varno-run-link01").c_str()), 0);
+    ASSERT_EQ(symlink("pile.dat", dir.file(".varno-run-link02").c_str()), 0);
+    ASSERT_EQ(symlink("nothing", dir.file(".varno-run-link03").c_str()), 0);
+    const std::vector<std::string> entries = {".varno-run-file01", ".varno-run-link01", ".varno-run-link02",
+                                              ".varno-run-link03"};
+    std::vector<File_Identity> before;
+    for (const std::string& name : entries) before.push_back(Identity_Of(dir.file(name)));
+    for (int round = 1; round <= 2; ++round) {
+        const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch);
+        EXPECT_EQ(run.status, 0) << "round " << round;
+        EXPECT_EQ(run.err, "") << "round " << round;
+    }
+    for (std::size_t k = 0; k < entries.size(); ++k) EXPECT_EQ(Identity_Of(dir.file(entries[k])), before[k]) << entries[k];
+}
+
 // Output into a pipe whose reader is gone (varno e.dat 2>&1 | head -1 once head has ended), and a
 // file-size limit below each file the driver and the engine write (the driver's name list is 35 kB):
 // the writes fail and are reported; the driver is not ended by SIGPIPE or SIGXFSZ, and the user's
