@@ -704,6 +704,8 @@ void Full_Analysis_Stage(Run_Clock& clock) {
 
 void Ended_Line(const std::string& text) {
     for (Text_Output* f : {&Message_File, &Report_File}) {
+        // The lines of a file that is not open go to standard error: said there once.
+        if (f == &Report_File && !Out_Is_Open(Report_File) && !Out_Is_Open(Message_File)) continue;
         Out_Line(*f, "");
         Out_Line(*f, text);
         Out_Line(*f, "");
@@ -795,10 +797,12 @@ int End_Block(const Run_Clock& clock) {
         Input_Data_File = nullptr;
     }
     // The last lines of the complete files. A write or close that still fails here is named on
-    // standard error and in the result: the end lines already stand.
+    // standard error and in the result: the end lines already stand. A file already named lost
+    // above is not named again.
     std::vector<std::string> lines;
-    for (const Run_Output& o : kRunOutputs) {
-        if (Out_Is_Open(*o.file) && !Out_Close(*o.file)) Add_Lost_Output_Lines(lines, o, errno);
+    for (int i = 0; i < kRunOutputCount; ++i) {
+        const Run_Output& o = kRunOutputs[i];
+        if (Out_Is_Open(*o.file) && !Out_Close(*o.file) && !lost[i]) Add_Lost_Output_Lines(lines, o, errno);
     }
     if (!lines.empty()) {
         std::fprintf(stderr, "\n\n**** Runtime Error No. 8 ****\n\n");

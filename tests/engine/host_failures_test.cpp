@@ -621,10 +621,11 @@ TEST(HostFailures, TheDriverNamesTheFailureThatHappened) {
 }
 
 // Every write, flush and close of each output that a run makes, failed once: the run ends with
-// runtime error 8, standard error names the file and the system's error, and the last end line of
-// the report and the run-message file is never the normal end when the plot file was lost (nor
-// the run-message file's when the report was). On the old code the error was not named, and a
-// failed close of the plot file let both end "normally" before the result turned to 208.
+// runtime error 8, standard error names the file and the system's error, once, and the last end
+// line of the report and the run-message file is never the normal end when the plot file was lost
+// (nor the run-message file's when the report was). On the old code the error was not named, a
+// failed close of the plot file let both end "normally" before the result turned to 208, and the
+// block of runtime error 8 stood twice on standard error.
 TEST(HostFailures, EveryFailedWriteOrCloseOfAnOutputIsNamed) {
     struct Output {
         const char* name;
@@ -659,6 +660,7 @@ TEST(HostFailures, EveryFailedWriteOrCloseOfAnOutputIsNamed) {
                                                   "          could not be written to its end: " + std::strerror(EIO) +
                                                   "."))
                     << what << ": " << run.err;
+                EXPECT_EQ(Count_Of(run.err, "**** Runtime Error No. 8 ****"), 1) << what << ": " << run.err;
                 const std::string plot_lost = "The analysis ended due to runtime error No. 8.";
                 if (std::string(o.name) == "pile.plot") {
                     EXPECT_EQ(last_end_line(dir.file("pile.out")), plot_lost) << what;
@@ -1015,8 +1017,9 @@ TEST(HostFailures, AnEarlierReportThatCannotBeReadIsSaidSo) {
 
 // A claim of an output that the engine made and could not take back (the folder turned read-only,
 // another output refused) is no output of the run: earlier outputs stay whole, and without earlier
-// outputs none is left, never an empty report. On the old code the run said "No file was written"
-// while an empty report stood under its name.
+// outputs none is left, never an empty report. The engine's lines, which then go to standard error,
+// stand there once. On the old code the run said "No file was written" while an empty report stood
+// under its name, and the end line of the run stood twice on standard error.
 TEST(HostFailures, AnOutputClaimTheEngineCouldNotTakeBackIsNeverPutInPlace) {
     const std::vector<std::string> kind = {"VARNO_FAIL_CALL=open,unlink", "VARNO_FAIL_FILE=pile.out,pile.plot,pile.msg",
                                            "VARNO_FAIL_ERRNO=" + std::to_string(EACCES), "VARNO_FAIL_TIMES=1000000"};
@@ -1036,6 +1039,7 @@ TEST(HostFailures, AnOutputClaimTheEngineCouldNotTakeBackIsNeverPutInPlace) {
             const Driver_Run run = Run_Failing_Call(kind, k, dir, scratch);
             const std::string what =
                 "call " + std::to_string(k) + " of " + std::to_string(calls) + (earlier ? ", earlier outputs" : "");
+            EXPECT_EQ(Count_Of(run.err, "The analysis ended due to runtime error No. 8."), 1) << what << run.err;
             if (earlier) {
                 Expect_Folder_Sound(dir, run, names, list, what);
                 continue;
