@@ -355,8 +355,22 @@ bool Is_Error_Title(const std::string& line) {
     return Starts_With_Word(line, "*") && lower.find("error no.") != std::string::npos;
 }
 
+// The first paragraph of the error block whose title is lines[title]: its lines after the title and
+// the rules and empty lines around it, up to the next empty line.
+std::vector<std::string> First_Paragraph(const std::vector<std::string>& lines, std::size_t title) {
+    std::vector<std::string> paragraph;
+    for (std::size_t i = title + 1; i < lines.size() && !Is_Error_Title(lines[i]); ++i) {
+        const bool rule = lines[i].find_first_not_of("-* ") == std::string::npos;  // an empty line too
+        if (rule && !paragraph.empty()) break;
+        if (!rule) paragraph.push_back(lines[i]);
+    }
+    return paragraph;
+}
+
 // The "Problem:" paragraph of the last error block of a file: the line that starts it and its
-// indented continuation lines, up to the "Solution:" line.
+// indented continuation lines, up to the "Solution:" line. A block with no "Problem:" line (the
+// convergence tolerance's input errors 65 to 68, runtime error 10, ...) says what went wrong in its
+// first paragraph, which stands in for it.
 std::vector<std::string> Problem_Lines(std::vector<std::string> lines) {
     for (std::string& line : lines)
         while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
@@ -374,6 +388,7 @@ std::vector<std::string> Problem_Lines(std::vector<std::string> lines) {
         if (lines[i][0] != ' ' || Starts_With_Word(lines[i], "Solution:")) break;
         problem.push_back(lines[i]);
     }
+    if (problem.empty() && title < lines.size()) problem = First_Paragraph(lines, title);
     return problem;
 }
 

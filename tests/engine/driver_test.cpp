@@ -457,6 +457,55 @@ TEST(Driver, EndLineAndProblemLines) {
                   "          (line 52 of the input data file)."}));
 }
 
+// Error blocks that name no "Problem:" line (the convergence tolerance's input errors 65 to 68,
+// runtime error 10) are shown by their first paragraph below the end line. On the old code the end
+// line stood alone.
+TEST(Driver, BlocksWithoutAProblemLineShowTheirFirstParagraph) {
+    // The text with the value on the line after `key` replaced by `value`.
+    const auto with = [](std::string text, const std::string& key, const std::string& value) {
+        const std::size_t start = text.find(key + "\n") + key.size() + 1;
+        text.replace(start, text.find('\n', start) - start, value);
+        return text;
+    };
+    const std::string us = Example_Text("elastic_pile_us.dat"), si = Example_Text("elastic_pile_si.dat");
+    // 100 kips at the head, still creeping after 30 passes against a tolerance of 1e-10 in.
+    std::string creeping = with(with(us, "IterationsLimit", "30"), "ConvergenceTolerance", "1.0E-10");
+    creeping.replace(creeping.find("1 1 20000.0 0.0 100000.0 1"), 26, "1 1 100000.0 0.0 0.0 1");
+    const std::string on_line_27 = "          (line 27 of the input data file).";
+    const std::string us_advice = "The recommended value for convergence tolerance is 0.00001 inches.";
+    const std::string si_advice = "The recommended value for convergence tolerance is 2.54E-7 meters.";
+    struct Case {
+        std::string input;
+        std::string error;             // how the end line says the run ended
+        std::vector<std::string> out;  // below the end line
+    };
+    const Case cases[] = {
+        {with(us, "ConvergenceTolerance", "1.0E-22"),
+         "input error 65 (code 165)",
+         {"Input value for convergence tolerance is too small (less than 1E-20 inches).", on_line_27, us_advice}},
+        {with(us, "ConvergenceTolerance", "0.5"),
+         "input error 66 (code 166)",
+         {"Input value for convergence tolerance is too large (more than 0.1 inches).", on_line_27, us_advice}},
+        {with(si, "ConvergenceTolerance", "1.0E-23"),
+         "input error 67 (code 167)",
+         {"Input value for convergence tolerance is too small (less than 2.54E-22 meters).", on_line_27, si_advice}},
+        {with(si, "ConvergenceTolerance", "0.01"),
+         "input error 68 (code 168)",
+         {"Input value of convergence tolerance too large (more than 2.54E-3 meters).", on_line_27, si_advice}},
+        // Runtime error 10's block goes to the report only.
+        {creeping, "runtime error 10 (code 210)", {"The analysis failed to converge within the limit of 30 iterations."}},
+    };
+    for (const Case& c : cases) {
+        Temp_Dir dir, scratch;
+        Write_File(dir.file("pile.dat"), c.input);
+        const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch);
+        EXPECT_EQ(run.status, 1) << c.error;
+        ASSERT_FALSE(run.out.empty()) << c.error;
+        EXPECT_EQ(run.out[0], "varno: the analysis ended due to " + c.error + "; report: " + dir.file("pile.out"));
+        EXPECT_EQ(std::vector<std::string>(run.out.begin() + 1, run.out.end()), c.out) << c.error;
+    }
+}
+
 // Two inputs of one stem write the same outputs: a run that replaces the outputs another input
 // wrote says which input that was (the report's header names its input), in the narrow layout of
 // the report too (once the driver knew only the wide layout's label).
