@@ -854,8 +854,9 @@ int Driver_Main(int argc, char** argv) {
     const std::size_t longest_leaf =
         std::max(run.name.size(), run.stem.size() + std::strlen(kOutputExtensions[kPlot]));
     if (run.folder.size() + 1 + std::strlen(kPrivateTemplate) + 1 + longest_leaf > kMaxFullPath)
-        return Not_Run("the folder path " + run.folder + " is too long: with the run's file names it must stay within " +
-                       std::to_string(kMaxFullPath) + " characters; move the input to a shorter one");
+        return Not_Run("the folder path " + run.folder +
+                       " is too long: with the run's file names it must stay within " + std::to_string(kMaxFullPath) +
+                       " characters; move the input to a shorter one");
     // Only "no such file" means not found; any other failure of the lookup is named as it is.
     const fs::file_status input_status = fs::status(input_path, ec);
     if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory)

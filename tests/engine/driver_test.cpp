@@ -290,7 +290,8 @@ TEST(Driver, EntriesNamedLikeAPrivateFolderThatAreNoFolderAreLeftAlone) {
         EXPECT_EQ(run.status, 0) << "round " << round;
         EXPECT_EQ(run.err, "") << "round " << round;
     }
-    for (std::size_t k = 0; k < entries.size(); ++k) EXPECT_EQ(Identity_Of(dir.file(entries[k])), before[k]) << entries[k];
+    for (std::size_t k = 0; k < entries.size(); ++k)
+        EXPECT_EQ(Identity_Of(dir.file(entries[k])), before[k]) << entries[k];
 }
 
 // Output into a pipe whose reader is gone (varno e.dat 2>&1 | head -1 once head has ended), and a
@@ -493,7 +494,9 @@ TEST(Driver, BlocksWithoutAProblemLineShowTheirFirstParagraph) {
          "input error 68 (code 168)",
          {"Input value of convergence tolerance too large (more than 2.54E-3 meters).", on_line_27, si_advice}},
         // Runtime error 10's block goes to the report only.
-        {creeping, "runtime error 10 (code 210)", {"The analysis failed to converge within the limit of 30 iterations."}},
+        {creeping,
+         "runtime error 10 (code 210)",
+         {"The analysis failed to converge within the limit of 30 iterations."}},
     };
     for (const Case& c : cases) {
         Temp_Dir dir, scratch;

@@ -194,8 +194,8 @@ TEST(HostFailures, ClosedStandardStreamsOfAHostAreNeverTakenForFilesOfTheRun) {
 
 // Memory that runs out in the middle of a run, at each large allocation of a run in turn: the run
 // ends with runtime error 70 (or the driver says it ran out, on standard output too), the driver ends
-// by itself and the user's files stay as they were. On the old code std::bad_alloc left the engine, the driver ended by SIGABRT
-// and the user's NAMES.DAT stayed set aside.
+// by itself and the user's files stay as they were. On the old code std::bad_alloc left the engine,
+// the driver ended by SIGABRT and the user's NAMES.DAT stayed set aside.
 TEST(HostFailures, MemoryThatRunsOutEndsTheRunAndLeavesTheUsersFiles) {
     const std::vector<std::string> large = {"VARNO_FAIL_CALL=new", "VARNO_FAIL_MIN_SIZE=65536"};
     Temp_Dir counting, scratch;
@@ -476,9 +476,9 @@ TEST(HostFailures, AReportNeverStandsBesideAnEarlierRunsFiles) {
         Write_File(dir.file("pile.dat"), input);
         Write_Earlier_Outputs(dir);
         Write_File(scratch.file("elsewhere"), "");  // the link's target, which the run writes
-        const Driver_Run run =
-            Run_Driver({dir.file("pile.dat")}, scratch,
-                       With_Shim({std::string("VARNO_PLANT_NAME=") + name, "VARNO_PLANT_TARGET=" + scratch.file("elsewhere")}));
+        const Driver_Run run = Run_Driver(
+            {dir.file("pile.dat")}, scratch,
+            With_Shim({std::string("VARNO_PLANT_NAME=") + name, "VARNO_PLANT_TARGET=" + scratch.file("elsewhere")}));
         check(dir, run, std::string("a link under ") + name);
         EXPECT_FALSE(File_Exists(dir.file(name))) << name;
         EXPECT_TRUE(File_Exists(dir.file("pile.out"))) << name;
@@ -513,9 +513,10 @@ TEST(HostFailures, ADriverThatCannotRunSaysSoOnStandardOutput) {
         const std::string file = std::string(c.file) == "<leaf>" ? leaf : c.file;
         std::string message = c.message;
         message.replace(message.find("<folder>"), 8, dir.path);
-        const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch,
-                                          With_Shim({std::string("VARNO_FAIL_CALL=") + c.call, "VARNO_FAIL_FILE=" + file,
-                                                     "VARNO_FAIL_NTH=1", "VARNO_FAIL_ERRNO=" + std::to_string(c.error)}));
+        const Driver_Run run =
+            Run_Driver({dir.file("pile.dat")}, scratch,
+                       With_Shim({std::string("VARNO_FAIL_CALL=") + c.call, "VARNO_FAIL_FILE=" + file,
+                                  "VARNO_FAIL_NTH=1", "VARNO_FAIL_ERRNO=" + std::to_string(c.error)}));
         const std::string what = std::string(c.call) + " " + std::strerror(c.error);
         EXPECT_EQ(run.status, 1) << what;
         EXPECT_EQ(run.out, std::vector<std::string>{"varno: the analysis was not run; no report was written"}) << what;
