@@ -755,10 +755,12 @@ bool Refused_By_Name(const std::string& path, bool (*accepts)(mode_t)) {
 
 // The kind test again on the file opened without blocking, which closes the gap after the test by
 // name: something put under the name in between opens at once and is refused here. An accepted
-// file is made blocking again for its ordinary use; `mode` receives its kind.
+// file is made blocking again for its ordinary use; `mode` receives its kind. A look-up that fails
+// tells nothing of the kind: the file cannot be used, as when its open fails (errno says why).
 Claim_Refusal Check_Opened(int fd, bool (*accepts)(mode_t), mode_t& mode) {
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !accepts(st.st_mode)) return Claim_Refusal::Not_A_File;
+    if (::fstat(fd, &st) != 0) return Claim_Refusal::Cannot_Open;
+    if (!accepts(st.st_mode)) return Claim_Refusal::Not_A_File;
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return Claim_Refusal::Cannot_Open;
     mode = st.st_mode;
@@ -793,7 +795,9 @@ Claim_Refusal Out_Claim(const std::string& path, Output_Claim& claim) {
     mode_t mode = 0;
     const Claim_Refusal why = Check_Opened(fd, Can_Hold_Output, mode);
     if (why != Claim_Refusal::None) {
+        const int error = errno;  // what the check said, for the caller to name
         Out_Release(claim, path);
+        errno = error;
         return why;
     }
     claim.regular = S_ISREG(mode);
@@ -835,23 +839,34 @@ void Out_Release(Output_Claim& claim, const std::string& path) {
     claim = Output_Claim();
 }
 
-bool Out_Open_Claimed(Text_Output& f, Output_Claim& claim, const std::string& path, bool comma) {
+bool Out_Stream_Claimed(Text_Output& f, Output_Claim& claim, const std::string& path, bool comma) {
     if (f.stream != nullptr) Out_Close(f);
     Reset_Keeping_Buffer(f);
     if (claim.fd < 0) return false;
-    if (claim.regular && ::ftruncate(claim.fd, 0) != 0) {
-        Out_Release(claim, path);
-        return false;
-    }
     f.stream = ::fdopen(claim.fd, "w");
-    if (f.stream == nullptr) {
-        Out_Release(claim, path);
-        return false;
-    }
-    claim = Output_Claim();  // the stream owns the descriptor now
+    if (f.stream == nullptr) return false;
+    claim.fd = -1;  // the stream owns the descriptor now
     Unbuffer(f.stream);
     f.path = path;
     f.comma = comma;
+    return true;
+}
+
+bool Out_Open_Claimed(Text_Output& f, Output_Claim& claim, const std::string& path, bool comma) {
+    bool opened = Out_Stream_Claimed(f, claim, path, comma);
+    if (opened && !Out_Rewind(f)) {
+        const int error = errno;
+        Out_Close(f);
+        errno = error;
+        opened = false;
+    }
+    if (!opened) {
+        const int error = errno;
+        Out_Release(claim, path);
+        errno = error;
+        return false;
+    }
+    claim = Output_Claim();
     return true;
 }
 
