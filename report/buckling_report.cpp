@@ -10,6 +10,7 @@
 #include "model/blocks.h"
 #include "report/echo_common.h"
 #include "report/head_value_lines.h"
+#include "report/series_end_texts.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ std::string Trial_End_Text(int K) {
         case Buckling_Trial_End::Not_Converged:
             return "no convergence within the iterations limit";
         case Buckling_Trial_End::Beyond_Critical:
-            return "beyond the critical thrust of the pile: no equilibrium";
+            return kBeyondCriticalText;
         case Buckling_Trial_End::No_Bending_Capacity:
             return "no bending capacity left in pile section " + Fmt_I0(r.Buckling_Trial_Weak_Section[K]);
         case Buckling_Trial_End::Not_Run:

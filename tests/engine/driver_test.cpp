@@ -421,14 +421,15 @@ TEST(Driver, EndLineAndProblemLines) {
 
     const Driver_Run failed = Run_Driver({dir.file("excess.dat")}, scratch);
     EXPECT_EQ(failed.status, 1);
-    ASSERT_EQ(failed.out.size(), 5u);
+    ASSERT_EQ(failed.out.size(), 6u);
     EXPECT_EQ(failed.out[0],
               "varno: the analysis ended due to runtime error 9 (code 209); report: " + dir.file("excess.out"));
     // The run-message copy of the block of runtime error 9.
     EXPECT_EQ(failed.out[1], "Problem:  The computed deflection is larger than the specified excess deflection limit.");
-    EXPECT_EQ(failed.out[2].substr(0, 54), "          The computed deflection of the pile head is ");
-    EXPECT_EQ(failed.out[3].substr(0, 54), "          The specified excess deflection limit is    ");
-    EXPECT_EQ(failed.out[4], "          This error may be due to overloading the pile or bad input data.");
+    EXPECT_EQ(failed.out[2], "          It occurred in load case 1, at iteration 11.");
+    EXPECT_EQ(failed.out[3].substr(0, 54), "          The computed deflection of the pile head is ");
+    EXPECT_EQ(failed.out[4].substr(0, 54), "          The specified excess deflection limit is    ");
+    EXPECT_EQ(failed.out[5], "          This error may be due to overloading the pile or bad input data.");
 
     const Driver_Run linked = Run_Driver({dir.file("linked.dat")}, scratch);
     EXPECT_EQ(linked.status, 0) << linked.err;
