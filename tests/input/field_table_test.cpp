@@ -846,8 +846,9 @@ const Mistake kMistakes[] = {
      "\"E+2\" continues the number, and the read would take 1.0 alone."},
     {"modulus 2.9 D 07", With_Section("11\n40.0\n2\n2.9 D 07\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"), 26,
      "\"D 07\" continues the number"},
-    // An exponent has its sign: e50 after epsilon-50 is its name.
+    // An exponent has its sign: e50 after epsilon-50 is its name. An x without a number is a word.
     {"e50 named after its value", Soft_Clay("50.0 400.0 0.02 e50\n"), 0, ""},
+    {"x and words", Base_With(kSandTop, "62.6 32.0 90.0 x marks the boring\n"), 0, ""},
     // Unit words are judged by their form: kips as k or K, moments in kip and ft, stresses in Msi,
     // kpsi or kip/in^2, superscripts, a unit in brackets or before a stop, M and mtr for metres, and
     // N, kgf and tf where kN are read were comments, the number taken in the file's unit.
