@@ -203,7 +203,8 @@ void Unit_Word_Error(std::string_view value, std::string_view word, Value_Unit u
     const std::string quoted_word = Quoted(word);
     std::vector<std::string> lines = {
         next_to_it ? Line_Holds() + Quoted(std::string(value) + " " + std::string(word)) + ":"
-                   : Line_Holds() + "the unit " + quoted_word + " for the value " + std::string(value) + ":"};
+                   : Line_Holds() + "the unit " + quoted_word + " for " +
+                         (value.empty() ? std::string("an empty value") : "the value " + std::string(value)) + ":"};
     if (own.empty())
         lines.push_back("          the value has no unit, and " + quoted_word + " names one.");
     else if (word == "-")
