@@ -334,6 +334,31 @@ bool Parse_Real(std::string_view t, double& out) {
     return true;
 }
 
+// A repeat r*v or r* with more copies than the read has values left to fill: the copies past its
+// last value would vanish, and a product typed as a repeat ("29*1E6" for 2.9E7) would be read as
+// one copy of its second factor.
+void Repeat_Past_Error(std::string_view token, int copies, std::string_view value, int left) {
+    const std::string what =
+        value.empty() ? std::to_string(copies) + " empty values" : std::to_string(copies) + " values " + std::string(value);
+    std::vector<std::string> lines = {
+        Line_Holds() + "more values than its read takes (" + std::to_string(Group_Size) +
+            (Group_Size == 1 ? " value" : " values") + "):",
+        "          " + Quoted(token) + " stands for " + what + ", and " + std::to_string(left) +
+            (left == 1 ? " is" : " are") + " left to fill.",
+        Quoted_Current_Line()};
+    Add_Short_Line_Note(lines);
+    double factor = 0.0;
+    if (!value.empty() && Parse_Real(value, factor)) {
+        char buf[40];
+        char* end = std::to_chars(buf, buf + sizeof buf, copies * factor, std::chars_format::general, 6).ptr;
+        lines.push_back("Solution: Give a repeat r*v no more copies than the values left to fill, and write a product");
+        lines.push_back("          as one number (" + std::string(buf, end) + " for " + std::string(token) + ").");
+    } else {
+        lines.push_back("Solution: Give a repeat r* no more copies than the values left to fill.");
+    }
+    Input_Error(92, lines);
+}
+
 // Digits with an optional sign and nothing else: what may stand before a decimal comma.
 bool Is_Whole_Number(std::string_view t) {
     if (!t.empty() && (t.front() == '+' || t.front() == '-')) t.remove_prefix(1);
@@ -566,7 +591,11 @@ bool Read_Group(const Group_Target* targets, std::size_t count) {
                 return false;
             }
         }
-        for (int k = 0; k < repeat && target != end; ++k, ++target) {
+        if (repeat > end - target) {
+            Repeat_Past_Error(token, repeat, value, static_cast<int>(end - target));
+            return false;
+        }
+        for (int k = 0; k < repeat; ++k, ++target) {
             took(target);
             last_value = value;
             if (empty_value) continue;

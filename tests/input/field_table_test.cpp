@@ -316,6 +316,20 @@ const Mistake kMistakes[] = {
     {"load one short", Base_With("LOADING\n1\n" + kLoad, "LOADING\n2\n1 1 10000.0 0.0 0.0\n2 1 5000.0 0.0 0.0 1\n"), 41,
      "Line 40 holds 5 of the 6 values its read takes: \"1 1 10000.0 0.0 0.0\";"},
     {"group over two lines", Base_With(kLoad, "1 1 10000.0\n0.0 0.0 1\n"), 0, ""},
+    // A repeat r*v with more copies than values left: the copies past the read's last value vanished,
+    // so a product typed as a repeat took its second factor (E "29*1E6" as 1E6 psi, a plastic
+    // moment "9942*1000" as 1000 in-lb, "2*30.0" as the last of three values as 30).
+    {"E 29*1E6", With_Section("11\n40.0\n2\n29*1E6\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"), 26,
+     "\"29*1E6\" stands for 29 values 1E6, and 1 is left to fill."},
+    {"plastic moment 9942*1000", H_Pile("9942*1000", "12.0", "0.5", "0.5"), 29,
+     "as one number (9.942e+06 for 9942*1000)."},
+    {"last of three 2*30.0", Base_With(kSandTop, "62.6 32.0 2*30.0\n"), 36,
+     "holds more values than its read takes (3 values):"},
+    {"empty values 2* for one", Soft_Clay("50.0 400.0 2*\n"), 36, "\"2*\" stands for 2 empty values, and 1 is left"},
+    {"repeat past a line that held too few", Base_With(kLoad, "1 1 10000.0\n4*0.0\n"), 41,
+     "Line 40 holds 3 of the 6 values its read takes: \"1 1 10000.0\";"},
+    {"repeat that fills the read", Base_With(kLoad, "1 1 10000.0 2*0.0 1\n"), 0, ""},
+    {"empty values that fill the read", Soft_Clay("50.0 400.0 1*\n"), 0, ""},
     // 2. The unit system holds for the whole file.
     {"sections before options",
      Base_With(kOptions + kSectionsStart + kElastic40, kSectionsStart + kElastic40 + kOptions), 22,
