@@ -5,7 +5,8 @@
 // there, while a line of option words or keywords with text past column 256 is input error 90, as
 // is every line of a free-format group: a value out there would be lost.
 // Free-format group: the values of one read request, list-directed: separated by blanks, tabs or a
-// comma; continued over lines; empty lines passed over; r*v repeats v, r* gives r empty values; an
+// comma; continued over lines; empty lines passed over; r*v repeats v, r* gives r empty values, no
+// more copies than the group has values left (more are input error 92: "29*1E6" is no product); an
 // empty value keeps its target; "/" ends the group and keeps the rest; text is one word or quoted;
 // words after the last value on its line are a comment, unless the first names a unit.
 // Every read of a line counts its values the same way: a number on the line after the values the
