@@ -468,6 +468,8 @@ void Begin_Input(std::FILE* file, int lines_already_read) {
 
 int Input_Line_Number() { return Line_Number; }
 
+const std::string& Input_Line_Text() { return Current_Line; }
+
 void Set_Input_Section(std::string_view name) {
     Section_Name = std::string(name);
 }
@@ -631,19 +633,34 @@ bool Line_Is(std::string_view line, std::string_view text) {
     return true;
 }
 
-std::string Quoted(std::string_view text) {
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    std::string out = "\"";
+std::string Visible(std::string_view text) {
+    std::string out;
     for (char ch : text) {
-        unsigned char u = static_cast<unsigned char>(ch);
-        out.push_back(u < 0x20 || u == 0x7f ? '?' : ch);
+        const unsigned char u = static_cast<unsigned char>(ch);
+        if (ch == '\r') {
+            out += "\\r";
+        } else if (ch == '\t') {
+            out += "\\t";
+        } else if (u < 0x20 || u == 0x7f) {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            out += "\\x";
+            out.push_back(kHex[u >> 4]);
+            out.push_back(kHex[u & 0x0f]);
+        } else {
+            out.push_back(ch);
+        }
     }
-    out.push_back('"');
     return out;
 }
 
+std::string Quoted(std::string_view text) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return "\"" + Visible(text) + "\"";
+}
+
 std::string Padded_Line(std::string_view line) {
-    std::string out(line.substr(0, kInputLineWidth));
-    out.resize(kInputLineWidth, ' ');
+    std::string out = Visible(line.substr(0, kInputLineWidth));
+    const std::size_t width = static_cast<std::size_t>(kInputLineWidth);
+    out.resize(out.size() > width ? out.size() : width, ' ');
     return out;
 }
