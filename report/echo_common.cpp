@@ -29,12 +29,25 @@ void Open_Value(std::string_view label) { Open_Value_Line(label); }
 
 void Value_Line(std::string_view label, double value, std::string_view unit) {
     Open_Value(label);
-    Write_Real_Adaptive(value, kCellWidth);
+    Write_Real_Adaptive_As_Read(value, kCellWidth);
     Out_Text(Report_File, " ");
     Out_Line(Report_File, unit);
 }
 
 void Value_Line_Suffix(std::string_view label, double value, std::string_view suffix) {
+    Open_Value(label);
+    Write_Real_Adaptive_As_Read(value, kCellWidth);
+    Out_Line(Report_File, suffix);
+}
+
+void Result_Line(std::string_view label, double value, std::string_view unit) {
+    Open_Value(label);
+    Write_Real_Adaptive(value, kCellWidth);
+    Out_Text(Report_File, " ");
+    Out_Line(Report_File, unit);
+}
+
+void Result_Line_Suffix(std::string_view label, double value, std::string_view suffix) {
     Open_Value(label);
     Write_Real_Adaptive(value, kCellWidth);
     Out_Line(Report_File, suffix);
