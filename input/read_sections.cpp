@@ -464,9 +464,11 @@ struct Shape_Line {
     bool plastic_only;  // the plastic moments are read by the type-12 reader alone
 };
 
+constexpr int kMaxShapeLines = 11;  // a rectangle or pipe of type 12
+
 struct Shape_Layout {
     int line_count;
-    Shape_Line lines[11];
+    Shape_Line lines[kMaxShapeLines];
 };
 
 // The value lines of the shapes, in input order. Lengths, areas and inertias are converted in SI
@@ -534,7 +536,7 @@ bool Check_Pipe_Wall(const R& rec, Field f, int s) {
 // The line of the input data file that gave each value line of a shape, by its place in the layout.
 struct Shape_Value_Lines {
     const Shape_Layout* layout;
-    int line[11];
+    int line[kMaxShapeLines];
 
     int Of(Field f) const {
         for (int k = 0; k < layout->line_count; ++k)
@@ -571,11 +573,22 @@ std::string Lines_Text(int first, int second) {
     return "lines " + std::to_string(first) + " and " + std::to_string(second) + " of the input data file";
 }
 
+// The dimensions, areas and inertias of a shape's two ends as the file gave them, in its units.
+struct Ends_As_Read {
+    double width[2], depth[2], area[2], inertia[2];  // [0] the top, [1] the bottom
+};
+
+Ends_As_Read Ends_Of(const R& rec) {
+    return {{rec.Width_Top, rec.Width_Bottom},
+            {rec.Depth_Or_Wall_Top, rec.Depth_Or_Wall_Bottom},
+            {rec.Area_Top, rec.Area_Bottom},
+            {rec.Inertia_Top, rec.Inertia_Bottom}};
+}
+
 // A section whose inertia and area the run takes from its shape (Properties_From_Shape) uses the
 // values given at its ends only there: a value that is not the shape's (a reduced stiffness given at
-// the bottom of a uniform pipe) would be replaced along the section without a word. `read` holds the
-// values as the file gave them, in its units.
-bool Check_Values_Of_Shape(int s, const R& read, const Shape_Value_Lines& lines) {
+// the bottom of a uniform pipe) would be replaced along the section without a word.
+bool Check_Values_Of_Shape(int s, const Ends_As_Read& read, const Shape_Value_Lines& lines) {
     const R& rec = Pile_Section_Table.Section[s];
     if (!Properties_From_Shape(rec)) return true;
     const Shape_Words* words = nullptr;
@@ -588,17 +601,19 @@ bool Check_Values_Of_Shape(int s, const R& read, const Shape_Value_Lines& lines)
     };
     const End ends[] = {{"top", &R::Width_Top, &R::Depth_Or_Wall_Top, &R::Area_Top, &R::Inertia_Top},
                         {"bottom", &R::Width_Bottom, &R::Depth_Or_Wall_Bottom, &R::Area_Bottom, &R::Inertia_Bottom}};
-    for (const End& end : ends) {
-        const Shape_Properties shape = Properties_Of_Shape(rec.i_Shape, read.*end.width, read.*end.depth);
+    for (int e = 0; e < 2; ++e) {
+        const End& end = ends[e];
+        const Shape_Properties shape = Properties_Of_Shape(rec.i_Shape, read.width[e], read.depth[e]);
         const struct {
             Field field;
+            double given;
             double of_shape;
             const char* name;
             Value_Unit unit;
-        } values[] = {{end.inertia, shape.inertia, "moment of inertia", kInertia},
-                      {end.area, shape.area, "area", kArea}};
+        } values[] = {{end.inertia, read.inertia[e], shape.inertia, "moment of inertia", kInertia},
+                      {end.area, read.area[e], shape.area, "area", kArea}};
         for (const auto& v : values) {
-            const double given = read.*v.field;
+            const double given = v.given;
             if (std::fabs(given - v.of_shape) <= kShapeRounding * std::fabs(v.of_shape)) continue;
             const bool stiffness_changes = !(rec.Inertia_Top == rec.Inertia_Bottom);
             const int depth_line = rec.i_Shape == Elastic_Solid_Circle ? 0 : lines.Of(end.depth);
@@ -646,7 +661,7 @@ void Read_Elastic_Record(bool plastic) {
         rec.Inertia_Bottom = rec.Inertia_Top;
         if (plastic) rec.Plastic_Moment_Bottom = rec.Plastic_Moment_Top;
     }
-    const R read = rec;  // the values in the file's units, for the check of the shape's values
+    const Ends_As_Read read = Ends_Of(rec);  // in the file's units, for the check of the shape's values
     if (SI_Run()) {
         for (Field f : {&R::Width_Top, &R::Width_Bottom, &R::Depth_Or_Wall_Top, &R::Depth_Or_Wall_Bottom,
                         &R::Flange_Thickness, &R::Web_Thickness, &R::Section_Diameter}) {
