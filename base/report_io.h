@@ -194,6 +194,10 @@ void Out_Shortest_F(Text_Output& f, double value, int d);
 
 // The adaptive cell (Fmt_Real_Adaptive) with the report's decimal comma; line left open.
 void Write_Real_Adaptive(double value, int w);
+// The same cell for a value as the input gave it: only zero shows as 0. A computed value below
+// 1E-12 is noise of the solution and shows as 0; a value read is no noise (an inertia of 3.2E-14 m^4
+// is no pile's, and the echo must show it so).
+void Write_Real_Adaptive_As_Read(double value, int w);
 // `count` adaptive cells of width w with `gap` blanks between them, as that many Write_Indent and
 // Write_Real_Adaptive calls write them; line left open.
 void Write_Real_Adaptive_Row(const double* values, int count, int w, int gap);

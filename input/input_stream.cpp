@@ -378,6 +378,31 @@ bool Parse_Real(std::string_view t, double& out) {
     return true;
 }
 
+// A repeat r*v or r* with more copies than the read has values left to fill: the copies past its
+// last value would vanish, and a product typed as a repeat ("29*1E6" for 2.9E7) would be read as
+// one copy of its second factor.
+void Repeat_Past_Error(std::string_view token, int copies, std::string_view value, int left) {
+    const std::string what =
+        value.empty() ? std::to_string(copies) + " empty values" : std::to_string(copies) + " values " + std::string(value);
+    std::vector<std::string> lines = {
+        Line_Holds() + "more values than its read takes (" + std::to_string(Group_Size) +
+            (Group_Size == 1 ? " value" : " values") + "):",
+        "          " + Quoted(token) + " stands for " + what + ", and " + std::to_string(left) +
+            (left == 1 ? " is" : " are") + " left to fill.",
+        Quoted_Current_Line()};
+    Add_Short_Line_Note(lines);
+    double factor = 0.0;
+    if (!value.empty() && Parse_Real(value, factor)) {
+        char buf[40];
+        char* end = std::to_chars(buf, buf + sizeof buf, copies * factor, std::chars_format::general, 6).ptr;
+        lines.push_back("Solution: Give a repeat r*v no more copies than the values left to fill, and write a product");
+        lines.push_back("          as one number (" + std::string(buf, end) + " for " + std::string(token) + ").");
+    } else {
+        lines.push_back("Solution: Give a repeat r* no more copies than the values left to fill.");
+    }
+    Input_Error(92, lines);
+}
+
 // Digits with an optional sign and nothing else: what may stand before a decimal comma.
 bool Is_Whole_Number(std::string_view t) {
     if (!t.empty() && (t.front() == '+' || t.front() == '-')) t.remove_prefix(1);
@@ -639,6 +664,8 @@ void Begin_Input(std::FILE* file, int lines_already_read) {
 
 int Input_Line_Number() { return Line_Number; }
 
+const std::string& Input_Line_Text() { return Current_Line; }
+
 void Set_Input_Section(std::string_view name) {
     Section_Name = std::string(name);
 }
@@ -764,7 +791,11 @@ bool Read_Group(const Group_Target* targets, std::size_t count) {
                 return false;
             }
         }
-        for (int k = 0; k < repeat && target != end; ++k, ++target) {
+        if (repeat > end - target) {
+            Repeat_Past_Error(token, repeat, value, static_cast<int>(end - target));
+            return false;
+        }
+        for (int k = 0; k < repeat; ++k, ++target) {
             took(target);
             last_value = value;
             value_texts[static_cast<std::size_t>(target - targets)] = last_value;
@@ -795,19 +826,34 @@ bool Line_Is(std::string_view line, std::string_view text) {
     return true;
 }
 
-std::string Quoted(std::string_view text) {
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    std::string out = "\"";
+std::string Visible(std::string_view text) {
+    std::string out;
     for (char ch : text) {
-        unsigned char u = static_cast<unsigned char>(ch);
-        out.push_back(u < 0x20 || u == 0x7f ? '?' : ch);
+        const unsigned char u = static_cast<unsigned char>(ch);
+        if (ch == '\r') {
+            out += "\\r";
+        } else if (ch == '\t') {
+            out += "\\t";
+        } else if (u < 0x20 || u == 0x7f) {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            out += "\\x";
+            out.push_back(kHex[u >> 4]);
+            out.push_back(kHex[u & 0x0f]);
+        } else {
+            out.push_back(ch);
+        }
     }
-    out.push_back('"');
     return out;
 }
 
+std::string Quoted(std::string_view text) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return "\"" + Visible(text) + "\"";
+}
+
 std::string Padded_Line(std::string_view line) {
-    std::string out(line.substr(0, kInputLineWidth));
-    out.resize(kInputLineWidth, ' ');
+    std::string out = Visible(line.substr(0, kInputLineWidth));
+    const std::size_t width = static_cast<std::size_t>(kInputLineWidth);
+    out.resize(out.size() > width ? out.size() : width, ' ');
     return out;
 }

@@ -5,7 +5,8 @@
 // there, while a line of option words or keywords with text past column 256 is input error 90, as
 // is every line of a free-format group: a value out there would be lost.
 // Free-format group: the values of one read request, list-directed: separated by blanks, tabs or a
-// comma; continued over lines; empty lines passed over; r*v repeats v, r* gives r empty values; an
+// comma; continued over lines; empty lines passed over; r*v repeats v, r* gives r empty values, no
+// more copies than the group has values left (more are input error 92: "29*1E6" is no product); an
 // empty value keeps its target; "/" ends the group and keeps the rest; text is one word or quoted;
 // words after the last value on its line are a comment, unless they state units or continue a number.
 // Every read of a line counts its values the same way: a number on the line after the values the
@@ -35,6 +36,8 @@ constexpr int kInputLineWidth = 256;
 void Begin_Input(std::FILE* file, int lines_already_read);
 // Number of the last line read (1-based), for messages.
 int Input_Line_Number();
+// The last line read, as stored (at most 256 characters), for messages that show it.
+const std::string& Input_Line_Text();
 // The keyword section being read, named in the messages of the reads ("OPTIONS", ...).
 void Set_Input_Section(std::string_view name);
 // The "section" of the lines between the sections, whose messages name no section.
@@ -93,9 +96,14 @@ inline bool Read_Real(double& v, Value_Unit unit = Value_Unit::None) { return Re
 // and leading blanks respected).
 bool Line_Is(std::string_view line, std::string_view text);
 
+// The text with its control characters made visible, so that a message shows why a line that looks
+// right is refused (a stray carriage return of a file converted twice): \r, \t, else \xHH.
+std::string Visible(std::string_view text);
+
 // A line as quoted in a message: in double quotes, without trailing blanks, control characters
-// shown as '?'.
+// made visible.
 std::string Quoted(std::string_view text);
 
-// The line padded with blanks to its full 256-character field.
+// The line (its first 256 characters, control characters made visible) padded with blanks to its
+// full 256-character field.
 std::string Padded_Line(std::string_view line);

@@ -92,6 +92,14 @@ std::string Strands_Covered(const std::string& cover, int pattern) {
         cover + "\n" + std::to_string(pattern) + "\n");
 }
 
+// A type-11 24 in pipe of the given walls (lines 29, 30) and inertias (lines 33, 34), with the areas
+// of a 0.5 in wall.
+std::string Elastic_Pipe(const std::string& wall_top, const std::string& wall_bottom, const std::string& top,
+                         const std::string& bottom) {
+    return With_Section("11\n40.0\n3\n29000000.0\n24.0\n24.0\n" + wall_top + "\n" + wall_bottom + "\n36.91\n" +
+                        (wall_bottom == "0.5" ? "36.91" : "27.83") + "\n" + top + "\n" + bottom + "\n");
+}
+
 // The base file with "UsePYModifiers YES" and one point of p- and y-multipliers (line 44).
 std::string With_Multipliers(const std::string& point) {
     std::string file = Base_With("END OPTIONS\n", "UsePYModifiers YES\nEND OPTIONS\n");
@@ -323,6 +331,20 @@ const Mistake kMistakes[] = {
     {"load one short", Base_With("LOADING\n1\n" + kLoad, "LOADING\n2\n1 1 10000.0 0.0 0.0\n2 1 5000.0 0.0 0.0 1\n"), 41,
      "Line 40 holds 5 of the 6 values its read takes: \"1 1 10000.0 0.0 0.0\";"},
     {"group over two lines", Base_With(kLoad, "1 1 10000.0\n0.0 0.0 1\n"), 0, ""},
+    // A repeat r*v with more copies than values left: the copies past the read's last value vanished,
+    // so a product typed as a repeat took its second factor (E "29*1E6" as 1E6 psi, a plastic
+    // moment "9942*1000" as 1000 in-lb, "2*30.0" as the last of three values as 30).
+    {"E 29*1E6", With_Section("11\n40.0\n2\n29*1E6\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"), 26,
+     "\"29*1E6\" stands for 29 values 1E6, and 1 is left to fill."},
+    {"plastic moment 9942*1000", H_Pile("9942*1000", "12.0", "0.5", "0.5"), 29,
+     "as one number (9.942e+06 for 9942*1000)."},
+    {"last of three 2*30.0", Base_With(kSandTop, "62.6 32.0 2*30.0\n"), 36,
+     "holds more values than its read takes (3 values):"},
+    {"empty values 2* for one", Soft_Clay("50.0 400.0 2*\n"), 36, "\"2*\" stands for 2 empty values, and 1 is left"},
+    {"repeat past a line that held too few", Base_With(kLoad, "1 1 10000.0\n4*0.0\n"), 41,
+     "Line 40 holds 3 of the 6 values its read takes: \"1 1 10000.0\";"},
+    {"repeat that fills the read", Base_With(kLoad, "1 1 10000.0 2*0.0 1\n"), 0, ""},
+    {"empty values that fill the read", Soft_Clay("50.0 400.0 1*\n"), 0, ""},
     // 2. The unit system holds for the whole file.
     {"sections before options",
      Base_With(kOptions + kSectionsStart + kElastic40, kSectionsStart + kElastic40 + kOptions), 22,
@@ -582,6 +604,29 @@ const Mistake kMistakes[] = {
     {"web thickness -0.5", H_Pile("5000000.0", "12.0", "0.5", "-0.5"), 33,
      "the web thickness of section 1 is -0.5 in, which is not valid"},
     {"H-pile", H_Pile("5000000.0", "12.0", "0.5", "0.5"), 0, ""},
+    // A section whose moments of inertia (or dimensions) differ from top to bottom takes its inertia
+    // and area along it from its shape, so values given that are not the shape's were replaced
+    // without a word: a 24 in x 0.5 in pipe with 1274.7 in^4 at the bottom ran as with 2549.4 in^4
+    // throughout. Its shape's are pi/64 (24^4 - 23^4) = 2549.35 in^4 and pi/4 (24^2 - 23^2) =
+    // 36.9137 in^2; SI, 609.6 mm x 12.7 mm: 1.06112E9 mm^4 and 23815.3 mm^2. Values within 1 % of the
+    // shape's (a table's rounding) are taken.
+    {"tapered pipe, inertia 1274.7 at the bottom", Elastic_Pipe("0.5", "0.5", "2549.4", "1274.7"), 34,
+     "          is not the pipe's, 2549.35 in^4 (from lines 28 and 30 of the input data file)."},
+    {"tapered pipe, inertia 1274.7 given", Elastic_Pipe("0.5", "0.5", "2549.4", "1274.7"), 34,
+     "          The moment of inertia given at the bottom, 1274.7 in^4 (line 34 of the input data file),"},
+    {"SI top inertia 0.032209 mm^4",
+     SI(With_Section("11\n40.0\n3\n200000000.0\n609.6\n609.6\n12.7\n12.7\n23815.0\n23815.0\n0.032209\n"
+                     "1.0611E9\n")),
+     33, "The moment of inertia given at the top, 0.032209 mm^4 (line 33 of the input data file),"},
+    {"pipe wall tapered, inertia unchanged", Elastic_Pipe("0.5", "0.375", "2549.4", "2549.4"), 34,
+     "Problem:  Section 1 is a circular pipe whose dimensions change from the top to the bottom, so"},
+    {"tapered circle, area of the top at the bottom",
+     With_Section("11\n40.0\n2\n3600000.0\n24.0\n18.0\n452.39\n452.39\n16286.0\n5153.0\n"), 30,
+     "is not the circle's, 254.469 in^2 (from line 28 of the input data file)."},
+    {"tapered circle of its shape's values",
+     With_Section("11\n40.0\n2\n3600000.0\n24.0\n18.0\n452.39\n254.47\n16286.0\n5153.0\n"), 0, ""},
+    {"tapered pipe of a table's values", Elastic_Pipe("0.5", "0.375", "2549", "1942"), 0, ""},
+    {"uniform pipe of a reduced inertia", Elastic_Pipe("0.5", "0.5", "1274.7", "1274.7"), 0, ""},
     // The codes of the section lines.
     {"section type 15", With_Section("15\n40.0\n"), 23, "the section type code of section 1 is 15, which is not"},
     {"section type 14", With_Section("14\n40.0\n0.0\n"), 23, "the section type code of section 1 is 14, which is not"},
