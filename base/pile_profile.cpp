@@ -100,6 +100,39 @@ void Assign_Nodes_To_Sections(int node_count) {
     }
 }
 
+bool Properties_From_Shape(const Pile_Section_Record& sec) {
+    if (sec.i_Section_Type != Type_Elastic && sec.i_Section_Type != Type_Elastic_Plastic) return false;
+    const double e = sec.Elastic_Modulus;
+    const bool stiffness_changes = !(e * sec.Inertia_Top == e * sec.Inertia_Bottom);
+    const bool width_changes = !(sec.Width_Top == sec.Width_Bottom);
+    const bool depth_changes = !(sec.Depth_Or_Wall_Top == sec.Depth_Or_Wall_Bottom);
+    switch (sec.i_Shape) {
+        case Elastic_Rectangle:
+        case Elastic_Pipe:
+            return stiffness_changes || width_changes || depth_changes;
+        case Elastic_Solid_Circle:
+            return stiffness_changes || width_changes;
+        default:  // H-piles are uniform; an embedded pole interpolates the values given
+            return false;
+    }
+}
+
+Shape_Properties Properties_Of_Shape(int shape, double width, double depth_or_wall) {
+    switch (shape) {
+        case Elastic_Rectangle:
+            return {width * depth_or_wall, width * depth_or_wall * depth_or_wall * depth_or_wall / 12.0};
+        case Elastic_Solid_Circle:
+            return {kQuarterPi * width * width, kPiOver64 * width * width * width * width};
+        case Elastic_Pipe: {
+            const double inner = width - 2.0 * depth_or_wall;
+            return {kQuarterPi * (width * width - inner * inner),
+                    kPiOver64 * (width * width * width * width - inner * inner * inner * inner)};
+        }
+        default:
+            return {0.0, 0.0};
+    }
+}
+
 void Line_Through_Points(double x1, double x2, double y1, double y2, double& slope, double& intercept) {
     if (y1 == y2 || x1 == x2) {
         // A level line; two points at one abscissa define no slope, so the line keeps y1.
@@ -159,47 +192,25 @@ void Get_Section_Properties_At_Depth(double x) {
     if (type != Type_Elastic && type != Type_Elastic_Plastic) return;
     const Pile_Section_Record& sec = Pile_Section_Table.Section[s];
     const double e = sec.Elastic_Modulus;
-    double ei_slope, ei_icpt, w_slope, w_icpt, d_slope, d_icpt;
-    Line_Through_Points(x1, x2, e * sec.Inertia_Top, e * sec.Inertia_Bottom, ei_slope, ei_icpt);
+    double w_slope, w_icpt, d_slope, d_icpt;
     Line_Through_Points(x1, x2, sec.Width_Top, sec.Width_Bottom, w_slope, w_icpt);
     Line_Through_Points(x1, x2, sec.Depth_Or_Wall_Top, sec.Depth_Or_Wall_Bottom, d_slope, d_icpt);
     const double w_at = w_slope * x + w_icpt;
+    const bool from_shape = Properties_From_Shape(sec);
 
     switch (sec.i_Shape) {
         case Elastic_Rectangle:
-            if (ei_slope == 0.0 && d_slope == 0.0 && w_slope == 0.0) {
-                q.Query_Width = p.Profile_Width[k - 1];
-                q.Query_Inertia = p.Profile_Inertia[k - 1];
-                q.Query_Area = p.Profile_Area[k - 1];
-            } else {
-                const double d = d_slope * x + d_icpt;
-                q.Query_Width = w_at;
-                q.Query_Area = w_at * d;
-                q.Query_Inertia = w_at * d * d * d / 12.0;
-            }
-            break;
         case Elastic_Solid_Circle:
-            if (ei_slope == 0.0 && w_slope == 0.0) {
-                q.Query_Width = sec.Width_Top;
-                q.Query_Inertia = p.Profile_Inertia[k - 1];
-                q.Query_Area = p.Profile_Area[k - 1];
-            } else {
-                q.Query_Width = w_at;
-                q.Query_Area = kQuarterPi * w_at * w_at;
-                q.Query_Inertia = kPiOver64 * w_at * w_at * w_at * w_at;
-            }
-            break;
         case Elastic_Pipe:
-            if (ei_slope == 0.0 && w_slope == 0.0 && d_slope == 0.0) {
-                q.Query_Width = sec.Width_Top;
+            if (!from_shape) {
+                q.Query_Width = sec.i_Shape == Elastic_Rectangle ? p.Profile_Width[k - 1] : sec.Width_Top;
                 q.Query_Inertia = p.Profile_Inertia[k - 1];
                 q.Query_Area = p.Profile_Area[k - 1];
             } else {
-                const double t = d_slope * x + d_icpt;
-                const double inner = w_at - 2.0 * t;
+                const Shape_Properties at = Properties_Of_Shape(sec.i_Shape, w_at, d_slope * x + d_icpt);
                 q.Query_Width = w_at;
-                q.Query_Area = kQuarterPi * (w_at * w_at - inner * inner);
-                q.Query_Inertia = kPiOver64 * (w_at * w_at * w_at * w_at - inner * inner * inner * inner);
+                q.Query_Area = at.area;
+                q.Query_Inertia = at.inertia;
             }
             break;
         case Elastic_H_Pile_Strong_Axis:  // no taper
@@ -215,7 +226,7 @@ void Get_Section_Properties_At_Depth(double x) {
         case Elastic_Embedded_Pole:  // the drilled hole bears on the soil
             q.Query_Width = sec.Section_Diameter;
             q.Query_Pole_Diameter = sec.Width_Top;
-            if (ei_slope == 0.0 && w_slope == 0.0) {
+            if (e * sec.Inertia_Top == e * sec.Inertia_Bottom && w_slope == 0.0) {
                 q.Query_Inertia = p.Profile_Inertia[k - 1];
                 q.Query_Area = p.Profile_Area[k - 1];
             }

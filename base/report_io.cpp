@@ -39,7 +39,6 @@ constexpr int kText10Width = 10;
 constexpr int kDefaultIntegerWidth = 10;
 constexpr int kMaxIntegerWidth = 16;
 constexpr double kAdaptiveZero = 1e-12;  // cell values this small are noise of the solution
-constexpr double kAdaptiveTiny = 1e-25;
 
 // Texts of the values that have no digits.
 constexpr std::string_view kNaNText = "Not-a-Number";
@@ -290,7 +289,7 @@ void Apply_Decimal_Comma(std::string& text) {
 enum class Cell_Form { Fixed, Exponent };
 
 enum class Band_Test {
-    Zero,        // v = 0 or |v| < 1e-25 (written as the value 0)
+    Zero,        // v = 0 or |v| below the cell's noise (written as the value 0)
     Above_A,     // |v| > 10^(w-3) - 1
     Above_1000,  // 1000 < |v| <= A
     Above_B,     // 10^(9-w) < |v| <= 1000
@@ -321,14 +320,17 @@ struct Cell_Bounds {
     double above_a;     // 10^(w-3) - 1
     double above_b;     // 10^(9-w)
     double at_least_c;  // 10^(7-w)
+    double noise;       // magnitudes below it show as 0: the noise of a solution; 0 for a value as read
 };
 
-Cell_Bounds Cell_Bounds_For(int w) { return {Power_Of_Ten(w - 3) - 1.0, Power_Of_Ten(9 - w), Power_Of_Ten(7 - w)}; }
+Cell_Bounds Cell_Bounds_For(int w, double noise = kAdaptiveZero) {
+    return {Power_Of_Ten(w - 3) - 1.0, Power_Of_Ten(9 - w), Power_Of_Ten(7 - w), noise};
+}
 
 bool Band_Holds(Band_Test test, double x, const Cell_Bounds& b) {
     switch (test) {
         case Band_Test::Zero:
-            return x == 0.0 || x < kAdaptiveTiny;
+            return x == 0.0 || x < b.noise;
         case Band_Test::Above_A:
             return x > b.above_a;
         case Band_Test::Above_1000:
@@ -602,11 +604,7 @@ void Put_ES7(Field f, double value) { Put_ES_Inline(f, value, 7); }
     const int w = f.w;
     if (std::isnan(value)) return Place_Text(f, kCellNaNText);
     if (std::isinf(value)) return Place_Text(f, value < 0 ? kCellMinusInfText : kCellInfText);
-    double x = std::fabs(value);
-    if (x < kAdaptiveZero) {
-        value = 0.0;
-        x = 0.0;
-    }
+    const double x = std::fabs(value);
     for (const Cell_Band& band : kCellBands) {
         if (!Band_Holds(band.test, x, bounds)) continue;
         int decimals = band.decimals_from_w == kNoDecimals ? 0 : w - band.decimals_from_w;
@@ -755,10 +753,12 @@ bool Refused_By_Name(const std::string& path, bool (*accepts)(mode_t)) {
 
 // The kind test again on the file opened without blocking, which closes the gap after the test by
 // name: something put under the name in between opens at once and is refused here. An accepted
-// file is made blocking again for its ordinary use; `mode` receives its kind.
+// file is made blocking again for its ordinary use; `mode` receives its kind. A look-up that fails
+// tells nothing of the kind: the file cannot be used, as when its open fails (errno says why).
 Claim_Refusal Check_Opened(int fd, bool (*accepts)(mode_t), mode_t& mode) {
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !accepts(st.st_mode)) return Claim_Refusal::Not_A_File;
+    if (::fstat(fd, &st) != 0) return Claim_Refusal::Cannot_Open;
+    if (!accepts(st.st_mode)) return Claim_Refusal::Not_A_File;
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return Claim_Refusal::Cannot_Open;
     mode = st.st_mode;
@@ -793,7 +793,9 @@ Claim_Refusal Out_Claim(const std::string& path, Output_Claim& claim) {
     mode_t mode = 0;
     const Claim_Refusal why = Check_Opened(fd, Can_Hold_Output, mode);
     if (why != Claim_Refusal::None) {
+        const int error = errno;  // what the check said, for the caller to name
         Out_Release(claim, path);
+        errno = error;
         return why;
     }
     claim.regular = S_ISREG(mode);
@@ -835,23 +837,34 @@ void Out_Release(Output_Claim& claim, const std::string& path) {
     claim = Output_Claim();
 }
 
-bool Out_Open_Claimed(Text_Output& f, Output_Claim& claim, const std::string& path, bool comma) {
+bool Out_Stream_Claimed(Text_Output& f, Output_Claim& claim, const std::string& path, bool comma) {
     if (f.stream != nullptr) Out_Close(f);
     Reset_Keeping_Buffer(f);
     if (claim.fd < 0) return false;
-    if (claim.regular && ::ftruncate(claim.fd, 0) != 0) {
-        Out_Release(claim, path);
-        return false;
-    }
     f.stream = ::fdopen(claim.fd, "w");
-    if (f.stream == nullptr) {
-        Out_Release(claim, path);
-        return false;
-    }
-    claim = Output_Claim();  // the stream owns the descriptor now
+    if (f.stream == nullptr) return false;
+    claim.fd = -1;  // the stream owns the descriptor now
     Unbuffer(f.stream);
     f.path = path;
     f.comma = comma;
+    return true;
+}
+
+bool Out_Open_Claimed(Text_Output& f, Output_Claim& claim, const std::string& path, bool comma) {
+    bool opened = Out_Stream_Claimed(f, claim, path, comma);
+    if (opened && !Out_Rewind(f)) {
+        const int error = errno;
+        Out_Close(f);
+        errno = error;
+        opened = false;
+    }
+    if (!opened) {
+        const int error = errno;
+        Out_Release(claim, path);
+        errno = error;
+        return false;
+    }
+    claim = Output_Claim();
     return true;
 }
 
@@ -1014,6 +1027,10 @@ void Out_Shortest_F(Text_Output& f, double value, int d) {
 
 void Write_Real_Adaptive(double value, int w) {
     Put_Field(Report_File, w, [&](Field field) { Put_Real_Adaptive(field, value); });
+}
+
+void Write_Real_Adaptive_As_Read(double value, int w) {
+    Put_Field(Report_File, w, [&](Field field) { Put_Real_Adaptive(field, value, Cell_Bounds_For(w, 0.0)); });
 }
 
 void Write_Real_Adaptive_Row(const double* values, int count, int w, int gap) {

@@ -97,7 +97,7 @@ struct Output_Claim {
 enum class Claim_Refusal {
     None,
     Not_A_File,    // a folder, a pipe, a socket or a block device: it cannot hold a run's output
-    Cannot_Open,   // missing folder, no permission, read-only file system, ...
+    Cannot_Open,   // missing folder, no permission, read-only file system, a failed look-up, ...
     Is_The_Input,  // the name leads to the run's input data file (a link put there since the check)
 };
 // Opens the file for writing without truncating it, creating it when it does not exist. Only a
@@ -116,8 +116,15 @@ Claim_Refusal In_Open(const std::string& path, std::FILE*& file);
 int In_Read_Byte(std::FILE* file);
 // Gives a claim up: closes it, and removes the file when the claim created it.
 void Out_Release(Output_Claim& claim, const std::string& path);
+// Closes f if it is open and opens a stream on a claimed file without changing the file, so that a
+// run can make sure of a stream on each of its outputs before it empties any. The claim then keeps
+// only whether it made the file: Out_Release after Out_Close gives the output back. False when the
+// claim holds no file or no stream can be made on it (errno says why); the claim still holds the
+// file.
+bool Out_Stream_Claimed(Text_Output& f, Output_Claim& claim, const std::string& path, bool comma);
 // Closes f if it is open and opens it on a claimed file, truncating a regular file; the claim is
-// used up either way. False when the claim holds no file or the file cannot be truncated.
+// used up either way. False when the claim holds no file, no stream can be made on it or the file
+// cannot be truncated (errno says why).
 bool Out_Open_Claimed(Text_Output& f, Output_Claim& claim, const std::string& path, bool comma);
 // Opens (creates or truncates) the file, closing it first if it is open: Out_Claim, then
 // Out_Open_Claimed. False when it cannot be opened (the file then stays closed, and its lines go to
@@ -187,6 +194,10 @@ void Out_Shortest_F(Text_Output& f, double value, int d);
 
 // The adaptive cell (Fmt_Real_Adaptive) with the report's decimal comma; line left open.
 void Write_Real_Adaptive(double value, int w);
+// The same cell for a value as the input gave it: only zero shows as 0. A computed value below
+// 1E-12 is noise of the solution and shows as 0; a value read is no noise (an inertia of 3.2E-14 m^4
+// is no pile's, and the echo must show it so).
+void Write_Real_Adaptive_As_Read(double value, int w);
 // `count` adaptive cells of width w with `gap` blanks between them, as that many Write_Indent and
 // Write_Real_Adaptive calls write them; line left open.
 void Write_Real_Adaptive_Row(const double* values, int count, int w, int gap);

@@ -216,7 +216,7 @@ bool Deflection_Not_A_Number_Error(int pass) {
     return true;
 }
 
-void Excessive_Deflection_Error() {
+void Excessive_Deflection_Error(const std::string& step, int pass) {
     const double y1 = Pile_Node_Arrays.Node_Y[1];
     const double limit = Run_Options.Max_Deflection_Limit;
     for (const bool report : {true, false}) {
@@ -228,6 +228,8 @@ void Excessive_Deflection_Error() {
         Out_Line(f, "An error in the analysis was detected by the program. ");
         Out_Line(f, "");
         Out_Line(f, "Problem:  The computed deflection is larger than the specified excess deflection limit.");
+        // With a ladder of cases the user must see which one it was.
+        Out_Line(f, "          It occurred in " + step + ", at iteration " + Fmt_I0(pass) + ".");
         if (report) Out_Line(f, "");
         Out_Text(f, "          The computed deflection of the pile head is ");
         Out_ES(f, y1, 12, 4);

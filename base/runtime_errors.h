@@ -18,9 +18,10 @@ void Write_Non_Convergence_Heading(int load_case, int last_pass);
 // block, stores 228 and returns true.
 bool Deflection_Not_A_Number_Error(int pass);
 
-// Runtime error 9 (excessive deflection of the pile head): block to the report and the run-message
-// file, then RUN00009 / 209.
-void Excessive_Deflection_Error();
+// Runtime error 9 (excessive deflection of the pile head) of `step` (its name in the report, such
+// as "load case 3") at pass `pass`: block to the report and the run-message file, then RUN00009 /
+// 209.
+void Excessive_Deflection_Error(const std::string& step, int pass);
 
 // Runtime error 19: the deflections of `step` (its name in the report, such as "load case 3")
 // settled on a system that the axial thrust of the solution state has made not positive definite.

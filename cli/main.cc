@@ -5,7 +5,7 @@
 // inside the input's folder, with its own NAMES.DAT and name list there, and the engine writes its
 // outputs there. What the run wrote is then exactly what that folder holds, whatever the file
 // system's clock. The outputs are then put in place by rename (same file system, so each is one
-// step), and only then are earlier curves of the stem that the run did not replace removed. Runs in
+// step), and only then are earlier outputs of the stem that the run did not replace removed. Runs in
 // one folder take turns through a lock on the folder, so a private folder found there is one that
 // a killed run left (known by the mark it gets as soon as it exists): when it had begun to put its
 // outputs in place, the next run finishes that from the record it left, and the folder is removed.
@@ -377,8 +377,22 @@ bool Is_Error_Title(const std::string& line) {
     return Starts_With_Word(line, "*") && lower.find("error no.") != std::string::npos;
 }
 
+// The first paragraph of the error block whose title is lines[title]: its lines after the title and
+// the rules and empty lines around it, up to the next empty line.
+std::vector<std::string> First_Paragraph(const std::vector<std::string>& lines, std::size_t title) {
+    std::vector<std::string> paragraph;
+    for (std::size_t i = title + 1; i < lines.size() && !Is_Error_Title(lines[i]); ++i) {
+        const bool rule = lines[i].find_first_not_of("-* ") == std::string::npos;  // an empty line too
+        if (rule && !paragraph.empty()) break;
+        if (!rule) paragraph.push_back(lines[i]);
+    }
+    return paragraph;
+}
+
 // The "Problem:" paragraph of the last error block of a file: the line that starts it and its
-// indented continuation lines, up to the "Solution:" line.
+// indented continuation lines, up to the "Solution:" line. A block with no "Problem:" line (the
+// convergence tolerance's input errors 65 to 68, runtime error 10, ...) says what went wrong in its
+// first paragraph, which stands in for it.
 std::vector<std::string> Problem_Lines(std::vector<std::string> lines) {
     for (std::string& line : lines)
         while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
@@ -396,6 +410,7 @@ std::vector<std::string> Problem_Lines(std::vector<std::string> lines) {
         if (lines[i][0] != ' ' || Starts_With_Word(lines[i], "Solution:")) break;
         problem.push_back(lines[i]);
     }
+    if (problem.empty() && title < lines.size()) problem = First_Paragraph(lines, title);
     return problem;
 }
 
@@ -488,6 +503,22 @@ int Fail(const std::string& message, int status) {
     return status;
 }
 
+// The line on standard output has been written: every run that is not a usage error writes one.
+bool g_end_line_written = false;
+// The report's path beside the input, and whether this run's report stands there: what the line
+// names when memory runs out before it is written.
+std::string g_report_path;
+bool g_report_in_place = false;
+
+// The driver could not run the engine on the input (a folder it cannot write in or lock, ...): the
+// line on standard output says so, and standard error says why.
+int Not_Run(const std::string& reason) {
+    std::fputs("varno: the analysis was not run; no report was written\n", stdout);
+    std::fflush(stdout);
+    g_end_line_written = true;
+    return Fail(reason, kExitFailed);
+}
+
 // ---- one run -------------------------------------------------------------------------------------
 
 // A run of the engine in the private folder, and what it left there.
@@ -501,8 +532,9 @@ struct Run {
     std::vector<std::string> messages;   // the run-message file
     std::vector<std::string> report;     // the report
     bool report_published = false;
-    std::vector<std::string> earlier_curves;  // the stem's curves in the folder before the run
-    Earlier_Report earlier;                   // what the report the run replaces says of its input
+    // The stem's outputs in the folder before the run: report, plot file, run messages and curves.
+    std::vector<std::string> earlier_outputs;
+    Earlier_Report earlier;  // what the report the run replaces says of its input
 };
 
 void Add_Failure(Run& run, const std::string& what) {
@@ -544,10 +576,19 @@ std::string Set_Up_Private_Folder(Run& run) {
     return failure;
 }
 
-// Removes an earlier curve of the stem from the input's folder. One already gone counts as removed;
-// a folder of that name is no curve of a run (EISDIR) and stays. False otherwise, errno saying why.
-bool Remove_Earlier_Curve(const std::string& name) {
+// Removes an earlier output of the stem from the input's folder. One already gone counts as removed;
+// a folder of that name is no output of a run (EISDIR) and stays. False otherwise, errno saying why.
+bool Remove_Earlier_Output(const std::string& name) {
     return unlinkat(g_folder_fd, name.c_str(), 0) == 0 || errno == ENOENT || errno == EISDIR;
+}
+
+// What an output is, by its name, for a message.
+std::string Output_Kind(const std::string& name) {
+    if (Is_MC_File_Name(name, "")) return "moment-curvature file";
+    const char* const kinds[kOutputFiles] = {"report", "plot file", "run-message file"};
+    for (int k = 0; k < kOutputFiles; ++k)
+        if (Ends_With(name, kOutputExtensions[k])) return kinds[k];
+    return "file";
 }
 
 // A name of a file in the folder itself, not a path that leads elsewhere.
@@ -555,8 +596,17 @@ bool Is_Plain_Name(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 
+// A name a run gives one of its outputs: a report, plot file or run-message file of any stem, or a
+// moment-curvature file. Only such names are removed as earlier outputs.
+bool Is_Output_Name(const std::string& name) {
+    if (Is_MC_File_Name(name, "")) return true;
+    for (const char* ext : kOutputExtensions)
+        if (Is_Plain_Name(name) && name.size() > std::strlen(ext) && Ends_With(name, ext)) return true;
+    return false;
+}
+
 // Finishes the publishing that the record in the left-over private folder `dir` says had begun:
-// puts the outputs still there in place, then removes the earlier curves it lists. Each step can be
+// puts the outputs still there in place, then removes the earlier outputs it lists. Each step can be
 // made again, so a run killed here too is finished by the next. False when the record cannot be
 // read whole or a step failed, errno saying why.
 bool Finish_Publishing(int dir) {
@@ -575,7 +625,7 @@ bool Finish_Publishing(int dir) {
             if (step == kPutLine && Is_Plain_Name(name) && renameat(dir, name.c_str(), g_folder_fd, name.c_str()) != 0 &&
                 errno != ENOENT)
                 return false;
-            if (step == kRemoveLine && Is_MC_File_Name(name, "") && !Remove_Earlier_Curve(name)) return false;
+            if (step == kRemoveLine && Is_Output_Name(name) && !Remove_Earlier_Output(name)) return false;
         }
     }
     return true;
@@ -666,7 +716,7 @@ std::string Take_Up_Left_Over(const Run& run, const std::string& name) {
     return failure;
 }
 
-// The stem's report and curves of an earlier run, once the private folders that earlier runs left
+// The stem's outputs of an earlier run, once the private folders that earlier runs left
 // are taken up. Empty when the run may go on, else why it may not.
 std::string Look_Over_Folder(Run& run) {
     std::vector<std::string> names;
@@ -683,8 +733,11 @@ std::string Look_Over_Folder(Run& run) {
     // once an interrupted run's report is in place.
     run.earlier = Read_Earlier_Report(g_folder_fd, run.stem + kOutputExtensions[kReport]);
     if (!List_Folder(g_folder_fd, names)) return unlisted + std::strerror(errno);
-    for (const std::string& name : names)
-        if (Is_MC_File_Name(name, run.stem)) run.earlier_curves.push_back(name);
+    for (const std::string& name : names) {
+        bool output = Is_MC_File_Name(name, run.stem);
+        for (const char* ext : kOutputExtensions) output = output || name == run.stem + ext;
+        if (output) run.earlier_outputs.push_back(name);
+    }
     return "";
 }
 
@@ -756,13 +809,16 @@ std::string Record_Publishing(const Run& run, const std::vector<std::string>& re
 
 // Puts the run's outputs in place in the input's folder, each by one rename; a name that is a link
 // is replaced, never written through. Stops at the first that cannot be; only when all are in place
-// are the stem's earlier curves that the run did not replace removed. The record written first lets
+// are the stem's earlier outputs that the run did not replace removed. The record written first lets
 // the next run finish what a run killed midway began.
 void Publish_Outputs(Run& run) {
     if (run.outputs.empty()) return;  // the engine refused the run: the earlier outputs stay whole
     std::vector<std::string> removed;
-    for (const std::string& curve : run.earlier_curves)
-        if (std::find(run.outputs.begin(), run.outputs.end(), curve) == run.outputs.end()) removed.push_back(curve);
+    // The outputs put in place are the run's whole set: an earlier output of the stem that the run did
+    // not write (a plot file or run messages it could not write, say) goes, so that no report stands
+    // beside another run's files.
+    for (const std::string& output : run.earlier_outputs)
+        if (std::find(run.outputs.begin(), run.outputs.end(), output) == run.outputs.end()) removed.push_back(output);
     const std::string failure = Record_Publishing(run, removed);
     if (!failure.empty()) {
         Add_Failure(run, failure + "; no output of the run was put in place");
@@ -777,11 +833,11 @@ void Publish_Outputs(Run& run) {
             return;
         }
         g_outputs_moved = 1;
-        if (output == Output_Name(kReport)) run.report_published = true;
+        if (output == Output_Name(kReport)) run.report_published = g_report_in_place = true;
     }
-    for (const std::string& curve : removed) {
-        if (!Remove_Earlier_Curve(curve))
-            Add_Failure(run, "cannot remove the moment-curvature file " + run.folder + "/" + curve +
+    for (const std::string& output : removed) {
+        if (!Remove_Earlier_Output(output))
+            Add_Failure(run, "cannot remove the " + Output_Kind(output) + " " + run.folder + "/" + output +
                                  " of an earlier run: " + std::strerror(errno));
     }
 }
@@ -884,7 +940,7 @@ int Driver_Main(int argc, char** argv) {
 
     std::error_code ec;
     const fs::path input_path = fs::absolute(input, ec);
-    if (ec) return Fail("cannot look up the working folder for " + input + ": " + ec.message(), kExitFailed);
+    if (ec) return Not_Run("cannot look up the working folder for " + input + ": " + ec.message());
     Run run;
     run.folder = input_path.parent_path().string();
     run.name = input_path.filename().string();
@@ -894,36 +950,35 @@ int Driver_Main(int argc, char** argv) {
     const std::size_t longest_leaf =
         std::max(run.name.size(), run.stem.size() + std::strlen(kOutputExtensions[kPlot]));
     if (run.folder.size() + 1 + std::strlen(kPrivateTemplate) + 1 + longest_leaf > kMaxFullPath)
-        return Fail("the folder path " + run.folder +
-                        " is too long: with the run's file names it must stay within " +
-                        std::to_string(kMaxFullPath) + " characters; move the input to a shorter one",
-                    kExitFailed);
+        return Not_Run("the folder path " + run.folder +
+                       " is too long: with the run's file names it must stay within " + std::to_string(kMaxFullPath) +
+                       " characters; move the input to a shorter one");
     // Only "no such file" means not found; any other failure of the lookup is named as it is.
     const fs::file_status input_status = fs::status(input_path, ec);
     if (ec && ec != std::errc::no_such_file_or_directory && ec != std::errc::not_a_directory)
-        return Fail("cannot look up the input file " + input + ": " + ec.message(), kExitFailed);
+        return Not_Run("cannot look up the input file " + input + ": " + ec.message());
     if (!fs::exists(input_status)) return Fail("input file " + input + " not found", kExitUsage);
     if (!fs::is_regular_file(input_status)) return Fail(input + " is not a regular file", kExitUsage);
     const std::string name_problem = Name_Problem(run.name, run.stem, run.folder);
     if (!name_problem.empty()) return Fail(name_problem, kExitUsage);
 
     const int folder_fd = open(run.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder_fd < 0) return Fail("cannot open the folder " + run.folder + ": " + std::strerror(errno), kExitFailed);
+    if (folder_fd < 0) return Not_Run("cannot open the folder " + run.folder + ": " + std::strerror(errno));
     g_folder_fd = folder_fd;
     // One run per folder at a time; the lock goes with the descriptor, also when the process dies.
     // No handler is installed yet, so no signal interrupts the wait.
     if (flock(folder_fd, LOCK_EX) != 0)
-        return Fail("cannot lock the folder " + run.folder +
-                        " (runs in one folder take turns through a lock on it): " + std::strerror(errno),
-                    kExitFailed);
+        return Not_Run("cannot lock the folder " + run.folder +
+                       " (runs in one folder take turns through a lock on it): " + std::strerror(errno));
 
     const std::string report_name = run.stem + kOutputExtensions[kReport];
     const fs::path report = fs::path(run.folder) / report_name;
+    g_report_path = report.string();
     Run_In_Private_Folder(run, decimal_mode);
     const Earlier_Report& earlier = run.earlier;
     if (!run.ran) {
         close(folder_fd);
-        return Fail(run.failure, kExitFailed);
+        return Not_Run(run.failure);
     }
 
     const std::string ended = "varno: " + Describe(run.result);
@@ -938,6 +993,7 @@ int Driver_Main(int argc, char** argv) {
         std::printf("%s; report: %s\n", ended.c_str(), report.string().c_str());
     else
         std::printf("%s; no report was written\n", ended.c_str());
+    g_end_line_written = true;
     if (run.result > 0) {
         std::vector<std::string> problem = Problem_Lines(run.messages);
         if (problem.empty() && run.report_published) problem = Problem_Lines(run.report);
@@ -970,6 +1026,7 @@ int main(int argc, char** argv) {
     Ignore_Write_Signals();
     g_memory_reserve = std::malloc(kMemoryReserve);
     if (g_memory_reserve == nullptr) {
+        std::fputs("varno: the analysis was not run; no report was written\n", stdout);
         std::fputs("varno: the driver ran out of memory before it began; no file was touched\n", stderr);
         return kExitFailed;
     }
@@ -981,6 +1038,12 @@ int main(int argc, char** argv) {
         // stay. No file of the user's was ever moved.
         Block_Stop_Signals(SIG_BLOCK);
         Remove_Private_Folder_By_Names();
+        // Texts that need no memory: the reserve is spent.
+        if (!g_end_line_written && g_report_in_place)
+            std::printf("varno: the driver ran out of memory; report: %s\n", g_report_path.c_str());
+        else if (!g_end_line_written)
+            std::fputs("varno: the driver ran out of memory; no report was written\n", stdout);
+        std::fflush(stdout);
         std::fputs(g_publishing ? "varno: the driver ran out of memory while putting the outputs of this run in place; "
                                   "the next run in the folder finishes it\n"
                    : g_outputs_moved ? "varno: the driver ran out of memory; the outputs of this run may not all be in place\n"

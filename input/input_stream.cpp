@@ -196,22 +196,66 @@ void Extra_Numbers_Error(std::string_view rest, bool after_slash) {
 }
 
 // A unit word after a value that is not the value's unit in the file's system: the run would take
-// the number in its own unit ("347 kips" as 347 lb).
-void Unit_Word_Error(std::string_view value, std::string_view word, Value_Unit unit) {
+// the number in its own unit ("347 kips" as 347 lb). `next_to_it`: the unit stands right after the
+// value on the line, which the problem line then quotes as written.
+void Unit_Word_Error(std::string_view value, std::string_view word, Value_Unit unit, bool next_to_it) {
     const std::string own = Unit_Text(unit);
-    const std::string written = std::string(value) + " " + std::string(word);
-    std::vector<std::string> lines = {Line_Holds() + Quoted(written) + ":"};
-    if (!own.empty())
+    const std::string quoted_word = Quoted(word);
+    std::vector<std::string> lines = {
+        next_to_it ? Line_Holds() + Quoted(std::string(value) + " " + std::string(word)) + ":"
+                   : Line_Holds() + "the unit " + quoted_word + " for " +
+                         (value.empty() ? std::string("an empty value") : "the value " + std::string(value)) + ":"};
+    if (own.empty())
+        lines.push_back("          the value has no unit, and " + quoted_word + " names one.");
+    else if (word == "-")
+        lines.push_back("          the value is read in " + own + ", and \"-\" marks a value without a unit.");
+    else
         lines.push_back("          the value is read in " + own + ", the unit of this file, not in " +
                         std::string(word) + ".");
-    else
-        lines.push_back("          the value has no unit, and " + Quoted(word) + " names one.");
     lines.push_back(Quoted_Current_Line());
     Add_Short_Line_Note(lines);
     if (!own.empty())
         lines.push_back("Solution: Give the value in " + own + ", or leave the unit word out.");
     else
         lines.push_back("Solution: Write the value without a unit word.");
+    Input_Error(92, lines);
+}
+
+// More unit words after the values than the line has values.
+void Unit_Count_Error(std::string_view units, std::size_t values) {
+    std::vector<std::string> lines = {Line_Holds() + "the units " + Quoted(units) + " after its values:",
+                                      "          more units than the " + std::to_string(values) +
+                                          (values == 1 ? " value" : " values") + " of the line."};
+    lines.push_back(Quoted_Current_Line());
+    Add_Short_Line_Note(lines);
+    lines.push_back("Solution: Write one unit per value that has one, in order, or leave the unit words out.");
+    Input_Error(92, lines);
+}
+
+// Words after the last value that continue its number ("2.9 E+07", "2.9 x 10^7", "29 million"): the
+// read would take the first part alone.
+void Continued_Number_Error(std::string_view value, std::string_view continuation) {
+    std::vector<std::string> lines = {Line_Holds() + Quoted(std::string(value) + " " + std::string(continuation)) + ":",
+                                      "          " + Quoted(continuation) +
+                                          " continues the number, and the read would take " + std::string(value) +
+                                          " alone."};
+    lines.push_back(Quoted_Current_Line());
+    Add_Short_Line_Note(lines);
+    lines.push_back("Solution: Write each number as one word in decimal or exponent form (2.9E+07, not 2.9 E+07,");
+    lines.push_back("          2.9 x 10^7 or 29 million).");
+    Input_Error(92, lines);
+}
+
+// A number after the unit of a line's last value ("19 ft 6 in"): the read would pass it over.
+void Number_After_Unit_Error(std::string_view value, std::string_view units, std::string_view number) {
+    const std::string taken = std::string(value) + " " + std::string(units);
+    std::vector<std::string> lines = {
+        Line_Holds() + Quoted(taken + " " + std::string(number)) + ":",
+        "          a number after the unit, which the read would pass over: it takes " + taken + "."};
+    lines.push_back(Quoted_Current_Line());
+    Add_Short_Line_Note(lines);
+    lines.push_back("Solution: Give each value as one number in the unit of the file (19.5 ft, not 19 ft 6 in);");
+    lines.push_back("          words after the unit are a comment.");
     Input_Error(92, lines);
 }
 
@@ -334,6 +378,31 @@ bool Parse_Real(std::string_view t, double& out) {
     return true;
 }
 
+// A repeat r*v or r* with more copies than the read has values left to fill: the copies past its
+// last value would vanish, and a product typed as a repeat ("29*1E6" for 2.9E7) would be read as
+// one copy of its second factor.
+void Repeat_Past_Error(std::string_view token, int copies, std::string_view value, int left) {
+    const std::string what =
+        value.empty() ? std::to_string(copies) + " empty values" : std::to_string(copies) + " values " + std::string(value);
+    std::vector<std::string> lines = {
+        Line_Holds() + "more values than its read takes (" + std::to_string(Group_Size) +
+            (Group_Size == 1 ? " value" : " values") + "):",
+        "          " + Quoted(token) + " stands for " + what + ", and " + std::to_string(left) +
+            (left == 1 ? " is" : " are") + " left to fill.",
+        Quoted_Current_Line()};
+    Add_Short_Line_Note(lines);
+    double factor = 0.0;
+    if (!value.empty() && Parse_Real(value, factor)) {
+        char buf[40];
+        char* end = std::to_chars(buf, buf + sizeof buf, copies * factor, std::chars_format::general, 6).ptr;
+        lines.push_back("Solution: Give a repeat r*v no more copies than the values left to fill, and write a product");
+        lines.push_back("          as one number (" + std::string(buf, end) + " for " + std::string(token) + ").");
+    } else {
+        lines.push_back("Solution: Give a repeat r* no more copies than the values left to fill.");
+    }
+    Input_Error(92, lines);
+}
+
 // Digits with an optional sign and nothing else: what may stand before a decimal comma.
 bool Is_Whole_Number(std::string_view t) {
     if (!t.empty() && (t.front() == '+' || t.front() == '-')) t.remove_prefix(1);
@@ -367,6 +436,114 @@ std::string_view First_Word(std::string_view rest) {
     std::size_t n = 0;
     while (n < rest.size() && !Is_Blank(rest[n]) && rest[n] != ',') ++n;
     return rest.substr(0, n);
+}
+
+// The word after `word` in `rest` (both views into it), or empty.
+std::string_view Word_After(std::string_view rest, std::string_view word) {
+    std::size_t at = static_cast<std::size_t>(word.data() - rest.data()) + word.size();
+    while (at < rest.size() && (Is_Blank(rest[at]) || rest[at] == ',')) ++at;
+    return First_Word(rest.substr(at));
+}
+
+// Optional sign and digits, at least one.
+bool Is_Signed_Digits(std::string_view t) {
+    if (!t.empty() && (t.front() == '+' || t.front() == '-')) t.remove_prefix(1);
+    return Is_Whole_Number(t);
+}
+
+// An exponent written apart from its number: E+07, D+01, e-5. Its sign sets it apart from a name
+// such as e50 or D50.
+bool Is_Exponent_Word(std::string_view w) {
+    if (w.size() < 3) return false;
+    const char e = w[0];
+    return (e == 'E' || e == 'e' || e == 'D' || e == 'd') && (w[1] == '+' || w[1] == '-') &&
+           Is_Whole_Number(w.substr(2));
+}
+
+// A power of ten: 10^7, 10^-5, 10**7, or 10 and superscript digits.
+bool Is_Power_Of_Ten(std::string_view w) {
+    if (w.substr(0, 2) != "10" || w.size() < 3) return false;
+    w.remove_prefix(2);
+    if (w.substr(0, 2) == "**") return Is_Signed_Digits(w.substr(2));
+    if (w.front() == '^') return Is_Signed_Digits(w.substr(1));
+    constexpr std::string_view kMinus = "\xE2\x81\xBB";
+    if (w.substr(0, kMinus.size()) == kMinus) w.remove_prefix(kMinus.size());
+    // Superscript digits: U+00B2, U+00B3, U+00B9 and U+2070 to U+2079.
+    int digits = 0;
+    while (!w.empty()) {
+        const unsigned char a = static_cast<unsigned char>(w[0]);
+        if (a == 0xC2 && w.size() >= 2 &&
+            (static_cast<unsigned char>(w[1]) == 0xB2 || static_cast<unsigned char>(w[1]) == 0xB3 ||
+             static_cast<unsigned char>(w[1]) == 0xB9)) {
+            w.remove_prefix(2);
+        } else if (a == 0xE2 && w.size() >= 3 && static_cast<unsigned char>(w[1]) == 0x81 &&
+                   (static_cast<unsigned char>(w[2]) == 0xB0 ||
+                    (static_cast<unsigned char>(w[2]) >= 0xB4 && static_cast<unsigned char>(w[2]) <= 0xB9))) {
+            w.remove_prefix(3);
+        } else {
+            return false;
+        }
+        ++digits;
+    }
+    return digits > 0;
+}
+
+bool Is_Number_Or_Power(std::string_view w) {
+    double value = 0.0;
+    return Parse_Real(w, value) || Is_Power_Of_Ten(w);
+}
+
+// Words that multiply a number by a power of ten. Case does not matter.
+constexpr std::string_view kNumberWords[] = {"hundred", "hundreds", "thousand", "thousands",
+                                             "million", "millions", "billion",  "billions"};
+
+bool Is_Number_Word(std::string_view w) {
+    for (std::string_view name : kNumberWords) {
+        if (name.size() != w.size()) continue;
+        bool same = true;
+        for (std::size_t i = 0; i < w.size() && same; ++i)
+            same = (w[i] >= 'A' && w[i] <= 'Z' ? static_cast<char>(w[i] - 'A' + 'a') : w[i]) == name[i];
+        if (same) return true;
+    }
+    return false;
+}
+
+// A times sign: x, X, the multiplication sign or an asterisk.
+std::size_t Times_Sign_Size(std::string_view w) {
+    constexpr std::string_view kTimes = "\xC3\x97";
+    if (w.substr(0, kTimes.size()) == kTimes) return kTimes.size();
+    return !w.empty() && (w[0] == 'x' || w[0] == 'X' || w[0] == '*') ? 1 : 0;
+}
+
+// The words at the start of `rest` (the line after a number) that continue that number: an
+// exponent ("E+07", "E 07"), a times sign and a number or a power of ten ("x 10^7", "x10^7"), a
+// power of ten alone, a number word ("million"). Empty when they do not.
+std::string_view Number_Continuation(std::string_view rest) {
+    const std::string_view first = First_Word(rest);
+    if (first.empty()) return first;
+    const auto through = [&](std::string_view last) {
+        return rest.substr(0, static_cast<std::size_t>(last.data() - rest.data()) + last.size());
+    };
+    if (Is_Exponent_Word(first) || Is_Power_Of_Ten(first) || Is_Number_Word(first)) return first;
+    const std::string_view second = Word_After(rest, first);
+    const bool mark_alone = first.size() <= 2 &&
+                            (first[0] == 'E' || first[0] == 'e' || first[0] == 'D' || first[0] == 'd') &&
+                            (first.size() == 1 || first[1] == '+' || first[1] == '-');
+    if (mark_alone && Is_Signed_Digits(second)) return through(second);
+    const std::size_t times = Times_Sign_Size(first);
+    if (times > 0) {
+        if (times == first.size() && Is_Number_Or_Power(second)) return through(second);
+        if (times < first.size() && Is_Digit(first[times]) && Is_Number_Or_Power(first.substr(times))) return first;
+    }
+    return std::string_view();
+}
+
+// True when a word starts as a number does: a digit, or a sign or a point before one.
+bool Starts_Number(std::string_view w) {
+    std::size_t i = 0;
+    if (i < w.size() && (w[i] == '+' || w[i] == '-')) ++i;
+    if (i < w.size() && w[i] == '.') ++i;
+    return i < w.size() && Is_Digit(w[i]);
 }
 
 // The digits right after the character at `pos`.
@@ -428,6 +605,50 @@ bool Store(const Group_Target& target, std::string_view token, bool quoted) {
     return false;
 }
 
+// The unit a target's value is written in, where a code read before it may choose it.
+Value_Unit Unit_Of(const Group_Target& target) {
+    return target.unit_of_code != nullptr ? target.unit_of_code(*target.code) : target.unit;
+}
+
+// What follows the last value of a group on its line, its rest, when that value is a number: words
+// that continue the number, unit words that are not the values' own, and a number after the unit
+// words are refused; other words are a comment. The values of the line are the targets the line
+// gave; `texts` holds each target's value as written.
+bool Check_Words_After_Values(const Group_Target* targets, std::size_t count, const std::vector<std::string>& texts,
+                              std::string_view rest) {
+    const std::string& last = texts[count - 1];
+    const std::string_view continuation = Number_Continuation(rest);
+    if (!continuation.empty()) {
+        Continued_Number_Error(last, continuation);
+        return false;
+    }
+    const Unit_Words words = Leading_Unit_Words(rest);
+    if (!words.any_unit) return true;
+    std::size_t first = count;  // the first target of the line
+    while (first > 0 && Group_Lines[first - 1] == Line_Number) --first;
+    std::vector<Value_Unit> units;
+    for (std::size_t k = first; k < count; ++k) units.push_back(Unit_Of(targets[k]));
+    const Unit_Fit fit = Fit_Unit_Words(units.data(), units.size(), words);
+    if (!fit.fits) {
+        if (fit.value == kNoValue) {
+            Unit_Count_Error(fit.unit, units.size());
+        } else {
+            const std::size_t k = first + fit.value;
+            const bool next_to_it = k == count - 1 && fit.first_word == 0;
+            Unit_Word_Error(texts[k], fit.unit, units[fit.value], next_to_it);
+        }
+        return false;
+    }
+    const std::string_view after = First_Word(rest.substr(words.end < rest.size() ? words.end : rest.size()));
+    if (Starts_Number(after)) {
+        const std::string_view last_word = words.word[words.count - 1];
+        const std::size_t units_end = static_cast<std::size_t>(last_word.data() - rest.data()) + last_word.size();
+        Number_After_Unit_Error(last, rest.substr(0, units_end), after);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void Begin_Input(std::FILE* file, int lines_already_read) {
@@ -442,6 +663,8 @@ void Begin_Input(std::FILE* file, int lines_already_read) {
 }
 
 int Input_Line_Number() { return Line_Number; }
+
+const std::string& Input_Line_Text() { return Current_Line; }
 
 void Set_Input_Section(std::string_view name) {
     Section_Name = std::string(name);
@@ -478,6 +701,7 @@ bool Read_Group(const Group_Target* targets, std::size_t count) {
     bool values_on_line = false;
     bool after_separator = true;  // the start of the group counts as a separator: ",5" is an empty value, then 5
     std::string last_value;       // the text of the value the last target took; empty for an empty value
+    std::vector<std::string> value_texts(count);  // the text of each target's value, as last_value
     // What follows the slash at `slash` that ends the read: numbers there would be passed over.
     const auto after_slash_is_comment = [&](std::size_t slash) {
         const std::string_view rest = Line_Rest_After(slash + 1);
@@ -502,6 +726,7 @@ bool Read_Group(const Group_Target* targets, std::size_t count) {
         values_on_line = true;
         if (c == ',') {
             if (after_separator) {  // two separators in a row: an empty value
+                value_texts[static_cast<std::size_t>(target - targets)].clear();
                 took(target++);
                 last_value.clear();
             }
@@ -566,15 +791,20 @@ bool Read_Group(const Group_Target* targets, std::size_t count) {
                 return false;
             }
         }
-        for (int k = 0; k < repeat && target != end; ++k, ++target) {
+        if (repeat > end - target) {
+            Repeat_Past_Error(token, repeat, value, static_cast<int>(end - target));
+            return false;
+        }
+        for (int k = 0; k < repeat; ++k, ++target) {
             took(target);
             last_value = value;
+            value_texts[static_cast<std::size_t>(target - targets)] = last_value;
             if (empty_value) continue;
             if (!Store(*target, value, quoted)) return false;
         }
     }
-    // The rest of the line is skipped: words there are a comment, numbers a fault, and so is a word
-    // right after the last value that names a unit other than the value's.
+    // The rest of the line is skipped: words there are a comment, numbers a fault, and so are words
+    // that continue the last number or state units other than the values'.
     const std::string_view rest = Line_Rest_After(pos);
     if (!rest.empty() && rest.front() == '/')
         return after_slash_is_comment(static_cast<std::size_t>(rest.data() - Current_Line.data()));
@@ -582,14 +812,8 @@ bool Read_Group(const Group_Target* targets, std::size_t count) {
         Extra_Numbers_Error(rest, false);
         return false;
     }
-    const Group_Target& last = targets[count - 1];
-    const std::string_view word = First_Word(rest);
-    if (last.kind != Group_Target::Word && !last_value.empty() &&
-        Judge_Unit_Word(last.unit, word) == Unit_Word::Other_Unit) {
-        Unit_Word_Error(last_value, word, last.unit);
-        return false;
-    }
-    return true;
+    if (targets[count - 1].kind == Group_Target::Word || last_value.empty()) return true;
+    return Check_Words_After_Values(targets, count, value_texts, rest);
 }
 
 int Group_Value_Line(std::size_t k) { return k < Group_Lines.size() ? Group_Lines[k] : 0; }
@@ -602,19 +826,34 @@ bool Line_Is(std::string_view line, std::string_view text) {
     return true;
 }
 
-std::string Quoted(std::string_view text) {
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-    std::string out = "\"";
+std::string Visible(std::string_view text) {
+    std::string out;
     for (char ch : text) {
-        unsigned char u = static_cast<unsigned char>(ch);
-        out.push_back(u < 0x20 || u == 0x7f ? '?' : ch);
+        const unsigned char u = static_cast<unsigned char>(ch);
+        if (ch == '\r') {
+            out += "\\r";
+        } else if (ch == '\t') {
+            out += "\\t";
+        } else if (u < 0x20 || u == 0x7f) {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            out += "\\x";
+            out.push_back(kHex[u >> 4]);
+            out.push_back(kHex[u & 0x0f]);
+        } else {
+            out.push_back(ch);
+        }
     }
-    out.push_back('"');
     return out;
 }
 
+std::string Quoted(std::string_view text) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return "\"" + Visible(text) + "\"";
+}
+
 std::string Padded_Line(std::string_view line) {
-    std::string out(line.substr(0, kInputLineWidth));
-    out.resize(kInputLineWidth, ' ');
+    std::string out = Visible(line.substr(0, kInputLineWidth));
+    const std::size_t width = static_cast<std::size_t>(kInputLineWidth);
+    out.resize(out.size() > width ? out.size() : width, ' ');
     return out;
 }

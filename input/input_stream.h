@@ -5,15 +5,17 @@
 // there, while a line of option words or keywords with text past column 256 is input error 90, as
 // is every line of a free-format group: a value out there would be lost.
 // Free-format group: the values of one read request, list-directed: separated by blanks, tabs or a
-// comma; continued over lines; empty lines passed over; r*v repeats v, r* gives r empty values; an
+// comma; continued over lines; empty lines passed over; r*v repeats v, r* gives r empty values, no
+// more copies than the group has values left (more are input error 92: "29*1E6" is no product); an
 // empty value keeps its target; "/" ends the group and keeps the rest; text is one word or quoted;
-// words after the last value on its line are a comment, unless the first names a unit.
+// words after the last value on its line are a comment, unless they state units or continue a number.
 // Every read of a line counts its values the same way: a number on the line after the values the
 // group takes or after a slash that ends it, digits, a comma and digits ("25,5": a decimal comma or
 // two values?), digits, a slash and digits ("1/2": a fraction?), and a unit word after the last
-// value other than the value's unit in the file's system ("347 kips" where pounds are read) are
-// input error 92 naming the line; an error on a line the group went on to also names the line
-// before it that held too few values.
+// value other than the value's unit in the file's system ("347 kips" where pounds are read), words
+// that continue the last number and a number after the unit words are input error 92 naming the
+// line; an error on a line the group went on to also names the line before it that held too few
+// values.
 //
 // Unreadable input (the end of the file inside a read, a word where a number is expected, an integer
 // written with a decimal point, a number out of range) is input error 90; every read then returns
@@ -34,6 +36,8 @@ constexpr int kInputLineWidth = 256;
 void Begin_Input(std::FILE* file, int lines_already_read);
 // Number of the last line read (1-based), for messages.
 int Input_Line_Number();
+// The last line read, as stored (at most 256 characters), for messages that show it.
+const std::string& Input_Line_Text();
 // The keyword section being read, named in the messages of the reads ("OPTIONS", ...).
 void Set_Input_Section(std::string_view name);
 // The "section" of the lines between the sections, whose messages name no section.
@@ -56,15 +60,27 @@ struct Group_Target {
     std::size_t width;  // Word: room for the text (the field array's size, terminator included)
 
     Value_Unit unit;  // the unit the value is written in: a unit word after it must name it
+    // A unit chosen by a code the same group reads before the value (a load's head conditions by
+    // the load type): the code's target and the unit of each code; nullptr for a fixed unit.
+    const int* code;
+    Value_Unit (*unit_of_code)(int code);
 
-    Group_Target(int& v) : kind(Integer), where(&v), width(0), unit(Value_Unit::None) {}
-    Group_Target(double& v, Value_Unit u = Value_Unit::None) : kind(Real), where(&v), width(0), unit(u) {}
+    Group_Target(int& v)
+        : kind(Integer), where(&v), width(0), unit(Value_Unit::None), code(nullptr), unit_of_code(nullptr) {}
+    Group_Target(double& v, Value_Unit u = Value_Unit::None)
+        : kind(Real), where(&v), width(0), unit(u), code(nullptr), unit_of_code(nullptr) {}
+    Group_Target(double& v, const int& code_target, Value_Unit (*unit_of)(int code))
+        : kind(Real), where(&v), width(0), unit(Value_Unit::None), code(&code_target), unit_of_code(unit_of) {}
     template <std::size_t N>
-    Group_Target(char (&text)[N]) : kind(Word), where(text), width(N), unit(Value_Unit::None) {}
+    Group_Target(char (&text)[N])
+        : kind(Word), where(text), width(N), unit(Value_Unit::None), code(nullptr), unit_of_code(nullptr) {}
 };
 
 // Reads one free-format group into the targets, in order. Words may follow the values on the
-// group's last line (a comment); a number there is input error 92. False after input error 90 or 92.
+// group's last line (a comment); a number there is input error 92, and so are words that continue
+// the last number ("2.9 E+07", "2.9 x 10^7", "29 million"), unit words that are not the values'
+// own (one per value that has a unit, in order, or the units of the last values) and a number
+// after the unit words ("19 ft 6 in"). False after input error 90 or 92.
 bool Read_Group(const Group_Target* targets, std::size_t count);
 inline bool Read_Group(std::initializer_list<Group_Target> targets) {
     return Read_Group(targets.begin(), targets.size());
@@ -80,9 +96,14 @@ inline bool Read_Real(double& v, Value_Unit unit = Value_Unit::None) { return Re
 // and leading blanks respected).
 bool Line_Is(std::string_view line, std::string_view text);
 
+// The text with its control characters made visible, so that a message shows why a line that looks
+// right is refused (a stray carriage return of a file converted twice): \r, \t, else \xHH.
+std::string Visible(std::string_view text);
+
 // A line as quoted in a message: in double quotes, without trailing blanks, control characters
-// shown as '?'.
+// made visible.
 std::string Quoted(std::string_view text);
 
-// The line padded with blanks to its full 256-character field.
+// The line (its first 256 characters, control characters made visible) padded with blanks to its
+// full 256-character field.
 std::string Padded_Line(std::string_view line);

@@ -20,6 +20,34 @@ constexpr int kNoLengthStudy = 1;  // the study code of a load case without it; 
 // A curve of fewer points defines no tip shear.
 constexpr int kLeastTipShearPoints = 2;
 
+// The units of the two head conditions of each load type, in the order of the load line.
+struct Head_Condition_Units {
+    Load_Type type;
+    Value_Unit first, second;
+};
+constexpr Head_Condition_Units kHeadConditionUnits[] = {
+    {Load_Type::Shear_Moment, Value_Unit::Force, Value_Unit::Moment},
+    {Load_Type::Shear_Slope, Value_Unit::Force, Value_Unit::Radians},
+    {Load_Type::Shear_Rotational_Stiffness, Value_Unit::Force, Value_Unit::Rotational_Stiffness},
+    {Load_Type::Deflection_Moment, Value_Unit::Deflection, Value_Unit::Moment},
+    {Load_Type::Deflection_Slope, Value_Unit::Deflection, Value_Unit::Radians},
+};
+
+// A type outside the table gives its values no unit; the type itself is refused at its line.
+const Head_Condition_Units* Head_Units_Of(int type) {
+    for (const Head_Condition_Units& row : kHeadConditionUnits)
+        if (Code_Of(row.type) == type) return &row;
+    return nullptr;
+}
+Value_Unit First_Condition_Unit(int type) {
+    const Head_Condition_Units* row = Head_Units_Of(type);
+    return row != nullptr ? row->first : Value_Unit::None;
+}
+Value_Unit Second_Condition_Unit(int type) {
+    const Head_Condition_Units* row = Head_Units_Of(type);
+    return row != nullptr ? row->second : Value_Unit::None;
+}
+
 std::string Profile_Name(const char* what, int profile) {
     std::string name = std::string(what) + " profile";
     if (profile > 0) name += " of load case " + std::to_string(profile);
@@ -56,7 +84,11 @@ void Read_Pile_Head_Loading() {
     for (int i = 1; i <= n; ++i) {
         int number = 0;
         int study = 0;
-        if (!Read_Group({number, L.Load_Type[i], L.Load_1[i], L.Load_2[i], {L.Case_Axial_Thrust[i], Value_Unit::Force},
+        if (!Read_Group({number,
+                         L.Load_Type[i],
+                         {L.Load_1[i], L.Load_Type[i], First_Condition_Unit},
+                         {L.Load_2[i], L.Load_Type[i], Second_Condition_Unit},
+                         {L.Case_Axial_Thrust[i], Value_Unit::Force},
                          study}))
             return;
         const std::string of_case = " of load case " + std::to_string(i);

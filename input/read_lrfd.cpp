@@ -82,8 +82,12 @@ void Read_LRFD_Loads() {
     }
     for (int g = 1; g <= n; ++g) {
         int number = 0;
-        if (!Read_Group({number, G.LRFD_Load_Type[g], G.LRFD_Horizontal_Force[g], G.LRFD_Moment[g],
-                         G.LRFD_Axial_Force[g], G.LRFD_Dist_Count[g]}))
+        if (!Read_Group({number,
+                         G.LRFD_Load_Type[g],
+                         {G.LRFD_Horizontal_Force[g], Value_Unit::Force},
+                         {G.LRFD_Moment[g], Value_Unit::Moment},
+                         {G.LRFD_Axial_Force[g], Value_Unit::Force},
+                         G.LRFD_Dist_Count[g]}))
             return;
         if (number != g) {
             LRFD_Input_Error(

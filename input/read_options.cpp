@@ -42,7 +42,6 @@ void Read_Checked_Value() {
 
 void Read_Interaction_Code() {
     O.ib_ComputeInteraction = true;
-    const int option_line = Input_Line_Number();
     char word[11 + 1] = {};
     if (!Read_Group({word})) return;
     static const struct {
@@ -56,8 +55,9 @@ void Read_Interaction_Code() {
         }
     }
     Write_Text_Line("INPUT ERROR - Unrecognized command for interaction code option");
+    // The block shows the line of the code word refused, not the option line before it.
     for (Block_Target to : {To_Report, To_Message})
-        Write_Unrecognized_Line_Block(to, "ComputeInteraction YES", option_line);
+        Write_Unrecognized_Line_Block(to, Input_Line_Text(), Group_Value_Line(0));
     Set_Error_Code("INP00099", 199);
 }
 

@@ -1,9 +1,12 @@
 // SECTIONS section: the pile sections, the total pile length and the pile property profile; and the
 // readers of elastic (type 11) and elastic-plastic (type 12) sections.
+#include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <string>
 
 #include "base/errors.h"
+#include "base/pile_profile.h"
 #include "base/report_io.h"
 #include "base/units.h"
 #include "input/field_rules.h"
@@ -461,9 +464,11 @@ struct Shape_Line {
     bool plastic_only;  // the plastic moments are read by the type-12 reader alone
 };
 
+constexpr int kMaxShapeLines = 11;  // a rectangle or pipe of type 12
+
 struct Shape_Layout {
     int line_count;
-    Shape_Line lines[11];
+    Shape_Line lines[kMaxShapeLines];
 };
 
 // The value lines of the shapes, in input order. Lengths, areas and inertias are converted in SI
@@ -528,6 +533,109 @@ bool Check_Pipe_Wall(const R& rec, Field f, int s) {
     return false;
 }
 
+// The line of the input data file that gave each value line of a shape, by its place in the layout.
+struct Shape_Value_Lines {
+    const Shape_Layout* layout;
+    int line[kMaxShapeLines];
+
+    int Of(Field f) const {
+        for (int k = 0; k < layout->line_count; ++k)
+            if (layout->lines[k].field == f) return line[k];
+        return 0;
+    }
+};
+
+// What the check of a shape's values names: the shape, the dimensions that give its properties.
+struct Shape_Words {
+    int shape;
+    const char* name;
+    const char* noun;
+    const char* dimensions;
+};
+constexpr Shape_Words kShapeWords[] = {
+    {Elastic_Rectangle, "a rectangle", "rectangle", "its width and depth"},
+    {Elastic_Solid_Circle, "a circular pile", "circle", "its diameter"},
+    {Elastic_Pipe, "a circular pipe", "pipe", "its diameter and wall thickness"},
+};
+
+// Relative difference by which a value given may stand from its shape's and still count as the same
+// value typed to fewer digits (a section table's 2549.4 in^4 for the 24 in x 0.5 in pipe's 2549.35).
+constexpr double kShapeRounding = 0.01;
+
+std::string Six_Digit_Text(double value, Value_Unit unit) {
+    char buf[40];
+    char* end = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 6).ptr;
+    return std::string(buf, end) + " " + Unit_Text(unit);
+}
+
+std::string Lines_Text(int first, int second) {
+    if (second == 0 || second == first) return Line_Of_File(first);
+    return "lines " + std::to_string(first) + " and " + std::to_string(second) + " of the input data file";
+}
+
+// The dimensions, areas and inertias of a shape's two ends as the file gave them, in its units.
+struct Ends_As_Read {
+    double width[2], depth[2], area[2], inertia[2];  // [0] the top, [1] the bottom
+};
+
+Ends_As_Read Ends_Of(const R& rec) {
+    return {{rec.Width_Top, rec.Width_Bottom},
+            {rec.Depth_Or_Wall_Top, rec.Depth_Or_Wall_Bottom},
+            {rec.Area_Top, rec.Area_Bottom},
+            {rec.Inertia_Top, rec.Inertia_Bottom}};
+}
+
+// A section whose inertia and area the run takes from its shape (Properties_From_Shape) uses the
+// values given at its ends only there: a value that is not the shape's (a reduced stiffness given at
+// the bottom of a uniform pipe) would be replaced along the section without a word.
+bool Check_Values_Of_Shape(int s, const Ends_As_Read& read, const Shape_Value_Lines& lines) {
+    const R& rec = Pile_Section_Table.Section[s];
+    if (!Properties_From_Shape(rec)) return true;
+    const Shape_Words* words = nullptr;
+    for (const Shape_Words& w : kShapeWords)
+        if (w.shape == rec.i_Shape) words = &w;
+    if (words == nullptr) return true;
+    struct End {
+        const char* name;
+        Field width, depth, area, inertia;
+    };
+    const End ends[] = {{"top", &R::Width_Top, &R::Depth_Or_Wall_Top, &R::Area_Top, &R::Inertia_Top},
+                        {"bottom", &R::Width_Bottom, &R::Depth_Or_Wall_Bottom, &R::Area_Bottom, &R::Inertia_Bottom}};
+    for (int e = 0; e < 2; ++e) {
+        const End& end = ends[e];
+        const Shape_Properties shape = Properties_Of_Shape(rec.i_Shape, read.width[e], read.depth[e]);
+        const struct {
+            Field field;
+            double given;
+            double of_shape;
+            const char* name;
+            Value_Unit unit;
+        } values[] = {{end.inertia, read.inertia[e], shape.inertia, "moment of inertia", kInertia},
+                      {end.area, read.area[e], shape.area, "area", kArea}};
+        for (const auto& v : values) {
+            const double given = v.given;
+            if (std::fabs(given - v.of_shape) <= kShapeRounding * std::fabs(v.of_shape)) continue;
+            const bool stiffness_changes = !(rec.Inertia_Top == rec.Inertia_Bottom);
+            const int depth_line = rec.i_Shape == Elastic_Solid_Circle ? 0 : lines.Of(end.depth);
+            Input_Error(92, {"Problem:  Section " + std::to_string(s) + " is " + words->name + " whose " +
+                                 (stiffness_changes ? "moments of inertia at the top and bottom differ, so"
+                                                    : "dimensions change from the top to the bottom, so"),
+                             "          the run takes its moment of inertia and area along it from " +
+                                 std::string(words->dimensions) + ".",
+                             "          The " + std::string(v.name) + " given at the " + end.name + ", " +
+                                 Value_Text(given) + " " + Unit_Text(v.unit) + " (" + Line_Of_File(lines.Of(v.field)) +
+                                 "),",
+                             "          is not the " + std::string(words->noun) + "'s, " +
+                                 Six_Digit_Text(v.of_shape, v.unit) + " (from " +
+                                 Lines_Text(lines.Of(end.width), depth_line) + ").",
+                             "Solution: Give the shape's values, or give a change of stiffness along the pile as",
+                             "          sections of their own, each with equal values at its top and bottom."});
+            return false;
+        }
+    }
+    return true;
+}
+
 void Read_Elastic_Record(bool plastic) {
     const int s = Run_State.Current_Section;
     R& rec = Pile_Section_Table.Section[s];
@@ -537,9 +645,11 @@ void Read_Elastic_Record(bool plastic) {
     if (!Read_Int(rec.i_Shape)) return;
     if (!Check_Field(Field_Kind::Elastic_Shape, rec.i_Shape, Of_Section(s))) return;
     const Shape_Layout& layout = kShapes[rec.i_Shape];
+    Shape_Value_Lines lines = {&layout, {}};
     for (int k = 0; k < layout.line_count; ++k) {
         if (layout.lines[k].plastic_only && !plastic) continue;
         if (!Read_Real(rec.*(layout.lines[k].field), layout.lines[k].unit)) return;
+        lines.line[k] = Group_Value_Line(0);
         const Field f = layout.lines[k].field;
         if (!Check_Line(kElasticLineRules, s, rec.i_Section_Type, f) || !Check_Pipe_Wall(rec, f, s)) return;
     }
@@ -551,6 +661,7 @@ void Read_Elastic_Record(bool plastic) {
         rec.Inertia_Bottom = rec.Inertia_Top;
         if (plastic) rec.Plastic_Moment_Bottom = rec.Plastic_Moment_Top;
     }
+    const Ends_As_Read read = Ends_Of(rec);  // in the file's units, for the check of the shape's values
     if (SI_Run()) {
         for (Field f : {&R::Width_Top, &R::Width_Bottom, &R::Depth_Or_Wall_Top, &R::Depth_Or_Wall_Bottom,
                         &R::Flange_Thickness, &R::Web_Thickness, &R::Section_Diameter}) {
@@ -579,6 +690,7 @@ void Read_Elastic_Record(bool plastic) {
     }
     // Only shapes whose top and bottom are given separately can taper.
     rec.b_Tapered = !h_pile && !(rec.Inertia_Top == rec.Inertia_Bottom);
+    Check_Values_Of_Shape(s, read, lines);
 }
 
 }  // namespace

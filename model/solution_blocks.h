@@ -47,9 +47,13 @@ struct Pile_Solution_State_Block {
     // lies beyond a critical load of the pile in its soil, and its deflections are no equilibrium
     // the pile can stand in.
     bool ib_Beyond_Critical_Thrust;
-    // Largest misfit of the equations of the pile-head condition in the deflections of the last
-    // pass (a length): rounding makes it a few units of the deflections' last digit.
+    // Largest misfit of the pile-head equations in the deflections of the last pass, each kind in
+    // its own unit: the shear, moment and deflection conditions and the node rows of the head as
+    // lengths (their rows are scaled to deflections); a condition on the head's rotation (a slope,
+    // a rotational restraint) in radians. Rounding makes each a few units of the last digit of the
+    // terms it compares.
     double Head_Condition_Misfit;
+    double Head_Rotation_Misfit;
     double dYmax;               // largest change of nodal deflection in the last pass
     int dYmax_Node;
     double dYmax_Previous;
@@ -94,9 +98,19 @@ struct Section_Node_Ranges_Block {
 };
 extern Section_Node_Ranges_Block Section_Node_Ranges;
 
+// Why a length study ended before its shortest length (the tip too near the ground ends it
+// without a word, as do lengths that do not converge).
+enum class Length_Study_End : int {
+    None,                   // the lengths ran out or the tip came near the ground (a cleared block)
+    Past_Deflection_Limit,  // the head passed the excess-deflection limit, settled or not
+    Beyond_Critical         // the thrust passed the critical load of the shortened pile in its soil
+};
+
 // Top deflection versus pile length: points of the last study that ran, count per case.
 struct Length_Study_Points_Block {
     int LS_Point_Count[kMaxLoadCases + 1];
+    Length_Study_End LS_End;                              // of the last study that ran
+    double LS_End_Length;                                 // the pile length that ended it
     double LS_Length[kMaxLengthStudyPoints + 1];          // pile length (Node_X of the tip)
     double LS_Top_Deflection[kMaxLengthStudyPoints + 1];  // Node_Y(1)
     double LS_Max_Moment[kMaxLengthStudyPoints + 1];      // signed, largest magnitude

@@ -183,24 +183,30 @@ struct Head_Elimination {
     double determinant;
 };
 
-// The largest misfit of the first n equations of `original` in the solution x (a length: every row
-// is scaled to deflections).
-double System_Misfit(const Gauss_System& original, const double* x, int n) {
-    double misfit = 0.0;
-    for (int i = 1; i <= n; ++i) {
-        double r = -original.b[i];
-        for (int j = 1; j <= n; ++j) r += original.a[i][j] * x[j];
-        misfit = std::max(misfit, std::fabs(r));
-    }
-    return misfit;
+// The misfit of equation i of `original` in the solution x (a length: every row is scaled to
+// deflections).
+double Row_Misfit(const Gauss_System& original, const double* x, int n, int i) {
+    double r = -original.b[i];
+    for (int j = 1; j <= n; ++j) r += original.a[i][j] * x[j];
+    return std::fabs(r);
 }
 
-// The head system solved with Gauss_Solve: its misfit and, with two head nodes, its determinant.
-void Solve_Head_System(Gauss_System& sys, int n, Head_Elimination& head) {
+// The head system solved with Gauss_Solve: its misfits and, with two head nodes, its determinant.
+// Row `rotation_row` (0 for none) is the condition on the head's rotation: its length misfit,
+// divided by `rotation_scale`, is the misfit in radians; the other rows give the length misfit.
+void Solve_Head_System(Gauss_System& sys, int n, Head_Elimination& head, int rotation_row = 0,
+                       double rotation_scale = 1.0) {
     const Gauss_System original = sys;
     Gauss_Solve(sys, n);
     if (Error_Word > 0) return;
-    Pile_Solution_State.Head_Condition_Misfit = System_Misfit(original, sys.x, n);
+    Pile_Solution_State_Block& st = Pile_Solution_State;
+    for (int i = 1; i <= n; ++i) {
+        const double misfit = Row_Misfit(original, sys.x, n, i);
+        if (i == rotation_row)
+            st.Head_Rotation_Misfit = misfit / rotation_scale;
+        else
+            st.Head_Condition_Misfit = std::max(st.Head_Condition_Misfit, misfit);
+    }
     head.determinant = 1.0;
     for (int d = 1; d <= n; ++d) head.determinant *= sys.a[d][d];
 }
@@ -220,6 +226,12 @@ bool Solve_Head_Condition(int type, double moment, double r1, Head_Elimination& 
     const double h2 = h * h, h3 = h2 * h;
     const double ph2 = st.Axial_Thrust * h2;
     Gauss_System& sys = w.head;
+    st.Head_Condition_Misfit = 0.0;
+    st.Head_Rotation_Misfit = 0.0;
+    // A condition on the head's rotation is met in radians: the misfit of its row, y2 - y0 less
+    // 2 h times the slope, over 2 h.
+    int rotation_row = 0;
+    double rotation_scale = 2.0 * h;
     if (type >= Code_Of(Load_Type::Shear_Moment) && type <= Code_Of(Load_Type::Shear_Rotational_Stiffness)) {
         // Unknowns x1..x5 = y3, y2, y1, y0, y-1.
         Clear_System(sys);
@@ -254,12 +266,18 @@ bool Solve_Head_Condition(int type, double moment, double r1, Head_Elimination& 
             sys.a[4][2] = 1.0;
             sys.a[4][4] = -1.0;
             sys.b[4] = 2.0 * h * st.Head_Slope;
+            rotation_row = 4;
         } else {
             const double k_term = h * st.Head_Rotational_Stiffness / (2.0 * r1);
             sys.a[4][2] = 1.0 - k_term;
             sys.a[4][3] = -2.0;
             sys.a[4][4] = 1.0 + k_term;
             sys.b[4] = 0.0;
+            // The restraint's row is k_term times the rotation it allows, plus the head's
+            // curvature term: over 2 h (1 + k_term) it is the rotation the misfit makes, a stiff
+            // spring's rotation and a soft one's bending over the head's half spacing alike.
+            rotation_row = 4;
+            rotation_scale = 2.0 * h * (1.0 + std::fabs(k_term));
         }
         // Row 5: node 1.
         sys.a[5][3] = 1.0;
@@ -269,7 +287,7 @@ bool Solve_Head_Condition(int type, double moment, double r1, Head_Elimination& 
         head.free_nodes = 2;
         head.node2_factor = 1.0 - a[2] * sys.a[4][2] / sys.a[4][4];  // row 4 gives y0
         const double y0_coefficient = sys.a[4][4];
-        Solve_Head_System(sys, 5, head);
+        Solve_Head_System(sys, 5, head, rotation_row, rotation_scale);
         if (Error_Word > 0) return false;
         head.determinant *= y0_coefficient;
         y[2] = sys.x[2];
@@ -312,9 +330,9 @@ bool Solve_Head_Condition(int type, double moment, double r1, Head_Elimination& 
         head.free_nodes = 1;
         head.node2_factor = 1.0 + a[2];  // y0 = y2 - 2 h S
         const double y0 = st.Y_Imaginary_0;
-        st.Head_Condition_Misfit =
-            std::max({std::fabs(y[2] - y0 - 2.0 * h * s), std::fabs(y[2] - e[2] * y[1] + a[2] * y0 - (c[2] + d[2])),
-                      std::fabs(y[1] - e[1] * y0 + a[1] * st.Y_Imaginary_Minus1 - (c[1] + d[1]))});
+        st.Head_Rotation_Misfit = std::fabs(y[2] - y0 - 2.0 * h * s) / rotation_scale;
+        st.Head_Condition_Misfit = std::max(std::fabs(y[2] - e[2] * y[1] + a[2] * y0 - (c[2] + d[2])),
+                                            std::fabs(y[1] - e[1] * y0 + a[1] * st.Y_Imaginary_Minus1 - (c[1] + d[1])));
     }
     return true;
 }
@@ -431,13 +449,11 @@ void Solve_Pile_Deflections(int pass) {
 
     // 6. The pile-head condition.
     Head_Elimination head{};
-    st.Head_Condition_Misfit = 0.0;
     if (!Solve_Head_Condition(st.Head_Loading_Type, st.Head_Moment, r[1], head)) return;
     // 6a. A head held against rotation that would carry more than its plastic moment hinges.
     double hinge_moment = 0.0;
     st.ib_Head_Hinge = Head_Hinge_Moment(r[1], h2, hinge_moment);
-    if (st.ib_Head_Hinge &&
-        !Solve_Head_Condition(kHingedHeadType[st.Head_Loading_Type], hinge_moment, r[1], head))
+    if (st.ib_Head_Hinge && !Solve_Head_Condition(kHingedHeadType[st.Head_Loading_Type], hinge_moment, r[1], head))
         return;
     // 6b. Under compression the system loses positive definiteness where the thrust passes a
     // critical load of the pile in its soil; without compression it cannot (the deflections of a

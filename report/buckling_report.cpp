@@ -10,6 +10,7 @@
 #include "model/blocks.h"
 #include "report/echo_common.h"
 #include "report/head_value_lines.h"
+#include "report/series_end_texts.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ std::string Trial_End_Text(int K) {
         case Buckling_Trial_End::Not_Converged:
             return "no convergence within the iterations limit";
         case Buckling_Trial_End::Beyond_Critical:
-            return "beyond the critical thrust of the pile: no equilibrium";
+            return kBeyondCriticalText;
         case Buckling_Trial_End::No_Bending_Capacity:
             return "no bending capacity left in pile section " + Fmt_I0(r.Buckling_Trial_Weak_Section[K]);
         case Buckling_Trial_End::Not_Run:
@@ -187,7 +188,7 @@ void Write_Buckling_Fit(const Buckling_Fit_Lines& fit) {
         Write_Real_Adaptive(fit.estimated_capacity, kCellWidth);
         Out_Text(Report_File, " ");
         Out_Line(Report_File, echo::Force());
-        echo::Value_Line("Maximum axial thrust from analysis", peak, echo::Force());
+        echo::Result_Line("Maximum axial thrust from analysis", peak, echo::Force());
         if (fit.limited_by_capacity) {
             Write_Blank_Line();
             if (fit.max_is_structural)
@@ -202,21 +203,21 @@ void Write_Buckling_Fit(const Buckling_Fit_Lines& fit) {
                    ""});
         }
         if (fit.limited_by_capacity || fit.limited_by_peak)
-            echo::Value_Line("Pile buckling capacity after the limits", r.Buckling_Capacity, echo::Force());
+            echo::Result_Line("Pile buckling capacity after the limits", r.Buckling_Capacity, echo::Force());
         // Thrust = x / (b + a x) with x a deflection: a is 1/force, b length/force.
         const std::string force = US_Run() ? std::string("lb") : std::string(echo::Force());
-        echo::Value_Line("Fitting parameter a (slope)", r.Buckling_Fit_A, "1/" + force);
-        echo::Value_Line("Fitting parameter b (intercept)", r.Buckling_Fit_B,
-                         std::string(echo::Length()) + "/" + force);
+        echo::Result_Line("Fitting parameter a (slope)", r.Buckling_Fit_A, "1/" + force);
+        echo::Result_Line("Fitting parameter b (intercept)", r.Buckling_Fit_B,
+                          std::string(echo::Length()) + "/" + force);
     } else {
         Write_No_Fit_Reason(fit);
         Write_Blank_Line();
         // The largest thrust that any trial carried, whether the fit could use it or not.
         const double reached = fit.successes >= 1 ? r.Buckling_Trial_Thrust[fit.successes] : 0.0;
-        echo::Value_Line("Maximum axial thrust from analysis", reached, echo::Force());
+        echo::Result_Line("Maximum axial thrust from analysis", reached, echo::Force());
     }
-    echo::Value_Line("Lateral pile deflection at zero axial thrust, y(1)", fit.head_deflection_0, echo::Length());
-    if (fitted) echo::Value_Line_Suffix("R-squared for fitted curve", fit.r_squared, "");
+    echo::Result_Line("Lateral pile deflection at zero axial thrust, y(1)", fit.head_deflection_0, echo::Length());
+    if (fitted) echo::Result_Line_Suffix("R-squared for fitted curve", fit.r_squared, "");
     Write_Blank_Line();
     Write_Blank_Line();
     Lines({"Note: The axial buckling capacity is a function of pile-head loading, pile-head ",

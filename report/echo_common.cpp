@@ -27,17 +27,36 @@ std::string Stiffness_Unit() {
 
 void Open_Value(std::string_view label) { Open_Value_Line(label); }
 
-void Value_Line(std::string_view label, double value, std::string_view unit) {
+namespace {
+
+// A value line: the cell of a value as read, or of a computed value whose noise shows as 0; then
+// " " and the unit (`blank`) or the suffix as it stands.
+void Number_Line(std::string_view label, double value, bool as_read, bool blank, std::string_view after) {
     Open_Value(label);
-    Write_Real_Adaptive(value, kCellWidth);
-    Out_Text(Report_File, " ");
-    Out_Line(Report_File, unit);
+    if (as_read)
+        Write_Real_Adaptive_As_Read(value, kCellWidth);
+    else
+        Write_Real_Adaptive(value, kCellWidth);
+    if (blank) Out_Text(Report_File, " ");
+    Out_Line(Report_File, after);
+}
+
+}  // namespace
+
+void Value_Line(std::string_view label, double value, std::string_view unit) {
+    Number_Line(label, value, true, true, unit);
 }
 
 void Value_Line_Suffix(std::string_view label, double value, std::string_view suffix) {
-    Open_Value(label);
-    Write_Real_Adaptive(value, kCellWidth);
-    Out_Line(Report_File, suffix);
+    Number_Line(label, value, true, false, suffix);
+}
+
+void Result_Line(std::string_view label, double value, std::string_view unit) {
+    Number_Line(label, value, false, true, unit);
+}
+
+void Result_Line_Suffix(std::string_view label, double value, std::string_view suffix) {
+    Number_Line(label, value, false, false, suffix);
 }
 
 void Integer_Line(std::string_view label, long long value, int w) {

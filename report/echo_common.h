@@ -24,9 +24,14 @@ std::string Force_Per_Area_Unit();  // lbs/in^2 / kN/m^2
 std::string Stiffness_Unit();       // lbs-in^2 / kN-m^2
 
 // Label, tab to column 56, "= ", a number cell of width 12, then " " and the unit; ends the line.
+// For a value as the input gave it: only zero shows as 0 (Write_Real_Adaptive_As_Read).
 void Value_Line(std::string_view label, double value, std::string_view unit);
 // The same with a fixed suffix (" deg.", " radians", ...) in place of blank and unit.
 void Value_Line_Suffix(std::string_view label, double value, std::string_view suffix);
+// The same two lines for a value the run computed, whose magnitudes below 1E-12 are noise and show
+// as 0 (Write_Real_Adaptive).
+void Result_Line(std::string_view label, double value, std::string_view unit);
+void Result_Line_Suffix(std::string_view label, double value, std::string_view suffix);
 // Label, tab to column 56, "= " and an integer right-aligned in w columns; ends the line.
 void Integer_Line(std::string_view label, long long value, int w);
 // Label, tab to column 56, then a text ("= free head"); ends the line.

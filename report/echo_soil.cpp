@@ -2,6 +2,8 @@
 // completion of the layer tops; the depth of the profile below the tip; the unit-weight check.
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "base/errors.h"
 #include "base/units.h"
@@ -12,6 +14,7 @@
 #include "soil/criteria.h"
 #include "soil/sand_core.h"
 #include "soil/soil_queries.h"
+#include "soil/value_source.h"
 
 namespace {
 
@@ -335,43 +338,93 @@ void Both_Files(std::initializer_list<std::string_view> lines) {
     Write_Block(To_Report, lines);
 }
 
-void Extreme_Line(std::string_view text, double value, std::string_view unit) {
+// Where the file gave the unit weight of profile point `point`, as the warnings of a value name it:
+// "          (soil layer 2 gives the effective unit weight 10 at its top, line 38 of the input data
+// file)"; empty when the reader kept no line for it.
+std::string Unit_Weight_Source(int point) {
+    if (point < 1 || point > kMaxProfilePoints) return std::string();
+    const Soil_Property_Profile_Block& p = Soil_Property_Profile;
+    const int layer = (point + 1) / 2;
+    const Soil_Criterion* row = Soil_Criterion_Of_Layer(layer);
+    if (row == nullptr) return std::string();
+    for (int k = 0; k < row->columns.count && k < kMaxGroupValues; ++k) {
+        if (row->columns.values[k] != Soil_Column::Unit_Weight) continue;
+        if (p.Value_Line[point][k] <= 0) return std::string();
+        const double value = p.Effective_Unit_Weight[point];
+        return Layer_Value_Source_Line(layer, Soil_Column::Unit_Weight, "effective unit weight",
+                                       [value](double v) { return v == value; });
+    }
+    return std::string();
+}
+
+void Extreme_Line(std::string_view text, double value, std::string_view unit, const std::string& source) {
     Out_Text(Report_File, text);
     Out_Shortest_F(Report_File, value, 2);
     Out_Line(Report_File, unit);
+    if (!source.empty()) Out_Line(Report_File, source);
     echo::Empty_Lines(1);
+}
+
+// The warning's lines that name where the file gave the extremes outside the limits.
+std::vector<std::string> Extreme_Sources(const std::string& low, const std::string& high) {
+    std::vector<std::string> lines;
+    if (!low.empty()) lines.push_back(low);
+    if (!high.empty() && high != low) lines.push_back(high);
+    return lines;
 }
 
 void Check_Unit_Weights() {
     const Soil_Property_Profile_Block& p = Soil_Property_Profile;
     double low = std::numeric_limits<double>::infinity();
     double high = -std::numeric_limits<double>::infinity();
+    int low_point = 0, high_point = 0;  // the first points that hold them
     const int n = echo::Bounded_Count(p.Unit_Weight_Point_Count, kMaxProfilePoints);
     for (int i = 1; i <= n; ++i) {
-        if (p.Effective_Unit_Weight[i] < low) low = p.Effective_Unit_Weight[i];
-        if (p.Effective_Unit_Weight[i] > high) high = p.Effective_Unit_Weight[i];
+        if (p.Effective_Unit_Weight[i] < low) {
+            low = p.Effective_Unit_Weight[i];
+            low_point = i;
+        }
+        if (p.Effective_Unit_Weight[i] > high) {
+            high = p.Effective_Unit_Weight[i];
+            high_point = i;
+        }
     }
+    const auto message_block = [](std::vector<std::string> lines, const std::vector<std::string>& sources,
+                                  std::size_t at) {
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), sources.begin(), sources.end());
+        for (const std::string& line : lines) Write_Block(To_Message, {line});
+    };
     if (US_Run()) {
         const bool too_low = low <= kUSLowUnitWeight, too_high = high >= kUSHighUnitWeight;
         if (!too_low && !too_high) return;
-        Write_Block(To_Message, {"", "**** Warning - Possible Input Data Error ****", "",
-                                 "Values entered for effective unit weights of soil were outside the limits of ",
-                                 "20 pcf or 140 pcf.", "", "This data may be erroneous. Please check your data.", ""});
+        const std::string low_source = too_low ? Unit_Weight_Source(low_point) : std::string();
+        const std::string high_source = too_high ? Unit_Weight_Source(high_point) : std::string();
+        message_block({"", "**** Warning - Possible Input Data Error ****", "",
+                       "Values entered for effective unit weights of soil were outside the limits of ",
+                       "20 pcf or 140 pcf.", "", "This data may be erroneous. Please check your data.", ""},
+                      Extreme_Sources(low_source, high_source), 5);
         Write_Block(To_Report, {"", "**** Warning - Possible Input Data Error ****", "",
                                 "Values entered for effective unit weights of soil were outside the limits of ",
                                 "20 pcf to 140 pcf.", ""});
-        if (too_low) Extreme_Line("The minimum input value for effective unit weight = ", low, " pcf");
-        if (too_high) Extreme_Line("The maximum input value for effective unit weight = ", high, " pcf");
+        if (too_low) Extreme_Line("The minimum input value for effective unit weight = ", low, " pcf", low_source);
+        if (too_high) Extreme_Line("The maximum input value for effective unit weight = ", high, " pcf", high_source);
         Write_Block(To_Report, {"This data may be erroneous. Please check your data.", ""});
         Add_Warning(kUnitWeightRangeWarning);
     } else if (SI_Run()) {
         const bool too_low = low <= kSILowUnitWeight, too_high = high >= kSIHighUnitWeight;
         if (!too_low && !too_high) return;
-        Both_Files({"", "**** Warning - Possible Input Data Error ****", "",
-                    "Values entered for effective unit weights of soil were outside the limits of ",
-                    "3.15 kN/m3 to 22 kN/m3.", "The input data may be erroneous. Please check your data.", ""});
-        if (too_low) Extreme_Line("The minimum input value for effective unit weight = ", low, " kN/cu. m");
-        if (too_high) Extreme_Line("The maximum input value for effective unit weight = ", high, " kN/cu. m");
+        const std::string low_source = too_low ? Unit_Weight_Source(low_point) : std::string();
+        const std::string high_source = too_high ? Unit_Weight_Source(high_point) : std::string();
+        const std::initializer_list<std::string_view> block = {
+            "", "**** Warning - Possible Input Data Error ****", "",
+            "Values entered for effective unit weights of soil were outside the limits of ", "3.15 kN/m3 to 22 kN/m3.",
+            "The input data may be erroneous. Please check your data.", ""};
+        message_block(std::vector<std::string>(block.begin(), block.end()), Extreme_Sources(low_source, high_source),
+                      5);
+        Write_Block(To_Report, block);
+        if (too_low) Extreme_Line("The minimum input value for effective unit weight = ", low, " kN/cu. m", low_source);
+        if (too_high)
+            Extreme_Line("The maximum input value for effective unit weight = ", high, " kN/cu. m", high_source);
         Add_Warning(kUnitWeightRangeWarning);
     } else if (Run_Options.IUNITS == kGenericUnits) {
         Both_Files({"", "**** Warning ****", "", "Values of effective unit weight cannot be checked because ",

@@ -9,6 +9,7 @@
 #include "model/codes.h"
 #include "model/blocks.h"
 #include "report/head_value_lines.h"
+#include "report/series_end_texts.h"
 
 namespace {
 
@@ -32,7 +33,21 @@ void Write_Head_Condition(int c) {
     Write_Head_Value_Line(Head_Value::Axial_Load, lc.Case_Axial_Thrust[c]);
 }
 
-void Write_Points(int c, int count) {
+// What the row of the length that ended the series shows in place of its results.
+const char* Ending_Text(Length_Study_End end) {
+    switch (end) {
+        case Length_Study_End::Beyond_Critical:
+            return kBeyondCriticalText;
+        case Length_Study_End::Past_Deflection_Limit:
+            return "head deflection beyond the excess deflection limit";
+        case Length_Study_End::None:
+            break;
+    }
+    return nullptr;
+}
+
+// The table of the points, and the row of the length that ended the series when one did.
+void Write_Points(int count) {
     const Length_Study_Points_Block& ls = Length_Study_Points;
     const bool us = US_Run();
     Write_Blank_Line();
@@ -48,6 +63,15 @@ void Write_Points(int c, int count) {
         Write_Real_Adaptive(ls.LS_Max_Shear[p], 14);
         Write_Blank_Line();
     }
+    const char* ending = Ending_Text(ls.LS_End);
+    if (ending == nullptr) return;
+    Write_Real_Adaptive(us ? ls.LS_End_Length / kInchesPerFoot : ls.LS_End_Length, 11);
+    Write_Indent(3);
+    Write_Text_Line(ending);
+}
+
+void Plot_Points(int c, int count) {
+    const Length_Study_Points_Block& ls = Length_Study_Points;
     Plot_Length_Study_Count(count, c);
     for (int p = 1; p <= count; ++p)
         Plot_Length_Study_Row(ls.LS_Length[p], ls.LS_Top_Deflection[p], ls.LS_Max_Moment[p], ls.LS_Max_Shear[p]);
@@ -68,8 +92,10 @@ void Write_Length_Study_Report(int c) {
 
     int count = Length_Study_Points.LS_Point_Count[c];
     if (count > kMaxLengthStudyPoints) count = kMaxLengthStudyPoints;
+    // A series that ended at its first length has no points, but the table still says why.
+    if (count > 0 || Ending_Text(Length_Study_Points.LS_End) != nullptr) Write_Points(count);
     if (count > 0) {
-        Write_Points(c, count);
+        Plot_Points(c, count);
         return;
     }
     Write_Blank_Line();

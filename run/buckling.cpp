@@ -88,6 +88,7 @@ Buckling_Trial_End Run_Trial(int K, double thrust, int& successes, bool& run_err
     int passes = 0;
     switch (Solve_Step(step, kSeriesTrialOptions, passes)) {
         case Step_End::Converged:
+        case Step_End::Settled_Past_Limit:  // the series judges a settled trial by its own limits below
             break;
         case Step_End::Excessive_Deflection:
             return Buckling_Trial_End::Excessive_Deflection;

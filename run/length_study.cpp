@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "base/report_io.h"
-#include "base/runtime_errors.h"
 #include "model/blocks.h"
 #include "pile/node_response.h"
 #include "report/length_study_report.h"
@@ -38,23 +37,36 @@ void Record_Point(int c) {
     ls.LS_Top_Deflection[p] = nd.Node_Y[1];
 }
 
+// Why a length that ended the series did so, to be said in its row of the table.
+Length_Study_End Ending_Of(Step_End end) {
+    switch (end) {
+        case Step_End::Beyond_Critical:
+            return Length_Study_End::Beyond_Critical;
+        case Step_End::Excessive_Deflection:
+        case Step_End::Settled_Past_Limit:
+            return Length_Study_End::Past_Deflection_Limit;
+        default:
+            return Length_Study_End::None;
+    }
+}
+
 // One length of the series; false when the series ends (`run_error` tells whether the run ends).
+// A shorter pile buckles under a smaller thrust and deflects further: the length where it can no
+// longer carry the case is the study's answer, not a failure of the run, so it ends the series and
+// its row says why.
 bool Solve_Length(int c, int b, double length, bool& run_error) {
     Step_Data step = Step_Of_Row(c, length, Soil_Movement_Profile_Of_Case(c), c);
     step.line = "Computing lateral response of pile for load case number " + Fmt_I0(c) + ", trial length " + Fmt_I0(b);
     int passes = 0;
     const Step_End end = Solve_Step(step, kSeriesTrialOptions, passes);
-    // A shorter pile buckles under a smaller thrust: past it the run ends, as a load case would.
-    if (end == Step_End::Beyond_Critical)
-        Thrust_Beyond_Critical_Error("load case " + Fmt_I0(c) + " on the pile shortened to " +
-                                     Fmt_F_Trimmed(length, 15, 3) + " " +
-                                     std::string(Trimmed(Unit_Labels.Label_Length)) + " (trial length " +
-                                     Fmt_I0(b) + ")");
-    run_error = end == Step_End::Run_Error || end == Step_End::Beyond_Critical;
-    // A length that does not converge or deflects too far ends the series quietly.
-    if (end != Step_End::Converged) return false;
-    Record_Point(c);
-    return true;
+    run_error = end == Step_End::Run_Error;
+    if (end == Step_End::Converged) {
+        Record_Point(c);
+        return true;
+    }
+    Length_Study_Points.LS_End = Ending_Of(end);
+    Length_Study_Points.LS_End_Length = length;
+    return false;
 }
 
 }  // namespace
@@ -69,6 +81,7 @@ void Compute_Deflection_Vs_Pile_Length(int c) {
     Run_Options.ib_PrintPYCurves = false;
     Run_Options.ib_PrintSummaryOnly = false;
     Length_Study_Points.LS_Point_Count[c] = 0;
+    Length_Study_Points.LS_End = Length_Study_End::None;
 
     for (int b = 1; b <= kStudyLengths; ++b) {
         const double length = (1.0 - kLengthStep * (b - 1)) * full_length;

@@ -498,8 +498,12 @@ bool Open_Run_Files(bool comma, const char* name_list_note) {
         {&Plot_File, "plot output file", Name_Of(Run_File_Names.Plot_File_Name), false, {}},
         {&Message_File, "run message file", Name_Of(Run_File_Names.Message_File_Name), comma, {}},
     };
-    const auto release_all = [&outputs] {
-        for (Output& o : outputs) Out_Release(o.claim, o.name);
+    // Gives every output back: a stream made is closed, and a file that a claim made is removed.
+    const auto give_back_all = [&outputs] {
+        for (Output& o : outputs) {
+            if (Out_Is_Open(*o.file)) Out_Close(*o.file);
+            Out_Release(o.claim, o.name);
+        }
     };
     // Every output is made sure of before any is truncated: a run that cannot write one of them
     // leaves the earlier run's files as they were.
@@ -507,16 +511,31 @@ bool Open_Run_Files(bool comma, const char* name_list_note) {
         const Claim_Refusal why = Out_Claim(o.name, o.claim);
         if (why == Claim_Refusal::None) continue;
         const int error = errno;  // what the open said, before the claims made are given up
-        release_all();
+        give_back_all();
         Output_Refused(o.what, o.name, why, error);
         return false;
     }
+    // Every output gets its stream before any is emptied, and a failure at either step gives every
+    // output back: a run never leaves some of its outputs without the others, and one that cannot
+    // make a stream leaves the earlier files as they were.
     for (Output& o : outputs) {
-        if (Out_Open_Claimed(*o.file, o.claim, o.name, o.comma)) continue;
-        release_all();
-        Cannot_Open(8, o.what, o.name);
+        if (Out_Stream_Claimed(*o.file, o.claim, o.name, o.comma)) continue;
+        const int error = errno;
+        give_back_all();
+        Output_Refused(o.what, o.name, Claim_Refusal::Cannot_Open, error);
         return false;
     }
+    for (Output& o : outputs) {
+        if (Out_Rewind(*o.file)) continue;
+        const int error = errno;
+        give_back_all();
+        Early_Runtime_Error(8, {"Problem:  The " + std::string(o.what) + " " + o.name,
+                                std::string("          cannot be emptied for writing: ") + std::strerror(error) + ".",
+                                "Solution: Check the disk that holds it and that the name in NAMES.DAT is right,",
+                                "          then run the analysis again."});
+        return false;
+    }
+    for (Output& o : outputs) o.claim = Output_Claim();  // each stream owns its file now
     if (name_list_note) Out_Line(Message_File, name_list_note);
     return true;
 }
@@ -685,6 +704,8 @@ void Full_Analysis_Stage(Run_Clock& clock) {
 
 void Ended_Line(const std::string& text) {
     for (Text_Output* f : {&Message_File, &Report_File}) {
+        // The lines of a file that is not open go to standard error: said there once.
+        if (f == &Report_File && !Out_Is_Open(Report_File) && !Out_Is_Open(Message_File)) continue;
         Out_Line(*f, "");
         Out_Line(*f, text);
         Out_Line(*f, "");
@@ -776,10 +797,12 @@ int End_Block(const Run_Clock& clock) {
         Input_Data_File = nullptr;
     }
     // The last lines of the complete files. A write or close that still fails here is named on
-    // standard error and in the result: the end lines already stand.
+    // standard error and in the result: the end lines already stand. A file already named lost
+    // above is not named again.
     std::vector<std::string> lines;
-    for (const Run_Output& o : kRunOutputs) {
-        if (Out_Is_Open(*o.file) && !Out_Close(*o.file)) Add_Lost_Output_Lines(lines, o, errno);
+    for (int i = 0; i < kRunOutputCount; ++i) {
+        const Run_Output& o = kRunOutputs[i];
+        if (Out_Is_Open(*o.file) && !Out_Close(*o.file) && !lost[i]) Add_Lost_Output_Lines(lines, o, errno);
     }
     if (!lines.empty()) {
         std::fprintf(stderr, "\n\n**** Runtime Error No. 8 ****\n\n");

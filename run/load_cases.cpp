@@ -33,6 +33,17 @@ bool Case_Count_Fits(int count) {
 // p-y printing of the first case: the switch as the input echo left it (a kept depth turned it on).
 int Print_PY_Switch_Of_Run() { return Run_Options.ib_PrintPYCurves && PY_Output_Depths.PY_Output_Count > 0 ? 1 : 0; }
 
+// Case c as the error blocks name it: a load case, or under LRFD a combination with its name.
+std::string Case_Name(int c) {
+    if (!Run_Options.ib_UseLRFD) return "load case " + Fmt_I0(c);
+    std::string name = "LRFD load combination " + Fmt_I0(c);
+    if (c >= 1 && c <= kMaxLRFDCombinations) {
+        const std::string_view given = Trimmed(LRFD_Combinations.LRFD_Combination_Name[c]);
+        if (!given.empty()) name += " (" + std::string(given) + ")";
+    }
+    return name;
+}
+
 // Case c as a solution step on the run's pile.
 Step_Data Step_Of_Case(int c, double pile_length) {
     Step_Data d = Step_Of_Row(c, pile_length, Soil_Movement_Profile_Of_Case(c), c);
@@ -117,7 +128,8 @@ void Run_Load_Case_Loop() {
                 Deflection_Not_A_Number_Error(passes);
                 return;
             case Step_End::Excessive_Deflection:
-                Excessive_Deflection_Error();
+            case Step_End::Settled_Past_Limit:
+                Excessive_Deflection_Error(Case_Name(c), passes);
                 return;
             case Step_End::Limit_Reached:
                 Write_Non_Convergence_Heading(c, passes);

@@ -188,7 +188,8 @@ bool Solve_Pushover_Step(int j) {
             Not_A_Number_Error(passes, j);
             break;
         case Step_End::Excessive_Deflection:
-            Step_Failed_Error(end, passes, j);
+        case Step_End::Settled_Past_Limit:
+            Step_Failed_Error(Step_End::Excessive_Deflection, passes, j);
             break;
         case Step_End::Limit_Reached:
             Step_Failed_Error(end, passes + 1, j);  // the pass that would have come next

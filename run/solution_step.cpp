@@ -173,6 +173,8 @@ Step_End Iterate(const Step_Data& data, const Step_Options& options, int& passes
                 // Settled deflections of a system beyond a critical thrust are an unstable
                 // equilibrium the pile cannot stand in.
                 return st.ib_Beyond_Critical_Thrust ? Step_End::Beyond_Critical : Step_End::Converged;
+            case Iteration_Verdict::Settled_Past_Limit:
+                return st.ib_Beyond_Critical_Thrust ? Step_End::Beyond_Critical : Step_End::Settled_Past_Limit;
             case Iteration_Verdict::Excessive_Deflection:
                 return Step_End::Excessive_Deflection;
             case Iteration_Verdict::Limit_Reached:
@@ -256,21 +258,28 @@ void Interpolate_Soil_Movement(int node_count, int profile) {
 
 Iteration_Verdict Iteration_Test(int pass) {
     const double tol = Run_Options.Convergence_Tolerance;
+    const double limit = Run_Options.Max_Deflection_Limit;
     const Pile_Solution_State_Block& st = Pile_Solution_State;
-    // The head condition is met to the tolerance, or to the rounding of the deflections where the
-    // tolerance asks for less than their last digits (a sound pass misses by a few units of them; a
-    // pass whose springs vanish in its sums, by millions).
+    const double head_deflection = std::fabs(Pile_Node_Arrays.Node_Y[1]);
+    // The head meets its conditions, each in its own unit, to the tolerance, or to the rounding of
+    // the terms it compares where the tolerance asks for less than their last digits (a sound pass
+    // misses by a few units of them; a pass whose springs vanish in its sums, by millions). The
+    // rounding is taken at a size no result may pass, so that it cannot grow with a runaway pass:
+    // the deflections up to the excess-deflection limit, a rotation of one radian.
     const auto head_condition_met = [&] {
+        const double h = st.Node_Spacing;
+        const double rotation_allowed = std::fmax(h > 0.0 ? tol / (2.0 * h) : 0.0, kRoundingAllowance * kDoubleEpsilon);
+        if (!(st.Head_Rotation_Misfit <= rotation_allowed)) return false;
         if (st.Head_Condition_Misfit <= tol) return true;
         double largest = 0.0;  // looked for only where the tolerance alone does not settle it
         for (int i = 1; i <= st.Node_Count && i <= kNodeSlots; ++i)
             largest = std::fmax(largest, std::fabs(Pile_Node_Arrays.Node_Y[i]));
-        return st.Head_Condition_Misfit <= kRoundingAllowance * kDoubleEpsilon * largest;
+        return st.Head_Condition_Misfit <= kRoundingAllowance * kDoubleEpsilon * std::fmin(largest, limit);
     };
     const bool settled = tol >= std::fabs(st.dYmax) && head_condition_met();
-    if (settled && pass > kMinConvergedPass) return Iteration_Verdict::Converged;
-    if (!settled && pass > kMinExcessivePass &&
-        std::fabs(Pile_Node_Arrays.Node_Y[1]) >= Run_Options.Max_Deflection_Limit)
+    if (settled && pass > kMinConvergedPass)
+        return head_deflection > limit ? Iteration_Verdict::Settled_Past_Limit : Iteration_Verdict::Converged;
+    if (!settled && pass > kMinExcessivePass && head_deflection >= limit)
         return Iteration_Verdict::Excessive_Deflection;
     if (pass + 1 <= Run_Options.i_Iterations_Limit) return Iteration_Verdict::Next_Pass;
     return Iteration_Verdict::Limit_Reached;

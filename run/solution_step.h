@@ -92,6 +92,9 @@ Step_Data Step_Of_Row(int row, double pile_length, int soil_movement_profile, in
 // How a step ended.
 enum class Step_End {
     Converged,             // the common iteration test met
+    Settled_Past_Limit,    // the test met, the head beyond the excess-deflection limit: the user's
+                           // limit refuses the state (each caller ends as for Excessive_Deflection,
+                           // the buckling series by its own rules)
     Beyond_Critical,       // settled, but on a system the thrust has made not positive definite: the
                            // thrust exceeds a critical load of the pile in its soil, no equilibrium
     Not_A_Number,          // the head deflection or dYmax of the last pass (only when tested)
@@ -128,12 +131,14 @@ int Movement_Profile_Of_Last_Case();
 void Interpolate_Soil_Movement(int node_count, int profile);
 
 // The outcome of pass k by the common iteration test. A pass has settled when |dYmax| is within
-// the tolerance and the deflections meet the pile-head condition to within it too (or, where the
-// tolerance lies below the deflections' last digits, to within a few units of those): a diverging
-// iteration whose springs have vanished in the rounding of its sums repeats itself, its change 0,
-// but its head no longer holds the slope or moment it was given.
+// the tolerance and the deflections meet the pile-head condition to within it too, each condition
+// in its own unit (or, where the tolerance lies below the last digits of the terms, to within a few
+// units of those, at a size no result may pass): a diverging iteration whose springs have vanished
+// in the rounding of its sums repeats itself, its change 0, but its head no longer holds the slope
+// or moment it was given. The excess-deflection limit holds for settled passes as well.
 enum class Iteration_Verdict {
-    Converged,             // settled and k > 5
+    Converged,             // settled, k > 5 and |y(head)| within the limit
+    Settled_Past_Limit,    // settled and k > 5, but |y(head)| beyond the limit
     Excessive_Deflection,  // not settled, k > 10 and |y(head)| >= the limit
     Next_Pass,             // update the moduli and solve again
     Limit_Reached          // the last allowed pass did not converge

@@ -129,6 +129,11 @@ void Excess_Deflection_Stop(int step, int passes, double load_1, double load_2) 
     Out_F(Report_File, load_2, 15, 2);
     Out_End_Line(Report_File);
     Write_Blank_Line();
+    // The block alone would not say why the step failed.
+    Write_Text_Line("The pile-head deflection of this step, " +
+                    Fmt_Real_Adaptive_Trimmed(Pile_Node_Arrays.Node_Y[1], 14) + " " +
+                    std::string(Trimmed(Unit_Labels.Label_Length)) + ", passed the excess deflection limit.");
+    Write_Blank_Line();
     // No matrix follows: the run must not read as a complete stiffness analysis.
     Add_Warning(-kStiffnessExcessWarning);
 }
@@ -163,6 +168,7 @@ bool Solve_Stiffness_Step(const Step_Data& step, int s, int& passes) {
             Not_A_Number_Error(passes);
             return false;
         case Step_End::Excessive_Deflection:
+        case Step_End::Settled_Past_Limit:
             Excess_Deflection_Stop(s, passes, step.head_load_1, step.head_load_2);
             return false;
         case Step_End::Limit_Reached:

@@ -241,13 +241,15 @@ TEST(Buckling_Trials, SkippedTrialsAreListed) {
     EXPECT_EQ(fit[0][0], 5);
 
     // A limit below the head deflection at zero thrust: no trial succeeds, and the table of the
-    // trials comes before runtime error 47.
+    // trials comes before runtime error 47. The load case carries a tenth of the trials' shear, so
+    // that it stays within the limit (a load case settled beyond it is runtime error 9).
     std::snprintf(limit, sizeof limit, "MaxDeflectionLimit\n%.9g", 0.5 * Example_Pile_Head_Deflection(100.0, 0.0));
     const Run_Output none = Run_Input_Text(Edited_Example(
         "examples/optional_analyses_si.dat", {{"ComputeKmatrix YES", "ComputeKmatrix NO"},
                                               {"ComputePushover YES", "ComputePushover NO"},
                                               {"PILE PUSHOVER ANALYSIS DATA\n2\n1\n4\n0.02\n0.005\n0.0\n", ""},
                                               {"MaxDeflectionLimit\n2.54", limit},
+                                              {"1 1 100.0 0.0 0.0 0", "1 1 10.0 0.0 0.0 1"},
                                               {"0\n11\n100.0", "0\n3\n100.0"}}));
     EXPECT_EQ(none.result, 247);
     EXPECT_TRUE(Contains(none.report,

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "tests/engine/embedded_pile_input.h"
 #include "tests/solver/beam_column_reference.h"
 #include "testkit/run_support.h"
 #include "testkit/text_checks.h"
@@ -101,23 +102,60 @@ TEST(CriticalThrustRuns, DriverStepsBeyondTheCriticalThrustEndTheRun) {
 }
 
 // The length study shortens the pile from its tip, and with its embedment its critical thrust
-// falls: at 5,000 kN the full pile stands (above), but 19.5 m (4.5 m embedded) cannot, by the closed
-// form. The study used to record 19.5, 18 and 16.5 m as points of the curve, their head
-// deflections against the shear.
+// falls. The first length beyond it is the study's answer, not a failure of the run: the series
+// ends there with a row that says so, and the run goes on as without the study (the case's
+// results, the summary). This used to end the run with runtime error 219 (whose expectation this
+// test held), the load case's summary lost.
+// - The pile standing 15 m free (above) at 5,000 kN: 19.5 m (4.5 m embedded) cannot stand, by the
+//   closed form.
+// - The pile wholly in the ground, free head, 50 kN at 4,705 kN: 0.3 of the full pile's
+//   critical thrust, but 6 m cannot stand.
 TEST(CriticalThrustRuns, LengthStudyEndsAtTheFirstLengthBeyondTheCriticalThrust) {
-    const double short_pcr = Partly_Embedded::First_Critical_Thrust(kEI, kEs, kFree, 4.5, 1, 0.0, 100.0);
-    ASSERT_LT(short_pcr, 5000.0);
-    const Run_Output run = Run_Input_Text(Input_Of("", "1\n1 1 10.0 0.0 5000.0 0", ""));
-    EXPECT_EQ(run.result, 219);
-    EXPECT_TRUE(Contains(run.report, "Problem:  The axial thrust of load case 1 on the pile shortened to 19.500 m "
-                                     "(trial length 8), 5000 kN,\n"))
-        << run.report;
-    // No length beyond the critical thrust is a point of the study's curve.
-    for (const auto& point : Plot_Records(run.plot, "Line 12")) {
-        const double length = point[0];
-        EXPECT_GT(Partly_Embedded::First_Critical_Thrust(kEI, kEs, kFree, length - kFree, 1, 0.0, 100.0), 5000.0)
-            << length;
+    struct Study_Case {
+        const char* name;
+        std::string input;
+        double ei, es, free, thrust;
+        std::string ending_row;
+        double ending_length;
+    };
+    const Study_Case cases[] = {
+        {"standing free", Input_Of("", "1\n1 1 10.0 0.0 5000.0 0", ""), kEI, kEs, kFree, 5000.0,
+         "   19.50000   beyond the critical thrust of the pile: no equilibrium\n", 19.5},
+        {"wholly embedded", embedded_pile::Input("1\n1 1 50.0 0.0 4705.0 0"), embedded_pile::kEI, embedded_pile::kEs,
+         0.0, 4705.0, "    6.00000   beyond the critical thrust of the pile: no equilibrium\n", 6.0},
+    };
+    for (const Study_Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto critical = [&](double length) {
+            return Partly_Embedded::First_Critical_Thrust(c.ei, c.es, c.free, length - c.free, 1, 0.0, 100.0);
+        };
+        // The closed form puts the end exactly there: the length before it stands, it does not.
+        ASSERT_LT(critical(c.ending_length), c.thrust);
+        ASSERT_GT(critical(c.ending_length + 1.5), c.thrust);
+        const Run_Output run = Run_Input_Text(c.input);
+        EXPECT_EQ(run.result, 0) << run.report;
+        EXPECT_FALSE(Contains(run.report, kBlockTitle));
+        EXPECT_TRUE(Contains(run.report, c.ending_row)) << run.report;
+        EXPECT_TRUE(Contains(run.report, "Summary of Pile-head Responses for Conventional Analyses"));
+        EXPECT_TRUE(Contains(run.message, "Completed Analysis for Load Case 1"));
+        // Every point of the curve stands; the last is the length just before the end.
+        const auto points = Plot_Records(run.plot, "Line 12");
+        ASSERT_FALSE(points.empty());
+        for (const auto& point : points) EXPECT_GT(critical(point[0]), c.thrust) << point[0];
+        EXPECT_NEAR(points.back()[0], c.ending_length + 1.5, 1e-6);
+        EXPECT_FALSE(Contains(run.message, "trial length " + std::to_string(points.size() + 2) + "\n"));
+        // The full length is the load case's pile: its head deflection is the closed form's (the
+        // ground node of the standing pile carries a full spacing of springs: 5 %).
+        const double want =
+            Partly_Embedded(c.ei, c.thrust, c.es, c.free, 30.0 - c.free, 1, c.free > 0.0 ? 10.0 : 50.0, 0.0)
+                .At_Head(Deflection);
+        EXPECT_NEAR(points.front()[1], want, 0.05 * want);
     }
+    // The full pile of the second case: the closed form's critical thrust (about 15,700 kN, the
+    // thrust is 0.3 of it) and head deflection.
+    const double full_pcr = Partly_Embedded::First_Critical_Thrust(embedded_pile::kEI, embedded_pile::kEs, 0.0,
+                                                                   embedded_pile::kLength, 1, 0.0, 100.0);
+    EXPECT_NEAR(4705.0 / full_pcr, 0.3, 0.01);
 }
 
 // Buckling trials of 0 to 10,000 kN in steps of 1,000 kN under a free head and a shear of 10 kN:
@@ -126,10 +164,19 @@ TEST(CriticalThrustRuns, LengthStudyEndsAtTheFirstLengthBeyondTheCriticalThrust)
 // the largest thrust reached, 5,000 kN. (Trials 7 to 11 used to succeed on the unstable branch.)
 TEST(CriticalThrustRuns, BucklingSeriesEndsAtTheCriticalThrust) {
     const double p_cr = Critical_Thrust(1);
-    const Run_Output run = Run_Input_Text(Input_Of("ComputePileBuckling YES\n", "1\n1 1 10.0 0.0 0.0 1",
-                                                   "PILE BUCKLING ANALYSIS DATA\n0\n11\n10.0\n0.0\n0.0\n0.0\n10000.0\n"));
+    const Run_Output run =
+        Run_Input_Text(Input_Of("ComputePileBuckling YES\n", "1\n1 1 10.0 0.0 0.0 1",
+                                "PILE BUCKLING ANALYSIS DATA\n0\n11\n10.0\n0.0\n0.0\n0.0\n10000.0\n"));
     EXPECT_EQ(run.result, 0) << run.report;
-    EXPECT_TRUE(Contains(run.report, "beyond the critical thrust of the pile: no equilibrium")) << run.report;
+    EXPECT_TRUE(
+        Contains(run.report, "       7              6000.   beyond the critical thrust of the pile: no equilibrium\n"))
+        << run.report;
+    // The first trial beyond it ends the series: the thrusts above are not tried.
+    EXPECT_TRUE(Contains(run.message, "Computing lateral response of pile buckling trial 7\n"));
+    EXPECT_FALSE(Contains(run.message, "Computing lateral response of pile buckling trial 8\n"));
+    for (const char* row : {"       8              7000.", "      11             10000."})
+        EXPECT_TRUE(Contains(run.report, std::string(row) + "   not computed: the series ended at an earlier trial\n"))
+            << row;
     const auto fit = Plot_Records(run.plot, "Line 17a");
     ASSERT_EQ(fit.size(), 1u);
     EXPECT_EQ(fit[0][0], 6);

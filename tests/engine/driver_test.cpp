@@ -270,24 +270,50 @@ TEST(Driver, PrivateFolderOfARunKilledOutrightIsRemovedByTheNext) {
     EXPECT_EQ(Text_Of(dir.file(".varno-run-mine01/notes.txt")), "the user's own notes\n");
 }
 
+// Entries of the user's named like a private folder that are no folder (a file, a link to a folder,
+// to a file, to nothing) were not left by a run: every run leaves them as they are and says nothing
+// of them. On the old code every run said each was "left by an interrupted run".
+TEST(Driver, EntriesNamedLikeAPrivateFolderThatAreNoFolderAreLeftAlone) {
+    Temp_Dir dir, scratch;
+    Write_File(dir.file("pile.dat"), Example_Text("elastic_pile_us.dat"));
+    fs::create_directory(dir.file("notes"));
+    Write_File(dir.file(".varno-run-file01"), "the user's own file\n");
+    ASSERT_EQ(symlink("notes", dir.file(".varno-run-link01").c_str()), 0);
+    ASSERT_EQ(symlink("pile.dat", dir.file(".varno-run-link02").c_str()), 0);
+    ASSERT_EQ(symlink("nothing", dir.file(".varno-run-link03").c_str()), 0);
+    const std::vector<std::string> entries = {".varno-run-file01", ".varno-run-link01", ".varno-run-link02",
+                                              ".varno-run-link03"};
+    std::vector<File_Identity> before;
+    for (const std::string& name : entries) before.push_back(Identity_Of(dir.file(name)));
+    for (int round = 1; round <= 2; ++round) {
+        const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch);
+        EXPECT_EQ(run.status, 0) << "round " << round;
+        EXPECT_EQ(run.err, "") << "round " << round;
+    }
+    for (std::size_t k = 0; k < entries.size(); ++k)
+        EXPECT_EQ(Identity_Of(dir.file(entries[k])), before[k]) << entries[k];
+}
+
 // Output into a pipe whose reader is gone (varno e.dat 2>&1 | head -1 once head has ended), and a
 // file-size limit below each file the driver and the engine write (the driver's name list is 35 kB):
 // the writes fail and are reported; the driver is not ended by SIGPIPE or SIGXFSZ, and the user's
-// NAMES.DAT stays as it was. Limits below the name list end the run before the engine runs.
+// NAMES.DAT stays as it was. Limits below the name list end the run before the engine runs, and the
+// line on standard output says that the analysis was not run.
 TEST(Driver, PipeWithoutReaderAndFileSizeLimitEndTheRunCleanly) {
     struct Case {
         const char* what;
         bool pipe;
         rlim_t file_size_limit;
-        std::vector<std::string> out;  // the driver's lines; {} when there are none, or they went into the pipe
+        std::vector<std::string> out;  // the driver's lines; {} when they went into the pipe
         std::string err;               // a part of standard error
     };
     const std::string too_large = "M_vs_EI_report_names.txt: File too large";
+    const std::string not_run = "varno: the analysis was not run; no report was written";
     const Case cases[] = {
         // The report cannot take its name (a folder stands there): said on standard error.
         {"pipe without reader", true, RLIM_INFINITY, {}, ""},
-        {"file-size limit of 1 kB", false, 1000, {}, too_large},
-        {"file-size limit of 20 kB", false, 20000, {}, too_large},
+        {"file-size limit of 1 kB", false, 1000, {not_run}, too_large},
+        {"file-size limit of 20 kB", false, 20000, {not_run}, too_large},
         // The name list fits, the report does not.
         {"file-size limit of 40 kB",
          false,
@@ -395,14 +421,15 @@ TEST(Driver, EndLineAndProblemLines) {
 
     const Driver_Run failed = Run_Driver({dir.file("excess.dat")}, scratch);
     EXPECT_EQ(failed.status, 1);
-    ASSERT_EQ(failed.out.size(), 5u);
+    ASSERT_EQ(failed.out.size(), 6u);
     EXPECT_EQ(failed.out[0],
               "varno: the analysis ended due to runtime error 9 (code 209); report: " + dir.file("excess.out"));
     // The run-message copy of the block of runtime error 9.
     EXPECT_EQ(failed.out[1], "Problem:  The computed deflection is larger than the specified excess deflection limit.");
-    EXPECT_EQ(failed.out[2].substr(0, 54), "          The computed deflection of the pile head is ");
-    EXPECT_EQ(failed.out[3].substr(0, 54), "          The specified excess deflection limit is    ");
-    EXPECT_EQ(failed.out[4], "          This error may be due to overloading the pile or bad input data.");
+    EXPECT_EQ(failed.out[2], "          It occurred in load case 1, at iteration 11.");
+    EXPECT_EQ(failed.out[3].substr(0, 54), "          The computed deflection of the pile head is ");
+    EXPECT_EQ(failed.out[4].substr(0, 54), "          The specified excess deflection limit is    ");
+    EXPECT_EQ(failed.out[5], "          This error may be due to overloading the pile or bad input data.");
 
     const Driver_Run linked = Run_Driver({dir.file("linked.dat")}, scratch);
     EXPECT_EQ(linked.status, 0) << linked.err;
@@ -430,6 +457,57 @@ TEST(Driver, EndLineAndProblemLines) {
                   "varno: the analysis ended due to runtime error 39 (code 239); report: " + dir.file("thick.out"),
                   "Problem:  Input rebar diameter is greater than pile diameter.",
                   "          (line 52 of the input data file)."}));
+}
+
+// Error blocks that name no "Problem:" line (the convergence tolerance's input errors 65 to 68,
+// runtime error 10) are shown by their first paragraph below the end line. On the old code the end
+// line stood alone.
+TEST(Driver, BlocksWithoutAProblemLineShowTheirFirstParagraph) {
+    // The text with the value on the line after `key` replaced by `value`.
+    const auto with = [](std::string text, const std::string& key, const std::string& value) {
+        const std::size_t start = text.find(key + "\n") + key.size() + 1;
+        text.replace(start, text.find('\n', start) - start, value);
+        return text;
+    };
+    const std::string us = Example_Text("elastic_pile_us.dat"), si = Example_Text("elastic_pile_si.dat");
+    // 100 kips at the head, still creeping after 30 passes against a tolerance of 1e-10 in.
+    std::string creeping = with(with(us, "IterationsLimit", "30"), "ConvergenceTolerance", "1.0E-10");
+    creeping.replace(creeping.find("1 1 20000.0 0.0 100000.0 1"), 26, "1 1 100000.0 0.0 0.0 1");
+    const std::string on_line_27 = "          (line 27 of the input data file).";
+    const std::string us_advice = "The recommended value for convergence tolerance is 0.00001 inches.";
+    const std::string si_advice = "The recommended value for convergence tolerance is 2.54E-7 meters.";
+    struct Case {
+        std::string input;
+        std::string error;             // how the end line says the run ended
+        std::vector<std::string> out;  // below the end line
+    };
+    const Case cases[] = {
+        {with(us, "ConvergenceTolerance", "1.0E-22"),
+         "input error 65 (code 165)",
+         {"Input value for convergence tolerance is too small (less than 1E-20 inches).", on_line_27, us_advice}},
+        {with(us, "ConvergenceTolerance", "0.5"),
+         "input error 66 (code 166)",
+         {"Input value for convergence tolerance is too large (more than 0.1 inches).", on_line_27, us_advice}},
+        {with(si, "ConvergenceTolerance", "1.0E-23"),
+         "input error 67 (code 167)",
+         {"Input value for convergence tolerance is too small (less than 2.54E-22 meters).", on_line_27, si_advice}},
+        {with(si, "ConvergenceTolerance", "0.01"),
+         "input error 68 (code 168)",
+         {"Input value of convergence tolerance too large (more than 2.54E-3 meters).", on_line_27, si_advice}},
+        // Runtime error 10's block goes to the report only.
+        {creeping,
+         "runtime error 10 (code 210)",
+         {"The analysis failed to converge within the limit of 30 iterations."}},
+    };
+    for (const Case& c : cases) {
+        Temp_Dir dir, scratch;
+        Write_File(dir.file("pile.dat"), c.input);
+        const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch);
+        EXPECT_EQ(run.status, 1) << c.error;
+        ASSERT_FALSE(run.out.empty()) << c.error;
+        EXPECT_EQ(run.out[0], "varno: the analysis ended due to " + c.error + "; report: " + dir.file("pile.out"));
+        EXPECT_EQ(std::vector<std::string>(run.out.begin() + 1, run.out.end()), c.out) << c.error;
+    }
 }
 
 // Two inputs of one stem write the same outputs: a run that replaces the outputs another input
@@ -570,7 +648,8 @@ TEST(Driver, DeepFolderReportNamesItsFiles) {
 }
 
 // A folder deeper than the platform's path limit: no file of the run could be opened by its path,
-// so the driver says so and runs nothing.
+// so the driver says so and runs nothing; its line on standard output says that the analysis was
+// not run.
 TEST(Driver, FolderBeyondThePathLimitIsRefused) {
     Temp_Dir top, scratch;
     const std::string level(200, 'g');
@@ -591,7 +670,7 @@ TEST(Driver, FolderBeyondThePathLimitIsRefused) {
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(Contains(run.err, "is too long: with the run's file names it must stay within 4095 characters"))
         << run.err;
-    EXPECT_TRUE(run.out.empty());
+    EXPECT_EQ(run.out, std::vector<std::string>{"varno: the analysis was not run; no report was written"});
     // Removed from the bottom up, each step by a short relative name.
     Cwd_Guard cwd(top.path);
     for (int k = 0; k < depth; ++k) fs::current_path(level);

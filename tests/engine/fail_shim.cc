@@ -4,7 +4,8 @@
 //
 //   VARNO_FAIL_CALL    the function: open, openat, fopen, stat, lstat, fstatat, fstat, renameat,
 //                      unlinkat, unlink, read, write, close, fwrite, fflush, fclose, getc, fgetc, readdir,
-//                      opendir, fdopendir, new (operator new and new[]); several, parted by commas,
+//                      opendir, fdopendir, fdopen, ftruncate, flock, mkdtemp, new (operator new and
+//                      new[]); several, parted by commas,
 //                      are counted together (a failing disk fails every kind of call on a file)
 //   VARNO_FAIL_FILE    only calls on a file whose name (for a descriptor or a stream, the path it
 //                      is open on) ends in "/" and this name, or is this name, are counted; several
@@ -42,7 +43,8 @@
 //
 // A failed call does what the real one does when the system fails: it returns the failure value
 // with errno set, a failed getc also marks the stream's error flag, a failed fclose and close still
-// release the file, and a failed new throws std::bad_alloc.
+// release the file, a failed fdopen leaves the descriptor open, a failed mkdtemp makes no folder
+// (it is counted by the folder it would be made in), and a failed new throws std::bad_alloc.
 #include <dirent.h>
 #include <dlfcn.h>
 #include <errno.h>
@@ -401,6 +403,46 @@ extern "C" DIR* fdopendir(int fd) {
         return nullptr;
     }
     return Real<DIR* (*)(int)>("fdopendir")(fd);
+}
+
+extern "C" FILE* fdopen(int fd, const char* mode) {
+    if (Fails("fdopen", nullptr, fd)) {
+        Fail_Int();
+        return nullptr;
+    }
+    return Real<FILE* (*)(int, const char*)>("fdopen")(fd, mode);
+}
+
+#define VARNO_SHIM_FTRUNCATE(name)                                              \
+    extern "C" int name(int fd, off_t length) {                                 \
+        if (Fails("ftruncate", nullptr, fd)) return Fail_Int();                 \
+        return Real<int (*)(int, off_t)>(#name)(fd, length);                    \
+    }
+VARNO_SHIM_FTRUNCATE(ftruncate)
+VARNO_SHIM_FTRUNCATE(ftruncate64)
+
+extern "C" int flock(int fd, int operation) {
+    if (Fails("flock", nullptr, fd)) return Fail_Int();
+    return Real<int (*)(int, int)>("flock")(fd, operation);
+}
+
+extern "C" char* mkdtemp(char* path_template) {
+    // The folder's name is not known before it is made: the call is counted by the folder that
+    // would hold it.
+    char* slash = strrchr(path_template, '/');
+    bool fails = false;
+    if (slash != nullptr) {
+        *slash = '\0';
+        fails = Fails("mkdtemp", path_template, -1);
+        *slash = '/';
+    } else {
+        fails = Fails("mkdtemp", ".", -1);
+    }
+    if (fails) {
+        Fail_Int();
+        return nullptr;
+    }
+    return Real<char* (*)(char*)>("mkdtemp")(path_template);
 }
 
 namespace {

@@ -81,6 +81,14 @@ Outputs_Held Outputs_In(const Temp_Dir& dir) {
     return all_earlier ? Outputs_Held::Earlier : none_earlier ? Outputs_Held::This_Run : Outputs_Held::Mix;
 }
 
+// How many of the earlier outputs still stand as they were.
+int Earlier_Outputs_Left(const Temp_Dir& dir) {
+    int left = 0;
+    for (const auto& [name, text] : kEarlierOutputs)
+        if (File_Exists(dir.file(name)) && Text_Of(dir.file(name)) == text) ++left;
+    return left;
+}
+
 // What every run must leave, whatever failed in it: the user's control files as they were, the
 // earlier outputs whole or this run's whole (a mix only when the driver said that outputs were not
 // put in place), an end line that names the report only when it is this run's, and no private
@@ -92,7 +100,7 @@ void Expect_Folder_Sound(const Temp_Dir& dir, const Driver_Run& run, const File_
     EXPECT_EQ(Identity_Of(dir.file("M_vs_EI_report_names.txt")), list) << what;
     const Outputs_Held held = Outputs_In(dir);
     if (held == Outputs_Held::Mix) {
-        EXPECT_TRUE(Contains(run.err, "were not put in place") || Contains(run.err, "cannot remove the moment-curvature"))
+        EXPECT_TRUE(Contains(run.err, "were not put in place") || Contains(run.err, " of an earlier run: "))
             << what << ": a mix without a word: " << run.err;
     }
     const bool names_report = !run.out.empty() && Contains(run.out[0], "; report: ");
@@ -185,9 +193,9 @@ TEST(HostFailures, ClosedStandardStreamsOfAHostAreNeverTakenForFilesOfTheRun) {
 }
 
 // Memory that runs out in the middle of a run, at each large allocation of a run in turn: the run
-// ends with runtime error 70 (or the driver says it ran out), the driver ends by itself and the
-// user's files stay as they were. On the old code std::bad_alloc left the engine, the driver ended by SIGABRT
-// and the user's NAMES.DAT stayed set aside.
+// ends with runtime error 70 (or the driver says it ran out, on standard output too), the driver ends
+// by itself and the user's files stay as they were. On the old code std::bad_alloc left the engine,
+// the driver ended by SIGABRT and the user's NAMES.DAT stayed set aside.
 TEST(HostFailures, MemoryThatRunsOutEndsTheRunAndLeavesTheUsersFiles) {
     const std::vector<std::string> large = {"VARNO_FAIL_CALL=new", "VARNO_FAIL_MIN_SIZE=65536"};
     Temp_Dir counting, scratch;
@@ -202,7 +210,9 @@ TEST(HostFailures, MemoryThatRunsOutEndsTheRunAndLeavesTheUsersFiles) {
         const Driver_Run run = Run_Failing_Call(large, k, dir, scratch);
         EXPECT_EQ(run.signal, 0) << "allocation " << k;
         EXPECT_EQ(run.status, 1) << "allocation " << k << run.err;
-        const bool engine_said = !run.out.empty() && Contains(run.out[0], "runtime error 70 (code 270)");
+        ASSERT_FALSE(run.out.empty()) << "allocation " << k << run.err;
+        const bool engine_said = Contains(run.out[0], "runtime error 70 (code 270)");
+        EXPECT_TRUE(engine_said || Contains(run.out[0], "varno: the driver ran out of memory; ")) << run.out[0];
         EXPECT_TRUE(engine_said || Contains(run.err, "ran out of memory")) << "allocation " << k << run.err;
         EXPECT_EQ(Text_Of(dir.file("NAMES.DAT")), kUserNames) << "allocation " << k;
         EXPECT_EQ(Text_Of(dir.file("M_vs_EI_report_names.txt")), kUserList) << "allocation " << k;
@@ -367,6 +377,157 @@ TEST(HostFailures, ACurveNameListThatCannotBeReadEndsTheRun) {
     }
 }
 
+// A look-up of the curve-name list that fails (stat, lstat, fstat, fstatat; EIO, EACCES, ENOMEM), at
+// each look-up the run makes of it, once and from then on: the run reads the list whole and writes
+// its curves, or ends with runtime error 7 naming the list and the error before any output is
+// touched, the earlier outputs whole, as a failed open or read of the list ends it. On the old code a
+// failed fstat was taken for a list that is no regular file: the run "ended normally", wrote no
+// curve, and the earlier curves were removed.
+TEST(HostFailures, AFailedLookUpOfTheCurveNameListIsAFailedRead) {
+    const std::string list = "M_vs_EI_report_names.txt";
+    const std::string input = Example_Text("elastic_pile_us.dat");  // two curves
+    for (const char* call : {"stat", "lstat", "fstat", "fstatat"}) {
+        const std::vector<std::string> kind = {std::string("VARNO_FAIL_CALL=") + call, "VARNO_FAIL_FILE=" + list};
+        Temp_Dir counting, scratch;
+        Write_File(counting.file("pile.dat"), input);
+        const long calls = Calls_Counted(kind, counting.file("pile.dat"), scratch);
+        for (int error : {EIO, EACCES, ENOMEM}) {
+            for (long times : {1L, 1000000L}) {
+                for (long k = 1; k <= calls; ++k) {
+                    Temp_Dir dir;
+                    Write_File(dir.file("pile.dat"), input);
+                    Write_Earlier_Outputs(dir);
+                    std::vector<std::string> settings = kind;
+                    settings.push_back("VARNO_FAIL_ERRNO=" + std::to_string(error));
+                    settings.push_back("VARNO_FAIL_TIMES=" + std::to_string(times));
+                    const Driver_Run run = Run_Failing_Call(settings, k, dir, scratch);
+                    const std::string what = std::string(call) + " " + std::strerror(error) + " " + std::to_string(k) +
+                                             " of " + std::to_string(calls) + (times > 1 ? " and on" : "");
+                    ASSERT_FALSE(run.out.empty()) << what << run.err;
+                    if (run.status == 0) {
+                        EXPECT_EQ(run.out[0], "varno: the analysis ended normally; report: " + dir.file("pile.out"))
+                            << what;
+                        EXPECT_EQ(Outputs_In(dir), Outputs_Held::This_Run) << what;
+                        for (const char* curve : {"pile_mc_0001.txt", "pile_mc_0002.txt"})
+                            EXPECT_TRUE(File_Exists(dir.file(curve))) << what << ": " << curve;
+                        continue;
+                    }
+                    EXPECT_EQ(run.status, 1) << what;
+                    EXPECT_EQ(run.out, std::vector<std::string>{"varno: the analysis ended due to runtime error 7 "
+                                                                "(code 207); no report was written"})
+                        << what;
+                    EXPECT_TRUE(Contains(run.err, "Problem:  The list of moment-curvature file names " + list + "\n" +
+                                                      "          could not be read: " + std::strerror(error) + "."))
+                        << what << ": " << run.err;
+                    EXPECT_EQ(Outputs_In(dir), Outputs_Held::Earlier) << what;
+                }
+            }
+        }
+    }
+}
+
+// A report of this run never stands beside files of an earlier run: what the run did not write of
+// the stem's outputs goes, as earlier curves do, or the run puts nothing in place.
+// - The engine cannot make a stream on an output it has claimed (fdopen: EIO, ENOMEM) or cannot
+//   empty it (ftruncate: EIO), at each such call on each output: runtime error 8 naming the file
+//   and the error. On the old code the run's 112-byte report was put in place beside the earlier
+//   plot file and run messages.
+// - A link put under the plot file's or the run messages' name in the run's private folder (by
+//   another process) takes that output elsewhere: it is not put in place, and the earlier one goes.
+//   On the old code the earlier one stayed beside the run's report.
+TEST(HostFailures, AReportNeverStandsBesideAnEarlierRunsFiles) {
+    const std::string input = Example_Text("elastic_pile_us.dat");  // two curves
+    const auto check = [](const Temp_Dir& dir, const Driver_Run& run, const std::string& what) {
+        EXPECT_EQ(run.signal, 0) << what;
+        ASSERT_FALSE(run.out.empty()) << what << run.err;
+        if (Contains(run.out[0], "; report: ")) {
+            EXPECT_EQ(Earlier_Outputs_Left(dir), 0) << what << ": " << run.out[0];
+        } else {
+            EXPECT_EQ(Outputs_In(dir), Outputs_Held::Earlier) << what << ": " << run.out[0];
+        }
+    };
+    for (const char* name : {"pile.out", "pile.plot", "pile.msg", "pile_mc_0001.txt"}) {
+        for (const auto& [call, error] : {std::pair{"fdopen", EIO}, {"fdopen", ENOMEM}, {"ftruncate", EIO}}) {
+            const std::vector<std::string> kind = {std::string("VARNO_FAIL_CALL=") + call,
+                                                   std::string("VARNO_FAIL_FILE=") + name,
+                                                   "VARNO_FAIL_ERRNO=" + std::to_string(error)};
+            Temp_Dir counting, scratch;
+            Write_File(counting.file("pile.dat"), input);
+            const long calls = Calls_Counted(kind, counting.file("pile.dat"), scratch);
+            ASSERT_GE(calls, 1) << name << " " << call;
+            for (long k = 1; k <= calls; ++k) {
+                Temp_Dir dir;
+                Write_File(dir.file("pile.dat"), input);
+                Write_Earlier_Outputs(dir);
+                const Driver_Run run = Run_Failing_Call(kind, k, dir, scratch);
+                const std::string what = std::string(name) + " " + call + " " + std::strerror(error) + " " +
+                                         std::to_string(k) + " of " + std::to_string(calls);
+                check(dir, run, what);
+                if (Contains(name, "_mc_")) continue;  // a curve not written is a warning of the run
+                EXPECT_EQ(run.status, 1) << what;
+                EXPECT_TRUE(Contains(run.out[0], "runtime error 8 (code 208)")) << what << ": " << run.out[0];
+                EXPECT_TRUE(Contains(run.err, std::string(name) + "\n") && Contains(run.err, std::strerror(error)))
+                    << what << ": " << run.err;
+            }
+        }
+    }
+    for (const char* name : {"pile.plot", "pile.msg"}) {
+        Temp_Dir dir, scratch;
+        Write_File(dir.file("pile.dat"), input);
+        Write_Earlier_Outputs(dir);
+        Write_File(scratch.file("elsewhere"), "");  // the link's target, which the run writes
+        const Driver_Run run = Run_Driver(
+            {dir.file("pile.dat")}, scratch,
+            With_Shim({std::string("VARNO_PLANT_NAME=") + name, "VARNO_PLANT_TARGET=" + scratch.file("elsewhere")}));
+        check(dir, run, std::string("a link under ") + name);
+        EXPECT_FALSE(File_Exists(dir.file(name))) << name;
+        EXPECT_TRUE(File_Exists(dir.file("pile.out"))) << name;
+    }
+}
+
+// A driver that cannot run the engine at all prints its line on standard output all the same,
+// saying that the analysis was not run, names the failure on standard error and leaves the folder
+// as it was: a read-only folder or one it may not write in (the private folder not made), a lock
+// refused, a folder it cannot open or list, a control file it cannot write. On the old code standard
+// output stayed empty.
+TEST(HostFailures, ADriverThatCannotRunSaysSoOnStandardOutput) {
+    struct Case {
+        const char* call;
+        const char* file;  // <leaf> stands for the input's folder
+        int error;
+        std::string message;  // <folder> stands for the input's folder
+    };
+    const Case cases[] = {
+        {"mkdtemp", "<leaf>", EROFS, "cannot make the run's private folder in <folder>"},
+        {"mkdtemp", "<leaf>", EACCES, "cannot make the run's private folder in <folder>"},
+        {"flock", "<leaf>", ENOLCK, "cannot lock the folder <folder>"},
+        {"open", "<leaf>", EACCES, "cannot open the folder <folder>"},
+        {"readdir", "<leaf>", EIO, "cannot list the folder <folder>"},
+        {"write", "NAMES.DAT", ENOSPC, "cannot write <folder>/.varno-run-"},
+    };
+    for (const Case& c : cases) {
+        Temp_Dir dir, scratch;
+        Write_File(dir.file("pile.dat"), Example_Text("elastic_pile_us.dat"));
+        Write_Earlier_Outputs(dir);
+        const std::string leaf = fs::path(dir.path).filename().string();
+        const std::string file = std::string(c.file) == "<leaf>" ? leaf : c.file;
+        std::string message = c.message;
+        message.replace(message.find("<folder>"), 8, dir.path);
+        const Driver_Run run =
+            Run_Driver({dir.file("pile.dat")}, scratch,
+                       With_Shim({std::string("VARNO_FAIL_CALL=") + c.call, "VARNO_FAIL_FILE=" + file,
+                                  "VARNO_FAIL_NTH=1", "VARNO_FAIL_ERRNO=" + std::to_string(c.error)}));
+        const std::string what = std::string(c.call) + " " + std::strerror(c.error);
+        EXPECT_EQ(run.status, 1) << what;
+        EXPECT_EQ(run.out, std::vector<std::string>{"varno: the analysis was not run; no report was written"}) << what;
+        EXPECT_TRUE(Contains(run.err, "varno: " + message) && Contains(run.err, std::strerror(c.error)))
+            << what << ": " << run.err;
+        EXPECT_EQ(Outputs_In(dir), Outputs_Held::Earlier) << what;
+        for (const std::string& name : Names_In(dir.path))
+            EXPECT_EQ(name.find(".varno"), std::string::npos) << what << ": " << name << " left";
+    }
+}
+
 // A read of the input that fails is never the end of a line or of the file: failed for good (EIO)
 // it ends the run with runtime error 7 naming the input and the error; interrupted (EINTR, as on a
 // network file system) it is made again and the run is the run without the failure. Each of the
@@ -461,10 +622,11 @@ TEST(HostFailures, TheDriverNamesTheFailureThatHappened) {
 }
 
 // Every write, flush and close of each output that a run makes, failed once: the run ends with
-// runtime error 8, standard error names the file and the system's error, and the last end line of
-// the report and the run-message file is never the normal end when the plot file was lost (nor
-// the run-message file's when the report was). On the old code the error was not named, and a
-// failed close of the plot file let both end "normally" before the result turned to 208.
+// runtime error 8, standard error names the file and the system's error, once, and the last end
+// line of the report and the run-message file is never the normal end when the plot file was lost
+// (nor the run-message file's when the report was). On the old code the error was not named, a
+// failed close of the plot file let both end "normally" before the result turned to 208, and the
+// block of runtime error 8 stood twice on standard error.
 TEST(HostFailures, EveryFailedWriteOrCloseOfAnOutputIsNamed) {
     struct Output {
         const char* name;
@@ -499,6 +661,7 @@ TEST(HostFailures, EveryFailedWriteOrCloseOfAnOutputIsNamed) {
                                                   "          could not be written to its end: " + std::strerror(EIO) +
                                                   "."))
                     << what << ": " << run.err;
+                EXPECT_EQ(Count_Of(run.err, "**** Runtime Error No. 8 ****"), 1) << what << ": " << run.err;
                 const std::string plot_lost = "The analysis ended due to runtime error No. 8.";
                 if (std::string(o.name) == "pile.plot") {
                     EXPECT_EQ(last_end_line(dir.file("pile.out")), plot_lost) << what;
@@ -855,8 +1018,9 @@ TEST(HostFailures, AnEarlierReportThatCannotBeReadIsSaidSo) {
 
 // A claim of an output that the engine made and could not take back (the folder turned read-only,
 // another output refused) is no output of the run: earlier outputs stay whole, and without earlier
-// outputs none is left, never an empty report. On the old code the run said "No file was written"
-// while an empty report stood under its name.
+// outputs none is left, never an empty report. The engine's lines, which then go to standard error,
+// stand there once. On the old code the run said "No file was written" while an empty report stood
+// under its name, and the end line of the run stood twice on standard error.
 TEST(HostFailures, AnOutputClaimTheEngineCouldNotTakeBackIsNeverPutInPlace) {
     const std::vector<std::string> kind = {"VARNO_FAIL_CALL=open,unlink", "VARNO_FAIL_FILE=pile.out,pile.plot,pile.msg",
                                            "VARNO_FAIL_ERRNO=" + std::to_string(EACCES), "VARNO_FAIL_TIMES=1000000"};
@@ -876,6 +1040,7 @@ TEST(HostFailures, AnOutputClaimTheEngineCouldNotTakeBackIsNeverPutInPlace) {
             const Driver_Run run = Run_Failing_Call(kind, k, dir, scratch);
             const std::string what =
                 "call " + std::to_string(k) + " of " + std::to_string(calls) + (earlier ? ", earlier outputs" : "");
+            EXPECT_EQ(Count_Of(run.err, "The analysis ended due to runtime error No. 8."), 1) << what << run.err;
             if (earlier) {
                 Expect_Folder_Sound(dir, run, names, list, what);
                 continue;

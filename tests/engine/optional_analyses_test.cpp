@@ -199,10 +199,12 @@ struct Ending_Case {
 };
 
 const Ending_Case kEndingCases[] = {
-    // Fixed displacements far beyond the excess-deflection limit on a nonlinear soil: the second
-    // step does not settle within ten passes, the block names the step, no matrix follows and
-    // warning 358 says why; the run ends normally otherwise. (The first step, 3.33 in, settles: its
-    // head, held against rotation, hinges at the plastic moment of the elastic-plastic top section.)
+    // Fixed displacements far beyond the excess-deflection limit of 2 in on a nonlinear soil: the
+    // first step, 3.33 in, settles (its head, held against rotation, hinges at the plastic moment of
+    // the elastic-plastic top section), but beyond the limit, so the series ends there: the block
+    // names the step and says why, no matrix follows and warning 358 says so too; the run ends
+    // normally otherwise. (The step used to be taken, and the series ended at the second step, which
+    // does not settle within ten passes.)
     {"StiffnessExcessDeflectionStopsWithAWarning",
      "examples/elastic_pile_us.dat",
      {{"ComputeKmatrix NO", "ComputeKmatrix YES"},
@@ -211,8 +213,9 @@ const Ending_Case kEndingCases[] = {
      -358,
      {{Run_File::Report,
        "\n\n\nA computational error occurred when computing the pile-head stiffness matrix\n\n"
-       "Loading step = 2\nIteration Count = 11\n\n"
-       "Shear Force =            6.67\nMoment      =            0.00\n\n"},
+       "Loading step = 1\nIteration Count = 11\n\n"
+       "Shear Force =            3.33\nMoment      =            0.00\n\n"
+       "The pile-head deflection of this step, 3.33333333 in, passed the excess deflection limit.\n"},
       {Run_File::Report, "The pile-head stiffness matrix analysis stopped at a loading step"}},
      {{Run_File::Report, "Computed Pile-head Stiffness Matrix Values"}},
      "Line 14"},
@@ -416,7 +419,8 @@ TEST(Buckling, OneLevelAndNoSuccess) {
     EXPECT_FALSE(Contains(run.message, "Computing lateral response of pile buckling trial 2\n"));
 
     Pile_Input none = one;
-    none.deflection_limit = "0.001";  // the head deflects 0.003 m
+    none.deflection_limit = "0.001";  // the trials' head deflects 0.003 m
+    none.loading = "1 1 10.0 0.0 0.0 1";  // the load case's 0.0003 m, within the limit
     none.controls = "PILE BUCKLING ANALYSIS DATA\n0\n3\n100.0\n0.0\n0.0\n0.0\n5000.0\n";
     const Run_Output failed = Run_Input_Text(Input_Of(none));
     EXPECT_EQ(failed.result, 247);
@@ -506,8 +510,10 @@ TEST(Length_Study, HeadDeflectionRisesAsThePileShortens) {
                          "   40.00000    0.00303739  117."));
 }
 
-// The ground 0.32 L below the head: lengths down to 0.40 L are tried, 0.35 L is not; a head that
-// always deflects beyond the limit records no point ("No computations ..." and Line 11b).
+// The ground 0.32 L below the head: lengths down to 0.40 L are tried, 0.35 L is not; the ground
+// 0.9625 L below it leaves no length to try and no point ("No computations ..." and Line 11b).
+// (A head beyond the limit at full length no longer gets there: the load case itself is then
+// runtime error 9.)
 TEST(Length_Study, GroundDepthEndsTheSeriesAndNoPointIsReported) {
     Pile_Input deep;
     deep.loading = "1 1 100.0 0.0 0.0 0";
@@ -518,10 +524,11 @@ TEST(Length_Study, GroundDepthEndsTheSeriesAndNoPointIsReported) {
     EXPECT_FALSE(Contains(run.message, "load case number 1, trial length 14\n"));
 
     Pile_Input none;
-    none.loading = "1 1 100.0 0.0 0.0 0";
-    none.deflection_limit = "0.001";
+    none.loading = "1 1 0.1 0.0 0.0 0";
+    none.soil_top = "38.5";
     const Run_Output quiet = Run_Input_Text(Input_Of(none));
     ASSERT_EQ(quiet.result, 0) << quiet.report;
+    EXPECT_FALSE(Contains(quiet.message, "trial length 1\n"));
     EXPECT_TRUE(Contains(quiet.report,
                          "\n\n\nNo computations for top deflection vs. pile length were successful for "
                          "this load case.\n\nResults of last two iterations:\n\n"));

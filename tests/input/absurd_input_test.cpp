@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "testkit/run_support.h"
 #include "testkit/text_checks.h"
@@ -127,13 +129,25 @@ TEST(AbsurdInput, LimitsThatStillPass) {
         {70, "50.0 400.0 1.0E-30"},  // the smallest nonzero magnitude taken, as epsilon-50
         {72, "5 12.0 35.0"},         // a gap of 2 ft under layer 1
         {41, "0.0"},                 // no shear capacity given
-        {48, "12.0"},                // a pipe wall of half the diameter: a solid bar
     };
     for (const Case& c : cases) {
         const Run_Output run = Run_Input_Text(Example_With_Line(c.line, c.text), 1, "", kOneMcName);
         EXPECT_LE(run.result, 0) << c.text;
         EXPECT_TRUE(Contains(run.report, "The analysis ended normally.")) << c.text;
     }
+    // A pipe wall of half the diameter at the top (line 48): a solid bar there, whose area and
+    // inertia (pi/4 24^2 = 452.39 in^2, pi/64 24^4 = 16286 in^4, lines 50 and 52) the pipe, tapered
+    // to its 0.5 in wall at the bottom, takes from its shape.
+    std::string solid_top = Example_With_Line(48, "12.0");
+    for (const auto& [line, text] : {std::pair<int, const char*>{50, "452.39"}, {52, "16286.0"}}) {
+        std::vector<std::string> lines = Split_Lines(solid_top);
+        lines[static_cast<std::size_t>(line - 1)] = text;
+        solid_top.clear();
+        for (const std::string& l : lines) solid_top += l + "\n";
+    }
+    const Run_Output run = Run_Input_Text(solid_top, 1, "", kOneMcName);
+    EXPECT_LE(run.result, 0);
+    EXPECT_TRUE(Contains(run.report, "The analysis ended normally."));
 }
 
 // An input file cut short ends with input error 90, whose block names the section being read

@@ -92,6 +92,14 @@ std::string Strands_Covered(const std::string& cover, int pattern) {
         cover + "\n" + std::to_string(pattern) + "\n");
 }
 
+// A type-11 24 in pipe of the given walls (lines 29, 30) and inertias (lines 33, 34), with the areas
+// of a 0.5 in wall.
+std::string Elastic_Pipe(const std::string& wall_top, const std::string& wall_bottom, const std::string& top,
+                         const std::string& bottom) {
+    return With_Section("11\n40.0\n3\n29000000.0\n24.0\n24.0\n" + wall_top + "\n" + wall_bottom + "\n36.91\n" +
+                        (wall_bottom == "0.5" ? "36.91" : "27.83") + "\n" + top + "\n" + bottom + "\n");
+}
+
 // The base file with "UsePYModifiers YES" and one point of p- and y-multipliers (line 44).
 std::string With_Multipliers(const std::string& point) {
     std::string file = Base_With("END OPTIONS\n", "UsePYModifiers YES\nEND OPTIONS\n");
@@ -293,6 +301,13 @@ std::string With_Thrusts(const std::string& line) {
     return file;
 }
 
+// Superscript digits and the multiplication sign, as UTF-8.
+const std::string kSuperscript2 = "\xC2\xB2";
+const std::string kSuperscript3 = "\xC2\xB3";
+const std::string kSuperscript4 = "\xE2\x81\xB4";
+const std::string kSuperscript7 = "\xE2\x81\xB7";
+const std::string kTimes = "\xC3\x97";
+
 const Mistake kMistakes[] = {
     // 1. A decimal comma in a line of several values turned one value into two and shifted the rest.
     {"sand k 32,5", Base_With(kSandTop, "57.6 32,5 60.0\n"), 36, Comma_Readings("32", "5")},
@@ -316,6 +331,20 @@ const Mistake kMistakes[] = {
     {"load one short", Base_With("LOADING\n1\n" + kLoad, "LOADING\n2\n1 1 10000.0 0.0 0.0\n2 1 5000.0 0.0 0.0 1\n"), 41,
      "Line 40 holds 5 of the 6 values its read takes: \"1 1 10000.0 0.0 0.0\";"},
     {"group over two lines", Base_With(kLoad, "1 1 10000.0\n0.0 0.0 1\n"), 0, ""},
+    // A repeat r*v with more copies than values left: the copies past the read's last value vanished,
+    // so a product typed as a repeat took its second factor (E "29*1E6" as 1E6 psi, a plastic
+    // moment "9942*1000" as 1000 in-lb, "2*30.0" as the last of three values as 30).
+    {"E 29*1E6", With_Section("11\n40.0\n2\n29*1E6\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"), 26,
+     "\"29*1E6\" stands for 29 values 1E6, and 1 is left to fill."},
+    {"plastic moment 9942*1000", H_Pile("9942*1000", "12.0", "0.5", "0.5"), 29,
+     "as one number (9.942e+06 for 9942*1000)."},
+    {"last of three 2*30.0", Base_With(kSandTop, "62.6 32.0 2*30.0\n"), 36,
+     "holds more values than its read takes (3 values):"},
+    {"empty values 2* for one", Soft_Clay("50.0 400.0 2*\n"), 36, "\"2*\" stands for 2 empty values, and 1 is left"},
+    {"repeat past a line that held too few", Base_With(kLoad, "1 1 10000.0\n4*0.0\n"), 41,
+     "Line 40 holds 3 of the 6 values its read takes: \"1 1 10000.0\";"},
+    {"repeat that fills the read", Base_With(kLoad, "1 1 10000.0 2*0.0 1\n"), 0, ""},
+    {"empty values that fill the read", Soft_Clay("50.0 400.0 1*\n"), 0, ""},
     // 2. The unit system holds for the whole file.
     {"sections before options",
      Base_With(kOptions + kSectionsStart + kElastic40, kSectionsStart + kElastic40 + kOptions), 22,
@@ -575,6 +604,29 @@ const Mistake kMistakes[] = {
     {"web thickness -0.5", H_Pile("5000000.0", "12.0", "0.5", "-0.5"), 33,
      "the web thickness of section 1 is -0.5 in, which is not valid"},
     {"H-pile", H_Pile("5000000.0", "12.0", "0.5", "0.5"), 0, ""},
+    // A section whose moments of inertia (or dimensions) differ from top to bottom takes its inertia
+    // and area along it from its shape, so values given that are not the shape's were replaced
+    // without a word: a 24 in x 0.5 in pipe with 1274.7 in^4 at the bottom ran as with 2549.4 in^4
+    // throughout. Its shape's are pi/64 (24^4 - 23^4) = 2549.35 in^4 and pi/4 (24^2 - 23^2) =
+    // 36.9137 in^2; SI, 609.6 mm x 12.7 mm: 1.06112E9 mm^4 and 23815.3 mm^2. Values within 1 % of the
+    // shape's (a table's rounding) are taken.
+    {"tapered pipe, inertia 1274.7 at the bottom", Elastic_Pipe("0.5", "0.5", "2549.4", "1274.7"), 34,
+     "          is not the pipe's, 2549.35 in^4 (from lines 28 and 30 of the input data file)."},
+    {"tapered pipe, inertia 1274.7 given", Elastic_Pipe("0.5", "0.5", "2549.4", "1274.7"), 34,
+     "          The moment of inertia given at the bottom, 1274.7 in^4 (line 34 of the input data file),"},
+    {"SI top inertia 0.032209 mm^4",
+     SI(With_Section("11\n40.0\n3\n200000000.0\n609.6\n609.6\n12.7\n12.7\n23815.0\n23815.0\n0.032209\n"
+                     "1.0611E9\n")),
+     33, "The moment of inertia given at the top, 0.032209 mm^4 (line 33 of the input data file),"},
+    {"pipe wall tapered, inertia unchanged", Elastic_Pipe("0.5", "0.375", "2549.4", "2549.4"), 34,
+     "Problem:  Section 1 is a circular pipe whose dimensions change from the top to the bottom, so"},
+    {"tapered circle, area of the top at the bottom",
+     With_Section("11\n40.0\n2\n3600000.0\n24.0\n18.0\n452.39\n452.39\n16286.0\n5153.0\n"), 30,
+     "is not the circle's, 254.469 in^2 (from line 28 of the input data file)."},
+    {"tapered circle of its shape's values",
+     With_Section("11\n40.0\n2\n3600000.0\n24.0\n18.0\n452.39\n254.47\n16286.0\n5153.0\n"), 0, ""},
+    {"tapered pipe of a table's values", Elastic_Pipe("0.5", "0.375", "2549", "1942"), 0, ""},
+    {"uniform pipe of a reduced inertia", Elastic_Pipe("0.5", "0.5", "1274.7", "1274.7"), 0, ""},
     // The codes of the section lines.
     {"section type 15", With_Section("15\n40.0\n"), 23, "the section type code of section 1 is 15, which is not"},
     {"section type 14", With_Section("14\n40.0\n0.0\n"), 23, "the section type code of section 1 is 14, which is not"},
@@ -822,6 +874,112 @@ const Mistake kMistakes[] = {
     {"vuggy limestone qu in psi", Base_With(kSandLayer, "9 0.0 40.0\n62.6 1000.0 psi\n62.6 1000.0\n"), 0, ""},
     {"SI yield stress in kPa", SI(Pipe("248000 kPa")), 0, ""},
     {"words naming no unit", Soft_Clay("50.0 400.0 0.02 soft grey clay\n"), 0, ""},
+    // A word after the last value that continues its number was a comment: the read took 6 pci for
+    // 60, 2.9 or 29 psi for E, 1.0 in for a deflection limit of 100.
+    {"sand k 6.0 E+01", Base_With(kSandTop, "57.6 32.0 6.0 E+01\n"), 36,
+     "\"E+01\" continues the number, and the read would take 6.0 alone."},
+    {"modulus 2.9 E+07", With_Section("11\n40.0\n2\n2.9 E+07\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"), 26,
+     "holds \"2.9 E+07\":"},
+    {"modulus 2.9 x 10^7", With_Section("11\n40.0\n2\n2.9 x 10^7\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"), 26,
+     "\"x 10^7\" continues the number"},
+    {"modulus 2.9 times 10 to the 7 in signs",
+     With_Section("11\n40.0\n2\n2.9 " + kTimes + "10" + kSuperscript7 + "\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"),
+     26, "continues the number, and the read would take 2.9 alone."},
+    {"modulus 29 million", With_Section("11\n40.0\n2\n29 million\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"), 26,
+     "\"million\" continues the number"},
+    {"deflection limit 1.0 E+2", With_Options("MaxDeflectionLimit\n1.0 E+2\n"), 18,
+     "\"E+2\" continues the number, and the read would take 1.0 alone."},
+    {"modulus 2.9 D 07", With_Section("11\n40.0\n2\n2.9 D 07\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"), 26,
+     "\"D 07\" continues the number"},
+    // An exponent has its sign: e50 after epsilon-50 is its name. An x without a number is a word.
+    {"e50 named after its value", Soft_Clay("50.0 400.0 0.02 e50\n"), 0, ""},
+    {"x and words", Base_With(kSandTop, "62.6 32.0 90.0 x marks the boring\n"), 0, ""},
+    // Unit words are judged by their form: kips as k or K, moments in kip and ft, stresses in Msi,
+    // kpsi or kip/in^2, superscripts, a unit in brackets or before a stop, M and mtr for metres, and
+    // N, kgf and tf where kN are read were comments, the number taken in the file's unit.
+    {"thrust 347 k", With_Thrusts("1 347 k\n"), 43, "the value is read in lb, the unit of this file, not in k."},
+    {"thrust 347 K", With_Thrusts("1 347 K\n"), 43, "the value is read in lb, the unit of this file, not in K."},
+    {"plastic moment k-in", H_Pile("5000 k-in", "12.0", "0.5", "0.5"), 29,
+     "the value is read in in-lb, the unit of this file, not in k-in."},
+    {"plastic moment ft-k", H_Pile("420 ft-k", "12.0", "0.5", "0.5"), 29,
+     "the value is read in in-lb, the unit of this file, not in ft-k."},
+    {"plastic moment kip ft", H_Pile("420 kip ft", "12.0", "0.5", "0.5"), 29,
+     "the value is read in in-lb, the unit of this file, not in kip ft."},
+    {"modulus 29 Msi", With_Section("11\n40.0\n2\n29 Msi\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"), 26,
+     "the value is read in psi, the unit of this file, not in Msi."},
+    {"modulus 29000 kpsi", With_Section("11\n40.0\n2\n29000 kpsi\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"), 26,
+     "the value is read in psi, the unit of this file, not in kpsi."},
+    {"yield 36 kip/in^2", Pipe("36 kip/in^2"), 28, "the value is read in psi, the unit of this file, not in kip/in^2."},
+    {"yield 36 kip/in2 superscript", Pipe("36 kip/in" + kSuperscript2), 28,
+     "the value is read in psi, the unit of this file, not in kip/in" + kSuperscript2 + "."},
+    {"SI yield 248 N/mm2 superscript", SI(Pipe("248 N/mm" + kSuperscript2)), 28,
+     "the value is read in kPa, the unit of this file, not in N/mm" + kSuperscript2 + "."},
+    {"SI sand k 16.3 MN/m3 superscript", SI(Base_With(kSandTop, "9.8 32.0 16.3 MN/m" + kSuperscript3 + "\n")), 36,
+     "the value is read in kN/m^3, the unit of this file, not in MN/m" + kSuperscript3 + "."},
+    {"SI inertia 0.00106 m4 superscript",
+     SI(With_Section("11\n12.0\n2\n200000000.0\n610.0\n610.0\n73000.0\n73000.0\n0.00106 m" + kSuperscript4 +
+                     "\n424000000.0\n")),
+     31, "the value is read in mm^4, the unit of this file, not in m" + kSuperscript4 + "."},
+    {"length 6.096 in round brackets",
+     With_Section("11\n6.096 (m)\n2\n29000000.0\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"), 24,
+     "the value is read in ft, the unit of this file, not in m."},
+    {"length 6.096 in square brackets",
+     With_Section("11\n6.096 [m]\n2\n29000000.0\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"), 24, "not in m."},
+    {"length 6.096 m and a semicolon",
+     With_Section("11\n6.096 m; top part\n2\n29000000.0\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"), 24, "not in m."},
+    {"length 6.096 metres,",
+     With_Section("11\n6.096 metres, top part\n2\n29000000.0\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"), 24,
+     "not in metres."},
+    {"length 6.096 M", With_Section("11\n6.096 M\n2\n29000000.0\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"), 24,
+     "the value is read in ft, the unit of this file, not in M."},
+    {"length 6.096 mtr", With_Section("11\n6.096 mtr\n2\n29000000.0\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"), 24,
+     "not in mtr."},
+    {"SI thrust 500.0 N", SI(With_Thrusts("1 500.0 N\n")), 43,
+     "the value is read in kN, the unit of this file, not in N."},
+    {"SI thrust 50.0 kgf", SI(With_Thrusts("1 50.0 kgf\n")), 43, "not in kgf."},
+    {"SI thrust 50.0 tf", SI(With_Thrusts("1 50.0 tf\n")), 43, "not in tf."},
+    // The same words where they name the value's unit, and words made of no unit symbols.
+    {"SI length 6.096 (m)",
+     SI(With_Section("11\n6.096 (m)\n2\n200000000.0\n610.0\n610.0\n73000.0\n73000.0\n"
+                     "424000000.0\n424000000.0\n")),
+     0, ""},
+    {"thrust 347000 lbf;", With_Thrusts("1 347000 lbf; from the column\n"), 0, ""},
+    {"words of no unit symbols", Base_With(kSandTop, "62.6 32.0 90.0 min. k, mild Kelly pit\n"), 0, ""},
+    // A number after the value's unit word was passed over: 19 ft 6 in read as 19 ft.
+    {"length 19 ft 6 in", With_Section("11\n19 ft 6 in\n2\n29000000.0\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"), 24,
+     "holds \"19 ft 6\":"},
+    {"length 40 ft 0.5 in", With_Section("11\n40 ft 0.5 in\n2\n29000000.0\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"),
+     24, "a number after the unit, which the read would pass over: it takes 40 ft."},
+    // Units that agree are read as written: one per value that has one, in order, or the units of
+    // the last values with "-" for a value without one; a moment in two words.
+    {"sand top pcf deg pci", Base_With(kSandTop, "57.6 32.0 60.0 pcf deg pci\n"), 0, ""},
+    {"load line lb in-lb lb", Base_With(kLoad, "1 1 20000.0 0.0 100000.0 1 lb in-lb lb\n"), 0, ""},
+    {"soft clay pcf psf -", Soft_Clay("50.0 400.0 0.02 pcf psf -\n"), 0, ""},
+    {"plastic moment lb in", H_Pile("9942000.0 lb in", "12.0", "0.5", "0.5"), 0, ""},
+    {"load of type 2 lb rad lb", Base_With(kLoad, "1 2 20000.0 0.0 100000.0 1 lb rad lb\n"), 0, ""},
+    {"LRFD load lb in-lb lb", Before_End("LRFD LOADS\n1\n1 1 5000.0 0.0 0.0 0 lb in-lb lb\n"), 0, ""},
+    {"SI sand k kN/m3 superscript", SI(Base_With(kSandTop, "9.8 32.0 22000.0 kN/m" + kSuperscript3 + "\n")), 0, ""},
+    {"SI sand k (kN/m^3)", SI(Base_With(kSandTop, "9.8 32.0 22000.0 (kN/m^3)\n")), 0, ""},
+    // Units that do not agree with the values they are read for, in either reading.
+    {"load line lb lb lb", Base_With(kLoad, "1 1 20000.0 0.0 100000.0 1 lb lb lb\n"), 40,
+     "the unit \"lb\" for the value 0.0:"},
+    {"load of type 4 lb in-lb lb", Base_With(kLoad, "1 4 0.5 0.0 100000.0 1 lb in-lb lb\n"), 40,
+     "the value is read in in, the unit of this file, not in lb."},
+    {"sand top pcf deg pcf", Base_With(kSandTop, "57.6 32.0 60.0 pcf deg pcf\n"), 36,
+     "the value is read in pci, the unit of this file, not in pcf."},
+    {"soft clay pcf - psf", Soft_Clay("50.0 400.0 0.02 pcf - psf\n"), 36,
+     "the value is read in psf, and \"-\" marks a value without a unit."},
+    // The SI deflection is in metres: 30 mm for a push-over deflection of 0.03 m is refused.
+    {"SI push-over deflection 0.03 m",
+     SI(With_Option_Section("ComputePushover YES", "PILE PUSHOVER ANALYSIS DATA\n0\n1\n4\n0.03 m\n0.001 m\n0.0\n")), 0,
+     ""},
+    {"SI push-over deflection 30 mm",
+     SI(With_Option_Section("ComputePushover YES", "PILE PUSHOVER ANALYSIS DATA\n0\n1\n4\n30 mm\n0.001\n0.0\n")), 46,
+     "the value is read in m, the unit of this file, not in mm."},
+    // A fraction is refused whatever follows it: 1/2kN is no 1 kN.
+    {"SI thrust 1/2kN", SI(With_Thrusts("1 1/2kN\n")), 43, Fraction_Readings("1", "2", "0.5")},
+    {"units past the values", H_Pile("9942000.0 lb - lb in", "12.0", "0.5", "0.5"), 29,
+     "more units than the 1 value of the line."},
 };
 
 class Field_Table : public ::testing::TestWithParam<Mistake> {};

@@ -149,8 +149,8 @@ const Option_Error_Case kOptionErrors[] = {
      "ComputeInteraction YES\naci318\n",
      199,
      {"INPUT ERROR - Unrecognized command for interaction code option", "", "", "***** Input Error No. 99 *****", "",
-      "The following line, line 19 of the input data file, is unrecognized or is out-of-order", "",
-      "ComputeInteraction YES" + std::string(256 - 22, ' '), "", ""},
+      "The following line, line 20 of the input data file, is unrecognized or is out-of-order", "",
+      "aci318" + std::string(256 - 6, ' '), "", ""},
      false},
 };
 

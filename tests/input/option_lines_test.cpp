@@ -35,7 +35,7 @@ TEST(Option_Lines, LinesNotWrittenAsListedAreRefusedWithTheirNumber) {
         {"Loading Cyclic", "\"Loading Cyclic\""},            // case
         {"Units  USCS", "\"Units  USCS\""},                  // two blanks
         {" Units SI", "\" Units SI\""},                      // a leading blank
-        {"UseLRFD\tNO", "\"UseLRFD?NO\""},                   // a tab is no blank
+        {"UseLRFD\tNO", "\"UseLRFD\\tNO\""},                 // a tab is no blank
         {"UseLRFD NO please", "\"UseLRFD NO please\""},      // more than the option
         {"NumberPileIncrement", "\"NumberPileIncrement\""},  // misspelt
         {"", "\"\""},                                        // an empty line

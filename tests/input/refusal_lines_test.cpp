@@ -41,6 +41,13 @@ std::string SI(std::string file) {
     return file;
 }
 
+// The file with every line ending in CR CR LF.
+std::string Crcrlf(const std::string& file) {
+    std::string out;
+    for (char c : file) out += c == '\n' ? std::string("\r\r\n") : std::string(1, c);
+    return out;
+}
+
 struct Refusal {
     const char* name;
     std::string file;
@@ -91,6 +98,18 @@ TEST(Refusal_Lines, NameTheLineInReportAndMessageFile) {
          "Problem:  The input data file is empty: it holds only blanks and line ends."},
         {"comments only", "# piles of the north abutment\n# to be filled in\n", 193,
          "          Line 1 holds \"# piles of the north abutment\"."},
+        // A design code in lower case (line 20): old, the block named and showed the option line
+        // "ComputeInteraction YES" above it.
+        {"design code in lower case", With_Option_And_Section("ComputeInteraction YES\naci318", ""), 199,
+         "The following line, line 20 of the input data file, is unrecognized or is out-of-order"},
+        {"design code shown", With_Option_And_Section("ComputeInteraction YES\naci318", ""), 199,
+         "aci318" + std::string(250, ' ')},
+        // A file converted twice to CR LF ends its lines in CR CR LF: one CR is the line end, the other
+        // stays. Old: the block showed "TITLE" followed by the bare carriage return, and a refused value
+        // "40.0?".
+        {"CR CR LF lines", Crcrlf(Base_File()), 199, "TITLE\\r" + std::string(249, ' ')},
+        {"CR CR LF on a value line", Base_With("11\n40.0\n", "11\n40.0\r\r\n"), 190,
+         "          Line 24: \"40.0\\r\""},
     };
     for (const Refusal& c : cases) {
         const Run_Output run = Run_Engine(c.file);

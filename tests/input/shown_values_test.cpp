@@ -99,6 +99,12 @@ TEST(Shown_Values, TooWideForTheCellTakeTheExponentForm) {
         {"pile-head deflection 20000 in", pushed, "Maximum pile-head deflection = 2.00000000E+04 inches"},
         // F10.3 of the pile section's bottom depth in the diameter table: old "**********".
         {"section depth 6.1E+06 m", deep, "  2         6.100E+06             24.00"},
+        // A value the input gave is shown in full however small: 0.032209 mm^4 is 3.2209E-14 m^4,
+        // and the smallest e50 taken, 1.0E-30. Old: both "0.0000", like the noise of a solution.
+        {"SI inertia 0.032209 mm^4", SI(Base_With("1017.9\n1017.9\n", "0.032209\n0.032209\n")),
+         "   Moment of Inertia at Top                            =   3.2209E-14 m^4"},
+        {"e50 1.0E-30", Base_With(kSand, "1 0.0 40.0\n50.0 400.0 1.0E-30\n50.0 400.0 0.02\n"),
+         "   Epsilon-50 at top of layer                          =   1.0000E-30"},
     };
     for (const Case& c : cases) {
         const Run_Output run = Run_Engine(c.file);

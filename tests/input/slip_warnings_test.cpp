@@ -45,6 +45,13 @@ TEST(Slip_Warnings, FarBeyondTheUsualRangeIsWarnedWithItsLine) {
          "The p-multiplier of p-y modifier point 1 is 50 (line 44 of the input data file),",
          "An input p-multiplier lies above 4, four times the top of the usual range of"},
         {"p-multiplier 4", P_Multiplier("4.0"), 0, "", ""},
+        // Effective unit weights outside 20 to 140 pcf: old, the warning gave the value alone.
+        {"unit weight 170 pcf", Base_With(kSand, "5 0.0 40.0\n62.6 32.0 90.0\n170.0 32.0 90.0\n"), -370,
+         "          (soil layer 1 gives the effective unit weight 170 at its bottom, line 37 of the input data file)",
+         "layers gives the minimum or maximum value, its layer and its line. This data may"},
+        {"unit weight 10 pcf", Base_With(kSand, "5 0.0 40.0\n10.0 32.0 90.0\n62.6 32.0 90.0\n"), -370,
+         "          (soil layer 1 gives the effective unit weight 10 at its top, line 36 of the input data file)",
+         "layers gives the minimum or maximum value, its layer and its line. This data may"},
     };
     for (const Slip& s : slips) {
         const Run_Output run = Run_Engine(s.file);
@@ -54,6 +61,9 @@ TEST(Slip_Warnings, FarBeyondTheUsualRangeIsWarnedWithItsLine) {
             continue;
         }
         EXPECT_TRUE(Contains(run.message, s.message)) << s.name;
+        if (s.result == -370) {
+            EXPECT_TRUE(Contains(run.report, s.message)) << s.name << ": report";
+        }
         EXPECT_TRUE(Contains(run.report, "The following warning was reported 1 times")) << s.name;
         EXPECT_TRUE(Contains(run.report, s.summary)) << s.name;
     }

@@ -116,12 +116,15 @@ INSTANTIATE_TEST_SUITE_P(Runs, Whole_Pile_Sound, testing::ValuesIn(kSoundCases),
 // nothing to hold it and its difference equations have no solution. Without thrust the head system fails
 // outright (runtime error 11); under a compression any thrust lies beyond the critical thrust of
 // such a pile (runtime error 19); with a tension of 100 kips the pass returns round-off, a huge
-// head deflection. Its soil reactions are 0 and the head shear balances nothing, so
+// head deflection (2.6E+11 in), which the run's limit of 100 in refuses (runtime error 9): with the
+// limit raised out of the way, its soil reactions are 0 and the head shear balances nothing, so
 // the check warns and the run ends with the imbalance warning as its result (with the per-segment
 // check alone the run wrote the segment warning but ended normally, result 0).
 TEST(Whole_Pile_Unsound, PileWithoutSoilIsWarnedAndTheResultSaysSo) {
-    const varno_test::Run_Output run =
-        varno_test::Run_Input_Text(Pile_Input(100, {"1 1 20000.0 0.0 -100000.0 1"}, false, "1\n1 0.0 1.0E-30 1.0\n"));
+    std::string input = Pile_Input(100, {"1 1 20000.0 0.0 -100000.0 1"}, false, "1\n1 0.0 1.0E-30 1.0\n");
+    const std::string limit = "MaxDeflectionLimit\n100.0\n";
+    input.replace(input.find(limit), limit.size(), "MaxDeflectionLimit\n1.0E+18\n");
+    const varno_test::Run_Output run = varno_test::Run_Input_Text(input);
     EXPECT_EQ(run.result, kImbalanceResult);
     const std::vector<std::string> report = Split_Lines(run.report);
     EXPECT_TRUE(varno_test::Has_Line(report, kWholePileWarning));

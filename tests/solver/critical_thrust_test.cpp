@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "base/errors.h"
+#include "model/section_codes.h"
 #include "pile/solver.h"
 #include "tests/solver/beam_column_reference.h"
 #include "tests/solver/solver_fixture.h"
@@ -82,10 +83,33 @@ TEST(CriticalThrust, PassIsMarkedOnlyBeyondTheClosedFormCriticalThrust) {
             ASSERT_EQ(Error_Word, 0);
             EXPECT_EQ(Pile_Solution_State.ib_Beyond_Critical_Thrust, fraction > 1.0);
             if (fraction > 1.0 || c.type >= 4) continue;
-            const double want = Partly_Embedded(kEI, p, c.es, c.free_length, embedded, c.type, c.load_1, c.load_2)
-                                    .At_Head(Deflection);
+            const double want =
+                Partly_Embedded(kEI, p, c.es, c.free_length, embedded, c.type, c.load_1, c.load_2).At_Head(Deflection);
             EXPECT_NEAR(Pile_Node_Arrays.Node_Y[1], want, 0.01 * std::fabs(want));
         }
+    }
+}
+
+// A fixed head that hinges is a free head under its plastic moment, and its critical thrust is the
+// free head's: between the two (10,000 kN, above the free head's 5,694 kN and below the fixed
+// head's 22,655 kN, by the closed form) the pass that hinges is marked, though the fixed head it
+// first solved is sound. The mark must come from the system solved last, the hinge's.
+TEST(CriticalThrust, HingedHeadIsJudgedOnTheSystemOfTheHinge) {
+    const double thrust = 10000.0;
+    const double embedded = kLength - 15.0;
+    ASSERT_LT(Partly_Embedded::First_Critical_Thrust(kEI, kEs, 15.0, embedded, 1, 0.0, 100.0), thrust);
+    ASSERT_GT(Partly_Embedded::First_Critical_Thrust(kEI, kEs, 15.0, embedded, 2, 0.0, 100.0), thrust);
+    for (const bool hinges : {false, true}) {
+        SCOPED_TRACE(hinges ? "plastic moment 1 kN-m: hinges" : "no plastic moment: holds");
+        Set_Up(15.0, kEs, 2, 10.0, 0.0, thrust);
+        if (hinges) {
+            Pile_Section_Table.Section[Section_Node_Ranges.Node_Section[1]].i_Section_Type = Type_Elastic_Plastic;
+            Pile_Node_Arrays.Node_Plastic_Moment[1] = 1.0;
+        }
+        Solve_Pile_Deflections(1);
+        ASSERT_EQ(Error_Word, 0);
+        EXPECT_EQ(Pile_Solution_State.ib_Head_Hinge, hinges);
+        EXPECT_EQ(Pile_Solution_State.ib_Beyond_Critical_Thrust, hinges);
     }
 }
 

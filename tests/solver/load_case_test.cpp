@@ -85,10 +85,12 @@ TEST(LoadCaseLoop, ExcessiveDeflectionAfterTenPassesIsRuntimeError9) {
     EXPECT_EQ(Count_Lines_Starting(messages, "Iteration "), 11);
     EXPECT_TRUE(Has_Line(messages, "**** Runtime Error No. 9 ****"));
 
-    // The whole block; the run-message copy moves three of its empty lines.
+    // The whole block; the run-message copy moves three of its empty lines. It names the case and
+    // the pass, so that a user with a ladder of cases knows which one failed.
     const std::string title = "**** Runtime Error No. 9 ****";
     const std::string problem =
         "Problem:  The computed deflection is larger than the specified excess deflection limit.";
+    const std::string which = "          It occurred in load case 1, at iteration 11.";
     const std::string head_line = "          The computed deflection of the pile head is " + y + " in ";
     const std::string limit_line = "          The specified excess deflection limit is      1.0000E-09 in ";
     const std::string cause = "          This error may be due to overloading the pile or bad input data.";
@@ -96,10 +98,10 @@ TEST(LoadCaseLoop, ExcessiveDeflectionAfterTenPassesIsRuntimeError9) {
         "Solution: Please check input values for pile loading and soil properties for accuracy ";
     const std::string solution_2 = "          and/or increase the diameter and/or length of the pile if necessary.";
     const std::string detected = "An error in the analysis was detected by the program. ";
-    solver_test::Expect_Block(report, {"", "", title, "", detected, "", problem, "", head_line, limit_line, cause, "",
-                                       solution, solution_2, ""});
-    solver_test::Expect_Block(messages, {"", "", title, "", detected, "", problem, head_line, limit_line, "", cause, "",
-                                         solution, "", solution_2, ""});
+    solver_test::Expect_Block(report, {"", "", title, "", detected, "", problem, which, "", head_line, limit_line,
+                                       cause, "", solution, solution_2, ""});
+    solver_test::Expect_Block(messages, {"", "", title, "", detected, "", problem, which, head_line, limit_line, "",
+                                         cause, "", solution, "", solution_2, ""});
 }
 
 TEST(LoadCaseLoop, NoConvergenceIsRuntimeError10WithTheLastFivePasses) {
@@ -375,7 +377,12 @@ TEST(LoadCaseLoop, IterationTestBoundaries) {
     Pile_Node_Arrays.Node_Y[1] = 2.0;
     Pile_Solution_State.dYmax = 1e-4;  // within the tolerance
     EXPECT_EQ(Iteration_Test(5), Iteration_Verdict::Next_Pass);
+    // A settled head beyond the limit is refused from the first pass that may converge; one at the
+    // limit is a result (the points of the series keep |y| <= limit).
+    EXPECT_EQ(Iteration_Test(6), Iteration_Verdict::Settled_Past_Limit);
+    Pile_Node_Arrays.Node_Y[1] = -1.0;
     EXPECT_EQ(Iteration_Test(6), Iteration_Verdict::Converged);
+    Pile_Node_Arrays.Node_Y[1] = 2.0;
     Pile_Solution_State.dYmax = 1e-3;  // above it, head beyond the limit
     EXPECT_EQ(Iteration_Test(10), Iteration_Verdict::Next_Pass);
     EXPECT_EQ(Iteration_Test(11), Iteration_Verdict::Excessive_Deflection);

@@ -238,6 +238,28 @@ TEST(Plastic_Hinge, HingedHeadIsReportedWithTheRotationAskedAndThePiles) {
     EXPECT_NEAR(theta / expected, 1.0, 2e-3) << theta << " against " << expected;
 }
 
+// Under loading type 5 the head hinges too, and its report gives the rotation asked beside the
+// pile's. Held at deflection 0 and turned by 0.01 rad, the head reaches Mp at Mp / (2 EI lambda) =
+// 4.68e-3 rad; past it the pile below the hinge is pinned at the head under Mp, and turns by
+//   theta = 2 Mp lambda^3 / k = Mp / (2 EI lambda)   (Hetenyi: y0 = 0 gives V = Mp lambda),
+// less than the 0.01 rad the hinge takes up.
+TEST(Plastic_Hinge, HingedDeflectionAndSlopeHeadReportsTheRotationAsked) {
+    const Run_Output run = Run_Input_Text(Linear_Pile("1 5 0.0 0.01 0.0 1", 1, false));
+    ASSERT_EQ(run.result, 0) << run.report;
+    const std::vector<std::string> lines = Split_Lines(run.report);
+    const std::string opening = "The pile head has hinged: holding the pile-head condition would take more than";
+    size_t hinge = 0;
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i] == opening) hinge = i;
+    ASSERT_GT(hinge, 0u) << run.report;
+    EXPECT_EQ(lines[hinge + 5], "Rotation of pile head asked                            =    1.000E-02 radians");
+    const std::string below = "Rotation of pile below the hinge                       = ";
+    ASSERT_EQ(lines[hinge + 6].substr(0, below.size()), below);
+    const double theta = std::stod(lines[hinge + 6].substr(below.size()));
+    const double expected = kMp / (2.0 * kEI * kLambda);
+    EXPECT_NEAR(std::fabs(theta) / expected, 1.0, 2e-3) << theta << " against " << expected;
+}
+
 // The stiffness matrix of the hinged head takes the rotation each step imposes. Method 2, 5 points,
 // logarithmic, largest rotation 0.01 rad: theta_k = 0.002 + 0.008 ln k / ln 5. Held at zero
 // deflection the head carries K33 theta = 2 EI lambda theta, up to Mp at theta = Mp / (2 EI lambda)

@@ -73,3 +73,54 @@ TEST(SettledState, SoundPassConverges) {
 }
 
 }  // namespace
+
+namespace {
+
+// The verdict at pass 6 on a settled pass (dYmax = 0) whose deflections are all `deflection` (in),
+// 41 nodes 12 in apart, with the head's misfits as given.
+struct Misfit_Case {
+    const char* name;
+    double deflection;       // in
+    double length_misfit;    // in
+    double rotation_misfit;  // rad
+    double tolerance;        // in
+    double limit;            // in
+    Iteration_Verdict verdict;
+};
+
+// Each head condition is met in its own unit, to the tolerance or the rounding of a state no result
+// may pass: the deflections up to the limit, a rotation of one radian. The runaway rows are the
+// issue's fixed head at 1.0E+11 lb: deflections of 7.7E+17 in, a head slope of 916 rad for the 0
+// asked (a row misfit of 2 h x 916 = 22,000 in), and a runaway whose length rows miss by 1E+5 in.
+// Against 1024 units of the last digit of the runaway deflections themselves (1.75E+5 in) both used
+// to pass as converged.
+TEST(SettledState, HeadConditionsInTheirOwnUnitAtASizeNoResultPasses) {
+    const double e = 1024.0 * 2.220446049250313e-16;  // the rounding allowance at one unit
+    const Misfit_Case cases[] = {
+        {"runaway slope, whatever the limit", 7.7e17, 0.0, 916.0, 1e-5, 1e30, Iteration_Verdict::Next_Pass},
+        {"runaway length rows, limit 100 in", 7.7e17, 1.0e5, 0.0, 1e-5, 100.0, Iteration_Verdict::Next_Pass},
+        {"sound pass at the tolerance", 1.0, 1e-5, 1e-5 / 24.0, 1e-5, 100.0, Iteration_Verdict::Converged},
+        {"sound pass past the tolerance", 1.0, 2e-5, 0.0, 1e-5, 100.0, Iteration_Verdict::Next_Pass},
+        {"sound rotation past the tolerance", 1.0, 0.0, 2e-5 / 24.0, 1e-5, 100.0, Iteration_Verdict::Next_Pass},
+        // A tolerance finer than the last digits: the rounding of the deflections (1 in) and of a
+        // radian settles a sound pass, one unit more does not.
+        {"rounding of a sound pass", 1.0, 0.9 * e, 0.9 * e, 1e-20, 100.0, Iteration_Verdict::Converged},
+        {"rotation past its rounding", 1.0, 0.0, 1.1 * e, 1e-20, 100.0, Iteration_Verdict::Next_Pass},
+        {"length past its rounding", 1.0, 1.1 * e, 0.0, 1e-20, 100.0, Iteration_Verdict::Next_Pass},
+    };
+    for (const Misfit_Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        solver_test::Set_Up_Pile(40, 480.0, kEI, 1000.0, 2);
+        Pile_Solution_State_Block& st = Pile_Solution_State;
+        ASSERT_EQ(st.Node_Spacing, 12.0);
+        for (int i = 1; i <= st.Node_Count; ++i) Pile_Node_Arrays.Node_Y[i] = c.deflection;
+        st.dYmax = 0.0;
+        st.Head_Condition_Misfit = c.length_misfit;
+        st.Head_Rotation_Misfit = c.rotation_misfit;
+        Run_Options.Convergence_Tolerance = c.tolerance;
+        Run_Options.Max_Deflection_Limit = c.limit;
+        EXPECT_EQ(Iteration_Test(6), c.verdict);
+    }
+}
+
+}  // namespace
