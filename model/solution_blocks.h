@@ -47,6 +47,11 @@ struct Pile_Solution_State_Block {
     // lies beyond a critical load of the pile in its soil, and its deflections are no equilibrium
     // the pile can stand in.
     bool ib_Beyond_Critical_Thrust;
+    // The first pass of the step, on the soil and the pile at their small-deflection stiffness,
+    // stood under the thrust: a later pass beyond the critical thrust then owes it to the softening
+    // that the lateral load's deflections brought. False where the first pass starts from seed
+    // moduli, which are not the soil's.
+    bool ib_Thrust_Carried_At_Start;
     // Largest misfit of the equations of the pile-head condition in the deflections of the last
     // pass (a length): rounding makes it a few units of the deflections' last digit.
     double Head_Condition_Misfit;
