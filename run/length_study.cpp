@@ -49,8 +49,7 @@ bool Solve_Length(int c, int b, double length, bool& run_error) {
         Thrust_Beyond_Critical_Error("load case " + Fmt_I0(c) + " on the pile shortened to " +
                                      Fmt_F_Trimmed(length, 15, 3) + " " +
                                      std::string(Trimmed(Unit_Labels.Label_Length)) + " (trial length " +
-                                     Fmt_I0(b) + ")",
-                                 "the length study of load case " + Fmt_I0(c));
+                                     Fmt_I0(b) + ")");
     run_error = end == Step_End::Run_Error || end == Step_End::Beyond_Critical;
     // A length that does not converge or deflects too far ends the series quietly.
     if (end != Step_End::Converged) return false;
