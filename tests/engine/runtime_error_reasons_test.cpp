@@ -104,21 +104,27 @@ TEST(Runtime_Error_19, SaysTheBucklingAnalysisAskedForDidNotRunAndHowToHaveIt) {
     const std::string buckling = "PILE BUCKLING ANALYSIS DATA\n0\n11\n10.0\n0.0\n0.0\n0.0\n10000.0\n";
     struct Row {
         const char* name;
-        std::string options, loading, controls, leave_out;
+        std::string soil, options, loading, controls, leave_out, solution;
     };
+    const std::string thrust_only = "Solution: Reduce the axial thrust, or stiffen or lengthen the pile.\n";
     const Row rows[] = {
-        {"load case 2", "ComputePileBuckling YES\n", "2\n1 1 10.0 0.0 5000.0 1\n2 1 10.0 0.0 6000.0 1", buckling,
-         "load case 2"},
-        {"push-over step", "ComputePushover YES\nComputePileBuckling YES\n", "1\n1 4 0.01 0.0 30000.0 1",
+        {"load case 2", kElasticSubgrade, "ComputePileBuckling YES\n", "2\n1 1 10.0 0.0 5000.0 1\n2 1 10.0 0.0 6000.0 1", buckling,
+         "load case 2", thrust_only},
+        {"push-over step", kElasticSubgrade, "ComputePushover YES\nComputePileBuckling YES\n", "1\n1 4 0.01 0.0 30000.0 1",
          "PILE PUSHOVER ANALYSIS DATA\n0\n1\n3\n0.03\n0.01\n50000.0\n" + buckling,
-         "the push-over analysis (ComputePushover NO)"},
+         "the push-over analysis (ComputePushover NO)", thrust_only},
+        // The soft-clay case of the test above whose lateral load is a cause as well.
+        {"load case under a lateral load that softened the soil", kSoftClay, "ComputePileBuckling YES\n",
+         "1\n1 1 50.0 0.0 5000.0 1", buckling, "load case 1",
+         "          carry it, " + kLateralLoadToo +
+             "\nSolution: Reduce the axial thrust or the lateral load, or stiffen or lengthen the pile.\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const Run_Output run = Run_Input_Text(Free_Standing_Input(kElasticSubgrade, row.options, row.loading, row.controls));
+        const Run_Output run = Run_Input_Text(Free_Standing_Input(row.soil, row.options, row.loading, row.controls));
         EXPECT_EQ(run.result, 219) << run.report;
         const std::string advice =
-            "Solution: Reduce the axial thrust, or stiffen or lengthen the pile.\n"
+            row.solution +
             "          The buckling analysis this file asks for (option ComputePileBuckling) did\n"
             "          not run: the run ended before it. To have it, run the file without " +
             row.leave_out +
