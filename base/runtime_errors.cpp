@@ -2,14 +2,17 @@
 // are not numbers, no convergence within the iterations limit) and the trace lines they show.
 #include "base/runtime_errors.h"
 
+#include <cfloat>
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/errors.h"
 #include "base/report_io.h"
 #include "model/blocks.h"
 #include "model/codes.h"
+#include "model/section_codes.h"
 
 namespace {
 
@@ -31,6 +34,55 @@ struct Kept_Trace {
 Kept_Trace kept_traces[kKeptPasses + 1];
 
 std::string_view Full_Length_Label() { return std::string_view(Unit_Labels.Label_Length, 3); }
+
+// A value inside a sentence: ES12.4 without its leading blanks, a blank and the trimmed unit.
+void Out_Value(Text_Output& f, double value, const char* unit) {
+    const std::string cell = Fmt_ES(value, 12, 4);
+    const size_t first = cell.find_first_not_of(' ');
+    Out_Number_Text(f, first == std::string::npos ? cell : cell.substr(first));
+    Out_Text(f, " ");
+    Out_Text(f, Trimmed(unit));
+}
+
+// A moment given at the pile head (loading types 1 and 4) beyond the plastic moment of an
+// elastic-plastic section there: the head cannot hold it, since the section's stiffness falls to
+// Mp / curvature and every pass bends the head further, so no pass can meet the head condition.
+bool Head_Moment_Beyond_Plastic(double& asked, double& plastic) {
+    const Pile_Solution_State_Block& st = Pile_Solution_State;
+    const int type = st.Head_Loading_Type;
+    if (type != Code_Of(Load_Type::Shear_Moment) && type != Code_Of(Load_Type::Deflection_Moment)) return false;
+    const int s = Section_Node_Ranges.Node_Section[1];
+    if (s < 1 || s > kMaxSections || Pile_Section_Table.Section[s].i_Section_Type != Type_Elastic_Plastic)
+        return false;
+    asked = st.Head_Moment;
+    plastic = Pile_Node_Arrays.Node_Plastic_Moment[1];
+    return std::fabs(asked) > plastic;
+}
+
+// "<indent>The moment asked at the pile head, M in-lb, exceeds the plastic moment" and
+// "<indent>of the section there, Mp in-lb: the pile head cannot carry it." (two lines).
+void Head_Moment_Lines(Text_Output& f, std::string_view indent, double asked, double plastic) {
+    Out_Text(f, indent);
+    Out_Text(f, "The moment asked at the pile head, ");
+    Out_Value(f, asked, Unit_Labels.Label_Moment);
+    Out_Line(f, ", exceeds the plastic moment");
+    Out_Text(f, indent);
+    Out_Text(f, "of the section there, ");
+    Out_Value(f, plastic, Unit_Labels.Label_Moment);
+    Out_Line(f, ": the pile head cannot carry it.");
+}
+
+// The largest deflection of the last pass and one unit of its last digit: a change between passes
+// below that unit is 0, so a tolerance below it is met only by a pass that repeats its deflections
+// exactly, which the passes of a nonlinear case, changing by rounding, never do.
+double Largest_Deflection() {
+    int n = Pile_Solution_State.Node_Count;
+    if (n > kNodeSlots) n = kNodeSlots;
+    double largest = 0.0;
+    for (int i = 1; i <= n; ++i) largest = std::fmax(largest, std::fabs(Pile_Node_Arrays.Node_Y[i]));
+    return largest;
+}
+double Last_Digit_Of(double deflection) { return DBL_EPSILON * deflection; }
 
 // Written piece by piece: every piece is short enough to need no heap storage, so a pass allocates
 // nothing for its trace line.
@@ -102,6 +154,33 @@ void Not_Likely_Lines() {
                   "may be obtained by raising the maximum number of iterations to 1000.", ""});
 }
 
+// The tolerance is finer than the last digit of the largest deflection: what no number of passes
+// reaches, with the change of the last pass in units of that digit.
+void Unreachable_Tolerance_Lines(double largest) {
+    const double tol = Run_Options.Convergence_Tolerance;
+    const double digit = Last_Digit_Of(largest);
+    const char* unit = Unit_Labels.Label_Length;
+    Out_Text(Report_File, "The convergence tolerance, ");
+    Out_Value(Report_File, tol, unit);
+    Out_Line(Report_File, ", is finer than the last digit of the deflections:");
+    Out_Text(Report_File, "that digit is worth about ");
+    Out_Value(Report_File, digit, unit);
+    Out_Text(Report_File, " at the largest deflection, ");
+    Out_Value(Report_File, largest, unit);
+    Out_Line(Report_File, ",");
+    Out_Line(Report_File, "and a change below it is no change at all, so only a pass that repeats its deflections");
+    Out_Line(Report_File, "exactly meets the tolerance. The passes of most nonlinear cases keep changing by");
+    Out_Line(Report_File, "rounding, by hundreds to tens of thousands of units of that digit, and never settle");
+    Out_Line(Report_File, "within such a tolerance, whatever the number of iterations. The last pass of this case");
+    Out_Text(Report_File, "changed by ");
+    Out_Value(Report_File, Pile_Solution_State.dYmax, unit);
+    Out_Text(Report_File, " (");
+    const double units = Pile_Solution_State.dYmax / digit;
+    Out_Text(Report_File, units < kLargestEstimate ? Fmt_I0(std::llround(units)) : Value_Text(units));
+    Out_Line(Report_File, " units of that digit).");
+    Out_Line(Report_File, "");
+}
+
 // The recommendations of the runtime error 10 box.
 void Convergence_Advice() {
     const Pile_Solution_State_Block& st = Pile_Solution_State;
@@ -112,6 +191,19 @@ void Convergence_Advice() {
     const bool general = !us && !si;
     const double r = Recommended_Tolerance_Limit();
     const double estimate = Estimated_Passes_To_Converge();
+
+    // A tolerance below the deflections' last digit: the estimate of passes means nothing. (A
+    // tolerance of 0 or less, which no file gives, is met by nothing at all.)
+    const double largest = Largest_Deflection();
+    if (tol > 0.0 && tol < Last_Digit_Of(largest)) {
+        Unreachable_Tolerance_Lines(largest);
+        if (general) return;
+        if (st.dYmax >= r)
+            Not_Possible_Lines();
+        else if (tol < r)
+            Raise_Tolerance_Lines(si, false);
+        return;
+    }
 
     // A non-finite or huge estimate is never turned into an integer.
     if (!std::isfinite(estimate) || estimate >= kLargestEstimate) {
@@ -240,6 +332,8 @@ void Excessive_Deflection_Error(const std::string& step, int pass) {
         Out_Text(f, " ");
         Out_Line(f, Full_Length_Label());
         if (!report) Out_Line(f, "");
+        double asked = 0.0, plastic = 0.0;
+        if (Head_Moment_Beyond_Plastic(asked, plastic)) Head_Moment_Lines(f, "          ", asked, plastic);
         Out_Line(f, "          This error may be due to overloading the pile or bad input data.");
         Out_Line(f, "");
         Out_Line(f, "Solution: Please check input values for pile loading and soil properties for accuracy ");
@@ -250,19 +344,48 @@ void Excessive_Deflection_Error(const std::string& step, int pass) {
     Set_Error_Code("RUN00009", 209);
 }
 
-void Thrust_Beyond_Critical_Error(const std::string& step) {
+void Thrust_Beyond_Critical_Error(const std::string& step, const std::string& leave_out) {
     const std::string thrust =
         Value_Text(Pile_Solution_State.Axial_Thrust) + " " + std::string(Trimmed(Unit_Labels.Label_Force));
-    Write_Block(To_Message_Then_Report,
-                {"", "", "**** Runtime Error No. 19 ****", "",
-                 "Problem:  The axial thrust of " + step + ", " + thrust + ",",
-                 "          exceeds what the pile can carry in its soil: above its critical (buckling)",
-                 "          thrust the pile has no equilibrium near its unloaded shape, and the",
-                 "          deflections the iteration settled on are those of a buckled pile. No",
-                 "          results are reported for it.",
-                 "Solution: Reduce the axial thrust, or stiffen or lengthen the pile. The pile buckling",
-                 "          analysis (option ComputePileBuckling) estimates the thrust it can carry.",
-                 ""});
+    // The first pass stood on the soil and the pile at their small-deflection stiffness, so the
+    // thrust alone does not buckle the pile: the deflections of the lateral load softened them.
+    const bool lateral_load_too = Pile_Solution_State.ib_Thrust_Carried_At_Start;
+    const bool buckling_asked = Run_Options.ib_ComputePileBuckling;
+    std::vector<std::string> lines = {"",
+                                      "",
+                                      "**** Runtime Error No. 19 ****",
+                                      "",
+                                      "Problem:  The axial thrust of " + step + ", " + thrust + ",",
+                                      "          exceeds what the pile can carry in its soil: above its critical (buckling)",
+                                      "          thrust the pile has no equilibrium near its unloaded shape, and the",
+                                      "          deflections the iteration settled on are those of a buckled pile. No",
+                                      "          results are reported for it."};
+    const auto add = [&lines](std::initializer_list<std::string> more) { lines.insert(lines.end(), more); };
+    if (lateral_load_too) {
+        add({"          The first pass, on the soil and the pile as stiff as they are under small",
+             "          deflections, carried this thrust: the lateral load has deflected the pile",
+             "          until the soil (and the pile's bending stiffness) softened and no longer",
+             "          carry it, so the lateral load may be the cause as well.",
+             "Solution: Reduce the axial thrust or the lateral load, or stiffen or lengthen the pile."});
+    } else if (buckling_asked) {
+        add({"Solution: Reduce the axial thrust, or stiffen or lengthen the pile."});
+    } else {
+        add({"Solution: Reduce the axial thrust, or stiffen or lengthen the pile. The pile buckling",
+             "          analysis (option ComputePileBuckling) estimates the thrust it can carry."});
+    }
+    if (buckling_asked) {
+        // The error ends the run before the buckling analysis, which the file asks for.
+        add({"          The buckling analysis this file asks for (option ComputePileBuckling) did",
+             "          not run: the run ended before it. To have it, run the file without " + leave_out + ",",
+             "          or with a thrust the pile carries there: the buckling analysis takes its",
+             "          own thrusts."});
+    } else if (lateral_load_too) {
+        add({"          The pile buckling analysis (option ComputePileBuckling) estimates the thrust",
+             "          it can carry."});
+    }
+    lines.push_back("");
+    for (Text_Output* f : {&Message_File, &Report_File})
+        for (const std::string& line : lines) Out_Line(*f, line);
     Set_Error_Code("RUN00019", 219);
 }
 
@@ -285,6 +408,14 @@ void Convergence_Failure_Error() {
                   "         Modification of Iterations Limit and Convergence Tolerance          ", dashes77, "",
                   "The following recommendations are made on the basis of an analysis of ",
                   "convergence performance for the last analysis. ", ""});
-    Convergence_Advice();
+    double asked = 0.0, plastic = 0.0;
+    if (Head_Moment_Beyond_Plastic(asked, plastic)) {
+        // No iterations limit or tolerance helps a head that cannot carry its moment.
+        Head_Moment_Lines(Report_File, "", asked, plastic);
+        Report_Lines({"No number of iterations or convergence tolerance gives a solution: give a pile-head moment",
+                      "within the plastic moment, or a section whose plastic moment carries the moment asked.", ""});
+    } else {
+        Convergence_Advice();
+    }
     Set_Error_Code("RUN00010", 210);
 }

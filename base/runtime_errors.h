@@ -25,8 +25,11 @@ void Excessive_Deflection_Error(const std::string& step, int pass);
 
 // Runtime error 19: the deflections of `step` (its name in the report, such as "load case 3")
 // settled on a system that the axial thrust of the solution state has made not positive definite.
-// Block to the run-message file and the report, then RUN00019 / 219.
-void Thrust_Beyond_Critical_Error(const std::string& step);
+// Where the step's first pass carried the thrust, the lateral load is named as a cause as well.
+// When the file asks for the buckling analysis, which the error keeps from running, the block
+// says how to have it: run the file without `leave_out` ("load case 3", "the push-over analysis
+// (ComputePushover NO)"). Block to the run-message file and the report, then RUN00019 / 219.
+void Thrust_Beyond_Critical_Error(const std::string& step, const std::string& leave_out);
 
 // The trace line of pass k to the run-message file.
 void Write_Iteration_Trace(int pass);

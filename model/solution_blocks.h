@@ -43,6 +43,11 @@ struct Pile_Solution_State_Block {
     double Y_Imaginary_0;       // deflection one spacing above the head
     double Y_Imaginary_Minus1;  // deflection two spacings above the head
     bool ib_Head_Hinge;         // the last pass held the head at its plastic moment
+    // The first pass of the step, on the soil and the pile at their small-deflection stiffness,
+    // stood under the thrust: a later pass beyond the critical thrust (below) then owes it to the
+    // softening that the lateral load's deflections brought. False where the first pass starts
+    // from seed moduli, which are not the soil's.
+    bool ib_Thrust_Carried_At_Start;
     // The system of the last pass was not positive definite under its compression: the thrust
     // lies beyond a critical load of the pile in its soil, and its deflections are no equilibrium
     // the pile can stand in.

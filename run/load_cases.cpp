@@ -122,7 +122,7 @@ void Run_Load_Case_Loop() {
                 if (!After_Convergence(c, passes, print_switch, py_output_pending)) return;
                 break;
             case Step_End::Beyond_Critical:
-                Thrust_Beyond_Critical_Error("load case " + Fmt_I0(c));
+                Thrust_Beyond_Critical_Error(Case_Name(c), Case_Name(c));
                 return;
             case Step_End::Not_A_Number:
                 Deflection_Not_A_Number_Error(passes);

@@ -182,7 +182,7 @@ bool Solve_Pushover_Step(int j) {
     if (Pushover_Results.PO_Free_Head_Steps + Pushover_Results.PO_Fixed_Head_Steps > 0) Report_Steps();
     switch (end) {
         case Step_End::Beyond_Critical:
-            Thrust_Beyond_Critical_Error("pushover step " + Fmt_I0(j));
+            Thrust_Beyond_Critical_Error("pushover step " + Fmt_I0(j), "the push-over analysis (ComputePushover NO)");
             break;
         case Step_End::Not_A_Number:
             Not_A_Number_Error(passes, j);

@@ -167,6 +167,8 @@ Step_End Iterate(const Step_Data& data, const Step_Options& options, int& passes
             Keep_Trace_Of_Last_Passes(k, limit);
         }
         st.Min_dYmax = k == 1 ? st.dYmax : (st.dYmax < st.Min_dYmax ? st.dYmax : st.Min_dYmax);
+        if (k == 1)
+            st.ib_Thrust_Carried_At_Start = options.start != Start_Moduli::Seeds && !st.ib_Beyond_Critical_Thrust;
 
         switch (Iteration_Test(k)) {
             case Iteration_Verdict::Converged:

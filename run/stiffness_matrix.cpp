@@ -162,7 +162,8 @@ bool Solve_Stiffness_Step(const Step_Data& step, int s, int& passes) {
             return true;
         case Step_End::Beyond_Critical:
             Thrust_Beyond_Critical_Error(s > 0 ? "pile-head stiffness step " + Fmt_I0(s)
-                                               : std::string("the reference state of the pile-head stiffness"));
+                                               : std::string("the reference state of the pile-head stiffness"),
+                                         "the pile-head stiffness matrix (ComputeKmatrix NO)");
             return false;
         case Step_End::Not_A_Number:
             Not_A_Number_Error(passes);

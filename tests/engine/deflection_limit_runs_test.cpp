@@ -70,6 +70,23 @@ TEST(DeflectionLimitRuns, Error9NamesTheLRFDCombination) {
         << run.report;
 }
 
+// Runtime error 19 names the combination the same way: the example's dead load given an axial force
+// of 20,000 kips makes combination 1 (1.25 DL + 1.75 LL) carry 1.25 x 2.0E+7 + 1.75 x 40,000 lb,
+// some 70 times the nominal thrust the example's pipe can take and beyond its critical thrust.
+TEST(DeflectionLimitRuns, Error19NamesTheLRFDCombination) {
+    std::string text;
+    ASSERT_TRUE(Read_File(Source_Path("examples/lrfd_pile_us.dat"), text));
+    const std::string dead_load = "1 1 5000.0 0.0 80000.0 0\n";
+    ASSERT_NE(text.find(dead_load), std::string::npos);
+    text.replace(text.find(dead_load), dead_load.size(), "1 1 5000.0 0.0 20000000.0 0\n");
+    const Run_Output run = Run_Input_Text(text);
+    EXPECT_EQ(run.result, 219);
+    EXPECT_TRUE(Contains(run.report,
+                         "Problem:  The axial thrust of LRFD load combination 1 (Strength I: 1.25 DL + 1.75 LL), "
+                         "2.507e+07 lbs,\n"))
+        << run.report;
+}
+
 // The push-over steps impose the head's deflection: a step beyond the limit settles there, and ends
 // the analysis with runtime error 48, whose block says why and names the step; the steps before it
 // are reported. 0.01, 0.02 and 0.03 m against a limit of 0.025 m. Old: all three steps reported,
