@@ -7,10 +7,13 @@
 // system's clock. The outputs are then put in place by rename (same file system, so each is one
 // step), and only then are earlier outputs of the stem that the run did not replace removed. Runs in
 // one folder take turns through a lock on the folder, so a private folder found there is one that
-// a killed run left: when it had begun to put its outputs in place, the next run finishes that from
-// the record it left, and the folder is removed.
+// a killed run left (known by the mark it gets as soon as it exists): when it had begun to put its
+// outputs in place, the next run finishes that from the record it left, and the folder is removed.
+// A record is only ever finished over the outputs it was written for: a run that cannot finish and
+// remove one, or cannot look into a folder that may hold one, puts nothing of its own in place.
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -125,6 +128,13 @@ constexpr const char* kPrivateTemplate = ".varno-run-XXXXXX";
 constexpr const char* kNamesFile = "NAMES.DAT";
 constexpr const char* kNameListFile = "M_vs_EI_report_names.txt";
 
+// The mark of a private folder: an empty file of this name, made right after the folder and removed
+// after every other file of it. Made in one step, it marks the folder as the driver's from its first
+// moment to its last, whatever else the folder holds then: a control file cut short by a kill, a
+// record alone, a file another process dropped in. No output of a run has this name (theirs have
+// extensions or the curves' infix).
+constexpr const char* kPrivateMark = "made-by-the-varno-driver";
+
 // The last line of both control files the driver writes. The engine reads four lines of NAMES.DAT
 // and no more names than the list's capacity, so it never takes this line for a name; a private
 // folder whose NAMES.DAT ends in it is the driver's own, also when the run that made it was killed.
@@ -162,14 +172,19 @@ bool Is_Private_Folder_Name(const std::string& name) {
     return name.size() == std::strlen(kPrivateTemplate) && name.compare(0, prefix, kPrivatePrefix) == 0;
 }
 
-// Removes the private folder of this run by the names it may hold. Only calls that are safe in a
-// signal handler; the file names were made before the engine ran.
+// Removes the private folder of this run by the names it may hold, its mark last. Only calls that
+// are safe in a signal handler; the file names were made before the engine ran. When the folder does
+// not go (another process dropped a file in), its mark is put back, so that the next run removes it.
 void Remove_Private_Folder_By_Names() {
     if (g_private_fd < 0 || g_publishing) return;  // the next run finishes the publishing
     for (const std::string& name : g_private_files) unlinkat(g_private_fd, name.c_str(), 0);
+    unlinkat(g_private_fd, kPrivateMark, 0);
+    if (unlinkat(g_folder_fd, g_private_name, AT_REMOVEDIR) != 0) {
+        const int mark = openat(g_private_fd, kPrivateMark, O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        if (mark >= 0) close(mark);
+    }
     close(g_private_fd);
     g_private_fd = -1;
-    unlinkat(g_folder_fd, g_private_name, AT_REMOVEDIR);
 }
 
 // Every signal whose default action ends the process and that a user, a terminal or a batch system
@@ -263,30 +278,37 @@ bool List_Folder(int dir, std::vector<std::string>& names) {
     return error == 0;
 }
 
-// Removes a private folder of the driver's: its files, then the folder. A left-over folder of that
-// name (`left_over`) whose NAMES.DAT is not the driver's is removed only when empty (a run killed
-// before it wrote one), so that no file of anyone else's is ever removed. False when a folder of
-// the driver's could not be removed, errno saying why.
-bool Remove_Private_Folder(int parent, const std::string& name, bool left_over) {
-    const int fd = openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT;
-    if (left_over && !Is_Own_File(fd, kNamesFile)) {
-        close(fd);
-        // Not known as the driver's: it goes only when empty, else it is someone else's and stays.
-        unlinkat(parent, name.c_str(), AT_REMOVEDIR);
-        return true;
-    }
-    bool emptied = true;
-    {
+// Rounds of removing a private folder's files before the folder itself: a file another process
+// drops in after a listing (an indexer, a sync tool) is found on the next round.
+constexpr int kRemovalRounds = 3;
+
+// Makes the mark of the private folder `dir`. False when it could not be made, errno saying why.
+bool Mark_Private_Folder(int dir) {
+    const int fd = openat(dir, kPrivateMark, O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    return fd >= 0 && close(fd) == 0;
+}
+
+// Removes a private folder of the driver's (`dir`, named `name` in the folder `parent`): its
+// publishing record first, so that no later run takes that publishing up over what comes after;
+// then every other file, one that another process dropped in included; the mark last; then the
+// folder. Stops at the first file that cannot be removed, and puts the mark back when the folder
+// does not go: what stays is still known as the driver's. False then, errno saying why.
+bool Remove_Own_Folder(int parent, const std::string& name, int dir) {
+    if (unlinkat(dir, kPublishRecord, 0) != 0 && errno != ENOENT) return false;
+    int error = 0;
+    for (int round = 0; round < kRemovalRounds; ++round) {
         std::vector<std::string> names;
-        emptied = List_Folder(fd, names);
+        if (!List_Folder(dir, names)) return false;
         for (const std::string& file : names)
-            if (unlinkat(fd, file.c_str(), 0) != 0 && errno != ENOENT) emptied = false;
+            if (file != kPrivateMark && unlinkat(dir, file.c_str(), 0) != 0 && errno != ENOENT) return false;
+        if (unlinkat(dir, kPrivateMark, 0) != 0 && errno != ENOENT) return false;
+        if (unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT) return true;
+        error = errno;
+        Mark_Private_Folder(dir);
+        if (error != ENOTEMPTY && error != EEXIST) break;
     }
-    const int error = errno;
-    close(fd);
     errno = error;
-    return emptied && (unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT);
+    return false;
 }
 
 // Writes one control file of the driver into the private folder. Empty on success, else what went
@@ -512,6 +534,7 @@ struct Run {
     bool report_published = false;
     // The stem's outputs in the folder before the run: report, plot file, run messages and curves.
     std::vector<std::string> earlier_outputs;
+    Earlier_Report earlier;  // what the report the run replaces says of its input
 };
 
 void Add_Failure(Run& run, const std::string& what) {
@@ -546,6 +569,8 @@ std::string Set_Up_Private_Folder(Run& run) {
                        " (the next run in the folder removes it)";
         return failure;
     }
+    if (!Mark_Private_Folder(g_private_fd))
+        return "cannot write " + path + "/" + kPrivateMark + ": " + std::strerror(errno);
     std::string failure = Write_Control_File(kNamesFile, names, path);
     if (failure.empty()) failure = Write_Control_File(kNameListFile, mc_names, path);
     return failure;
@@ -580,83 +605,140 @@ bool Is_Output_Name(const std::string& name) {
     return false;
 }
 
-// Finishes the publishing that the record in the left-over private folder `private_name` says had
-// begun: puts the outputs still there in place, then removes the earlier outputs it lists. Each step
-// can be made again, so a run killed here too is finished by the next. False when a step failed,
-// errno saying why; the folder then stays for the next run to try again.
-bool Finish_Publishing(const std::string& private_name) {
-    const int fd = openat(g_folder_fd, private_name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return false;
+// Finishes the publishing that the record in the left-over private folder `dir` says had begun:
+// puts the outputs still there in place, then removes the earlier outputs it lists. Each step can be
+// made again, so a run killed here too is finished by the next. False when the record cannot be
+// read whole or a step failed, errno saying why.
+bool Finish_Publishing(int dir) {
     constexpr std::size_t kAllLines = static_cast<std::size_t>(-1);
     std::vector<std::string> lines;
-    bool done = Read_File_Lines(fd, kPublishRecord, kAllLines, lines);
-    int error = errno;
+    if (!Read_File_Lines(dir, kPublishRecord, kAllLines, lines)) return false;
+    if (lines.empty() || lines.back() != kOwnFileMark) {
+        errno = EBADMSG;  // it is written whole before it gets its name: this one was damaged since
+        return false;
+    }
     for (const char* step : {kPutLine, kRemoveLine}) {
         for (const std::string& line : lines) {
-            if (!done || line.compare(0, std::strlen(step), step) != 0) continue;
+            if (line.compare(0, std::strlen(step), step) != 0) continue;
             const std::string name = line.substr(std::strlen(step));
             // Only names a run gives its outputs; an output already in place is no longer there.
-            if (step == kPutLine && Is_Plain_Name(name) &&
-                renameat(fd, name.c_str(), g_folder_fd, name.c_str()) != 0 && errno != ENOENT)
-                done = false;
-            if (step == kRemoveLine && Is_Output_Name(name) && !Remove_Earlier_Output(name)) done = false;
-            if (!done) error = errno;
+            if (step == kPutLine && Is_Plain_Name(name) && renameat(dir, name.c_str(), g_folder_fd, name.c_str()) != 0 &&
+                errno != ENOENT)
+                return false;
+            if (step == kRemoveLine && Is_Output_Name(name) && !Remove_Earlier_Output(name)) return false;
         }
-    }
-    close(fd);
-    errno = error;
-    return done;
-}
-
-// An entry of the input's folder that may be a private folder a killed run left: one of that name
-// that is no folder (a file or a link, the user's) is none, and is left alone without a word. A
-// look-up that fails tells nothing: the entry is taken as one, and its removal names the error.
-bool Is_Left_Over_Folder(const std::string& name) {
-    if (!Is_Private_Folder_Name(name)) return false;
-    struct stat st;
-    return fstatat(g_folder_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISDIR(st.st_mode);
-}
-
-// Private folders that a killed run left, whose publishing is finished first when it had begun.
-// Runs in the folder take turns, so no other run is using them. False when the folder could not be
-// listed, errno saying why.
-bool Clear_Left_Over_Folders(const Run& run) {
-    std::vector<std::string> names;
-    if (!List_Folder(g_folder_fd, names)) return false;
-    for (const std::string& name : names) {
-        if (!Is_Left_Over_Folder(name)) continue;
-        const int fd = openat(g_folder_fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        const bool publishing = fd >= 0 && Is_Own_File(fd, kNamesFile) && Is_Own_File(fd, kPublishRecord);
-        if (fd >= 0) close(fd);
-        if (publishing && !Finish_Publishing(name)) {
-            std::fprintf(stderr,
-                         "varno: cannot finish putting in place the outputs of an interrupted run, held in %s/%s: "
-                         "%s (the next run in the folder tries again)\n",
-                         run.folder.c_str(), name.c_str(), std::strerror(errno));
-            continue;
-        }
-        if (publishing)
-            std::fprintf(stderr, "varno: finished putting in place the outputs of an interrupted run, held in %s/%s\n",
-                         run.folder.c_str(), name.c_str());
-        if (!Remove_Private_Folder(g_folder_fd, name, true))
-            std::fprintf(stderr, "varno: cannot remove %s/%s, left by an interrupted run: %s\n", run.folder.c_str(),
-                         name.c_str(), std::strerror(errno));
     }
     return true;
 }
 
-// The stem's outputs of an earlier run, once a killed run's publishing is finished. False when the
-// folder could not be listed, errno saying why.
-bool Look_Over_Folder(Run& run) {
-    if (!Clear_Left_Over_Folders(run)) return false;
+// What stands under a private folder's name, as a run finds it.
+enum class Left_Over { None, Not_Drivers, Drivers, Publishing };
+
+// Looks at the entry `name` of the input's folder, named like a private folder; `dir` receives the
+// folder's descriptor when it is one that could be opened. A folder of the driver's holds its mark
+// (or, made by an earlier version of the driver, a NAMES.DAT that ends in the driver's mark line);
+// it is publishing while its record stands. False when the entry could not be looked into, errno
+// saying why.
+bool Look_At_Left_Over(const std::string& name, int& dir, Left_Over& found) {
+    found = Left_Over::None;
+    dir = openat(g_folder_fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (dir < 0) {
+        // Gone, or a file or link of someone else's that merely has the name.
+        if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP) found = Left_Over::Not_Drivers;
+        return found != Left_Over::None;
+    }
+    struct stat st;
+    const int looked = fstatat(dir, kPrivateMark, &st, AT_SYMLINK_NOFOLLOW);
+    if (looked != 0 && errno != ENOENT) return false;
+    const bool marked = looked == 0 && S_ISREG(st.st_mode);
+    if (!marked && !Is_Own_File(dir, kNamesFile)) {
+        found = Left_Over::Not_Drivers;
+        return true;
+    }
+    found = Left_Over::Drivers;
+    if (fstatat(dir, kPublishRecord, &st, AT_SYMLINK_NOFOLLOW) == 0) found = Left_Over::Publishing;
+    return found == Left_Over::Publishing || errno == ENOENT;
+}
+
+// Who may end the standstill that a left-over folder `name` causes, and how: its owner, named when
+// that is not the user of this run, by a run of the driver in the folder; or its removal by hand.
+std::string Way_Out(const Run& run, const std::string& name) {
+    const std::string path = run.folder + "/" + name;
+    struct stat st;
+    if (fstatat(g_folder_fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_uid != geteuid()) {
+        const passwd* owner = getpwuid(st.st_uid);
+        const std::string who = owner ? std::string(owner->pw_name) : "with user id " + std::to_string(st.st_uid);
+        return "it belongs to the user " + who + ": run varno in " + run.folder + " as " + who +
+               ", which finishes it or removes it, or ask " + who + " to remove " + path;
+    }
+    return "mend the cause and run varno in " + run.folder + " again, which finishes it first, or remove " + path +
+           ", which gives up what is not yet in place of that run's outputs";
+}
+
+// Takes up the left-over private folder `name`: a publishing whose record stands is finished and
+// its record removed, and a folder of the driver's is then removed (what cannot be is named). Empty
+// when the run may go on; else why it may not. No run publishes while a record that it could not
+// finish and remove stands, or while a folder that may hold one cannot be looked into: that record
+// would later be taken up over the newer outputs.
+std::string Take_Up_Left_Over(const Run& run, const std::string& name) {
+    const std::string path = run.folder + "/" + name;
+    const std::string standstill =
+        "; no run puts its outputs in place in " + run.folder + " while it stands, and this one did not run: ";
+    int dir = -1;
+    Left_Over found = Left_Over::None;
+    std::string failure;
+    if (!Look_At_Left_Over(name, dir, found)) {
+        const int error = errno;
+        failure = "cannot look into " + path +
+                  ", a private folder that an earlier run left and that may hold the record of outputs not all put "
+                  "in place: " +
+                  std::strerror(error) + standstill + Way_Out(run, name);
+    } else if (found == Left_Over::Publishing && !Finish_Publishing(dir)) {
+        const int error = errno;
+        failure = "cannot finish putting in place the outputs of an interrupted run, held in " + path + ": " +
+                  std::strerror(error) + standstill + Way_Out(run, name);
+    } else if (found == Left_Over::Publishing && unlinkat(dir, kPublishRecord, 0) != 0 && errno != ENOENT) {
+        const int error = errno;
+        failure = "finished putting in place the outputs of an interrupted run, but cannot remove its record " + path +
+                  "/" + kPublishRecord + ": " + std::strerror(error) + standstill + Way_Out(run, name);
+    } else {
+        if (found == Left_Over::Publishing)
+            std::fprintf(stderr, "varno: finished putting in place the outputs of an interrupted run, held in %s\n",
+                         path.c_str());
+        if (found == Left_Over::Not_Drivers && dir >= 0)
+            unlinkat(g_folder_fd, name.c_str(), AT_REMOVEDIR);  // someone else's: it goes only when empty
+        if (found != Left_Over::Not_Drivers && !Remove_Own_Folder(g_folder_fd, name, dir))
+            std::fprintf(stderr, "varno: cannot remove %s, left by an earlier run: %s (the next run in the folder "
+                                 "tries again)\n",
+                         path.c_str(), std::strerror(errno));
+    }
+    if (dir >= 0) close(dir);
+    return failure;
+}
+
+// The stem's outputs of an earlier run, once the private folders that earlier runs left
+// are taken up. Empty when the run may go on, else why it may not.
+std::string Look_Over_Folder(Run& run) {
     std::vector<std::string> names;
-    if (!List_Folder(g_folder_fd, names)) return false;
+    const std::string unlisted = "cannot list the folder " + run.folder + " for earlier moment-curvature files: ";
+    if (!List_Folder(g_folder_fd, names)) return unlisted + std::strerror(errno);
+    std::string refused;
+    for (const std::string& name : names) {
+        if (!Is_Private_Folder_Name(name)) continue;
+        const std::string failure = Take_Up_Left_Over(run, name);
+        if (!failure.empty()) refused += (refused.empty() ? "" : "\nvarno: ") + failure;
+    }
+    if (!refused.empty()) return refused;
+    // Two inputs of one stem write the same outputs: the earlier report says which input wrote it,
+    // once an interrupted run's report is in place.
+    run.earlier = Read_Earlier_Report(g_folder_fd, run.stem + kOutputExtensions[kReport]);
+    if (!List_Folder(g_folder_fd, names)) return unlisted + std::strerror(errno);
     for (const std::string& name : names) {
         bool output = Is_MC_File_Name(name, run.stem);
         for (const char* ext : kOutputExtensions) output = output || name == run.stem + ext;
         if (output) run.earlier_outputs.push_back(name);
     }
-    return true;
+    return "";
 }
 
 // Collects what the engine wrote in the private folder, in the order it is put in place: the
@@ -760,17 +842,34 @@ void Publish_Outputs(Run& run) {
     }
 }
 
+// Removes this run's private folder when the run is over; empty on success, else what went wrong.
+// The publishing record goes first: a run whose record could not be removed does not end as a
+// success, and its folder then stays whole, so that the next run finishes that publishing before
+// it runs, over these very outputs (no run puts outputs in place while a record stands).
+std::string Remove_Run_Folder(const Run& run) {
+    std::string failure;
+    if (g_publishing && unlinkat(g_private_fd, kPublishRecord, 0) != 0 && errno != ENOENT) {
+        failure = "cannot remove the run's private folder " + run.private_path +
+                  ": its record of this run's putting outputs in place could not be removed: " +
+                  std::strerror(errno) + " (the next run in the folder finishes that from the record and removes it)";
+    } else {
+        g_publishing = 0;
+        if (!Remove_Own_Folder(g_folder_fd, g_private_name, g_private_fd))
+            failure = "cannot remove the run's private folder " + run.private_path + ": " + std::strerror(errno) +
+                      " (the next run in the folder removes it)";
+    }
+    close(g_private_fd);
+    g_private_fd = -1;
+    return failure;
+}
+
 // Runs the engine in the private folder and puts its outputs in place.
 void Run_In_Private_Folder(Run& run, int decimal_mode) {
     // Nothing interrupts the driver between making the private folder and recording it.
     Install_Stop_Handlers();
     Block_Stop_Signals(SIG_BLOCK);
-    if (!Look_Over_Folder(run)) {
-        run.failure = "cannot list the folder " + run.folder +
-                      " for earlier moment-curvature files: " + std::strerror(errno);
-    } else {
-        run.failure = Set_Up_Private_Folder(run);
-    }
+    run.failure = Look_Over_Folder(run);
+    if (run.failure.empty()) run.failure = Set_Up_Private_Folder(run);
     if (run.failure.empty() && fchdir(g_private_fd) != 0)
         run.failure = "cannot enter the run's private folder " + run.private_path + ": " + std::strerror(errno);
     run.ran = run.failure.empty();
@@ -782,11 +881,8 @@ void Run_In_Private_Folder(Run& run, int decimal_mode) {
         if (Collect_Outputs(run)) Publish_Outputs(run);
     }
     if (g_private_fd >= 0) {
-        close(g_private_fd);
-        g_private_fd = -1;
-        if (!Remove_Private_Folder(g_folder_fd, g_private_name, false))
-            Add_Failure(run, "cannot remove the run's private folder " + run.private_path + ": " +
-                                 std::strerror(errno) + " (the next run in the folder removes it)");
+        const std::string failure = Remove_Run_Folder(run);
+        if (!failure.empty()) Add_Failure(run, failure);
     }
     Block_Stop_Signals(SIG_UNBLOCK);
 }
@@ -878,9 +974,8 @@ int Driver_Main(int argc, char** argv) {
     const std::string report_name = run.stem + kOutputExtensions[kReport];
     const fs::path report = fs::path(run.folder) / report_name;
     g_report_path = report.string();
-    // Two inputs of one stem write the same outputs: the earlier report says which input wrote it.
-    const Earlier_Report earlier = Read_Earlier_Report(folder_fd, report_name);
     Run_In_Private_Folder(run, decimal_mode);
+    const Earlier_Report& earlier = run.earlier;
     if (!run.ran) {
         close(folder_fd);
         return Not_Run(run.failure);

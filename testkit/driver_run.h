@@ -3,6 +3,7 @@
 #pragma once
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -37,6 +38,7 @@ struct Surroundings {
     int output = -1;                         // standard output and error both go here, when given
     std::vector<std::string> environment;    // "NAME=value" entries added to the test's environment
     bool streams_closed = false;             // started with descriptors 0 to 2 closed
+    int user = -1;  // run as this user id (and group id of the same number): another user, as root starts it
 };
 
 // Starts the driver with `args`, its standard output and error going to out_path and err_path.
@@ -80,6 +82,10 @@ inline pid_t Start_Driver(const std::vector<std::string>& args, const std::strin
         if (out < 0 || err < 0) _exit(127);
         dup2(out, 1);
         dup2(err, 2);
+    }
+    if (around.user >= 0) {
+        const auto id = static_cast<uid_t>(around.user);
+        if (setgroups(0, nullptr) != 0 || setgid(static_cast<gid_t>(id)) != 0 || setuid(id) != 0) _exit(126);
     }
     execve(VARNO_CLI, argv.data(), env.data());
     _exit(127);

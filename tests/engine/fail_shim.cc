@@ -18,6 +18,9 @@
 //
 //   VARNO_KILL_AFTER   for renameat: once the counted call of this number (1 = the first) has been
 //                      made, the process ends by SIGKILL, as a run killed between two renames
+//   VARNO_KILL_BEFORE  the counted call of this number (1 = the first) is never made: the process
+//                      ends by SIGKILL instead, as a run killed just before that call (a write of a
+//                      file it has just made, say)
 //
 //   VARNO_FAIL_WRITERS  when set, calls on a descriptor or stream are counted only when it is open
 //                      for writing: the failures of an output, not of a read of it.
@@ -35,6 +38,8 @@
 //   openat, fopen), it stops before the open: it writes a byte into the FIFO, which the test reads
 //   (the run is then surely there), and then waits until the test opens the FIFO for writing and
 //   closes it again. A signal meanwhile finds the run there.
+//   VARNO_HOLD_CALL    "unlinkat": the hold is made before the first removal of a file of that name
+//                      instead (a run that is removing its files); unset, before its first open.
 //
 // A failed call does what the real one does when the system fails: it returns the failure value
 // with errno set, a failed getc also marks the stream's error flag, a failed fclose and close still
@@ -72,6 +77,8 @@ struct Settings {
     const char* hold_file = nullptr;
     const char* hold_fifo = nullptr;
     long kill_after = 0;
+    long kill_before = 0;
+    const char* hold_call = nullptr;
 };
 
 long Number_From(const char* name, long fallback) {
@@ -96,6 +103,8 @@ const Settings& The_Settings() {
         r.hold_file = getenv("VARNO_HOLD_FILE");
         r.hold_fifo = getenv("VARNO_HOLD_FIFO");
         r.kill_after = Number_From("VARNO_KILL_AFTER", 0);
+        r.kill_before = Number_From("VARNO_KILL_BEFORE", 0);
+        r.hold_call = getenv("VARNO_HOLD_CALL");
         return r;
     }();
     return s;
@@ -151,6 +160,7 @@ bool Fails(const char* call, const char* path, int fd) {
     if (!Counted(call, path, fd)) return false;
     const Settings& s = The_Settings();
     const long k = ++g_counted;
+    if (s.kill_before > 0 && k == s.kill_before) kill(getpid(), SIGKILL);
     return s.nth > 0 && k >= s.nth && k < s.nth + s.times;
 }
 
@@ -168,8 +178,10 @@ bool For_Writing(int flags) { return (flags & O_ACCMODE) != O_RDONLY; }
 template <typename Fn>
 Fn Real(const char* name);
 
-void Hold(const char* path) {
+// A hold before the call `call` ("open" for every open) on the file `path`.
+void Hold(const char* call, const char* path) {
     const Settings& s = The_Settings();
+    if (strcmp(call, s.hold_call != nullptr ? s.hold_call : "open") != 0) return;
     if (!Name_Matches(path, s.hold_file) || s.hold_fifo == nullptr || g_held.exchange(true)) return;
     const int saved = errno;
     const auto real_open = Real<int (*)(const char*, int, ...)>("open");
@@ -236,7 +248,7 @@ int Fail_Int(int value = -1) {
     extern "C" int name(const char* path, int flags, ...) {                    \
         VARNO_SHIM_MODE(flags)                                                 \
         Plant(AT_FDCWD, path, For_Writing(flags));                             \
-        Hold(path);                                                            \
+        Hold("open", path);                                                    \
         if (Fails("open", path, -1)) return Fail_Int();                        \
         return Real<int (*)(const char*, int, ...)>(#name)(path, flags, mode); \
     }
@@ -247,7 +259,7 @@ VARNO_SHIM_OPEN(open64)
     extern "C" int name(int dir, const char* path, int flags, ...) {                     \
         VARNO_SHIM_MODE(flags)                                                           \
         Plant(dir, path, For_Writing(flags));                                            \
-        Hold(path);                                                                      \
+        Hold("open", path);                                                              \
         if (Fails("openat", path, -1)) return Fail_Int();                                \
         return Real<int (*)(int, const char*, int, ...)>(#name)(dir, path, flags, mode); \
     }
@@ -257,7 +269,7 @@ VARNO_SHIM_OPENAT(openat64)
 #define VARNO_SHIM_FOPEN(name)                                               \
     extern "C" FILE* name(const char* path, const char* mode) {              \
         Plant(AT_FDCWD, path, strpbrk(mode, "wa+") != nullptr);             \
-        Hold(path);                                                          \
+        Hold("open", path);                                                 \
         if (Fails("fopen", path, -1)) {                                      \
             Fail_Int();                                                      \
             return nullptr;                                                  \
@@ -308,6 +320,7 @@ extern "C" int renameat(int from_dir, const char* from, int to_dir, const char* 
 }
 
 extern "C" int unlinkat(int dir, const char* path, int flags) {
+    Hold("unlinkat", path);
     if (Fails("unlinkat", path, -1)) return Fail_Int();
     return Real<int (*)(int, const char*, int)>("unlinkat")(dir, path, flags);
 }
