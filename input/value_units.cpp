@@ -161,8 +161,8 @@ constexpr const char* kSuperscriptDigits[] = {"\xE2\x81\xB0", "\xC2\xB9",     "\
                                               "\xE2\x81\xB4", "\xE2\x81\xB5", "\xE2\x81\xB6", "\xE2\x81\xB7",
                                               "\xE2\x81\xB8", "\xE2\x81\xB9"};
 constexpr std::string_view kSuperscriptMinus = "\xE2\x81\xBB";
-// Marks that join two symbols into a product, besides '-', '*' and a blank: the middle dot and the
-// dot operator.
+// Marks that join two symbols into a product, besides '-', '*', '.' (kN.m, the middle dot typed
+// in ASCII) and a blank: the middle dot and the dot operator.
 constexpr std::string_view kProductDots[] = {"\xC2\xB7", "\xE2\x8B\x85"};
 
 // The largest power a unit of a pile's input takes (in^4); a digit beyond it after a symbol is no
@@ -200,7 +200,7 @@ public:
                 sign = -1;
                 after_slash = true;
                 ++pos_;
-            } else if (text_[pos_] == '-' || text_[pos_] == '*' || text_[pos_] == ' ') {
+            } else if (text_[pos_] == '-' || text_[pos_] == '*' || text_[pos_] == '.' || text_[pos_] == ' ') {
                 after_slash = false;
                 ++pos_;
             } else if (const std::size_t dot = Product_Dot()) {
