@@ -236,19 +236,26 @@ bool Write_All(int fd, const std::string& text) {
     return true;
 }
 
-// A regular file (never a link) of the folder `dir` whose last line is the driver's mark.
-bool Is_Own_File(int dir, const char* name) {
+// Whether `own` is set: the entry `name` of the folder `dir` is a regular file (never a link) whose
+// last line is the driver's mark. False when that cannot be told (the file could not be opened,
+// looked up or read), errno saying why; an entry that is absent or a link is no file of the driver's.
+bool Is_Own_File(int dir, const char* name, bool& own) {
+    own = false;
     const int fd = openat(dir, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) return errno == ENOENT || errno == ELOOP;
     const std::string tail = std::string("\n") + kOwnFileMark + "\n";
     std::string seen(tail.size(), '\0');
     struct stat st;
-    const bool own = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= static_cast<off_t>(tail.size()) &&
-                     pread(fd, seen.data(), tail.size(), st.st_size - static_cast<off_t>(tail.size())) ==
-                         static_cast<ssize_t>(tail.size()) &&
-                     seen == tail;
+    bool told = fstat(fd, &st) == 0;
+    if (told && S_ISREG(st.st_mode) && st.st_size >= static_cast<off_t>(tail.size())) {
+        const ssize_t n = pread(fd, seen.data(), tail.size(), st.st_size - static_cast<off_t>(tail.size()));
+        told = n >= 0;
+        own = n == static_cast<ssize_t>(tail.size()) && seen == tail;
+    }
+    const int error = errno;
     close(fd);
-    return own;
+    errno = error;
+    return told;
 }
 
 // The names of the entries of the folder `dir` (a descriptor the call leaves open). False when the
@@ -651,7 +658,9 @@ bool Look_At_Left_Over(const std::string& name, int& dir, Left_Over& found) {
     const int looked = fstatat(dir, kPrivateMark, &st, AT_SYMLINK_NOFOLLOW);
     if (looked != 0 && errno != ENOENT) return false;
     const bool marked = looked == 0 && S_ISREG(st.st_mode);
-    if (!marked && !Is_Own_File(dir, kNamesFile)) {
+    bool own_names = false;
+    if (!marked && !Is_Own_File(dir, kNamesFile, own_names)) return false;
+    if (!marked && !own_names) {
         found = Left_Over::Not_Drivers;
         return true;
     }
