@@ -833,16 +833,25 @@ void Publish_Outputs(Run& run) {
         Add_Failure(run, failure + "; no output of the run was put in place");
         return;
     }
-    for (const std::string& output : run.outputs) {
-        if (renameat(g_private_fd, output.c_str(), g_folder_fd, output.c_str()) != 0) {
-            Add_Failure(run, "cannot put the run's " + output + " in place as " + run.folder + "/" + output + ": " +
+    for (auto output = run.outputs.begin(); output != run.outputs.end(); ++output) {
+        if (renameat(g_private_fd, output->c_str(), g_folder_fd, output->c_str()) != 0) {
+            const bool none = output == run.outputs.begin();
+            Add_Failure(run, "cannot put the run's " + *output + " in place as " + run.folder + "/" + *output + ": " +
                                  std::strerror(errno) +
-                                 (output == run.outputs.front() ? "; no output of the run was put in place"
-                                                                : "; the outputs after it were not put in place"));
-            return;
+                                 (none ? "; no output of the run was put in place"
+                                       : "; the outputs after it were not put in place, and the earlier outputs of "
+                                         "the stem go all the same"));
+            if (none) return;  // the earlier outputs stay whole
+            // Outputs of this run are in place: an earlier output that the rest would have replaced
+            // goes too, so that none stands beside them.
+            for (auto left = output; left != run.outputs.end(); ++left)
+                if (std::find(run.earlier_outputs.begin(), run.earlier_outputs.end(), *left) !=
+                    run.earlier_outputs.end())
+                    removed.push_back(*left);
+            break;
         }
         g_outputs_moved = 1;
-        if (output == Output_Name(kReport)) run.report_published = g_report_in_place = true;
+        if (*output == Output_Name(kReport)) run.report_published = g_report_in_place = true;
     }
     for (const std::string& output : removed) {
         if (!Remove_Earlier_Output(output))
