@@ -236,19 +236,26 @@ bool Write_All(int fd, const std::string& text) {
     return true;
 }
 
-// A regular file (never a link) of the folder `dir` whose last line is the driver's mark.
-bool Is_Own_File(int dir, const char* name) {
+// Whether `own` is set: the entry `name` of the folder `dir` is a regular file (never a link) whose
+// last line is the driver's mark. False when that cannot be told (the file could not be opened,
+// looked up or read), errno saying why; an entry that is absent or a link is no file of the driver's.
+bool Is_Own_File(int dir, const char* name, bool& own) {
+    own = false;
     const int fd = openat(dir, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) return errno == ENOENT || errno == ELOOP;
     const std::string tail = std::string("\n") + kOwnFileMark + "\n";
     std::string seen(tail.size(), '\0');
     struct stat st;
-    const bool own = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= static_cast<off_t>(tail.size()) &&
-                     pread(fd, seen.data(), tail.size(), st.st_size - static_cast<off_t>(tail.size())) ==
-                         static_cast<ssize_t>(tail.size()) &&
-                     seen == tail;
+    bool told = fstat(fd, &st) == 0;
+    if (told && S_ISREG(st.st_mode) && st.st_size >= static_cast<off_t>(tail.size())) {
+        const ssize_t n = pread(fd, seen.data(), tail.size(), st.st_size - static_cast<off_t>(tail.size()));
+        told = n >= 0;
+        own = n == static_cast<ssize_t>(tail.size()) && seen == tail;
+    }
+    const int error = errno;
     close(fd);
-    return own;
+    errno = error;
+    return told;
 }
 
 // The names of the entries of the folder `dir` (a descriptor the call leaves open). False when the
@@ -651,7 +658,9 @@ bool Look_At_Left_Over(const std::string& name, int& dir, Left_Over& found) {
     const int looked = fstatat(dir, kPrivateMark, &st, AT_SYMLINK_NOFOLLOW);
     if (looked != 0 && errno != ENOENT) return false;
     const bool marked = looked == 0 && S_ISREG(st.st_mode);
-    if (!marked && !Is_Own_File(dir, kNamesFile)) {
+    bool own_names = false;
+    if (!marked && !Is_Own_File(dir, kNamesFile, own_names)) return false;
+    if (!marked && !own_names) {
         found = Left_Over::Not_Drivers;
         return true;
     }
@@ -824,16 +833,25 @@ void Publish_Outputs(Run& run) {
         Add_Failure(run, failure + "; no output of the run was put in place");
         return;
     }
-    for (const std::string& output : run.outputs) {
-        if (renameat(g_private_fd, output.c_str(), g_folder_fd, output.c_str()) != 0) {
-            Add_Failure(run, "cannot put the run's " + output + " in place as " + run.folder + "/" + output + ": " +
+    for (auto output = run.outputs.begin(); output != run.outputs.end(); ++output) {
+        if (renameat(g_private_fd, output->c_str(), g_folder_fd, output->c_str()) != 0) {
+            const bool none = output == run.outputs.begin();
+            Add_Failure(run, "cannot put the run's " + *output + " in place as " + run.folder + "/" + *output + ": " +
                                  std::strerror(errno) +
-                                 (output == run.outputs.front() ? "; no output of the run was put in place"
-                                                                : "; the outputs after it were not put in place"));
-            return;
+                                 (none ? "; no output of the run was put in place"
+                                       : "; the outputs after it were not put in place, and the earlier outputs of "
+                                         "the stem go all the same"));
+            if (none) return;  // the earlier outputs stay whole
+            // Outputs of this run are in place: an earlier output that the rest would have replaced
+            // goes too, so that none stands beside them.
+            for (auto left = output; left != run.outputs.end(); ++left)
+                if (std::find(run.earlier_outputs.begin(), run.earlier_outputs.end(), *left) !=
+                    run.earlier_outputs.end())
+                    removed.push_back(*left);
+            break;
         }
         g_outputs_moved = 1;
-        if (output == Output_Name(kReport)) run.report_published = g_report_in_place = true;
+        if (*output == Output_Name(kReport)) run.report_published = g_report_in_place = true;
     }
     for (const std::string& output : removed) {
         if (!Remove_Earlier_Output(output))

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -591,7 +592,7 @@ TEST(HostFailures, TheDriverNamesTheFailureThatHappened) {
         {"curve not put in place",
          {"VARNO_FAIL_CALL=renameat", "VARNO_FAIL_FILE=pile_mc_0002.txt", "VARNO_FAIL_NTH=1"},
          "cannot put the run's pile_mc_0002.txt in place as <folder>/pile_mc_0002.txt" + eio +
-             "; the outputs after it were not put in place"},
+             "; the outputs after it were not put in place, and the earlier outputs of the stem go all the same"},
         {"earlier curve not removed",
          {"VARNO_FAIL_CALL=unlinkat", "VARNO_FAIL_FILE=pile_mc_0009.txt", "VARNO_FAIL_NTH=1"},
          "cannot remove the moment-curvature file <folder>/pile_mc_0009.txt of an earlier run" + eio},
@@ -619,6 +620,44 @@ TEST(HostFailures, TheDriverNamesTheFailureThatHappened) {
     }
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err.rfind("varno: cannot look up the working folder for pile.dat: ", 0), 0u) << run.err;
+}
+
+// A rename that fails once while the outputs are put in place, at each output in turn: when the
+// first fails, the earlier outputs stay whole beside no output of the run; when a later one fails,
+// the earlier outputs go all the same, so that the folder holds the run's outputs that are in place
+// and nothing of the earlier run. On the old code the run's report stood beside the earlier plot
+// file, run messages and curves.
+TEST(HostFailures, AnOutputNotPutInPlaceLeavesNoEarlierOneBesideTheRuns) {
+    const std::vector<std::string> earlier_set = {"pile.msg",         "pile.out",         "pile.plot",
+                                                  "pile_mc_0001.txt", "pile_mc_0002.txt", "pile_mc_0003.txt"};
+    // The elastic pile example puts its report, plot file, run messages and two curves in place.
+    const std::vector<std::string> in_order = {"pile.out", "pile.plot", "pile.msg", "pile_mc_0001.txt",
+                                               "pile_mc_0002.txt"};
+    for (std::size_t k = 1; k <= in_order.size(); ++k) {
+        const std::string what = "rename " + std::to_string(k) + " (" + in_order[k - 1] + ") fails";
+        Temp_Dir dir, scratch;
+        Write_File(dir.file("pile.dat"), Example_Text("elastic_pile_us.dat"));
+        for (const std::string& name : earlier_set) Write_File(dir.file(name), "earlier output\n");
+        const Driver_Run run = Run_Driver({dir.file("pile.dat")}, scratch,
+                                          With_Shim({"VARNO_FAIL_CALL=renameat", "VARNO_FAIL_FILE=" + in_order[k - 1],
+                                                     "VARNO_FAIL_NTH=1"}));
+        EXPECT_EQ(run.status, 1) << what << ": " << run.err;
+        std::vector<std::string> held, earlier;
+        for (const std::string& name : Names_In(dir.path)) {
+            if (name == "pile.dat") continue;
+            held.push_back(name);
+            if (Text_Of(dir.file(name)) == "earlier output\n") earlier.push_back(name);
+        }
+        if (k == 1) {
+            EXPECT_EQ(held, earlier_set) << what;
+            EXPECT_EQ(earlier, earlier_set) << what;
+            continue;
+        }
+        std::vector<std::string> moved(in_order.begin(), in_order.begin() + static_cast<long>(k - 1));
+        std::sort(moved.begin(), moved.end());
+        EXPECT_EQ(held, moved) << what;
+        EXPECT_EQ(earlier, std::vector<std::string>{}) << what;
+    }
 }
 
 // Every write, flush and close of each output that a run makes, failed once: the run ends with

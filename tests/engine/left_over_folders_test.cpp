@@ -293,6 +293,47 @@ TEST(Left_Over_Folders, AFolderOfAnotherUserThatCannotBeLookedIntoStopsTheRun) {
     folder.Expect_Finished_By_The_Next_Run("after the other user's run");
 }
 
+// A private folder that the earlier version of the driver left while publishing has no mark: its
+// NAMES.DAT, ending in the driver's line, tells it from a folder of the user's. When that file cannot
+// be opened or looked up (a failing disk), the folder may hold a record, so the run puts nothing in
+// place, as for a folder it cannot look into; the next run without the failure finishes the record
+// over the outputs it was written for. On the old code the failed look-up made the folder someone
+// else's: the run put the drilled shaft's outputs in place with status 0, and the next run finished
+// the old record over them.
+TEST(Left_Over_Folders, AnEarlierDriversFolderThatCannotBeReadStopsTheRun) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> settings;
+        int error;
+    };
+    const Case cases[] = {
+        {"its NAMES.DAT cannot be opened", {"VARNO_FAIL_CALL=openat", "VARNO_FAIL_FILE=NAMES.DAT"}, EIO},
+        {"its NAMES.DAT cannot be opened, no memory",
+         {"VARNO_FAIL_CALL=openat", "VARNO_FAIL_FILE=NAMES.DAT", "VARNO_FAIL_ERRNO=" + std::to_string(ENOMEM)},
+         ENOMEM},
+        {"its NAMES.DAT cannot be looked up", {"VARNO_FAIL_CALL=fstat", "VARNO_FAIL_FILE=NAMES.DAT"}, EIO},
+    };
+    for (const Case& c : cases) {
+        Interrupted_Publishing folder;
+        ASSERT_FALSE(folder.killed_folder.empty()) << c.what;
+        // The earlier driver made no mark.
+        ASSERT_EQ(unlink((folder.killed_folder + "/made-by-the-varno-driver").c_str()), 0) << c.what;
+        const auto before = Stem_Outputs(folder.dir);
+        std::vector<std::string> settings = c.settings;
+        settings.push_back("VARNO_FAIL_NTH=1");
+        const Driver_Run blocked = Run_Driver({folder.dir.file("pile.inp")}, folder.scratch, With_Shim(settings));
+        EXPECT_EQ(blocked.status, 1) << c.what << ": " << blocked.err;
+        EXPECT_TRUE(Contains(blocked.err, "varno: cannot look into " + folder.killed_folder +
+                                              ", a private folder that an earlier run left and that may hold the "
+                                              "record of outputs not all put in place: " +
+                                              std::strerror(c.error) + "; no run puts its outputs in place in " +
+                                              folder.dir.path))
+            << c.what << ": " << blocked.err;
+        EXPECT_EQ(Stem_Outputs(folder.dir), before) << c.what;
+        folder.Expect_Finished_By_The_Next_Run(c.what);
+    }
+}
+
 // A run whose publishing is complete but whose record cannot be removed (EIO once) does not end as a
 // success, and its record is gone before the next run puts anything in place: a later run of six
 // curves keeps them all through a third run. On the old code the first run's record stood alone in
