@@ -59,6 +59,16 @@ bool Head_Moment_Beyond_Plastic(double& asked, double& plastic) {
     return std::fabs(asked) > plastic;
 }
 
+// A deflection given at the pile head (loading types 4 and 5) beyond the excess-deflection limit:
+// the head is held at it, so no pile, soil or load makes the case pass the limit test.
+bool Head_Deflection_Asked_Beyond_Limit(double& asked) {
+    const Pile_Solution_State_Block& st = Pile_Solution_State;
+    const int type = st.Head_Loading_Type;
+    if (type != Code_Of(Load_Type::Deflection_Moment) && type != Code_Of(Load_Type::Deflection_Slope)) return false;
+    asked = st.Head_Deflection;
+    return std::fabs(asked) > Run_Options.Max_Deflection_Limit;
+}
+
 // "<indent>The moment asked at the pile head, M in-lb, exceeds the plastic moment" and
 // "<indent>of the section there, Mp in-lb: the pile head cannot carry it." (two lines).
 void Head_Moment_Lines(Text_Output& f, std::string_view indent, double asked, double plastic) {
@@ -334,6 +344,13 @@ void Excessive_Deflection_Error(const std::string& step, int pass) {
         if (!report) Out_Line(f, "");
         double asked = 0.0, plastic = 0.0;
         if (Head_Moment_Beyond_Plastic(asked, plastic)) Head_Moment_Lines(f, "          ", asked, plastic);
+        if (Head_Deflection_Asked_Beyond_Limit(asked)) {
+            // Neither a larger pile nor other soil helps here: the advice below does not say so.
+            Out_Text(f, "          The deflection asked at the pile head, ");
+            Out_Value(f, asked, Unit_Labels.Label_Length);
+            Out_Line(f, ", is itself beyond the limit:");
+            Out_Line(f, "          ask a smaller deflection, or raise the limit (MaxDeflectionLimit) above it.");
+        }
         Out_Line(f, "          This error may be due to overloading the pile or bad input data.");
         Out_Line(f, "");
         Out_Line(f, "Solution: Please check input values for pile loading and soil properties for accuracy ");

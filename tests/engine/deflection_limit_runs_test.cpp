@@ -52,6 +52,28 @@ TEST(DeflectionLimitRuns, SettledCaseBeyondTheLimitIsError9NamingTheCase) {
     EXPECT_TRUE(Contains(run.message, "Completed Analysis for Load Case 1"));
     EXPECT_FALSE(Contains(run.message, "Completed Analysis for Load Case 2"));
     EXPECT_FALSE(Contains(run.report, "ended normally"));
+    EXPECT_FALSE(Contains(run.report, "The deflection asked at the pile head"));
+}
+
+// A head held at a deflection (types 4 and 5) beyond the limit: the block says the deflection asked
+// is itself past it, since its advice of a larger pile cannot help. 0.1 m asked against 0.05 m; a
+// deflection within the limit on the same pile ends normally. Old: the plain block.
+TEST(DeflectionLimitRuns, Error9SaysTheDeflectionAskedIsBeyondTheLimit) {
+    const std::string asked_line =
+        "          The deflection asked at the pile head, 1.0000E-01 m, is itself beyond the limit:\n"
+        "          ask a smaller deflection, or raise the limit (MaxDeflectionLimit) above it.\n";
+    for (const char* loading : {"1\n1 4 0.1 0.0 0.0 1", "1\n1 5 0.1 0.0 0.0 1", "1\n1 5 -0.1 0.002 0.0 1"}) {
+        SCOPED_TRACE(loading);
+        const Run_Output run = Run_Input_Text(embedded_pile::Input(loading, "0.05"));
+        EXPECT_EQ(run.result, 209) << run.report;
+        const std::string line = loading[6] == '-' ? std::string("-1.0000E-01") : std::string("1.0000E-01");
+        std::string expected = asked_line;
+        expected.replace(expected.find("1.0000E-01"), 10, line);
+        EXPECT_TRUE(Contains(run.report, expected)) << run.report;
+        EXPECT_TRUE(Contains(run.message, expected)) << run.message;
+    }
+    const Run_Output within = Run_Input_Text(embedded_pile::Input("1\n1 4 0.04 0.0 0.0 1", "0.05"));
+    EXPECT_EQ(within.result, 0) << within.report;
 }
 
 // Under LRFD the block names the combination with its name: the example's combination 2 deflects
