@@ -495,10 +495,12 @@ Unit_Words Leading_Unit_Words(std::string_view text) {
         while (end < text.size() && !parts(text[end])) ++end;
         const std::string_view word = text.substr(pos, end - pos);
         if (!Is_Dash(word) && !Is_Unit_Word(word)) break;
-        words.any_unit = words.any_unit || !Is_Dash(word);
         bool comma = false;
         std::size_t next = end;
         for (; next < text.size() && parts(text[next]); ++next) comma = comma || text[next] == ',';
+        // A word before "=" names a quantity ("k = 60 pci", "(k = 60)"): a comment, not a unit.
+        if (next < text.size() && text[next] == '=') break;
+        words.any_unit = words.any_unit || !Is_Dash(word);
         words.word[words.count] = word;
         words.joined[words.count] = !comma && next > end;
         ++words.count;

@@ -960,6 +960,10 @@ const Mistake kMistakes[] = {
     {"LRFD load lb in-lb lb", Before_End("LRFD LOADS\n1\n1 1 5000.0 0.0 0.0 0 lb in-lb lb\n"), 0, ""},
     {"SI sand k kN/m3 superscript", SI(Base_With(kSandTop, "9.8 32.0 22000.0 kN/m" + kSuperscript3 + "\n")), 0, ""},
     {"SI sand k (kN/m^3)", SI(Base_With(kSandTop, "9.8 32.0 22000.0 (kN/m^3)\n")), 0, ""},
+    // A word before "=" names a quantity; it is no unit of the value before it.
+    {"sand k labelled k = 90 pci", Base_With(kSandTop, "62.6 32.0 90.0 k = 90 pci\n"), 0, ""},
+    {"sand k pci (k = 90)", Base_With(kSandTop, "62.6 32.0 90.0 pci (k = 90)\n"), 0, ""},
+    {"load line units, then N = 1", Base_With(kLoad, "1 1 20000.0 0.0 100000.0 1 lb in-lb lb N = 1\n"), 0, ""},
     // Units that do not agree with the values they are read for, in either reading.
     {"load line lb lb lb", Base_With(kLoad, "1 1 20000.0 0.0 100000.0 1 lb lb lb\n"), 40,
      "the unit \"lb\" for the value 0.0:"},
