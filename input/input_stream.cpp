@@ -515,16 +515,29 @@ std::size_t Times_Sign_Size(std::string_view w) {
     return !w.empty() && (w[0] == 'x' || w[0] == 'X' || w[0] == '*') ? 1 : 0;
 }
 
-// The words at the start of `rest` (the line after a number) that continue that number: an
-// exponent ("E+07", "E 07"), a times sign and a number or a power of ten ("x 10^7", "x10^7"), a
-// power of ten alone, a number word ("million"). Empty when they do not.
-std::string_view Number_Continuation(std::string_view rest) {
+// An exponent letter and digits without a sign ("E4" after "2.0") that, joined to `value`, give a
+// value a read would take. A name such as e50 (epsilon-50) cannot: 0.02E50 lies past every value.
+bool Is_Unsigned_Exponent_Of(std::string_view value, std::string_view w) {
+    if (w.size() < 2 || !(w[0] == 'E' || w[0] == 'e' || w[0] == 'D' || w[0] == 'd') || !Is_Whole_Number(w.substr(1)))
+        return false;
+    double joined = 0.0;
+    if (!Parse_Real(std::string(value) + "E" + std::string(w.substr(1)), joined)) return false;
+    return std::fabs(joined) <= kLargestInputMagnitude && (joined == 0.0 || std::fabs(joined) >= kSmallestInputMagnitude);
+}
+
+// The words at the start of `rest` (the line after the number `value`) that continue that number:
+// an exponent ("E+07", "E 07", "E4" where it gives a value a read takes), a times sign and a number
+// or a power of ten ("x 10^7", "x10^7"), a power of ten alone, a number word ("million"). Empty
+// when they do not.
+std::string_view Number_Continuation(std::string_view value, std::string_view rest) {
     const std::string_view first = First_Word(rest);
     if (first.empty()) return first;
     const auto through = [&](std::string_view last) {
         return rest.substr(0, static_cast<std::size_t>(last.data() - rest.data()) + last.size());
     };
-    if (Is_Exponent_Word(first) || Is_Power_Of_Ten(first) || Is_Number_Word(first)) return first;
+    if (Is_Exponent_Word(first) || Is_Power_Of_Ten(first) || Is_Number_Word(first) ||
+        Is_Unsigned_Exponent_Of(value, first))
+        return first;
     const std::string_view second = Word_After(rest, first);
     const bool mark_alone = first.size() <= 2 &&
                             (first[0] == 'E' || first[0] == 'e' || first[0] == 'D' || first[0] == 'd') &&
@@ -617,7 +630,7 @@ Value_Unit Unit_Of(const Group_Target& target) {
 bool Check_Words_After_Values(const Group_Target* targets, std::size_t count, const std::vector<std::string>& texts,
                               std::string_view rest) {
     const std::string& last = texts[count - 1];
-    const std::string_view continuation = Number_Continuation(rest);
+    const std::string_view continuation = Number_Continuation(last, rest);
     if (!continuation.empty()) {
         Continued_Number_Error(last, continuation);
         return false;

@@ -891,8 +891,15 @@ const Mistake kMistakes[] = {
      "\"E+2\" continues the number, and the read would take 1.0 alone."},
     {"modulus 2.9 D 07", With_Section("11\n40.0\n2\n2.9 D 07\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"), 26,
      "\"D 07\" continues the number"},
-    // An exponent has its sign: e50 after epsilon-50 is its name. An x without a number is a word.
+    // An exponent without its sign continues the number where the two make a value a read takes
+    // (6.0 E1 is 60 pci); e50 after epsilon-50 (0.02E50, past every value) is its name. An x
+    // without a number is a word.
+    {"sand k 6.0 E1", Base_With(kSandTop, "57.6 32.0 6.0 E1\n"), 36,
+     "\"E1\" continues the number, and the read would take 6.0 alone."},
+    {"modulus 2.9 e7", With_Section("11\n40.0\n2\n2.9 e7\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"), 26,
+     "\"e7\" continues the number"},
     {"e50 named after its value", Soft_Clay("50.0 400.0 0.02 e50\n"), 0, ""},
+    {"e50 named after a small value", Soft_Clay("50.0 400.0 0.005 e50 (stiff)\n"), 0, ""},
     {"x and words", Base_With(kSandTop, "62.6 32.0 90.0 x marks the boring\n"), 0, ""},
     // Unit words are judged by their form: kips as k or K, moments in kip and ft, stresses in Msi,
     // kpsi or kip/in^2, superscripts, a unit in brackets or before a stop, M and mtr for metres, and
