@@ -623,6 +623,43 @@ Value_Unit Unit_Of(const Group_Target& target) {
     return target.unit_of_code != nullptr ? target.unit_of_code(*target.code) : target.unit;
 }
 
+// The length of the number at the start of `w`: a sign, digits with a point, an exponent.
+std::size_t Number_Prefix_Size(std::string_view w) {
+    std::size_t i = 0;
+    if (i < w.size() && (w[i] == '+' || w[i] == '-')) ++i;
+    while (i < w.size() && (Is_Digit(w[i]) || w[i] == '.')) ++i;
+    if (i + 1 < w.size() && (w[i] == 'E' || w[i] == 'e' || w[i] == 'D' || w[i] == 'd')) {
+        std::size_t j = i + 1;
+        if (w[j] == '+' || w[j] == '-') ++j;
+        if (j < w.size() && Is_Digit(w[j])) {
+            while (j < w.size() && Is_Digit(w[j])) ++j;
+            i = j;
+        }
+    }
+    return i;
+}
+
+// Whether the word that starts `tail` (after the unit words of a line's values) is a number the
+// read would pass over, a part of the value ("19 ft 6 in", "40 ft 0.5in", "19 ft 6"). A word that
+// only starts with digits ("28-day", "1st"), a number before a word of no unit ("28 day") and the
+// value stated again in another unit ("36.0 in 914 mm", "20.0 ft 6.096 m") are a comment.
+bool Is_Number_Not_Restating(const Group_Target* targets, std::size_t first, std::size_t count,
+                             const std::vector<std::string>& texts, std::string_view tail) {
+    const std::string_view word = First_Word(tail);
+    const std::size_t n = Number_Prefix_Size(word);
+    double number = 0.0;
+    if (!Parse_Real(word.substr(0, n), number)) return false;
+    const std::string_view glued = word.substr(n);
+    if (!glued.empty() && !Is_Unit_Word(glued)) return false;
+    const std::string_view unit = glued.empty() ? Word_After(tail, word) : glued;
+    if (glued.empty() && !unit.empty() && !Is_Unit_Word(unit) && !Starts_Number(unit))
+        return false;  // a count of something else: "28 day strength", "12 bars"
+    std::size_t k = count;  // the last value of the line with a unit
+    while (k > first && Unit_Of(targets[k - 1]) == Value_Unit::None) --k;
+    double value = 0.0;
+    return k == first || !Parse_Real(texts[k - 1], value) || !Restates_Value(Unit_Of(targets[k - 1]), value, number, unit);
+}
+
 // What follows the last value of a group on its line, its rest, when that value is a number: words
 // that continue the number, unit words that are not the values' own, and a number after the unit
 // words are refused; other words are a comment. The values of the line are the targets the line
@@ -652,8 +689,9 @@ bool Check_Words_After_Values(const Group_Target* targets, std::size_t count, co
         }
         return false;
     }
-    const std::string_view after = First_Word(rest.substr(words.end < rest.size() ? words.end : rest.size()));
-    if (Starts_Number(after)) {
+    const std::string_view tail = rest.substr(words.end < rest.size() ? words.end : rest.size());
+    const std::string_view after = First_Word(tail);
+    if (Starts_Number(after) && Is_Number_Not_Restating(targets, first, count, texts, tail)) {
         const std::string_view last_word = words.word[words.count - 1];
         const std::size_t units_end = static_cast<std::size_t>(last_word.data() - rest.data()) + last_word.size();
         Number_After_Unit_Error(last, rest.substr(0, units_end), after);

@@ -485,6 +485,21 @@ bool Names_Value_Unit(Value_Unit unit, std::string_view text) {
     return (us && Names_Unit_Of(row.us, q)) || (si && Names_Unit_Of(row.si, q));
 }
 
+// A conversion printed beside a value is rounded, to three digits at least (914 mm for 36 in).
+constexpr double kRestatedRounding = 0.01;
+
+bool Restates_Value(Value_Unit unit, double value, double number, std::string_view word) {
+    Quantity given{}, own{};
+    if (unit == Value_Unit::None || !Read_Unit(Bare(word), given)) return false;
+    const Unit_Row& row = Row_Of(unit);
+    const char* name = SI_Run() ? row.si : row.us;
+    if (name == nullptr || !Read_Unit(name, own)) return false;
+    for (int i = 0; i < kBaseCount; ++i)
+        if (own.power[i] != given.power[i]) return false;
+    const double as_read = value * own.scale;
+    return std::fabs(number * given.scale - as_read) <= kRestatedRounding * std::fabs(as_read);
+}
+
 Unit_Words Leading_Unit_Words(std::string_view text) {
     Unit_Words words;
     const auto parts = [](char c) { return c == ' ' || c == '\t' || c == ','; };

@@ -957,6 +957,26 @@ const Mistake kMistakes[] = {
      "holds \"19 ft 6\":"},
     {"length 40 ft 0.5 in", With_Section("11\n40 ft 0.5 in\n2\n29000000.0\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"),
      24, "a number after the unit, which the read would pass over: it takes 40 ft."},
+    {"length 19 ft 6in glued", With_Section("11\n19 ft 6in\n2\n29000000.0\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"),
+     24, "holds \"19 ft 6in\":"},
+    {"length 19 ft 6 alone", With_Section("11\n19 ft 6\n2\n29000000.0\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"),
+     24, "holds \"19 ft 6\":"},
+    // Words after the unit that start with digits but are no part of the value: an ordinal, a
+    // count of something else, the value stated again in another unit (36 in = 914 mm = 3 ft).
+    {"length 40 ft 1st section", With_Section("11\n40 ft 1st section\n2\n29000000.0\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"),
+     0, ""},
+    {"diameter 24.0 in 610 mm", With_Section("11\n40.0\n2\n29000000.0\n24.0 in 610 mm\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"),
+     0, ""},
+    {"diameter 24.0 in, 2ft", With_Section("11\n40.0\n2\n29000000.0\n24.0 in, 2ft\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"),
+     0, ""},
+    {"modulus psi 28-day", With_Section("11\n40.0\n2\n29000000.0 psi 28-day\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"),
+     0, ""},
+    {"modulus psi 28 day value", With_Section("11\n40.0\n2\n29000000.0 psi 28 day value\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"),
+     0, ""},
+    {"modulus 29000000.0 psi 29000 ksi", With_Section("11\n40.0\n2\n29000000.0 psi 29000 ksi\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"),
+     0, ""},
+    {"length 40 ft 20 m", With_Section("11\n40 ft 20 m\n2\n29000000.0\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"),
+     24, "holds \"40 ft 20\":"},
     // Units that agree are read as written: one per value that has one, in order, or the units of
     // the last values with "-" for a value without one; a moment in two words.
     {"sand top pcf deg pci", Base_With(kSandTop, "57.6 32.0 60.0 pcf deg pci\n"), 0, ""},
