@@ -526,17 +526,18 @@ bool Is_Unsigned_Exponent_Of(std::string_view value, std::string_view w) {
 }
 
 // The words at the start of `rest` (the line after the number `value`) that continue that number:
-// an exponent ("E+07", "E 07", "E4" where it gives a value a read takes), a times sign and a number
+// an exponent ("E+07", "E 07", and "E4" after a real where it gives a value a read takes; after an
+// integer such as a code it is a name), a times sign and a number
 // or a power of ten ("x 10^7", "x10^7"), a power of ten alone, a number word ("million"). Empty
 // when they do not.
-std::string_view Number_Continuation(std::string_view value, std::string_view rest) {
+std::string_view Number_Continuation(std::string_view value, bool real, std::string_view rest) {
     const std::string_view first = First_Word(rest);
     if (first.empty()) return first;
     const auto through = [&](std::string_view last) {
         return rest.substr(0, static_cast<std::size_t>(last.data() - rest.data()) + last.size());
     };
     if (Is_Exponent_Word(first) || Is_Power_Of_Ten(first) || Is_Number_Word(first) ||
-        Is_Unsigned_Exponent_Of(value, first))
+        (real && Is_Unsigned_Exponent_Of(value, first)))
         return first;
     const std::string_view second = Word_After(rest, first);
     const bool mark_alone = first.size() <= 2 &&
@@ -667,7 +668,8 @@ bool Is_Number_Not_Restating(const Group_Target* targets, std::size_t first, std
 bool Check_Words_After_Values(const Group_Target* targets, std::size_t count, const std::vector<std::string>& texts,
                               std::string_view rest) {
     const std::string& last = texts[count - 1];
-    const std::string_view continuation = Number_Continuation(last, rest);
+    const bool real = targets[count - 1].kind == Group_Target::Real;
+    const std::string_view continuation = Number_Continuation(last, real, rest);
     if (!continuation.empty()) {
         Continued_Number_Error(last, continuation);
         return false;

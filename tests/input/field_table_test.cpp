@@ -899,6 +899,7 @@ const Mistake kMistakes[] = {
     {"modulus 2.9 e7", With_Section("11\n40.0\n2\n2.9 e7\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"), 26,
      "\"e7\" continues the number"},
     {"e50 named after its value", Soft_Clay("50.0 400.0 0.02 e50\n"), 0, ""},
+    {"load line flag then E1", Base_With(kLoad, "1 1 10000.0 0.0 0.0 1 E1 (extreme event)\n"), 0, ""},
     {"e50 named after a small value", Soft_Clay("50.0 400.0 0.005 e50 (stiff)\n"), 0, ""},
     {"x and words", Base_With(kSandTop, "62.6 32.0 90.0 x marks the boring\n"), 0, ""},
     // Unit words are judged by their form: kips as k or K, moments in kip and ft, stresses in Msi,
