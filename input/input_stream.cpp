@@ -522,7 +522,8 @@ bool Is_Unsigned_Exponent_Of(std::string_view value, std::string_view w) {
         return false;
     double joined = 0.0;
     if (!Parse_Real(std::string(value) + "E" + std::string(w.substr(1)), joined)) return false;
-    return std::fabs(joined) <= kLargestInputMagnitude && (joined == 0.0 || std::fabs(joined) >= kSmallestInputMagnitude);
+    return std::fabs(joined) <= kLargestInputMagnitude &&
+           (joined == 0.0 || std::fabs(joined) >= kSmallestInputMagnitude);
 }
 
 // The words at the start of `rest` (the line after the number `value`) that continue that number:
@@ -658,7 +659,8 @@ bool Is_Number_Not_Restating(const Group_Target* targets, std::size_t first, std
     std::size_t k = count;  // the last value of the line with a unit
     while (k > first && Unit_Of(targets[k - 1]) == Value_Unit::None) --k;
     double value = 0.0;
-    return k == first || !Parse_Real(texts[k - 1], value) || !Restates_Value(Unit_Of(targets[k - 1]), value, number, unit);
+    return k == first || !Parse_Real(texts[k - 1], value) ||
+           !Restates_Value(Unit_Of(targets[k - 1]), value, number, unit);
 }
 
 // What follows the last value of a group on its line, its rest, when that value is a number: words
