@@ -515,16 +515,31 @@ std::size_t Times_Sign_Size(std::string_view w) {
     return !w.empty() && (w[0] == 'x' || w[0] == 'X' || w[0] == '*') ? 1 : 0;
 }
 
-// The words at the start of `rest` (the line after a number) that continue that number: an
-// exponent ("E+07", "E 07"), a times sign and a number or a power of ten ("x 10^7", "x10^7"), a
-// power of ten alone, a number word ("million"). Empty when they do not.
-std::string_view Number_Continuation(std::string_view rest) {
+// An exponent letter and digits without a sign ("E4" after "2.0") that, joined to `value`, give a
+// value a read would take. A name such as e50 (epsilon-50) cannot: 0.02E50 lies past every value.
+bool Is_Unsigned_Exponent_Of(std::string_view value, std::string_view w) {
+    if (w.size() < 2 || !(w[0] == 'E' || w[0] == 'e' || w[0] == 'D' || w[0] == 'd') || !Is_Whole_Number(w.substr(1)))
+        return false;
+    double joined = 0.0;
+    if (!Parse_Real(std::string(value) + "E" + std::string(w.substr(1)), joined)) return false;
+    return std::fabs(joined) <= kLargestInputMagnitude &&
+           (joined == 0.0 || std::fabs(joined) >= kSmallestInputMagnitude);
+}
+
+// The words at the start of `rest` (the line after the number `value`) that continue that number:
+// an exponent ("E+07", "E 07", and "E4" after a real where it gives a value a read takes; after an
+// integer such as a code it is a name), a times sign and a number
+// or a power of ten ("x 10^7", "x10^7"), a power of ten alone, a number word ("million"). Empty
+// when they do not.
+std::string_view Number_Continuation(std::string_view value, bool real, std::string_view rest) {
     const std::string_view first = First_Word(rest);
     if (first.empty()) return first;
     const auto through = [&](std::string_view last) {
         return rest.substr(0, static_cast<std::size_t>(last.data() - rest.data()) + last.size());
     };
-    if (Is_Exponent_Word(first) || Is_Power_Of_Ten(first) || Is_Number_Word(first)) return first;
+    if (Is_Exponent_Word(first) || Is_Power_Of_Ten(first) || Is_Number_Word(first) ||
+        (real && Is_Unsigned_Exponent_Of(value, first)))
+        return first;
     const std::string_view second = Word_After(rest, first);
     const bool mark_alone = first.size() <= 2 &&
                             (first[0] == 'E' || first[0] == 'e' || first[0] == 'D' || first[0] == 'd') &&
@@ -610,6 +625,44 @@ Value_Unit Unit_Of(const Group_Target& target) {
     return target.unit_of_code != nullptr ? target.unit_of_code(*target.code) : target.unit;
 }
 
+// The length of the number at the start of `w`: a sign, digits with a point, an exponent.
+std::size_t Number_Prefix_Size(std::string_view w) {
+    std::size_t i = 0;
+    if (i < w.size() && (w[i] == '+' || w[i] == '-')) ++i;
+    while (i < w.size() && (Is_Digit(w[i]) || w[i] == '.')) ++i;
+    if (i + 1 < w.size() && (w[i] == 'E' || w[i] == 'e' || w[i] == 'D' || w[i] == 'd')) {
+        std::size_t j = i + 1;
+        if (w[j] == '+' || w[j] == '-') ++j;
+        if (j < w.size() && Is_Digit(w[j])) {
+            while (j < w.size() && Is_Digit(w[j])) ++j;
+            i = j;
+        }
+    }
+    return i;
+}
+
+// Whether the word that starts `tail` (after the unit words of a line's values) is a number the
+// read would pass over, a part of the value ("19 ft 6 in", "40 ft 0.5in", "19 ft 6"). A word that
+// only starts with digits ("28-day", "1st"), a number before a word of no unit ("28 day") and the
+// value stated again in another unit ("36.0 in 914 mm", "20.0 ft 6.096 m") are a comment.
+bool Is_Number_Not_Restating(const Group_Target* targets, std::size_t first, std::size_t count,
+                             const std::vector<std::string>& texts, std::string_view tail) {
+    const std::string_view word = First_Word(tail);
+    const std::size_t n = Number_Prefix_Size(word);
+    double number = 0.0;
+    if (!Parse_Real(word.substr(0, n), number)) return false;
+    const std::string_view glued = word.substr(n);
+    if (!glued.empty() && !Is_Unit_Word(glued)) return false;
+    const std::string_view unit = glued.empty() ? Word_After(tail, word) : glued;
+    if (glued.empty() && !unit.empty() && !Is_Unit_Word(unit) && !Starts_Number(unit))
+        return false;  // a count of something else: "28 day strength", "12 bars"
+    std::size_t k = count;  // the last value of the line with a unit
+    while (k > first && Unit_Of(targets[k - 1]) == Value_Unit::None) --k;
+    double value = 0.0;
+    return k == first || !Parse_Real(texts[k - 1], value) ||
+           !Restates_Value(Unit_Of(targets[k - 1]), value, number, unit);
+}
+
 // What follows the last value of a group on its line, its rest, when that value is a number: words
 // that continue the number, unit words that are not the values' own, and a number after the unit
 // words are refused; other words are a comment. The values of the line are the targets the line
@@ -617,7 +670,8 @@ Value_Unit Unit_Of(const Group_Target& target) {
 bool Check_Words_After_Values(const Group_Target* targets, std::size_t count, const std::vector<std::string>& texts,
                               std::string_view rest) {
     const std::string& last = texts[count - 1];
-    const std::string_view continuation = Number_Continuation(rest);
+    const bool real = targets[count - 1].kind == Group_Target::Real;
+    const std::string_view continuation = Number_Continuation(last, real, rest);
     if (!continuation.empty()) {
         Continued_Number_Error(last, continuation);
         return false;
@@ -639,8 +693,9 @@ bool Check_Words_After_Values(const Group_Target* targets, std::size_t count, co
         }
         return false;
     }
-    const std::string_view after = First_Word(rest.substr(words.end < rest.size() ? words.end : rest.size()));
-    if (Starts_Number(after)) {
+    const std::string_view tail = rest.substr(words.end < rest.size() ? words.end : rest.size());
+    const std::string_view after = First_Word(tail);
+    if (Starts_Number(after) && Is_Number_Not_Restating(targets, first, count, texts, tail)) {
         const std::string_view last_word = words.word[words.count - 1];
         const std::size_t units_end = static_cast<std::size_t>(last_word.data() - rest.data()) + last_word.size();
         Number_After_Unit_Error(last, rest.substr(0, units_end), after);

@@ -485,6 +485,21 @@ bool Names_Value_Unit(Value_Unit unit, std::string_view text) {
     return (us && Names_Unit_Of(row.us, q)) || (si && Names_Unit_Of(row.si, q));
 }
 
+// A conversion printed beside a value is rounded, to three digits at least (914 mm for 36 in).
+constexpr double kRestatedRounding = 0.01;
+
+bool Restates_Value(Value_Unit unit, double value, double number, std::string_view word) {
+    Quantity given{}, own{};
+    if (unit == Value_Unit::None || !Read_Unit(Bare(word), given)) return false;
+    const Unit_Row& row = Row_Of(unit);
+    const char* name = SI_Run() ? row.si : row.us;
+    if (name == nullptr || !Read_Unit(name, own)) return false;
+    for (int i = 0; i < kBaseCount; ++i)
+        if (own.power[i] != given.power[i]) return false;
+    const double as_read = value * own.scale;
+    return std::fabs(number * given.scale - as_read) <= kRestatedRounding * std::fabs(as_read);
+}
+
 Unit_Words Leading_Unit_Words(std::string_view text) {
     Unit_Words words;
     const auto parts = [](char c) { return c == ' ' || c == '\t' || c == ','; };
@@ -495,10 +510,12 @@ Unit_Words Leading_Unit_Words(std::string_view text) {
         while (end < text.size() && !parts(text[end])) ++end;
         const std::string_view word = text.substr(pos, end - pos);
         if (!Is_Dash(word) && !Is_Unit_Word(word)) break;
-        words.any_unit = words.any_unit || !Is_Dash(word);
         bool comma = false;
         std::size_t next = end;
         for (; next < text.size() && parts(text[next]); ++next) comma = comma || text[next] == ',';
+        // A word before "=" names a quantity ("k = 60 pci", "(k = 60)"): a comment, not a unit.
+        if (next < text.size() && text[next] == '=') break;
+        words.any_unit = words.any_unit || !Is_Dash(word);
         words.word[words.count] = word;
         words.joined[words.count] = !comma && next > end;
         ++words.count;

@@ -82,3 +82,7 @@ Unit_Fit Fit_Unit_Words(const Value_Unit* values, std::size_t value_count, const
 bool Names_Value_Unit(Value_Unit unit, std::string_view text);
 // True when `word` is made of unit symbols.
 bool Is_Unit_Word(std::string_view word);
+
+// True when `number` in the unit `word` states again, to within a converted value's rounding, the
+// quantity `value` gives in the file's unit of `unit`: "36.0 in (914 mm)", "60000 psi 60ksi".
+bool Restates_Value(Value_Unit unit, double value, double number, std::string_view word);

@@ -891,8 +891,16 @@ const Mistake kMistakes[] = {
      "\"E+2\" continues the number, and the read would take 1.0 alone."},
     {"modulus 2.9 D 07", With_Section("11\n40.0\n2\n2.9 D 07\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"), 26,
      "\"D 07\" continues the number"},
-    // An exponent has its sign: e50 after epsilon-50 is its name. An x without a number is a word.
+    // An exponent without its sign continues the number where the two make a value a read takes
+    // (6.0 E1 is 60 pci); e50 after epsilon-50 (0.02E50, past every value) is its name. An x
+    // without a number is a word.
+    {"sand k 6.0 E1", Base_With(kSandTop, "57.6 32.0 6.0 E1\n"), 36,
+     "\"E1\" continues the number, and the read would take 6.0 alone."},
+    {"modulus 2.9 e7", With_Section("11\n40.0\n2\n2.9 e7\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"), 26,
+     "\"e7\" continues the number"},
     {"e50 named after its value", Soft_Clay("50.0 400.0 0.02 e50\n"), 0, ""},
+    {"load line flag then E1", Base_With(kLoad, "1 1 10000.0 0.0 0.0 1 E1 (extreme event)\n"), 0, ""},
+    {"e50 named after a small value", Soft_Clay("50.0 400.0 0.005 e50 (stiff)\n"), 0, ""},
     {"x and words", Base_With(kSandTop, "62.6 32.0 90.0 x marks the boring\n"), 0, ""},
     // Unit words are judged by their form: kips as k or K, moments in kip and ft, stresses in Msi,
     // kpsi or kip/in^2, superscripts, a unit in brackets or before a stop, M and mtr for metres, and
@@ -950,6 +958,26 @@ const Mistake kMistakes[] = {
      "holds \"19 ft 6\":"},
     {"length 40 ft 0.5 in", With_Section("11\n40 ft 0.5 in\n2\n29000000.0\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"),
      24, "a number after the unit, which the read would pass over: it takes 40 ft."},
+    {"length 19 ft 6in glued", With_Section("11\n19 ft 6in\n2\n29000000.0\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"),
+     24, "holds \"19 ft 6in\":"},
+    {"length 19 ft 6 alone", With_Section("11\n19 ft 6\n2\n29000000.0\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"), 24,
+     "holds \"19 ft 6\":"},
+    // Words after the unit that start with digits but are no part of the value: an ordinal, a
+    // count of something else, the value stated again in another unit (36 in = 914 mm = 3 ft).
+    {"length 40 ft 1st section",
+     With_Section("11\n40 ft 1st section\n2\n29000000.0\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"), 0, ""},
+    {"diameter 24.0 in 610 mm",
+     With_Section("11\n40.0\n2\n29000000.0\n24.0 in 610 mm\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"), 0, ""},
+    {"diameter 24.0 in, 2ft",
+     With_Section("11\n40.0\n2\n29000000.0\n24.0 in, 2ft\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"), 0, ""},
+    {"modulus psi 28-day",
+     With_Section("11\n40.0\n2\n29000000.0 psi 28-day\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"), 0, ""},
+    {"modulus psi 28 day value",
+     With_Section("11\n40.0\n2\n29000000.0 psi 28 day value\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"), 0, ""},
+    {"modulus 29000000.0 psi 29000 ksi",
+     With_Section("11\n40.0\n2\n29000000.0 psi 29000 ksi\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"), 0, ""},
+    {"length 40 ft 20 m", With_Section("11\n40 ft 20 m\n2\n29000000.0\n24.0\n24.0\n113.1\n113.1\n1017.9\n1017.9\n"), 24,
+     "holds \"40 ft 20\":"},
     // Units that agree are read as written: one per value that has one, in order, or the units of
     // the last values with "-" for a value without one; a moment in two words.
     {"sand top pcf deg pci", Base_With(kSandTop, "57.6 32.0 60.0 pcf deg pci\n"), 0, ""},
@@ -960,6 +988,10 @@ const Mistake kMistakes[] = {
     {"LRFD load lb in-lb lb", Before_End("LRFD LOADS\n1\n1 1 5000.0 0.0 0.0 0 lb in-lb lb\n"), 0, ""},
     {"SI sand k kN/m3 superscript", SI(Base_With(kSandTop, "9.8 32.0 22000.0 kN/m" + kSuperscript3 + "\n")), 0, ""},
     {"SI sand k (kN/m^3)", SI(Base_With(kSandTop, "9.8 32.0 22000.0 (kN/m^3)\n")), 0, ""},
+    // A word before "=" names a quantity; it is no unit of the value before it.
+    {"sand k labelled k = 90 pci", Base_With(kSandTop, "62.6 32.0 90.0 k = 90 pci\n"), 0, ""},
+    {"sand k pci (k = 90)", Base_With(kSandTop, "62.6 32.0 90.0 pci (k = 90)\n"), 0, ""},
+    {"load line units, then N = 1", Base_With(kLoad, "1 1 20000.0 0.0 100000.0 1 lb in-lb lb N = 1\n"), 0, ""},
     // Units that do not agree with the values they are read for, in either reading.
     {"load line lb lb lb", Base_With(kLoad, "1 1 20000.0 0.0 100000.0 1 lb lb lb\n"), 40,
      "the unit \"lb\" for the value 0.0:"},
