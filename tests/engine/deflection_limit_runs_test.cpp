@@ -76,37 +76,34 @@ TEST(DeflectionLimitRuns, Error9SaysTheDeflectionAskedIsBeyondTheLimit) {
     EXPECT_EQ(within.result, 0) << within.report;
 }
 
-// Under LRFD the block names the combination with its name: the example's combination 2 deflects
-// 1.65 in against a limit of 1.2 in, after the 0.75 in of combination 1.
-TEST(DeflectionLimitRuns, Error9NamesTheLRFDCombination) {
-    std::string text;
-    ASSERT_TRUE(Read_File(Source_Path("examples/lrfd_pile_us.dat"), text));
-    const std::string limit = "MaxDeflectionLimit\n100.0\n";
-    ASSERT_NE(text.find(limit), std::string::npos);
-    text.replace(text.find(limit), limit.size(), "MaxDeflectionLimit\n1.2\n");
-    const Run_Output run = Run_Input_Text(text);
-    EXPECT_EQ(run.result, 209);
-    EXPECT_TRUE(Contains(run.report,
-                         "          It occurred in LRFD load combination 2 (Strength III: 1.25 DL + 1.0 LL + 1.4 W), "
-                         "at iteration "))
-        << run.report;
-}
-
-// Runtime error 19 names the combination the same way: the example's dead load given an axial force
-// of 20,000 kips makes combination 1 (1.25 DL + 1.75 LL) carry 1.25 x 2.0E+7 + 1.75 x 40,000 lb,
-// some 70 times the nominal thrust the example's pipe can take and beyond its critical thrust.
-TEST(DeflectionLimitRuns, Error19NamesTheLRFDCombination) {
-    std::string text;
-    ASSERT_TRUE(Read_File(Source_Path("examples/lrfd_pile_us.dat"), text));
-    const std::string dead_load = "1 1 5000.0 0.0 80000.0 0\n";
-    ASSERT_NE(text.find(dead_load), std::string::npos);
-    text.replace(text.find(dead_load), dead_load.size(), "1 1 5000.0 0.0 20000000.0 0\n");
-    const Run_Output run = Run_Input_Text(text);
-    EXPECT_EQ(run.result, 219);
-    EXPECT_TRUE(Contains(run.report,
-                         "Problem:  The axial thrust of LRFD load combination 1 (Strength I: 1.25 DL + 1.75 LL), "
-                         "2.507e+07 lbs,\n"))
-        << run.report;
+// Under LRFD the blocks of runtime errors 9 and 19 name the combination with its name. Error 9: the
+// example's combination 2 deflects 1.65 in against a limit of 1.2 in, after the 0.75 in of
+// combination 1. Error 19: the dead load given an axial force of 20,000 kips makes combination 1
+// (1.25 DL + 1.75 LL) carry 1.25 x 2.0E+7 + 1.75 x 40,000 lb, some 70 times the nominal thrust the
+// example's pipe can take and beyond its critical thrust.
+TEST(DeflectionLimitRuns, ErrorsNameTheLRFDCombination) {
+    const struct {
+        const char* line;
+        const char* replaced_by;
+        int result;
+        const char* named;
+    } cases[] = {
+        {"MaxDeflectionLimit\n100.0\n", "MaxDeflectionLimit\n1.2\n", 209,
+         "          It occurred in LRFD load combination 2 (Strength III: 1.25 DL + 1.0 LL + 1.4 W), at iteration "},
+        {"1 1 5000.0 0.0 80000.0 0\n", "1 1 5000.0 0.0 20000000.0 0\n", 219,
+         "Problem:  The axial thrust of LRFD load combination 1 (Strength I: 1.25 DL + 1.75 LL), 2.507e+07 lbs,\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.replaced_by);
+        std::string text;
+        ASSERT_TRUE(Read_File(Source_Path("examples/lrfd_pile_us.dat"), text));
+        const size_t at = text.find(c.line);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, std::string(c.line).size(), c.replaced_by);
+        const Run_Output run = Run_Input_Text(text);
+        EXPECT_EQ(run.result, c.result);
+        EXPECT_TRUE(Contains(run.report, c.named)) << run.report;
+    }
 }
 
 // The push-over steps impose the head's deflection: a step beyond the limit settles there, and ends
